@@ -1,0 +1,279 @@
+// A clip: a node of the display tree with a timeline of numbered, labelled frames, a script per
+// frame, children placed on spans of frames, display properties and touch listeners.
+//
+// Order of a frame change (showFrame), documented because the game relies on it:
+//   1. the clip's current frame becomes the new frame;
+//   2. timeline children whose span does not hold the new frame are destroyed;
+//   3. children placed on the new frame that do not exist yet are created (each built with its
+//      own frame-1 children, recursively; no script runs yet) and bound to the owner's fields;
+//      motion keys of placements are applied;
+//   4. the clip's script of the new frame runs: every child placed on that frame exists and can
+//      be addressed by instance name;
+//   5. the first-frame scripts of the new children run, parent before child, in stacking order.
+//      A child that was already sent to another frame (by step 4) does not run its frame-1
+//      script: the jump ran the target frame's script instead.
+// Showing a frame from inside a frame script runs the target frame's script at once (nested);
+// the calling script continues after the call but is not run again. Showing the frame the clip
+// is already on does nothing (no script, no rebuild).
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rt/content.h"
+#include "rt/geom.h"
+
+namespace rt {
+
+class Stage;
+class Clip;
+
+struct GlowFilter {
+  Argb color = 0xFFFFFFFF;
+  double alpha = 1;
+  double blurX = 6, blurY = 6;
+  double strength = 2;
+  int quality = 1;
+};
+
+enum class TouchKind { Press, Click };
+
+struct TouchEvent {
+  TouchKind kind;
+  Clip* target = nullptr;         // the clip that took the touch
+  Clip* currentTarget = nullptr;  // the clip whose listener runs (target or an ancestor)
+  Point stage;                    // touch point in stage coordinates
+};
+
+using TouchHandler = std::function<void(TouchEvent&)>;
+
+// Weak reference to a clip: get() is null once the clip has been destroyed.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(T* c);  // NOLINT: implicit from a raw pointer
+  T* get() const;
+  T* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  void reset() { p_.reset(); }
+
+ private:
+  std::weak_ptr<Clip> p_;
+};
+
+class Clip : public std::enable_shared_from_this<Clip> {
+ public:
+  Clip();
+  virtual ~Clip();
+  Clip(const Clip&) = delete;
+  Clip& operator=(const Clip&) = delete;
+
+  // ---- identity
+  const std::string& name() const { return name_; }
+  const std::string& className() const;  // the symbol's name ("" for a clip made in code)
+  const Symbol* symbol() const { return symbol_; }
+  Clip* parent() const { return parent_; }
+  Stage* stage() const { return stage_; }
+  bool alive() const { return !dead_; }
+
+  // ---- timeline
+  void play();
+  void stop();
+  void gotoAndStop(int frame);
+  void gotoAndStop(const std::string& label);
+  void gotoAndPlay(int frame);
+  void gotoAndPlay(const std::string& label);
+  void nextFrame();  // shows the next frame and stops (stays on the last)
+  void prevFrame();
+  int currentFrame() const { return frame_; }
+  // The label of the current frame, or of the nearest labelled frame before it; empty if none.
+  std::string currentLabel() const;
+  int totalFrames() const;
+  bool isPlaying() const { return playing_; }
+  // True once a playing clip has wrapped from its last frame to frame 1 (cleared by play/goto).
+  bool hasWrapped() const { return wrapped_; }
+  int frameOfLabel(const std::string& label) const;  // 0 when unknown
+
+  // Registers the script of a frame (1-based). Replaces an earlier one.
+  void addFrameScript(int frame, std::function<void()> script);
+  template <class T>
+  void addFrameScript(int frame, void (T::*method)()) {
+    T* self = static_cast<T*>(this);
+    addFrameScript(frame, [self, method] { (self->*method)(); });
+  }
+
+  // ---- children
+  Clip* child(const std::string& name) const;  // first child with that instance name
+  template <class T>
+  T* childAs(const std::string& name) const {
+    return dynamic_cast<T*>(child(name));
+  }
+  const std::vector<std::shared_ptr<Clip>>& children() const { return children_; }
+  int numChildren() const { return static_cast<int>(children_.size()); }
+  int getChildIndex(const Clip* c) const;  // -1 when not a child
+  void setChildIndex(Clip* c, int index);  // index clamped to 0..numChildren-1
+  void bringToTop(Clip* c) { setChildIndex(c, numChildren() - 1); }
+  // Adds a clip made in code (not owned by the timeline; never removed by frame changes).
+  Clip* addChild(std::shared_ptr<Clip> c);
+  void removeChild(Clip* c);  // destroys it
+
+  // Binds a field to the child of that instance name: set when the child is created, null when
+  // it is destroyed. `first`/`last` name the frames on which the class uses it (0 = any); the
+  // content check uses them.
+  template <class T>
+  void bind(const std::string& name, T*& field, int first = 0, int last = 0) {
+    T** slot = &field;
+    addBinding(name, first, last, [slot](Clip* c) { *slot = c ? dynamic_cast<T*>(c) : nullptr; },
+               [](Clip* c) { return dynamic_cast<T*>(c) != nullptr; });
+  }
+  struct Binding {
+    std::string name;
+    int first = 0, last = 0;
+    std::function<void(Clip*)> set;
+    std::function<bool(Clip*)> accepts;
+  };
+  const std::vector<Binding>& bindings() const { return bindings_; }
+
+  // ---- display properties
+  double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
+  bool visible = true;
+  bool mouseEnabled = true;   // false: takes no touch itself
+  bool mouseChildren = true;  // false: no descendant takes a touch (the clip may)
+  bool buttonMode = false;    // hand cursor while it has listeners
+  std::optional<GlowFilter> glow;
+
+  Transform localTransform() const { return {scaleX, scaleY, x, y}; }
+  Transform globalTransform() const;  // local → stage
+  Point localToGlobal(Point p) const;
+  Point globalToLocal(Point p) const;
+  // Bounds of what the clip and its visible descendants draw, in `space`'s coordinates (the
+  // stage's when null). Empty when it draws nothing.
+  Rect getBounds(const Clip* space = nullptr) const;
+  // The part of the clip's stage bounds that can be seen: clipped by ancestor masks and the
+  // stage; empty when it, or an ancestor, is invisible.
+  Rect visibleBounds() const;
+  // True when it and every ancestor are visible.
+  bool visibleOnStage() const;
+  // Hit test against what the clip itself draws on its current frame (not its children),
+  // with a point in the clip's local coordinates.
+  virtual bool hitsOwnArt(Point local) const;
+  // Local bounds of its own art on the current frame.
+  virtual Rect ownBounds() const;
+
+  // ---- touch
+  // Adding the same (kind, key) twice has no further effect. Member-function overloads use
+  // (object, method) as the key.
+  void addListener(TouchKind kind, const std::string& key, TouchHandler h);
+  template <class T>
+  void addListener(TouchKind kind, T* obj, void (T::*method)(TouchEvent&)) {
+    addListener(kind, methodKey(obj, method), [obj, method](TouchEvent& e) { (obj->*method)(e); });
+  }
+  void removeListener(TouchKind kind, const std::string& key);
+  template <class T>
+  void removeListener(TouchKind kind, T* obj, void (T::*method)(TouchEvent&)) {
+    removeListener(kind, methodKey(obj, method));
+  }
+  void removeAllListeners();
+  bool hasListener(TouchKind kind) const;
+  bool hasAnyListener() const { return hasListener(TouchKind::Press) || hasListener(TouchKind::Click); }
+  // Runs this clip's listeners of the event's kind (used by the stage's dispatch).
+  void dispatch(TouchEvent& e);
+
+  // ---- dynamic properties (the content's editors attach numbers such as `num` or `id`)
+  void setVar(const std::string& k, double v) { vars_[k] = v; }
+  double var(const std::string& k, double fallback = 0) const;
+  bool hasVar(const std::string& k) const { return vars_.count(k) != 0; }
+
+  // ---- helpers
+  Clip* findDescendant(const std::string& name) const;  // depth-first, stacking order
+  std::string path() const;                              // instance names from the root, '/'-joined
+
+  template <class M>
+  static std::string methodKey(const void* obj, M method) {
+    std::string k(reinterpret_cast<const char*>(&obj), sizeof(obj));
+    k.append(reinterpret_cast<const char*>(&method), sizeof(method));
+    return k;
+  }
+
+ protected:
+  // Called once the clip has been built (children of frame 1 exist, bindings set), before any
+  // script runs. Classes may override it for set-up that needs their children.
+  virtual void onBuilt() {}
+
+ private:
+  friend class Stage;
+  void addBinding(const std::string& name, int first, int last, std::function<void(Clip*)> set,
+                  std::function<bool(Clip*)> accepts);
+  void showFrame(int frame);
+  void rebuildChildren(int frame, std::vector<Clip*>& created);
+  void applyMotion(int frame);
+  void runPendingInit();
+  void markDead();
+  void setBindingFor(Clip* c, bool present);
+
+  std::string name_;
+  const Symbol* symbol_ = nullptr;
+  Clip* parent_ = nullptr;
+  Stage* stage_ = nullptr;
+  std::vector<std::shared_ptr<Clip>> children_;
+  std::map<int, std::function<void()>> scripts_;
+  std::vector<Binding> bindings_;
+  struct Listener {
+    TouchKind kind;
+    std::string key;
+    TouchHandler handler;
+  };
+  std::vector<Listener> listeners_;
+  std::map<std::string, double> vars_;
+  int frame_ = 1;
+  int placementIndex_ = -1;  // index into the parent's symbol placements; -1 = added in code
+  bool playing_ = false;
+  bool wrapped_ = false;
+  bool initPending_ = false;
+  bool dead_ = false;
+  int scriptDepth_ = 0;
+};
+
+// A dynamic text field: a clip whose symbol has a text style.
+class TextField : public Clip {
+ public:
+  std::string text;
+  TextStyle style;
+  Rect ownBounds() const override;
+  bool hitsOwnArt(Point local) const override;
+};
+
+template <class T>
+Ref<T>::Ref(T* c) {
+  if (c) p_ = c->shared_from_this();
+}
+template <class T>
+T* Ref<T>::get() const {
+  auto s = p_.lock();
+  if (!s || !s->alive()) return nullptr;
+  return static_cast<T*>(s.get());
+}
+
+// Makes clip objects for symbols: a symbol with a registered class gets that class; any other
+// symbol a plain Clip (or a TextField when it has a text style).
+class ClassRegistry {
+ public:
+  using Factory = std::function<std::shared_ptr<Clip>()>;
+  void add(const std::string& symbol, Factory f);
+  template <class T>
+  void add(const std::string& symbol) {
+    add(symbol, [] { return std::make_shared<T>(); });
+  }
+  bool has(const std::string& symbol) const { return factories_.count(symbol) != 0; }
+  std::shared_ptr<Clip> make(const Symbol& s) const;
+  const std::map<std::string, Factory>& factories() const { return factories_; }
+
+ private:
+  std::map<std::string, Factory> factories_;
+};
+
+}  // namespace rt

@@ -1,0 +1,114 @@
+// The drawn content: a library of symbols, each a timeline with frames, labels, the children
+// placed on spans of its frames and what each frame draws. Content is data (JSON files under
+// assets/content/, format in docs/content-format.md); code addresses it by symbol name,
+// instance name, frame number and label.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rt/geom.h"
+
+namespace rt {
+
+// One drawn shape. Coordinates are in the owning clip's local units.
+struct Shape {
+  enum class Kind { Rect, RoundRect, Ellipse, Line, Polygon, Text, Image };
+  Kind kind = Kind::Rect;
+  double x = 0, y = 0, w = 0, h = 0;  // box (rect, roundrect, ellipse, text, image)
+  double radius = 0;                  // roundrect corner radius
+  std::vector<Point> points;          // line (polyline) and polygon
+  Argb fill = 0;                      // 0 = no fill
+  Argb stroke = 0;                    // 0 = no stroke
+  double strokeWidth = 0;
+  double alpha = 1;
+  // Text shapes (static text drawn in the box).
+  std::string text;
+  double fontSize = 16;
+  int align = 0;  // 0 left, 1 centre, 2 right (horizontal, inside the box; vertically centred)
+  bool bold = false;
+  // Image shapes: path relative to assets/, drawn stretched into the box.
+  std::string image;
+};
+
+// Shapes drawn on frames first..last (inclusive).
+struct FrameArt {
+  int first = 1, last = 1;
+  std::vector<Shape> shapes;
+};
+
+// A motion key on a placement: on parent frame `frame` the child has these values; between two
+// keys the values are interpolated linearly frame by frame. Unset values keep the placement's.
+struct MotionKey {
+  int frame = 1;
+  std::optional<double> x, y, scaleX, scaleY, alpha;
+};
+
+// A child placed on a span of its parent's frames.
+struct Placement {
+  std::string name;    // instance name; may be empty for decoration
+  std::string symbol;  // symbol to instantiate
+  int first = 1, last = 1;
+  double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
+  bool visible = true;
+  bool button = false;        // shows a hand cursor when it has touch listeners
+  bool mouseEnabled = true;   // false: the clip itself never takes a touch
+  bool mouseChildren = true;  // false: its children never take a touch
+  std::vector<MotionKey> keys;
+};
+
+// Style of a dynamic text field symbol.
+struct TextStyle {
+  double w = 100, h = 24;
+  double fontSize = 16;
+  Argb color = 0xFFFFFFFF;
+  int align = 0;
+  bool bold = false;
+  std::string initial;
+};
+
+struct Symbol {
+  std::string name;
+  std::string file;  // content file it was read from (for messages)
+  int frames = 1;
+  std::map<std::string, int> labels;
+  bool autoplay = false;  // starts playing when created (otherwise stopped on frame 1)
+  std::vector<FrameArt> art;            // drawn beneath the children
+  std::vector<Placement> children;      // stacking order: first is the bottom
+  std::optional<Rect> mask;             // children and art are clipped to this local rect
+  std::optional<Rect> hitArea;          // replaces the drawn shapes for hit testing
+  std::optional<TextStyle> text;        // a dynamic text field
+};
+
+class Library {
+ public:
+  // Adds or replaces a symbol.
+  void add(Symbol s);
+  const Symbol* find(const std::string& name) const;
+  const std::map<std::string, Symbol>& symbols() const { return symbols_; }
+  bool empty() const { return symbols_.empty(); }
+
+ private:
+  std::map<std::string, Symbol> symbols_;
+};
+
+// One problem found while loading or checking content.
+struct ContentError {
+  std::string file;
+  std::string symbol;
+  std::string problem;
+  std::string message() const;  // "FILE: symbol SYMBOL: PROBLEM"
+};
+
+// Parses one content file (JSON text) into `lib`. `file` is used in messages only.
+// Returns false and fills `err` on the first problem; `lib` then holds nothing of this file.
+bool parseContent(const std::string& file, const std::string& text, Library& lib, ContentError& err);
+
+class ClassRegistry;
+// Checks the whole library: every referenced symbol exists, labels are unique and in range,
+// spans lie within the frame count, and every instance a registered class binds exists on the
+// frames where it is bound and has a compatible class. Returns every problem found.
+std::vector<ContentError> validate(const Library& lib, const ClassRegistry& classes);
+
+}  // namespace rt

@@ -1,0 +1,145 @@
+// The stage: owns the display tree, the one clock, timers, tweens and touch dispatch.
+//
+// One clock drives everything. A frontend calls advance(ms): real elapsed time in the window
+// and the web page, simulated time in the headless driver and in tests. Within advance, events
+// run in time order; at equal times the order is:
+//   1. one-shot and repeating timers due at that time (in due order, then creation order);
+//   2. tween completions due at that time (values set to their end, then the callback);
+//   3. the frame tick, when that time is a frame boundary (every 1000/kFps ms): running tweens
+//      take their current values, then every playing clip advances one frame (clips in
+//      depth-first stacking order, as they were at the start of the tick).
+// Touch input is delivered between advances. Destroyed clips are freed after each advance and
+// each touch, so raw pointers stay valid until the current call returns.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rt/clip.h"
+#include "rt/content.h"
+
+namespace rt {
+
+// The document frame rate, kept in one place.
+constexpr int kFps = 30;
+
+enum class Easing {
+  Linear,
+  SineIn,
+  BounceOut,
+  BackOut,  // overshoot s = 1.70158
+  Default,  // quadratic ease-out
+};
+double ease(Easing e, double p);  // p in 0..1 → eased progress
+
+// Target values of a tween; unset ones are not animated.
+struct TweenTo {
+  std::optional<double> x, y, scaleX, scaleY, alpha;
+  std::optional<Point> through;  // position moves along a curve through this point (midway)
+  TweenTo& setX(double v) { x = v; return *this; }
+  TweenTo& setY(double v) { y = v; return *this; }
+  TweenTo& setXY(double vx, double vy) { x = vx; y = vy; return *this; }
+  TweenTo& setScale(double v) { scaleX = v; scaleY = v; return *this; }
+  TweenTo& setAlpha(double v) { alpha = v; return *this; }
+  TweenTo& setThrough(Point p) { through = p; return *this; }
+};
+
+using TimerId = int64_t;
+using TweenId = int64_t;
+
+class Stage {
+ public:
+  Stage(const Library& lib, const ClassRegistry& classes, double width = 800, double height = 480);
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  double width() const { return width_; }
+  double height() const { return height_; }
+  const Library& library() const { return lib_; }
+  const ClassRegistry& classes() const { return classes_; }
+
+  // ---- the tree
+  // Creates the root clip from a symbol and shows its frame 1 (scripts run). Replaces any root.
+  Clip* setRoot(const std::string& symbol);
+  Clip* root() const;
+  // A layer drawn above the root and hit first, for platform overlays (simulated ads etc.).
+  // It is not affected by the game's input lock on the root.
+  Clip* overlay() const;
+  // Builds a clip of a symbol (with its frame-1 children), not yet on stage and no script run.
+  // Add it with Clip::addChild; its frame-1 scripts then run when it is added.
+  std::shared_ptr<Clip> create(const std::string& symbol, const std::string& instanceName = "");
+
+  // ---- the clock
+  double now() const;        // ms since the stage was made
+  void advance(double ms);   // runs everything due up to now + ms
+  void advanceFrame();       // advance to the next frame boundary
+  int64_t frameCount() const { return frameCount_; }
+
+  // ---- timers (owner: the timer is dropped when that clip is destroyed)
+  TimerId setTimeout(double ms, std::function<void()> fn, Clip* owner = nullptr);
+  TimerId setInterval(double ms, std::function<void()> fn, Clip* owner = nullptr);
+  void clearTimer(TimerId id);
+  bool timerActive(TimerId id) const;
+  int pendingTimeouts() const;  // one-shot timers not yet fired
+
+  // ---- tweens
+  // Animates `target` from its current values to `to` over `ms`. A new tween of a property
+  // replaces a running one of the same property on the same target: the old tween stops
+  // animating that property, and is dropped without its callback once it animates nothing.
+  TweenId tween(Clip* target, const TweenTo& to, double ms, Easing e = Easing::Default,
+                std::function<void()> done = {});
+  void stopTweens(Clip* target);
+  int runningTweens() const;
+
+  // ---- touch (stage coordinates)
+  void touchDown(Point p);
+  void touchMove(Point p);
+  void touchUp(Point p);
+  Point pointer() const { return pointer_; }
+  // The clip that would take a touch at p: the topmost visible clip that draws there, can take
+  // touches (mouseEnabled) and whose ancestors let their children take touches; an ancestor with
+  // mouseChildren false takes it in its place when it can. Null when none.
+  Clip* hitTest(Point p) const;
+  // Whether a hand cursor shows at p (the touch target or an ancestor has listeners and
+  // buttonMode, or has listeners at all).
+  bool handCursorAt(Point p) const;
+
+  // ---- state for the driver's settle
+  // Clips that play and have not wrapped yet.
+  int playingClips() const;
+
+  // Called by Clip; not for game code.
+  void clipDestroyed(Clip* c);
+  void retire(std::shared_ptr<Clip> c);
+
+ private:
+  struct Timer;
+  struct Tween;
+  void runDue(double t);
+  void frameTick();
+  void collect();
+  void applyTween(Tween& tw, double t);
+  double nextFrameTime() const;
+
+  const Library& lib_;
+  const ClassRegistry& classes_;
+  double width_, height_;
+  std::shared_ptr<Clip> top_;  // holds root and overlay
+  std::shared_ptr<Clip> root_;
+  std::shared_ptr<Clip> overlay_;
+  double now_ = 0;
+  int64_t frameCount_ = 0;
+  std::vector<std::unique_ptr<Timer>> timers_;
+  std::vector<std::unique_ptr<Tween>> tweens_;
+  int64_t nextId_ = 1;
+  std::vector<std::shared_ptr<Clip>> graveyard_;
+  Point pointer_;
+  Ref<Clip> pressed_;
+  int depth_ = 0;
+};
+
+}  // namespace rt
