@@ -1,0 +1,183 @@
+// The whole-library check run before the game starts: every problem is collected, so one run
+// names everything that is wrong.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/clip.h"
+#include "rt/content.h"
+
+namespace rt {
+namespace {
+
+std::string spanText(int first, int last) {
+  return first == last ? "frame " + std::to_string(first)
+                       : "frames " + std::to_string(first) + "-" + std::to_string(last);
+}
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string placementName(size_t i, const Placement& p) {
+  std::string w = "children[" + std::to_string(i) + "]";
+  if (!p.name.empty()) w += " " + quoted(p.name);
+  return w;
+}
+
+class Checker {
+ public:
+  Checker(const Library& lib, const ClassRegistry& classes) : lib_(lib), classes_(classes) {}
+
+  std::vector<ContentError> run() {
+    for (const auto& [name, s] : lib_.symbols()) checkSymbol(s);
+    for (const auto& [name, s] : lib_.symbols()) checkCycle(s);
+    for (const auto& [name, factory] : classes_.factories()) checkClass(name, factory);
+    return std::move(errors_);
+  }
+
+ private:
+  void report(const Symbol& s, const std::string& problem) {
+    errors_.push_back({s.file, s.name, problem});
+  }
+
+  bool spanOk(const Symbol& s, const std::string& where, int first, int last) {
+    if (first < 1 || last > s.frames || first > last) {
+      report(s, where + ": " + spanText(first, last) + (first == last ? " is" : " are") +
+                    " outside the symbol's frames 1-" + std::to_string(s.frames));
+      return false;
+    }
+    return true;
+  }
+
+  void checkSymbol(const Symbol& s) {
+    std::map<int, std::string> labelOfFrame;
+    for (const auto& [label, frame] : s.labels) {
+      if (frame < 1 || frame > s.frames) {
+        report(s, "label " + quoted(label) + " names frame " + std::to_string(frame) +
+                      ", outside the symbol's frames 1-" + std::to_string(s.frames));
+        continue;
+      }
+      auto [it, fresh] = labelOfFrame.emplace(frame, label);
+      if (!fresh)
+        report(s, "labels " + quoted(it->second) + " and " + quoted(label) + " both name frame " +
+                      std::to_string(frame));
+    }
+    for (size_t i = 0; i < s.art.size(); ++i)
+      spanOk(s, "art[" + std::to_string(i) + "]", s.art[i].first, s.art[i].last);
+    for (size_t i = 0; i < s.children.size(); ++i) {
+      const Placement& p = s.children[i];
+      std::string where = placementName(i, p);
+      if (!lib_.find(p.symbol)) report(s, where + ": unknown symbol " + quoted(p.symbol));
+      if (!spanOk(s, where, p.first, p.last)) continue;
+      for (const MotionKey& k : p.keys)
+        if (k.frame < p.first || k.frame > p.last)
+          report(s, where + ": motion key on frame " + std::to_string(k.frame) +
+                        " lies outside the child's " + spanText(p.first, p.last));
+    }
+    if (s.text && (!s.children.empty() || s.frames != 1))
+      report(s, "a text field has one frame and no children");
+  }
+
+  // A symbol that contains itself, directly or through others, would be built without end.
+  void checkCycle(const Symbol& s) {
+    std::vector<const Symbol*> path{&s};
+    std::map<std::string, bool> done;
+    if (contains(s, s.name, path, done)) {
+      std::string chain;
+      for (const Symbol* p : path) chain += p->name + " > ";
+      report(s, "contains itself: " + chain + s.name);
+    }
+  }
+  bool contains(const Symbol& from, const std::string& target, std::vector<const Symbol*>& path,
+                std::map<std::string, bool>& done) {
+    for (const Placement& p : from.children) {
+      if (p.symbol == target) return true;
+      if (done[p.symbol]) continue;
+      done[p.symbol] = true;
+      const Symbol* c = lib_.find(p.symbol);
+      if (!c) continue;
+      path.push_back(c);
+      if (contains(*c, target, path, done)) return true;
+      path.pop_back();
+    }
+    return false;
+  }
+
+  // Instantiates a registered class once and checks what it binds against its symbol.
+  void checkClass(const std::string& name, const ClassRegistry::Factory& factory) {
+    const Symbol* s = lib_.find(name);
+    if (!s) {
+      errors_.push_back({"", name, "a clip class is registered under this name but no content file defines it"});
+      return;
+    }
+    std::shared_ptr<Clip> clip = factory ? factory() : nullptr;
+    if (!clip) {
+      report(*s, "its clip class could not be made");
+      return;
+    }
+    for (const Clip::Binding& b : clip->bindings()) {
+      int first = b.first, last = b.last;
+      if (first == 0) {
+        first = 1;
+        last = s->frames;
+        // "Any frame": the instance must be placed somewhere on the timeline.
+        bool found = false;
+        for (const Placement& p : s->children) found = found || p.name == b.name;
+        if (!found) {
+          report(*s, "the class binds instance " + quoted(b.name) + " but no child has that name");
+          continue;
+        }
+      } else {
+        if (last == 0) last = first;
+        if (first > last || last > s->frames) {
+          report(*s, "the class binds instance " + quoted(b.name) + " on " + spanText(first, last) +
+                         ", outside the symbol's frames 1-" + std::to_string(s->frames));
+          continue;
+        }
+        std::vector<int> missing;
+        for (int f = first; f <= last; ++f) {
+          bool placed = false;
+          for (const Placement& p : s->children)
+            placed = placed || (p.name == b.name && p.first <= f && f <= p.last);
+          if (!placed) missing.push_back(f);
+        }
+        if (!missing.empty()) {
+          std::string where = missing.size() == 1 ? spanText(missing[0], missing[0])
+                                                  : spanText(missing.front(), missing.back());
+          report(*s, "instance " + quoted(b.name) + " (bound by the class) is missing on " + where);
+          continue;
+        }
+      }
+      for (size_t i = 0; i < s->children.size(); ++i) {
+        const Placement& p = s->children[i];
+        if (p.name != b.name || p.last < first || p.first > last) continue;
+        const Symbol* cs = lib_.find(p.symbol);
+        if (!cs || !b.accepts) continue;  // an unknown symbol is reported on its own
+        Clip* made = sample(*cs);
+        if (!made || !b.accepts(made))
+          report(*s, placementName(i, p) + ": symbol " + quoted(p.symbol) +
+                         " makes a clip of the wrong class for instance " + quoted(b.name));
+      }
+    }
+  }
+
+  // One clip of a symbol's class, made once and kept for the whole check.
+  Clip* sample(const Symbol& s) {
+    auto it = samples_.find(s.name);
+    if (it == samples_.end()) it = samples_.emplace(s.name, classes_.make(s)).first;
+    return it->second.get();
+  }
+
+  const Library& lib_;
+  const ClassRegistry& classes_;
+  std::map<std::string, std::shared_ptr<Clip>> samples_;
+  std::vector<ContentError> errors_;
+};
+
+}  // namespace
+
+std::vector<ContentError> validate(const Library& lib, const ClassRegistry& classes) {
+  return Checker(lib, classes).run();
+}
+
+}  // namespace rt
