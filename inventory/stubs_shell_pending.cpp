@@ -1,0 +1,43 @@
+// TEMPORARY: empty bodies of the shell operations that belong to the inventory bar and to the
+// hotspot managers, so that the game links while those areas are being written.
+//
+// Inventory engineer: implement these Ads methods in your own inventory/*.cpp files and delete
+// the inventory block below (or this whole file once the hotspot block is gone too).
+// Hotspots engineer: when you implement MarrSpliceFun1..7 in hotspots/*.cpp, delete the hotspot
+// block at the end of this file in the same commit.
+#include "shell/Ads.h"
+
+namespace game {
+
+// ---------------------------------------------------------------- inventory (pending)
+void Ads::subtakeInv(int) {}
+void Ads::subtakeInv1(int) {}
+void Ads::pannalscontentclicks(rt::TouchEvent&) {}
+void Ads::coomonremo() {}
+void Ads::PanelSpliceFun(int) {}
+void Ads::panMdFun() {}
+void Ads::newloops() {}
+void Ads::loopFun() {}
+void Ads::inventrys() {}
+void Ads::allremovedfuns() {}
+void Ads::BtextFun() {}
+void Ads::ctextFun() {}
+void Ads::ytextFun() {}
+void Ads::dtextFun() {}
+void Ads::ptextFun() {}
+void Ads::ntxt_fun() {}
+void Ads::ntxt1_fun() {}
+void Ads::ntxt2_fun() {}
+void Ads::ntxt3_fun() {}
+void Ads::ntxt4_fun() {}
+
+// ---------------------------------------------------------------- hotspots (pending)
+void Ads::MarrSpliceFun1(int) {}
+void Ads::MarrSpliceFun2(int) {}
+void Ads::MarrSpliceFun3(int) {}
+void Ads::MarrSpliceFun4(int) {}
+void Ads::MarrSpliceFun5(int) {}
+void Ads::MarrSpliceFun6(int) {}
+void Ads::MarrSpliceFun7(int) {}
+
+}  // namespace game
