@@ -1,0 +1,227 @@
+// The named key-value store: data in memory, written whole to its device on flush.
+//
+// Encoding on the device: one JSON object, one member per key, one member per line so that a
+// save can be read by eye. Flags are true/false, integers plain numbers, reals always carry a
+// decimal point or an exponent (so 2.0 reads back as a real, not an integer), texts strings,
+// and lists arrays of integers, strings and null (the empty placeholder).
+#include <cmath>
+#include <limits>
+
+#include "json_util.h"
+#include "platform/platform.h"
+
+namespace platform {
+
+using nlohmann::json;
+
+namespace {
+
+json itemJson(const ListItem& item) {
+  if (auto* i = std::get_if<int32_t>(&item)) return *i;
+  if (auto* s = std::get_if<std::string>(&item)) return *s;
+  return nullptr;
+}
+
+std::string realText(double d) {
+  // A real that is not a number has no JSON form; it is kept as 0.0.
+  if (!std::isfinite(d)) d = 0.0;
+  std::string t = json(d).dump();
+  if (t.find_first_of(".eE") == std::string::npos) t += ".0";
+  return t;
+}
+
+std::string valueText(const Value& v) {
+  switch (v.index()) {
+    case 0: return std::get<bool>(v) ? "true" : "false";
+    case 1: return std::to_string(std::get<int32_t>(v));
+    case 2: return realText(std::get<double>(v));
+    case 3: return jsonutil::dump(json(std::get<std::string>(v)));
+    default: {
+      std::string out = "[";
+      bool first = true;
+      for (const ListItem& item : std::get<List>(v)) {
+        if (!first) out += ",";
+        first = false;
+        out += jsonutil::dump(itemJson(item));
+      }
+      return out + "]";
+    }
+  }
+}
+
+bool isInt32(const json& j) {
+  if (j.is_number_unsigned()) return j.get<json::number_unsigned_t>() <= uint64_t(INT32_MAX);
+  if (j.is_number_integer()) {
+    auto n = j.get<json::number_integer_t>();
+    return n >= INT32_MIN && n <= INT32_MAX;
+  }
+  return false;
+}
+
+// The value of one member; false (with `why`) when it is no kind the store holds.
+bool valueOf(const json& j, Value& out, std::string& why) {
+  switch (j.type()) {
+    case json::value_t::boolean: out = j.get<bool>(); return true;
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned:
+      // An integer beyond 32 bits was not written by this store; it is read as a real.
+      if (isInt32(j)) out = static_cast<int32_t>(j.get<int64_t>());
+      else out = j.get<double>();
+      return true;
+    case json::value_t::number_float: out = j.get<double>(); return true;
+    case json::value_t::string: out = j.get<std::string>(); return true;
+    case json::value_t::array: {
+      List list;
+      list.reserve(j.size());
+      for (const json& e : j) {
+        if (e.is_null()) list.emplace_back(std::monostate{});
+        else if (isInt32(e)) list.emplace_back(static_cast<int32_t>(e.get<int64_t>()));
+        else if (e.is_string()) list.emplace_back(e.get<std::string>());
+        else {
+          why = std::string("a list holds a ") + jsonutil::kindName(e) +
+                " (only integers, texts and null can be list items)";
+          return false;
+        }
+      }
+      out = std::move(list);
+      return true;
+    }
+    default:
+      why = std::string("a value is a ") + jsonutil::kindName(j) +
+            " (only flags, integers, reals, texts and lists can be stored)";
+      return false;
+  }
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::string name, std::unique_ptr<StoreDevice> device, Log* log)
+    : name_(std::move(name)), device_(std::move(device)), log_(log) {
+  if (!device_) return;
+  std::string readError;
+  std::optional<std::string> text = device_->read(readError);
+  std::string problem;
+  if (!readError.empty()) {
+    problem = "cannot be read (" + readError + ")";
+  } else if (text) {
+    std::string why;
+    if (!decode(*text, data_, why)) {
+      data_.clear();
+      problem = "is not a valid save (" + why + ")";
+    }
+  }
+  if (!problem.empty()) {
+    device_->quarantine(problem);
+    if (log_)
+      log_->error("store \"" + name_ + "\": the saved copy " + problem +
+                  "; it has been kept aside and the store starts empty");
+  }
+}
+
+const Value* KeyValueStore::get(const std::string& key) const {
+  auto it = data_.find(key);
+  return it == data_.end() ? nullptr : &it->second;
+}
+
+bool KeyValueStore::getBool(const std::string& key) const {
+  const Value* v = get(key);
+  const bool* b = v ? std::get_if<bool>(v) : nullptr;
+  return b ? *b : false;
+}
+
+int32_t KeyValueStore::getInt(const std::string& key) const {
+  const Value* v = get(key);
+  const int32_t* i = v ? std::get_if<int32_t>(v) : nullptr;
+  return i ? *i : 0;
+}
+
+double KeyValueStore::getReal(const std::string& key) const {
+  const Value* v = get(key);
+  const double* d = v ? std::get_if<double>(v) : nullptr;
+  return d ? *d : 0.0;
+}
+
+std::string KeyValueStore::getText(const std::string& key) const {
+  const Value* v = get(key);
+  const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+  return s ? *s : std::string();
+}
+
+List KeyValueStore::getList(const std::string& key) const {
+  const Value* v = get(key);
+  const List* l = v ? std::get_if<List>(v) : nullptr;
+  return l ? *l : List();
+}
+
+size_t KeyValueStore::size() const { return data_.empty() ? 0 : encode(data_).size(); }
+
+bool KeyValueStore::flush() {
+  if (!device_) return true;
+  std::string error;
+  if (device_->write(encode(data_), error)) return true;
+  if (log_) log_->error("store \"" + name_ + "\": the save could not be written (" + error + ")");
+  return false;
+}
+
+void KeyValueStore::clear() {
+  data_.clear();
+  if (!device_) return;
+  std::string error;
+  if (!device_->remove(error) && log_)
+    log_->error("store \"" + name_ + "\": the saved copy could not be removed (" + error + ")");
+}
+
+std::optional<std::map<std::string, Value>> KeyValueStore::deviceData() const {
+  if (!device_) return std::nullopt;
+  std::string error;
+  std::optional<std::string> text = device_->read(error);
+  if (!text || !error.empty()) return std::nullopt;
+  std::map<std::string, Value> out;
+  std::string why;
+  if (!decode(*text, out, why)) return std::nullopt;
+  return out;
+}
+
+std::string KeyValueStore::encode(const std::map<std::string, Value>& data) {
+  if (data.empty()) return "{}\n";
+  std::string out = "{\n";
+  bool first = true;
+  for (const auto& [key, value] : data) {
+    if (!first) out += ",\n";
+    first = false;
+    out += " ";
+    out += jsonutil::dump(json(key));
+    out += ": ";
+    out += valueText(value);
+  }
+  out += "\n}\n";
+  return out;
+}
+
+bool KeyValueStore::decode(const std::string& text, std::map<std::string, Value>& out,
+                           std::string& error) {
+  out.clear();
+  std::string problem;
+  json j = jsonutil::parse(text, problem);
+  if (j.is_discarded()) {
+    error = problem;
+    return false;
+  }
+  if (!j.is_object()) {
+    error = std::string("the save is a ") + jsonutil::kindName(j) + ", not an object";
+    return false;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    Value v;
+    std::string why;
+    if (!valueOf(it.value(), v, why)) {
+      out.clear();
+      error = "key \"" + it.key() + "\": " + why;
+      return false;
+    }
+    out.emplace(it.key(), std::move(v));
+  }
+  return true;
+}
+
+}  // namespace platform

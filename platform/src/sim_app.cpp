@@ -1,0 +1,41 @@
+// The simulated app, network and browser of the headless driver and the tests.
+#include "platform/sim.h"
+
+namespace platform {
+
+void SimApp::pressBack() {
+  keyDown.emit(kBackKey);
+  deactivate.emit();
+  quit();
+}
+
+SimNetwork::SimNetwork() : list_(std::vector<NetInterface>{{"sim0", true}}) {}
+
+void SimNetwork::setOnline(bool on) {
+  if (!list_ || list_->empty()) list_ = std::vector<NetInterface>{{"sim0", on}};
+  for (NetInterface& i : *list_) i.active = on;
+  changed.emit();
+}
+
+bool SimNetwork::online() const {
+  if (!list_) return false;
+  for (const NetInterface& i : *list_)
+    if (i.active) return true;
+  return false;
+}
+
+void SimNetwork::setInterfaces(std::optional<std::vector<NetInterface>> list) {
+  list_ = std::move(list);
+  changed.emit();
+}
+
+bool RecordingBrowser::open(const std::string& url) {
+  if (!isWebAddress(url)) {
+    refused_.push_back(url);
+    return false;
+  }
+  urls_.push_back(url);
+  return true;
+}
+
+}  // namespace platform

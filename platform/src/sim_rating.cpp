@@ -1,0 +1,123 @@
+// The simulated rating prompt: it decides by itself when to ask, from the numbers it was
+// created with and the launches reported to it, and remembers across runs.
+#include <ctime>
+
+#include "platform/sim.h"
+#include "rt/stage.h"
+
+namespace platform {
+
+namespace {
+constexpr double kDay = 86400.0;
+}
+
+SimRating::SimRating(const Settings& s, std::unique_ptr<StoreDevice> state, Log* log)
+    : SimExtensionBase(s.simDelayMs) {
+  setLog(log);
+  setMode(s.ratingMode);
+  if (!state) state = std::make_unique<MemoryDevice>();
+  state_ = std::make_unique<KeyValueStore>("rating prompt", std::move(state), log);
+  clock_ = [] { return static_cast<double>(std::time(nullptr)); };
+}
+
+SimRating::~SimRating() { removeOverlay(dialog_); }
+
+bool SimRating::setMode(const std::string& mode) {
+  if (mode == "supported") supported_ = true;
+  else if (mode == "unsupported") supported_ = false;
+  else return false;
+  return true;
+}
+
+void SimRating::create(const std::string& appId, const RatingTexts& texts, int a, int b, int c) {
+  record("create " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
+  appId_ = appId;
+  texts_ = texts;
+  a_ = a;
+  b_ = b;
+  c_ = c;
+  created_ = true;
+}
+
+int SimRating::launches() const { return state_->getInt("launches"); }
+bool SimRating::stopped() const { return state_->getBool("stopped"); }
+
+bool SimRating::due() const {
+  if (!created_ || stopped()) return false;
+  double now = clock_();
+  if (launches() < b_) return false;
+  if (now - state_->getReal("firstLaunch") < a_ * kDay) return false;
+  if (state_->has("laterAt") && now - state_->getReal("laterAt") < c_ * kDay) return false;
+  return true;
+}
+
+void SimRating::reportLaunch() {
+  record("reportLaunch");
+  if (!supported_) return;
+  if (!state_->has("firstLaunch")) state_->set("firstLaunch", clock_());
+  state_->set("launches", launches() + 1);
+  state_->flush();
+  if (due() && !dialog_ && !showTimer_)
+    showTimer_ = later([this] {
+      showTimer_ = 0;
+      if (due()) showDialog();
+    });
+}
+
+void SimRating::openRatingPage() {
+  record("openRatingPage");
+  if (supported_) logInfo("rating prompt: the store's rating page of app " + appId_ + " would open now");
+}
+
+void SimRating::showDialog() {
+  if (dialog_) return;
+  rt::Clip* c = addOverlay("SimRatingDialog", true);
+  if (c) {
+    dialog_ = c;
+    setText(c, "title", texts_.title);
+    setText(c, "message", texts_.message);
+    setText(c, "rateLabel", texts_.rate);
+    setText(c, "laterLabel", texts_.later);
+    setText(c, "neverLabel", texts_.never);
+    onClick(c, "rateNowBtn", [this] { press(Button::Rate); });
+    onClick(c, "laterBtn", [this] { press(Button::Later); });
+    onClick(c, "neverBtn", [this] { press(Button::Never); });
+  }
+  event.emit(RatingEvent::Shown);
+}
+
+void SimRating::closeDialog() { removeOverlay(dialog_); }
+
+void SimRating::answer(RatingEvent e) {
+  if (e == RatingEvent::Later) {
+    state_->set("launches", 0);
+    state_->set("laterAt", clock_());
+  } else if (e == RatingEvent::Rated || e == RatingEvent::Never) {
+    state_->set("stopped", true);
+  }
+  state_->flush();
+  closeDialog();
+  if (e == RatingEvent::Rated) logInfo("rating prompt: the store's rating page of app " + appId_ + " would open now");
+  event.emit(e);
+}
+
+bool SimRating::press(Button b) {
+  if (!dialog_) return false;
+  answer(b == Button::Rate ? RatingEvent::Rated : b == Button::Later ? RatingEvent::Later : RatingEvent::Never);
+  return true;
+}
+
+bool SimRating::emitEvent(const std::string& ev, const std::string&, std::string& error) {
+  if (ev == "rated") answer(RatingEvent::Rated);
+  else if (ev == "later") answer(RatingEvent::Later);
+  else if (ev == "never") answer(RatingEvent::Never);
+  else if (ev == "networkunavailable") event.emit(RatingEvent::NetworkUnavailable);
+  else if (ev == "shown") showDialog();
+  else {
+    error = "unknown rating event \"" + ev + "\" (rated, later, never, networkunavailable, shown)";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform
