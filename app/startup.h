@@ -1,0 +1,34 @@
+// Start-up shared by the window, the headless driver and the web page: find the assets, read
+// and check every content file, read the settings. Any problem stops start-up with one message
+// that names the file, the symbol and the problem.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "rt/clip.h"
+#include "rt/content.h"
+
+namespace app {
+
+// The assets folder, first found of: `option` (command line), $ESCAPE_ASSETS, assets/ beside the
+// executable or in ../share/escape/ of an installed copy, and the source tree's folder given at
+// build time. Empty when none holds content/.
+std::string findAssets(const std::string& option, const std::string& argv0);
+
+// Every assets/content/**/*.json file, in path order.
+std::vector<std::string> contentFiles(const std::string& assetsDir);
+
+// Reads and parses every content file into `lib` and checks the whole library against the
+// game's classes. False with one message on the first problem (for a check, the first problem
+// followed by how many more were found).
+bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes, rt::Library& lib,
+                 std::string& error);
+
+// Reads a settings file over the built-in defaults; an empty name gives the defaults.
+bool loadSettings(const std::string& file, platform::Settings& out, std::string& error);
+
+// Reads a file whole; false when it cannot be read.
+bool readFile(const std::string& path, std::string& out);
+
+}  // namespace app
