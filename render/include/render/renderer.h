@@ -30,10 +30,14 @@ class Renderer {
   Renderer(AssetReader reader, const std::string& fontPath = "fonts/DejaVuSans.ttf");
   ~Renderer();
   bool fontLoaded() const;
-  // Draws the whole stage (root, then overlay) into a canvas of the stage's size.
+  // Draws the whole stage (root, then overlay) into a canvas of the stage's size, over an
+  // opaque black background.
   void draw(const rt::Stage& stage, Canvas& out);
   // Width in pixels of a text at a font size (used for tests and layout).
   double textWidth(const std::string& text, double size, bool bold = false) const;
+  // Image paths that could not be read or decoded so far (drawn as a magenta placeholder);
+  // frontends log them.
+  std::vector<std::string> missingAssets() const;
 
  private:
   struct Impl;

@@ -1,0 +1,97 @@
+// The rasteriser's building blocks: a premultiplied RGBA target, filled paths with anti-aliased
+// edges (coverage sampled on sub-scanlines, exact across each sub-scanline), an axis-aligned
+// rectangle fast path, coverage masks (glyphs) and stretched images.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "rt/geom.h"
+
+namespace render {
+
+// Integer pixel rectangle in stage pixels: x0 <= x < x1, y0 <= y < y1.
+struct IRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  IRect intersected(const IRect& o) const;
+  IRect grown(int by) const { return {x0 - by, y0 - by, x1 + by, y1 + by}; }
+};
+// The pixels a stage rectangle touches (outward rounding).
+IRect outerPixels(const rt::Rect& r);
+// The pixels whose centres lie inside a stage rectangle (used for masks: a mask edge is sharp).
+IRect centrePixels(const rt::Rect& r);
+
+// Premultiplied RGBA pixels covering stage pixels origin.x .. origin.x + w (a layer may sit
+// anywhere on the stage).
+struct Target {
+  uint8_t* px = nullptr;
+  int w = 0, h = 0;
+  int ox = 0, oy = 0;
+  IRect extent() const { return {ox, oy, ox + w, oy + h}; }
+  uint8_t* at(int x, int y) const { return px + (size_t(y - oy) * w + size_t(x - ox)) * 4; }
+};
+
+// A colour to paint with: straight RGB 0..255 and an opacity 0..1 (the colour's own alpha times
+// every multiplier down the tree).
+struct Paint {
+  int r = 0, g = 0, b = 0;
+  double a = 1;
+};
+Paint paintOf(rt::Argb c, double alpha);
+
+// A set of closed contours in stage coordinates, filled by the non-zero rule.
+class Path {
+ public:
+  void clear() { contours_.clear(); }
+  void add(std::vector<rt::Point> contour);  // closed implicitly
+  // Adds a contour with a positive (or, when `hole`, negative) orientation so that overlapping
+  // solid parts add up and holes cut out.
+  void addOriented(std::vector<rt::Point> contour, bool hole = false);
+  bool empty() const { return contours_.empty(); }
+  const std::vector<std::vector<rt::Point>>& contours() const { return contours_; }
+
+ private:
+  std::vector<std::vector<rt::Point>> contours_;
+};
+
+class Rasterizer {
+ public:
+  // Fills a path clipped to `clip`.
+  void fill(const Path& path, const Target& t, const IRect& clip, const Paint& p);
+  // Fills an axis-aligned rectangle (stage coordinates) with exact edge coverage.
+  void fillRect(const rt::Rect& r, const Target& t, const IRect& clip, const Paint& p);
+
+ private:
+  struct Edge {
+    double x0, y0, x1, y1;
+    double dxdy;
+    int dir;
+  };
+  std::vector<Edge> edges_;
+  std::vector<int> order_, active_;
+  std::vector<std::pair<double, int>> crossings_;
+  std::vector<float> cover_, diff_;
+};
+
+// Blends one pixel: premultiplied source colour (r, g, b times a) at opacity a (0..255).
+void blendPixel(uint8_t* d, int r, int g, int b, int a);
+// Paints a run of pixels of a row with coverage values 0..1.
+void blendRow(const Target& t, int y, int x0, int x1, const float* cover, const Paint& p);
+// Paints an 8-bit coverage bitmap whose top-left pixel lies at stage pixel (x, y).
+void blendMask(const Target& t, const IRect& clip, int x, int y, int w, int h, const uint8_t* mask,
+               int stride, const Paint& p);
+// Composites a premultiplied layer over the target at opacity `alpha`.
+void compositeLayer(const Target& dst, const IRect& clip, const Target& layer, double alpha);
+
+// A decoded picture, premultiplied RGBA.
+struct Image {
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+};
+// Draws an image stretched into a stage rectangle (bilinear sampling, edge coverage).
+void drawImage(const Image& img, const rt::Rect& r, const Target& t, const IRect& clip, double alpha);
+
+// Blurs an 8-bit alpha plane with `passes` box blurs of the given radii (pixels).
+void boxBlur(std::vector<uint8_t>& a, int w, int h, int rx, int ry, int passes);
+
+}  // namespace render

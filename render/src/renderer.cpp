@@ -1,0 +1,383 @@
+// Walks the display tree and draws it: each clip's art for its current frame beneath its
+// children, in stacking order, with position and scale composed down the tree, opacity
+// multiplied down the tree, masks as clip rectangles and the glow as a blurred, tinted copy of
+// the clip's silhouette drawn beneath it.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "raster.h"
+#include "render/renderer.h"
+#include "stb_image.h"
+#include "stb_image_write.h"
+#include "text.h"
+
+namespace render {
+
+uint32_t Canvas::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+  const uint8_t* p = &rgba[(size_t(y) * width + x) * 4];
+  return (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+}
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Segments for a curve of this radius in stage pixels: enough that the chords stay within a
+// fraction of a pixel of the curve.
+int segmentsFor(double radiusPx, double turn) {
+  int n = static_cast<int>(std::ceil(std::sqrt(std::max(radiusPx, 0.0)) * 5 * turn));
+  return std::clamp(n, 3, 160);
+}
+
+void arc(std::vector<rt::Point>& out, double cx, double cy, double rx, double ry, double a0, double a1,
+         int n) {
+  for (int i = 0; i <= n; ++i) {
+    double a = a0 + (a1 - a0) * i / n;
+    out.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+  }
+}
+
+std::vector<rt::Point> ellipseContour(const rt::Rect& b, double stageR) {
+  std::vector<rt::Point> pts;
+  int n = segmentsFor(stageR, 4);
+  double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+  for (int i = 0; i < n; ++i) {
+    double a = 2 * kPi * i / n;
+    pts.push_back({cx + b.w / 2 * std::cos(a), cy + b.h / 2 * std::sin(a)});
+  }
+  return pts;
+}
+
+std::vector<rt::Point> roundRectContour(const rt::Rect& b, double r, double scale) {
+  r = std::min({r, b.w / 2, b.h / 2});
+  std::vector<rt::Point> pts;
+  if (r <= 0) {
+    pts = {{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}};
+    return pts;
+  }
+  int n = segmentsFor(r * scale, 1);
+  arc(pts, b.right() - r, b.y + r, r, r, -kPi / 2, 0, n);
+  arc(pts, b.right() - r, b.bottom() - r, r, r, 0, kPi / 2, n);
+  arc(pts, b.x + r, b.bottom() - r, r, r, kPi / 2, kPi, n);
+  arc(pts, b.x + r, b.y + r, r, r, kPi, 3 * kPi / 2, n);
+  return pts;
+}
+
+rt::Rect grown(const rt::Rect& r, double by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+std::vector<rt::Point> transformed(std::vector<rt::Point> pts, const rt::Transform& tf) {
+  for (auto& p : pts) p = tf.apply(p);
+  return pts;
+}
+
+double stageScale(const rt::Transform& tf) { return std::max(std::abs(tf.sx), std::abs(tf.sy)); }
+
+}  // namespace
+
+struct Renderer::Impl {
+  AssetReader reader;
+  Font regular, bold;
+  Rasterizer ras;
+  Path path;
+  std::map<std::string, Image> images;
+  std::set<std::string> missing;
+
+  Font& font(bool wantBold) { return wantBold && bold.loaded() ? bold : regular; }
+
+  const Image* image(const std::string& src) {
+    auto it = images.find(src);
+    if (it != images.end()) return &it->second;
+    if (missing.count(src)) return nullptr;
+    std::vector<uint8_t> bytes;
+    int w = 0, h = 0, n = 0;
+    stbi_uc* px = nullptr;
+    if (reader && reader(src, bytes) && !bytes.empty() && bytes.size() < (1u << 30))
+      px = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n, 4);
+    if (!px || w <= 0 || h <= 0 || size_t(w) * h > (size_t(1) << 26)) {
+      if (px) stbi_image_free(px);
+      missing.insert(src);
+      return nullptr;
+    }
+    Image img;
+    img.w = w, img.h = h;
+    img.px.assign(px, px + size_t(w) * h * 4);
+    stbi_image_free(px);
+    for (size_t i = 0; i < img.px.size(); i += 4) {
+      int a = img.px[i + 3];
+      for (int k = 0; k < 3; ++k) img.px[i + k] = uint8_t((img.px[i + k] * a + 127) / 255);
+    }
+    return &images.emplace(src, std::move(img)).first->second;
+  }
+
+  // ---- shapes
+
+  void strokePolyline(const std::vector<rt::Point>& local, bool closed, double width, const rt::Transform& tf,
+                      const Target& t, const IRect& clip, const Paint& p) {
+    if (width <= 0 || local.size() < 2) return;
+    path.clear();
+    const double h = width / 2;
+    const size_t n = local.size();
+    const size_t segs = closed ? n : n - 1;
+    for (size_t i = 0; i < segs; ++i) {
+      rt::Point a = local[i], b = local[(i + 1) % n];
+      double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+      if (len <= 0) continue;
+      double nx = -dy / len * h, ny = dx / len * h;
+      path.addOriented(transformed({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny},
+                                    {a.x - nx, a.y - ny}},
+                                   tf));
+    }
+    // Round joins and caps.
+    double r = h * stageScale(tf);
+    if (r >= 0.75) {
+      for (const rt::Point& c : local)
+        path.addOriented(transformed(ellipseContour({c.x - h, c.y - h, width, width}, r), tf));
+    }
+    ras.fill(path, t, clip, p);
+  }
+
+  void drawShape(const rt::Shape& s, const rt::Transform& tf, double alpha, const Target& t, const IRect& clip) {
+    const double a = alpha * s.alpha;
+    if (a <= 0) return;
+    const rt::Rect box{s.x, s.y, s.w, s.h};
+    const double sc = stageScale(tf);
+    const double hw = s.strokeWidth / 2;
+    const bool stroked = s.stroke != 0 && s.strokeWidth > 0;
+    switch (s.kind) {
+      case rt::Shape::Kind::RoundRect:
+        if (s.radius > 0) {
+          if (s.fill) {
+            path.clear();
+            path.add(transformed(roundRectContour(box, s.radius, sc), tf));
+            ras.fill(path, t, clip, paintOf(s.fill, a));
+          }
+          if (stroked) {
+            path.clear();
+            path.addOriented(transformed(roundRectContour(grown(box, hw), s.radius + hw, sc), tf));
+            rt::Rect inner = grown(box, -hw);
+            if (!inner.empty())
+              path.addOriented(transformed(roundRectContour(inner, std::max(0.0, s.radius - hw), sc), tf), true);
+            ras.fill(path, t, clip, paintOf(s.stroke, a));
+          }
+          break;
+        }
+        [[fallthrough]];
+      case rt::Shape::Kind::Rect:
+        if (s.fill) ras.fillRect(tf.apply(box), t, clip, paintOf(s.fill, a));
+        if (stroked) {
+          // Four bands that do not overlap, so a translucent stroke stays even at the corners.
+          rt::Rect o = grown(box, hw), i = grown(box, -hw);
+          Paint p = paintOf(s.stroke, a);
+          if (i.empty()) {
+            ras.fillRect(tf.apply(o), t, clip, p);
+          } else {
+            ras.fillRect(tf.apply(rt::Rect{o.x, o.y, o.w, i.y - o.y}), t, clip, p);
+            ras.fillRect(tf.apply(rt::Rect{o.x, i.bottom(), o.w, o.bottom() - i.bottom()}), t, clip, p);
+            ras.fillRect(tf.apply(rt::Rect{o.x, i.y, i.x - o.x, i.h}), t, clip, p);
+            ras.fillRect(tf.apply(rt::Rect{i.right(), i.y, o.right() - i.right(), i.h}), t, clip, p);
+          }
+        }
+        break;
+      case rt::Shape::Kind::Ellipse: {
+        double r = std::max(box.w, box.h) / 2 * sc;
+        if (s.fill) {
+          path.clear();
+          path.add(transformed(ellipseContour(box, r), tf));
+          ras.fill(path, t, clip, paintOf(s.fill, a));
+        }
+        if (stroked) {
+          path.clear();
+          path.addOriented(transformed(ellipseContour(grown(box, hw), r + hw * sc), tf));
+          rt::Rect inner = grown(box, -hw);
+          if (!inner.empty()) path.addOriented(transformed(ellipseContour(inner, r), tf), true);
+          ras.fill(path, t, clip, paintOf(s.stroke, a));
+        }
+        break;
+      }
+      case rt::Shape::Kind::Line:
+        if (stroked) strokePolyline(s.points, false, s.strokeWidth, tf, t, clip, paintOf(s.stroke, a));
+        break;
+      case rt::Shape::Kind::Polygon:
+        if (s.fill) {
+          path.clear();
+          path.add(transformed(s.points, tf));
+          ras.fill(path, t, clip, paintOf(s.fill, a));
+        }
+        if (stroked) strokePolyline(s.points, true, s.strokeWidth, tf, t, clip, paintOf(s.stroke, a));
+        break;
+      case rt::Shape::Kind::Text:
+        drawTextBox(font(s.bold), s.text, s.fontSize, s.align, box, true, tf, t, clip, paintOf(s.fill, a));
+        break;
+      case rt::Shape::Kind::Image:
+        if (const Image* img = image(s.image)) {
+          drawImage(*img, tf.apply(box), t, clip, a);
+        } else {
+          // A picture that could not be read shows as a loud placeholder, never as nothing.
+          rt::Rect r = tf.apply(box);
+          ras.fillRect(r, t, clip, paintOf(0xFFFF00FF, a * 0.6));
+          path.clear();
+          path.addOriented({{r.x, r.y}, {r.x + 2, r.y}, {r.right(), r.bottom() - 2}, {r.right(), r.bottom()},
+                            {r.right() - 2, r.bottom()}, {r.x, r.y + 2}});
+          ras.fill(path, t, clip, paintOf(0xFF000000, a));
+        }
+        break;
+    }
+  }
+
+  // ---- bounds (stage space) of what a clip draws, for sizing a glow's layer
+
+  rt::Rect shapeBounds(const rt::Shape& s) {
+    double hw = s.stroke && s.strokeWidth > 0 ? s.strokeWidth / 2 : 0;
+    if (s.kind == rt::Shape::Kind::Line || s.kind == rt::Shape::Kind::Polygon) {
+      if (s.points.empty()) return {};
+      double l = s.points[0].x, r = l, tp = s.points[0].y, b = tp;
+      for (const auto& p : s.points) l = std::min(l, p.x), r = std::max(r, p.x), tp = std::min(tp, p.y), b = std::max(b, p.y);
+      return grown({l, tp, std::max(r - l, 1e-6), std::max(b - tp, 1e-6)}, hw);
+    }
+    if (s.kind == rt::Shape::Kind::Text) {
+      return textBounds(font(s.bold), s.text, s.fontSize, s.align, {s.x, s.y, s.w, s.h}, true).united({s.x, s.y, s.w, s.h});
+    }
+    return grown({s.x, s.y, s.w, s.h}, hw);
+  }
+
+  rt::Rect clipBounds(const rt::Clip& c, const rt::Transform& tf) {
+    rt::Rect r;
+    const rt::Symbol* sym = c.symbol();
+    if (sym) {
+      for (const auto& a : sym->art)
+        if (a.first <= c.currentFrame() && c.currentFrame() <= a.last)
+          for (const auto& s : a.shapes) r = r.united(tf.apply(shapeBounds(s)));
+    }
+    if (auto* tfld = dynamic_cast<const rt::TextField*>(&c))
+      r = r.united(tf.apply(rt::Rect{0, 0, tfld->style.w, tfld->style.h}));
+    for (const auto& ch : c.children()) {
+      if (!ch || !ch->visible || ch->alpha <= 0) continue;
+      r = r.united(clipBounds(*ch, tf.then(ch->localTransform())));
+    }
+    if (sym && sym->mask) r = r.intersected(tf.apply(*sym->mask));
+    return r;
+  }
+
+  // ---- the tree
+
+  void drawClip(const rt::Clip& c, const rt::Transform& parent, double alpha, const Target& t, const IRect& clip) {
+    if (!c.visible) return;
+    double a = alpha * c.alpha;
+    if (a <= 0) return;
+    rt::Transform tf = parent.then(c.localTransform());
+    if (c.glow && c.glow->alpha > 0 && c.glow->strength > 0) {
+      drawGlowing(c, tf, a, t, clip);
+      return;
+    }
+    drawContent(c, tf, a, t, clip);
+  }
+
+  void drawContent(const rt::Clip& c, const rt::Transform& tf, double a, const Target& t, const IRect& clipIn) {
+    IRect clip = clipIn;
+    const rt::Symbol* sym = c.symbol();
+    if (sym && sym->mask) {
+      clip = clip.intersected(centrePixels(tf.apply(*sym->mask)));
+      if (clip.empty()) return;
+    }
+    if (sym) {
+      const int f = c.currentFrame();
+      for (const auto& art : sym->art)
+        if (art.first <= f && f <= art.last)
+          for (const auto& s : art.shapes) drawShape(s, tf, a, t, clip);
+    }
+    if (auto* field = dynamic_cast<const rt::TextField*>(&c)) {
+      const rt::TextStyle& st = field->style;
+      rt::Rect box{0, 0, st.w, st.h};
+      IRect inner = clip.intersected(centrePixels(tf.apply(box)));
+      if (!inner.empty())
+        drawTextBox(font(st.bold), field->text, st.fontSize, st.align, box, true, tf, t, inner, paintOf(st.color, a));
+    }
+    for (const auto& ch : c.children())
+      if (ch) drawClip(*ch, tf, a, t, clip);
+  }
+
+  // The clip is drawn into a layer of its own; the layer's alpha, blurred and tinted, is drawn
+  // first, then the layer on top. The clip's opacity applies to both, as one picture.
+  void drawGlowing(const rt::Clip& c, const rt::Transform& tf, double a, const Target& t, const IRect& clip) {
+    const rt::GlowFilter& g = *c.glow;
+    const int passes = std::clamp(g.quality, 1, 3);
+    const int rx = std::clamp(int(std::lround(g.blurX / 2)), 0, 64);
+    const int ry = std::clamp(int(std::lround(g.blurY / 2)), 0, 64);
+    const int margin = std::max(rx, ry) * passes + 1;
+    IRect region = outerPixels(clipBounds(c, tf)).grown(margin).intersected(clip.grown(margin));
+    if (region.empty()) return;
+    const int w = region.x1 - region.x0, h = region.y1 - region.y0;
+    std::vector<uint8_t> layerPx(size_t(w) * h * 4, 0);
+    Target layer{layerPx.data(), w, h, region.x0, region.y0};
+    drawContent(c, tf, 1.0, layer, region);
+
+    std::vector<uint8_t> halo(size_t(w) * h);
+    for (size_t i = 0; i < halo.size(); ++i) halo[i] = layerPx[i * 4 + 3];
+    boxBlur(halo, w, h, rx, ry, passes);
+    const double strength = std::max(0.0, g.strength);
+    for (auto& v : halo) v = uint8_t(std::min(255.0, v * strength));
+    blendMask(t, clip, region.x0, region.y0, w, h, halo.data(), w, paintOf(g.color, a * std::min(1.0, g.alpha)));
+    compositeLayer(t, clip, layer, a);
+  }
+};
+
+Renderer::Renderer(AssetReader reader, const std::string& fontPath) : impl_(std::make_unique<Impl>()) {
+  impl_->reader = std::move(reader);
+  std::vector<uint8_t> bytes;
+  if (impl_->reader && impl_->reader(fontPath, bytes)) impl_->regular.load(std::move(bytes));
+  std::string boldPath = fontPath;
+  auto dot = boldPath.rfind(".ttf");
+  if (dot != std::string::npos) {
+    boldPath.insert(dot, "-Bold");
+    std::vector<uint8_t> b;
+    if (impl_->reader(boldPath, b)) impl_->bold.load(std::move(b));
+  }
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::fontLoaded() const { return impl_->regular.loaded(); }
+
+void Renderer::draw(const rt::Stage& stage, Canvas& out) {
+  const int w = std::max(1, int(std::lround(stage.width())));
+  const int h = std::max(1, int(std::lround(stage.height())));
+  if (out.width != w || out.height != h || out.rgba.size() != size_t(w) * h * 4) out = Canvas(w, h);
+  for (size_t i = 0; i < out.rgba.size(); i += 4) {
+    out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 0;
+    out.rgba[i + 3] = 255;
+  }
+  Target t{out.rgba.data(), w, h, 0, 0};
+  IRect all{0, 0, w, h};
+  rt::Transform id;
+  if (const rt::Clip* r = stage.root()) impl_->drawClip(*r, id, 1, t, all);
+  if (const rt::Clip* o = stage.overlay()) impl_->drawClip(*o, id, 1, t, all);
+}
+
+double Renderer::textWidth(const std::string& text, double size, bool bold) const {
+  const Font& f = impl_->font(bold);
+  double w = 0;
+  for (const auto& line : layoutText(f, text, size, 0).lines) w = std::max(w, line.width);
+  return w;
+}
+
+std::vector<std::string> Renderer::missingAssets() const {
+  return {impl_->missing.begin(), impl_->missing.end()};
+}
+
+std::vector<uint8_t> encodePng(const Canvas& c) {
+  std::vector<uint8_t> out;
+  if (c.width <= 0 || c.height <= 0 || c.rgba.size() != size_t(c.width) * c.height * 4) return out;
+  stbi_write_png_to_func(
+      [](void* ctx, void* data, int size) {
+        auto* v = static_cast<std::vector<uint8_t>*>(ctx);
+        auto* p = static_cast<uint8_t*>(data);
+        v->insert(v->end(), p, p + size);
+      },
+      &out, c.width, c.height, 4, c.rgba.data(), c.width * 4);
+  return out;
+}
+
+}  // namespace render

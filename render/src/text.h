@@ -1,0 +1,75 @@
+// Text set in the bundled TrueType fonts: layout (lines, word wrap, alignment, kerning) and
+// glyph bitmaps cached by size.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "raster.h"
+#include "rt/geom.h"
+
+struct stbtt_fontinfo;
+
+namespace render {
+
+class Font {
+ public:
+  Font();
+  ~Font();
+  bool load(std::vector<uint8_t> bytes);
+  bool loaded() const { return loaded_; }
+  // Metrics at a font size (pixels per em): ascent above the baseline, descent below (positive),
+  // and the distance between baselines.
+  double ascent(double size) const;
+  double descent(double size) const;
+  double lineHeight(double size) const;
+  double advance(uint32_t cp, double size) const;
+  double kern(uint32_t a, uint32_t b, double size) const;
+  double width(const std::string& utf8Line, double size) const;
+  // Draws one glyph whose pen origin (on the baseline) lies at stage point (x, y), scaled by
+  // size * sx horizontally and size * sy vertically.
+  void drawGlyph(uint32_t cp, double x, double y, double sizeX, double sizeY, const Target& t,
+                 const IRect& clip, const Paint& p);
+
+ private:
+  struct Glyph {
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    std::vector<uint8_t> px;
+  };
+  const Glyph& glyph(uint32_t cp, double sizeX, double sizeY, int shift);
+  double scaleFor(double size) const;
+
+  std::vector<uint8_t> bytes_;
+  std::unique_ptr<stbtt_fontinfo> info_;
+  bool loaded_ = false;
+  int ascent_ = 0, descent_ = 0, lineGap_ = 0;
+  std::map<std::tuple<uint32_t, int, int, int>, Glyph> cache_;
+};
+
+std::vector<uint32_t> decodeUtf8(const std::string& s);
+
+// A laid-out block of text: lines (code points) with their widths, in local units.
+struct TextLayout {
+  struct Line {
+    std::vector<uint32_t> cps;
+    double width = 0;
+  };
+  std::vector<Line> lines;
+  double lineHeight = 0, ascent = 0;
+};
+// Splits at "\n" and wraps at spaces where a line would be wider than `wrapWidth` (<= 0: never).
+TextLayout layoutText(const Font& f, const std::string& text, double size, double wrapWidth);
+
+// Draws text in a local box: aligned horizontally (0 left, 1 centre, 2 right) and centred
+// vertically; `tf` maps local to stage coordinates.
+void drawTextBox(Font& f, const std::string& text, double size, int align, const rt::Rect& box,
+                 bool wrap, const rt::Transform& tf, const Target& t, const IRect& clip, const Paint& p);
+
+// Stage-space bounds that drawTextBox would ink at most (the laid-out lines).
+rt::Rect textBounds(const Font& f, const std::string& text, double size, int align, const rt::Rect& box,
+                    bool wrap);
+
+}  // namespace render
