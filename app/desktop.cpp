@@ -1,0 +1,230 @@
+#include "desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "platform/desktop.h"
+#include "platform/sim.h"
+#include "render/renderer.h"
+#include "shell/Game.h"
+#include "startup.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kNetworkPollMs = 3000;
+constexpr double kMaxStepMs = 250;  // after a stall the game does not jump ahead by more
+
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  SDL_Cursor* arrow = nullptr;
+  SDL_Cursor* hand = nullptr;
+  ~Window() {
+    if (hand) SDL_FreeCursor(hand);
+    if (arrow) SDL_FreeCursor(arrow);
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+  }
+};
+
+}  // namespace
+
+int runDesktop(const DesktopOptions& o) {
+  platform::StderrLog log;
+  rt::ClassRegistry classes;
+  game::registerClasses(classes);
+  rt::Library lib;
+  std::string error;
+  if (!loadContent(o.assetsDir, classes, lib, error)) {
+    std::fprintf(stderr, "escape: %s\n", error.c_str());
+    return 1;
+  }
+  platform::Settings settings;
+  if (!loadSettings(o.settingsFile, settings, error)) {
+    std::fprintf(stderr, "escape: %s\n", error.c_str());
+    return 1;
+  }
+  std::string folder = o.storeDir.empty() ? platform::defaultDataFolder() : o.storeDir;
+  if (!platform::makeFolders(folder, error)) {
+    std::fprintf(stderr, "escape: %s: %s\n", folder.c_str(), error.c_str());
+    return 1;
+  }
+  log.info("saves in " + folder);
+
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "escape: cannot open a window: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Touch reaches the game once, as touch events; the copies SDL makes as mouse events are
+  // left out below.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+
+  const int stageW = 800, stageH = 480;
+  int result = 0;
+  {
+    Window w;
+    w.window = SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, stageW, stageH,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (w.window) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (w.window && !w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    if (w.renderer)
+      w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, stageW, stageH);
+    if (!w.texture) {
+      std::fprintf(stderr, "escape: cannot open a window: %s\n", SDL_GetError());
+      SDL_Quit();
+      return 1;
+    }
+    w.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    w.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+
+    platform::SdlAudio audio(o.assetsDir + "/sounds", &log);
+    platform::DesktopApp appl;
+    appl.setArchitecture(o.architecture.empty() ? "ARM" : o.architecture);
+    platform::DesktopNetwork network;
+    platform::DesktopBrowser browser("xdg-open", &log);
+    auto stores = platform::fileStores(folder, &log);
+    platform::SimAds ads(settings);
+    platform::SimVideo video(settings);
+    platform::SimRating rating(settings, stores(platform::SimServices::kRatingStateStore), &log);
+    ads.setLog(&log);
+    video.setLog(&log);
+
+    platform::Platform p;
+    p.log = &log;
+    p.audio = &audio;
+    p.app = &appl;
+    p.network = &network;
+    p.browser = &browser;
+    p.ads = &ads;
+    p.video = &video;
+    p.rating = &rating;
+    p.settings = &settings;
+    p.openStore = stores;
+
+    render::Renderer painter([dir = o.assetsDir](const std::string& path, std::vector<uint8_t>& out) {
+      std::string bytes;
+      if (!readFile(dir + "/" + path, bytes)) return false;
+      out.assign(bytes.begin(), bytes.end());
+      return true;
+    });
+    render::Canvas canvas(stageW, stageH);
+
+    {
+      // Declared before the stage, so that the stage (and its clips) goes first.
+      auto game = std::make_unique<game::Game>(p);
+      rt::Stage stage(lib, classes, stageW, stageH);
+      for (platform::SimExtensionBase* e : std::initializer_list<platform::SimExtensionBase*>{&ads, &video, &rating})
+        e->setStage(&stage);
+      game->start(stage);
+      network.poll();  // takes note of the interfaces; changes fire from the next poll on
+
+      // Only one finger plays at a time; the mouse is that finger when no touch is down.
+      SDL_FingerID finger = 0;
+      bool fingerDown = false, mouseDown = false;
+      bool handShown = false;
+      Uint64 freq = SDL_GetPerformanceFrequency();
+      Uint64 last = SDL_GetPerformanceCounter(), started = last;
+      double sincePoll = 0;
+      bool leftOnTimer = false;
+
+      auto toStage = [&](double wx, double wy) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w.window, &ww, &wh);
+        return windowToStage(wx, wy, ww, wh, stageW, stageH);
+      };
+      auto fingerToStage = [&](float nx, float ny) { return rt::Point{nx * stageW, ny * stageH}; };
+
+      while (!appl.quitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+          switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+              if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown) break;
+              mouseDown = true;
+              stage.touchDown(toStage(e.button.x, e.button.y));
+              break;
+            case SDL_MOUSEBUTTONUP:
+              if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
+              mouseDown = false;
+              stage.touchUp(toStage(e.button.x, e.button.y));
+              break;
+            case SDL_MOUSEMOTION:
+              if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown) break;
+              stage.touchMove(toStage(e.motion.x, e.motion.y));
+              break;
+            case SDL_FINGERDOWN:
+              if (fingerDown || mouseDown) break;
+              fingerDown = true;
+              finger = e.tfinger.fingerId;
+              stage.touchDown(fingerToStage(e.tfinger.x, e.tfinger.y));
+              break;
+            case SDL_FINGERMOTION:
+              if (fingerDown && e.tfinger.fingerId == finger) stage.touchMove(fingerToStage(e.tfinger.x, e.tfinger.y));
+              break;
+            case SDL_FINGERUP:
+              if (!fingerDown || e.tfinger.fingerId != finger) break;
+              fingerDown = false;
+              stage.touchUp(fingerToStage(e.tfinger.x, e.tfinger.y));
+              break;
+            default:
+              // Focus, minimise, close and keys (Escape is the back key).
+              appl.handleSdlEvent(e);
+              break;
+          }
+        }
+        if (appl.quitRequested()) break;
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        double ms = double(now - last) * 1000.0 / double(freq);
+        last = now;
+        stage.advance(std::min(ms, kMaxStepMs));
+        sincePoll += ms;
+        if (sincePoll >= kNetworkPollMs) {
+          sincePoll = 0;
+          network.poll();
+        }
+
+        bool hand = stage.handCursorAt(stage.pointer());
+        if (hand != handShown) {
+          SDL_SetCursor(hand ? w.hand : w.arrow);
+          handShown = hand;
+        }
+
+        painter.draw(stage, canvas);
+        SDL_UpdateTexture(w.texture, nullptr, canvas.rgba.data(), canvas.width * 4);
+        SDL_RenderClear(w.renderer);
+        SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);  // stretched over the window
+        SDL_RenderPresent(w.renderer);
+
+        // Without vsync (a virtual display) keep to about 60 frames a second.
+        double frameMs = double(SDL_GetPerformanceCounter() - now) * 1000.0 / double(freq);
+        if (frameMs < 16) SDL_Delay(Uint32(16 - frameMs));
+
+        if (o.runForMs > 0 && !leftOnTimer &&
+            double(SDL_GetPerformanceCounter() - started) * 1000.0 / double(freq) >= o.runForMs) {
+          // Leave the app as closing the window does: deactivate, then quit.
+          leftOnTimer = true;
+          SDL_Event close{};
+          close.type = SDL_QUIT;
+          SDL_PushEvent(&close);
+        }
+      }
+      audio.stopAll();
+      for (platform::SimExtensionBase* e : std::initializer_list<platform::SimExtensionBase*>{&ads, &video, &rating})
+        e->setStage(nullptr);
+      browser.waitAll(2000);
+    }
+  }
+  SDL_Quit();
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+// The desktop window: SDL2, the real clock, SDL sound, the mouse and touch as single touch
+// points through the stretch of the stage to the window, saves in the user's data folder.
+#pragma once
+#include <string>
+
+#include "rt/geom.h"
+
+namespace app {
+
+struct DesktopOptions {
+  std::string assetsDir;
+  std::string storeDir;      // empty: the user's data folder
+  std::string settingsFile;  // empty: built-in defaults
+  // The architecture the game is told. Empty: "ARM", so that the window behaves as the game
+  // does on a phone or tablet (leaving the app saves the game, the screen is kept awake).
+  std::string architecture;
+  double runForMs = 0;  // > 0: leave the app after that long (as closing the window would)
+};
+
+// Runs the window until it is closed; returns the exit status.
+int runDesktop(const DesktopOptions& options);
+
+// The stage is stretched over the whole window (aspect ratio not kept) from the top-left
+// corner; a point in the window maps back through the stretch.
+inline rt::Point windowToStage(double wx, double wy, int winW, int winH, double stageW, double stageH) {
+  return {winW > 0 ? wx * stageW / winW : 0, winH > 0 ? wy * stageH / winH : 0};
+}
+
+}  // namespace app

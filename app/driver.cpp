@@ -1,0 +1,305 @@
+#include "driver.h"
+
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/desktop.h"
+#include "render/renderer.h"
+#include "shell/Game.h"
+#include "startup.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kDefaultSettleMs = 60000;
+
+// The clip whose listener gets a touch on `hit`: the hit clip or its nearest ancestor that
+// listens; the hit clip itself when none does.
+const rt::Clip* takerOf(const rt::Clip* hit) {
+  for (const rt::Clip* c = hit; c; c = c->parent())
+    if (c->hasAnyListener()) return c;
+  return hit;
+}
+
+}  // namespace
+
+struct Driver::Impl {
+  HeadlessOptions options;
+  rt::ClassRegistry classes;
+  rt::Library lib;
+  platform::Settings settings;
+  platform::StderrLog stderrLog;
+  std::unique_ptr<platform::SimServices> sim;
+  platform::Platform platform;
+  std::unique_ptr<rt::Stage> stage;
+  std::unique_ptr<game::Game> game;
+  std::unique_ptr<Inspector> inspector;
+  std::unique_ptr<render::Renderer> renderer;
+  bool quit = false;
+
+  ~Impl() {
+    // Overlays first, then the clips, then the game that the clips call into.
+    if (sim) sim->setStage(nullptr);
+    inspector.reset();
+    stage.reset();
+    game.reset();
+  }
+
+  bool finished() const { return quit || (sim && sim->app.quitRequested()); }
+
+  rt::Clip* clipAt(const std::string& path, json& err) {
+    std::string e;
+    rt::Clip* c = inspector->resolve(path, e);
+    if (!c) err = errorReply(e);
+    return c;
+  }
+
+  // The centre of a clip's visible area, or an error reply.
+  bool centreOf(const std::string& path, rt::Point& p, json& err) {
+    rt::Clip* c = clipAt(path, err);
+    if (!c) return false;
+    rt::Rect r = c->visibleBounds();
+    if (!c->visibleOnStage() || r.empty()) {
+      err = errorReply("not visible");
+      return false;
+    }
+    p = r.centre();
+    return true;
+  }
+
+  // Who would take a touch at p, as a PATH (null when nothing). Read before the touch, since
+  // the touch may take the clip off the stage.
+  json hitAt(rt::Point p) {
+    const rt::Clip* hit = stage->hitTest(p);
+    if (!hit) return nullptr;
+    return inspector->pathOf(takerOf(hit));
+  }
+
+  enum class Half { Down, Up, Both };
+  json touch(rt::Point p, Half half) {
+    json hit = hitAt(p);
+    if (half != Half::Up) stage->touchDown(p);
+    if (half != Half::Down) stage->touchUp(p);
+    return okReply({{"hit", hit}});
+  }
+
+  bool settled() const {
+    return !game->inputLocked() && stage->runningTweens() == 0 && stage->pendingTimeouts() == 0 &&
+           stage->playingClips() == 0;
+  }
+
+  json settle(double maxMs) {
+    double start = stage->now();
+    while (!settled()) {
+      if (stage->now() - start >= maxMs) return errorReply("timeout");
+      stage->advanceFrame();
+    }
+    return okReply({{"waited", stage->now() - start}});
+  }
+
+  json appEvent(const Command& c) {
+    const auto& a = c.args;
+    if (a.empty()) return errorReply("usage: event activate|deactivate|key [back|CODE]|invoke");
+    const std::string& what = a[0];
+    if ((what == "activate" || what == "deactivate" || what == "invoke") && a.size() == 1) {
+      if (what == "activate") sim->app.activate.emit();
+      else if (what == "deactivate") sim->app.deactivate.emit();
+      else sim->app.invoke.emit();
+      return okReply();
+    }
+    if (what == "key" && a.size() <= 2) {
+      if (a.size() == 1 || a[1] == "back") {
+        sim->app.pressBack();
+        return okReply({{"key", platform::App::kBackKey}});
+      }
+      long long code = 0;
+      if (!parseInt(a[1], code) || code < 0 || code > 0x7fffffff)
+        return errorReply("bad key code: " + a[1]);
+      sim->app.keyDown.emit(int(code));
+      return okReply({{"key", code}});
+    }
+    return errorReply("usage: event activate|deactivate|key [back|CODE]|invoke");
+  }
+
+  json ext(const Command& c) {
+    const auto& a = c.args;
+    if (a.size() < 2) return errorReply("usage: ext NAME MODE|calls|event EVENT [ARG]");
+    platform::SimExtensionBase* e = sim->extension(a[0]);
+    if (!e) return errorReply("unknown extension: " + a[0] + " (ads, video or rating)");
+    if (a[1] == "calls") {
+      if (a.size() != 2) return errorReply("usage: ext NAME calls");
+      return okReply({{"calls", e->takeCalls()}});
+    }
+    if (a[1] == "event") {
+      if (a.size() < 3 || a.size() > 4) return errorReply("usage: ext NAME event EVENT [ARG]");
+      std::string err;
+      if (!e->emitEvent(a[2], a.size() == 4 ? a[3] : "", err))
+        return errorReply(err.empty() ? "unknown event: " + a[2] : err);
+      return okReply();
+    }
+    if (a.size() != 2) return errorReply("usage: ext NAME MODE");
+    if (!e->setMode(a[1])) return errorReply("bad mode for " + a[0] + ": " + a[1]);
+    return okReply();
+  }
+
+  json screenshot(const Command& c) {
+    std::string file = c.after(1);
+    if (file.empty()) return errorReply("usage: screenshot FILE");
+    if (!renderer) {
+      std::string dir = options.assetsDir;
+      renderer = std::make_unique<render::Renderer>([dir](const std::string& path, std::vector<uint8_t>& out) {
+        std::string text;
+        if (!readFile(dir + "/" + path, text)) return false;
+        out.assign(text.begin(), text.end());
+        return true;
+      });
+    }
+    render::Canvas canvas;
+    renderer->draw(*stage, canvas);
+    std::vector<uint8_t> png = render::encodePng(canvas);
+    if (png.empty()) return errorReply("could not encode the picture");
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    if (!f) return errorReply("cannot write " + file);
+    f.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    f.close();
+    if (!f) return errorReply("cannot write " + file);
+    return okReply({{"file", file}, {"width", canvas.width}, {"height", canvas.height}});
+  }
+
+  json run(const Command& c) {
+    const auto& a = c.args;
+    const std::string& n = c.name;
+    if (auto r = inspector->answer(c)) return *r;
+
+    if (n == "wait") {
+      double ms = 0;
+      if (a.size() != 1 || !parseNumber(a[0], ms) || ms < 0) return errorReply("usage: wait MS (0 or more)");
+      stage->advance(ms);
+      return okReply({{"t", stage->now()}});
+    }
+    if (n == "settle") {
+      double ms = kDefaultSettleMs;
+      if (a.size() > 1 || (a.size() == 1 && (!parseNumber(a[0], ms) || ms < 0)))
+        return errorReply("usage: settle [MAX]");
+      return settle(ms);
+    }
+    if (n == "tap" || n == "down" || n == "up") {
+      if (a.size() != 1) return errorReply("usage: " + n + " PATH");
+      rt::Point p;
+      json err;
+      if (!centreOf(a[0], p, err)) return err;
+      return touch(p, n == "tap" ? Half::Both : n == "down" ? Half::Down : Half::Up);
+    }
+    if (n == "touch") {
+      rt::Point p;
+      if (a.size() != 2 || !parseNumber(a[0], p.x) || !parseNumber(a[1], p.y)) return errorReply("usage: touch X Y");
+      return touch(p, Half::Both);
+    }
+    if (n == "set") {
+      if (a.size() < 2) return errorReply("usage: set NAME JSON");
+      json value = json::parse(c.after(2), nullptr, false);
+      if (value.is_discarded()) return errorReply("bad JSON value: " + c.after(2));
+      std::string err;
+      if (!game->setField(a[0], value, err)) return errorReply(err.empty() ? "cannot set " + a[0] : err);
+      return okReply();
+    }
+    if (n == "give") {
+      long long id = 0;
+      if (a.size() != 1 || !parseInt(a[0], id)) return errorReply("usage: give ID");
+      if (id < 1 || id > 61) return errorReply("no such item: " + a[0]);
+      std::string err;
+      if (!game->give(int(id), err)) return errorReply(err.empty() ? "cannot give item " + a[0] : err);
+      return okReply();
+    }
+    if (n == "store") {
+      if (!a.empty()) return errorReply("usage: store");
+      platform::KeyValueStore* s = game->store();
+      json memory = nullptr, device = nullptr;
+      if (s) {
+        memory = storeDataToJson(s->data());
+        if (auto d = s->deviceData()) device = storeDataToJson(*d);
+      }
+      return okReply({{"memory", memory}, {"device", device}});
+    }
+    if (n == "event") return appEvent(c);
+    if (n == "network") {
+      if (a.size() != 1 || (a[0] != "online" && a[0] != "offline")) return errorReply("usage: network online|offline");
+      sim->network.setOnline(a[0] == "online");
+      return okReply();
+    }
+    if (n == "ext") return ext(c);
+    if (n == "sounds") {
+      if (!a.empty()) return errorReply("usage: sounds");
+      return okReply({{"played", sim->audio.takePlayed()}, {"music", sim->audio.musicPlaying()}});
+    }
+    if (n == "opened") {
+      if (!a.empty()) return errorReply("usage: opened");
+      return okReply({{"urls", sim->browser.urls()}});
+    }
+    if (n == "screenshot") return screenshot(c);
+    if (n == "quit") {
+      if (!a.empty()) return errorReply("usage: quit");
+      quit = true;
+      return okReply();
+    }
+    return errorReply("unknown command: " + n);
+  }
+};
+
+Driver::Driver() : impl_(std::make_unique<Impl>()) {}
+Driver::~Driver() = default;
+
+std::unique_ptr<Driver> Driver::create(const HeadlessOptions& options, std::string& error) {
+  std::unique_ptr<Driver> d(new Driver());
+  Impl& m = *d->impl_;
+  m.options = options;
+  game::registerClasses(m.classes);
+  if (!loadContent(options.assetsDir, m.classes, m.lib, error)) return nullptr;
+  if (!loadSettings(options.settingsFile, m.settings, error)) return nullptr;
+
+  platform::SimServices::DeviceMaker devices;
+  if (!options.storeDir.empty()) {
+    std::string err;
+    if (!platform::makeFolders(options.storeDir, err)) {
+      error = "--store " + options.storeDir + ": " + err;
+      return nullptr;
+    }
+    devices = platform::fileStores(options.storeDir, &m.stderrLog);
+  }
+  m.sim = std::make_unique<platform::SimServices>(m.settings, &m.stderrLog, devices);
+  m.platform = m.sim->platform();
+  m.stage = std::make_unique<rt::Stage>(m.lib, m.classes);
+  m.sim->setStage(m.stage.get());
+  m.game = std::make_unique<game::Game>(m.platform);
+  m.inspector = std::make_unique<Inspector>(*m.stage, *m.game);
+  m.game->start(*m.stage);
+  if (!m.stage->root()) {
+    error = "the game did not put its shell on stage";
+    return nullptr;
+  }
+  return d;
+}
+
+std::string Driver::handle(const std::string& line) {
+  Command c;
+  if (!parseCommand(line, c)) return {};
+  return run(c).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+json Driver::run(const Command& c) {
+  if (impl_->finished()) return errorReply("the run is over");
+  try {
+    return impl_->run(c);
+  } catch (const std::exception& e) {
+    return errorReply(std::string("internal error: ") + e.what());
+  }
+}
+
+bool Driver::finished() const { return impl_->finished(); }
+rt::Stage& Driver::stage() { return *impl_->stage; }
+game::Game& Driver::game() { return *impl_->game; }
+platform::SimServices& Driver::sim() { return *impl_->sim; }
+
+}  // namespace app
