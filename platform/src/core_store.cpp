@@ -112,9 +112,10 @@ KeyValueStore::KeyValueStore(std::string name, std::unique_ptr<StoreDevice> devi
   }
   if (!problem.empty()) {
     device_->quarantine(problem);
+    std::string where = device_->quarantinedAs();
     if (log_)
-      log_->error("store \"" + name_ + "\": the saved copy " + problem +
-                  "; it has been kept aside and the store starts empty");
+      log_->error("store \"" + name_ + "\": the saved copy " + problem + "; it has been kept aside" +
+                  (where.empty() ? std::string() : " as " + where) + " and the store starts empty");
   }
 }
 

@@ -38,4 +38,9 @@ void MemoryDevice::quarantine(const std::string&) {
   disk_->copy.reset();
 }
 
+std::string MemoryDevice::quarantinedAs() const {
+  if (disk_->quarantined.empty()) return {};
+  return "memory copy " + std::to_string(disk_->quarantined.size());
+}
+
 }  // namespace platform

@@ -75,8 +75,7 @@ class FileDevice : public StoreDevice {
   void quarantine(const std::string& reason) override;
   const std::string& path() const { return path_; }
   const std::string& tempPath() const { return temp_; }
-  // Where the last quarantine put the copy ("" when none).
-  const std::string& quarantinedPath() const { return quarantined_; }
+  std::string quarantinedAs() const override { return quarantined_; }
 
  private:
   std::string folder_, path_, temp_, quarantined_;
@@ -89,6 +88,9 @@ class FileDevice : public StoreDevice {
 std::string defaultDataFolder();
 // Makes a folder and its parents (mode 0700 for new ones). False with a message when it fails.
 bool makeFolders(const std::string& path, std::string& error);
+// Reads a settings file over `out` (see parseSettings). False with a message naming the file
+// when it cannot be read or holds a bad value.
+bool loadSettingsFile(const std::string& path, Settings& out, std::string& error);
 // A store opener for Platform::openStore on a folder.
 std::function<std::unique_ptr<StoreDevice>(const std::string&)> fileStores(std::string folder,
                                                                           Log* log = nullptr);

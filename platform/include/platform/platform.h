@@ -76,6 +76,8 @@ class StoreDevice {
   virtual bool remove(std::string& error) = 0;
   // Keeps an unreadable copy aside under another name (so nothing is lost).
   virtual void quarantine(const std::string& reason) = 0;
+  // Where the last quarantine put the copy, for messages ("" when unknown).
+  virtual std::string quarantinedAs() const { return {}; }
 };
 
 // A named key-value store: data in memory, flush to the device, clear both.

@@ -70,6 +70,7 @@ class MemoryDevice : public StoreDevice {
   bool write(const std::string& data, std::string& error) override;
   bool remove(std::string& error) override;
   void quarantine(const std::string& reason) override;
+  std::string quarantinedAs() const override;
   const std::shared_ptr<MemoryDisk>& disk() const { return disk_; }
 
  private:
