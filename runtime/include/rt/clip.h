@@ -214,6 +214,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void runPendingInit();
   void markDead();
   void setBindingFor(Clip* c, bool present);
+  void runScript(int frame);
+  void destroyChild(Clip* c);
+  void detachChild(Clip* c);
+  void adoptStage(Stage* s);
 
   std::string name_;
   const Symbol* symbol_ = nullptr;
@@ -249,7 +253,7 @@ class TextField : public Clip {
 
 template <class T>
 Ref<T>::Ref(T* c) {
-  if (c) p_ = c->shared_from_this();
+  if (c) p_ = c->weak_from_this();  // a clip not owned by a shared_ptr gives a null Ref
 }
 template <class T>
 T* Ref<T>::get() const {

@@ -140,6 +140,7 @@ class Stage {
   Point pointer_;
   Ref<Clip> pressed_;
   int depth_ = 0;
+  int buildDepth_ = 0;
 };
 
 }  // namespace rt
