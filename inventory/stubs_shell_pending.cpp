@@ -3,9 +3,11 @@
 //
 // Inventory engineer: implement these Ads methods in your own inventory/*.cpp files and delete
 // the inventory block below (or this whole file once the hotspot block is gone too).
-// Hotspots engineer: when you implement MarrSpliceFun1..7 in hotspots/*.cpp, delete the hotspot
-// block at the end of this file in the same commit.
+// Hotspots engineer: when you implement MarrSpliceFun1..7 and registerHotspotClasses (declared
+// in shell/Registry.h) in hotspots/*.cpp, delete the hotspot block below in the same commit.
+// The same for registerInventoryClasses (inventory) and registerSceneClasses (scenes).
 #include "shell/Ads.h"
+#include "shell/Registry.h"
 
 namespace game {
 
@@ -31,7 +33,10 @@ void Ads::ntxt2_fun() {}
 void Ads::ntxt3_fun() {}
 void Ads::ntxt4_fun() {}
 
+void registerInventoryClasses(rt::ClassRegistry&) {}
+
 // ---------------------------------------------------------------- hotspots (pending)
+void registerHotspotClasses(rt::ClassRegistry&) {}
 void Ads::MarrSpliceFun1(int) {}
 void Ads::MarrSpliceFun2(int) {}
 void Ads::MarrSpliceFun3(int) {}
@@ -39,5 +44,9 @@ void Ads::MarrSpliceFun4(int) {}
 void Ads::MarrSpliceFun5(int) {}
 void Ads::MarrSpliceFun6(int) {}
 void Ads::MarrSpliceFun7(int) {}
+
+// ---------------------------------------------------------------- scenes (pending)
+// Scenes engineer: define registerSceneClasses in scenes/ and delete this line.
+void registerSceneClasses(rt::ClassRegistry&) {}
 
 }  // namespace game

@@ -37,6 +37,8 @@ Ads* doc();
 platform::Platform& plat();
 bool hasPlatform();
 void setPlatform(platform::Platform* p);
+// Set by the shell itself when it is built on a stage, cleared when it is destroyed.
+void setDoc(Ads* a);
 
 class Ads : public rt::Clip {
  public:
@@ -212,6 +214,7 @@ class Ads : public rt::Clip {
 
   // ================================================================ services (services/*.cpp)
   void initServices();  // construction: ad extension, rating prompt, video extension
+  void initRating();
   void showSmartBanner();
   void showAdBottomCenter();
   void destroyAd();
@@ -237,6 +240,9 @@ class Ads : public rt::Clip {
   std::vector<FieldDesc> fields();
   // The platform the shell was made with.
   platform::Platform& platformServices() { return plat(); }
+
+ protected:
+  void onBuilt() override;
 
  private:
   void bindChildren();

@@ -15,10 +15,24 @@ int hotspotCount(const std::string& list) {
   return 0;
 }
 
-// What each list may hold when it comes back from the store.
-ListRule ruleFor(const std::string& name, FieldKind kind) {
-  ListRule r;
-  if (name == "array") {
+// What each field may hold when it comes back from the store.
+FieldRule ruleFor(const std::string& name, FieldKind kind) {
+  FieldRule r;
+  // Integers that index clips or frames: a value outside these ranges names nothing.
+  if (name == "lastFrame") {
+    r.lo = 0;
+    r.hi = 10;
+  } else if (name == "bgf") {
+    r.lo = 1;
+    r.hi = 3;
+  } else if (name == "TopCount") {
+    r.lo = 0;
+    r.hi = 9;
+  } else if (name == "total") {
+    r.lo = r.hi = 61;
+  } else if (name == "Ntotal") {
+    r.lo = r.hi = 21;
+  } else if (name == "array") {
     r.lo = 1;
     r.hi = 61;
     r.unique = true;
@@ -38,9 +52,11 @@ ListRule ruleFor(const std::string& name, FieldKind kind) {
 
 std::vector<FieldDesc> buildFields() {
   std::vector<FieldDesc> v;
-#define MYVAR_DESC(saved, kind, name, ...) \
-  v.push_back({#name, FieldKind::kind, &MyVar::name, saved != 0, ruleFor(#name, FieldKind::kind)});
-#define MYVAR_DESC_FLAG(name) v.push_back({#name, FieldKind::Bool, &MyVar::name, true, {}});
+#define MYVAR_DESC(saved, kind, name, ...)                                          \
+  v.push_back({#name, FieldKind::kind, &MyVar::name, saved != 0, ruleFor(#name, FieldKind::kind), \
+               [] { MyVar::name = MYVAR_TYPE_##kind{__VA_ARGS__}; }});
+#define MYVAR_DESC_FLAG(name) \
+  v.push_back({#name, FieldKind::Bool, &MyVar::name, true, {}, [] { MyVar::name = false; }});
   MYVAR_FLOW_FIELDS(MYVAR_DESC)
   MYVAR_MAIN_FIELDS(MYVAR_DESC)
   MYVAR_FLAGS(MYVAR_DESC_FLAG)

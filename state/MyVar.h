@@ -17,6 +17,7 @@
 // all generated from them.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,12 @@ enum class FieldKind {
   Any,    // platform::List: scratch list of integers, texts and placeholders
 };
 
-// What a list field may hold when it is loaded (anything else is replaced by the start value).
-struct ListRule {
-  int lo = INT32_MIN, hi = INT32_MAX;  // allowed range of each number
-  bool unique = false;                 // each number at most once
-  size_t maxLen = SIZE_MAX;            // longest allowed list (placeholder included)
+// What a field may hold when it is loaded or set from outside (anything else is refused, and a
+// load then puts the field's start value in its place).
+struct FieldRule {
+  int32_t lo = INT32_MIN, hi = INT32_MAX;  // allowed range of an integer, or of each list number
+  bool unique = false;                     // list: each number at most once
+  size_t maxLen = SIZE_MAX;                // list: longest allowed (placeholder included)
 };
 
 // One reflected field: its name (= save key), kind, address and whether it is saved.
@@ -52,7 +54,8 @@ struct FieldDesc {
   FieldKind kind;
   void* ptr;
   bool saved;
-  ListRule rule;
+  FieldRule rule;
+  std::function<void()> toStart;  // puts the field's start value back
 };
 
 // ---------------------------------------------------------------- the field lists

@@ -1,0 +1,354 @@
+// The shell: construction, start-up, menu, introduction, the fade into the game, the first-entry
+// set-up, the ending, Play again, the input lock and the app lifecycle.
+#include "shell/Ads.h"
+
+#include "shell/ShellClips.h"
+
+namespace game {
+
+using rt::TouchKind;
+
+Ads::Ads() {
+  bindChildren();
+  addFrameScript(1, &Ads::frame1);
+  addFrameScript(2, &Ads::frame2);
+  addFrameScript(3, &Ads::frame3);
+  for (int f = 4; f <= 10; ++f) addFrameScript(f, &Ads::sceneEntry);
+  addFrameScript(11, &Ads::frame11);
+}
+
+Ads::~Ads() {
+  for (auto& d : disconnects_) d();
+  if (doc() == this) setDoc(nullptr);
+}
+
+void Ads::bindChildren() {
+  bind("splash", splash, 1, 1);
+  bind("play_btn", play_btn, 2, 2);
+  bind("loadbtn", loadbtn, 2, 2);
+  bind("next_btn", next_btn, 3, 3);
+  bind("again_btn", again_btn, 11, 11);
+  bind("total_txt", total_txt, 11, 11);
+  bind("rateBtn", rateBtn);  // menu, introduction and ending
+  bind("BlackTw1", BlackTw1, 2, 4);
+  bind("BlackTween1", BlackTween1, 4, 10);
+  bind("popUp", popUp, 1, 11);
+  bind("nMc", nMc, 1, 11);
+  bind("watch_vid", watch_vid, 4, 10);
+  bind("walk_btn", walk_btn, 4, 10);
+  bind("Right_btn", Right_btn, 4, 10);
+  bind("Left_btn", Left_btn, 4, 10);
+  bind("Down_btn", Down_btn, 4, 10);
+  bind("mute_btn", mute_btn, 4, 10);
+  bind("mute_bg", mute_bg, 4, 10);
+  bind("pannals", pannals, 4, 10);
+  bind("panel", panel, 4, 10);
+  bind("tmt", tmt, 4, 10);
+  bind("txt1", txt1, 4, 10);
+  bind("ntxt", ntxt, 4, 10);
+  bind("called", called, 4, 10);
+  bind("drops", drops, 4, 10);
+  bind("called1", called1, 4, 10);
+  bind("ftxt", ftxt, 1, 11);
+  bind("ctxt", ctxt, 1, 11);
+}
+
+// The shell has been built on a stage: it becomes the document, and the outside services are set
+// up before frame 1 runs.
+void Ads::onBuilt() {
+  setDoc(this);
+  initServices();
+}
+
+// ---------------------------------------------------------------- input lock
+
+void Ads::DisabledFunc() {
+  mouseEnabled = false;
+  mouseChildren = false;
+}
+
+void Ads::EnabledFunc() {
+  mouseEnabled = true;
+  mouseChildren = true;
+}
+
+// ---------------------------------------------------------------- frame 1: start-up
+
+void Ads::frame1() {
+  platform::Platform& p = plat();
+  // Connectivity: check once now and again on every change of the network.
+  if (popUp) popUp->visible = false;
+  isConnectionOn();
+  if (p.network) listen(p.network->changed, [this] { onNetwork_ChangeHandler(); });
+
+  stop();
+  gameStatus = false;
+  gametimePause = false;
+  timedeactive = false;
+  gametimeStart = false;
+  timeCnt = 0;
+
+  if (p.app) {
+    listen(p.app->activate, [this] { onResume(); });
+    // Leaving the app saves the game on every platform we ship (desktop window, web page and
+    // the headless driver alike); closing the window or hiding the page counts as leaving.
+    listen(p.app->activate, [this] { handleActivate(); });
+    listen(p.app->deactivate, [this] { handleDeactivate(); });
+    listen(p.app->keyDown, [this](int key) { handleKeys(key); });
+  }
+
+  mutStart = false;
+  bg_mut = false;
+  ef_mut = false;
+  Rstr.clear();
+  Tstr.clear();
+  score = 0;
+  timerunss = 0;
+  once = false;
+  array.clear();
+  // The splash clip on this frame runs by itself from here.
+}
+
+// ---------------------------------------------------------------- frame 2: menu
+
+void Ads::frame2() {
+  stop();
+  if (rateBtn) rateBtn->addListener(TouchKind::Press, this, &Ads::rateFun);
+  if (BlackTw1) BlackTw1->visible = false;
+  if (play_btn) play_btn->addListener(TouchKind::Press, this, &Ads::playNow1);
+
+  // Continue is offered for a saved game: a store that holds something and a scene frame
+  // under "lastFrame".
+  platform::KeyValueStore* so = MyVar::so;
+  if (!so || so->size() == 0) return;
+  int32_t last = so->getInt("lastFrame");
+  if (last >= 4 && last <= 10 && loadbtn) {
+    loadbtn->gotoAndStop(2);
+    loadbtn->visible = true;
+    loadbtn->addListener(TouchKind::Click, this, &Ads::loadbtn_fun);
+  }
+}
+
+void Ads::playNow1(rt::TouchEvent&) {
+  playSound("button");
+  if (play_btn) play_btn->removeListener(TouchKind::Press, this, &Ads::playNow1);
+  DisabledFunc();
+  clearStore();
+  if (BlackTw1) BlackTw1->visible = true;
+  if (stage())
+    stage()->setTimeout(100, [this] { if (BlackTw1) BlackTw1->gotoAndPlay(2); }, this);
+}
+
+void Ads::loadbtn_fun(rt::TouchEvent&) {
+  if (loadbtn) loadbtn->removeListener(TouchKind::Click, this, &Ads::loadbtn_fun);
+  MyVar::monopen = true;
+  gametimeStart = true;
+  startBreakTimer();  // the countdown goes on from the loaded value
+  showSmartBanner();
+  loadFun();
+  if (stage())
+    stage()->setTimeout(200, [this] {
+      if (MyVar::lastFrame >= 4 && MyVar::lastFrame <= 10) gotoAndStop(MyVar::lastFrame);
+    }, this);
+}
+
+// ---------------------------------------------------------------- frame 3: introduction
+
+void Ads::frame3() {
+  stop();
+  if (rateBtn) rateBtn->addListener(TouchKind::Press, this, &Ads::rateFun);
+  if (stage()) stage()->setTimeout(800, [this] { ttd(); }, this);
+}
+
+void Ads::ttd() {
+  if (BlackTw1) BlackTw1->visible = false;
+  if (next_btn) next_btn->addListener(TouchKind::Press, this, &Ads::nxtpage);
+}
+
+void Ads::nxtpage(rt::TouchEvent&) {
+  playSound("button");
+  MyVar::monopen = true;
+  if (next_btn) next_btn->removeListener(TouchKind::Press, this, &Ads::nxtpage);
+  gameStatus = false;
+  timeCnt = 0;
+  gametimeStart = true;
+  DisabledFunc();
+  if (BlackTw1) BlackTw1->visible = true;
+  MyVar::bgf = 2;
+  initAds();
+  showSmartBanner();
+  if (stage())
+    stage()->setTimeout(100, [this] { if (BlackTw1) BlackTw1->gotoAndPlay(2); }, this);
+}
+
+// ---------------------------------------------------------------- first entry of a game
+
+void Ads::coomonfunscalls() {
+  if (once) return;
+  if (BlackTw1) BlackTw1->visible = false;
+  if (BlackTween1) BlackTween1->visible = false;
+  once = true;
+
+  startBgLoop();
+
+  if (Right_btn) Right_btn->addListener(TouchKind::Press, this, &Ads::Right_btnFun);
+  if (Left_btn) Left_btn->addListener(TouchKind::Press, this, &Ads::Left_btnFun);
+  if (Down_btn) Down_btn->addListener(TouchKind::Press, this, &Ads::Down_btnFun);
+  if (mute_btn) mute_btn->addListener(TouchKind::Press, this, &Ads::mutefun);
+
+  MyVar::HitClip = false;
+
+  showClock();
+  startGameClock();
+
+  if (watch_vid) watch_vid->visible = false;
+  if (walk_btn) walk_btn->addListener(TouchKind::Click, this, &Ads::walk_fun);
+
+  // Held items (a continued game) go to the slot markers of their positions.
+  if (!array.empty() && pannals) {
+    if (rt::Clip* content = pannals->child("content")) {
+      for (size_t i = 0; i < array.size(); ++i) {
+        rt::Clip* md = content->child("md" + std::to_string(array[i]));
+        rt::Clip* nn = content->child("nn" + std::to_string(i));
+        if (md && nn) {
+          md->x = nn->x;
+          md->y = nn->y;
+        }
+      }
+    }
+  }
+
+  ctextFun();
+  BtextFun();
+  ytextFun();
+  dtextFun();
+  ptextFun();
+  ntxt_fun();
+  ntxt1_fun();
+  ntxt2_fun();
+  ntxt3_fun();
+  ntxt4_fun();
+
+  inventrys();
+}
+
+// ---------------------------------------------------------------- frame 11: ending
+
+void Ads::frame11() {
+  stop();
+  if (rateBtn) rateBtn->addListener(TouchKind::Press, this, &Ads::rateFun);
+  stopAllSound();
+  gametimeStart = false;
+  timeCnt = 480;
+  destroyAd();
+  stopBreakTimer();
+  if (total_txt) total_txt->text = std::to_string(score);
+  if (again_btn) again_btn->addListener(TouchKind::Press, this, &Ads::playNow);
+}
+
+void Ads::playNow(rt::TouchEvent&) {
+  stopBreakTimer();
+  playSound("button");
+  if (again_btn) again_btn->removeListener(TouchKind::Press, this, &Ads::playNow);
+  resetvaribl();
+  MyVar::reset_fun();
+  clearStore();
+  gametimeStart = false;
+  destroyAd();
+  gotoAndStop("playpage");
+}
+
+void Ads::resetvaribl() {
+  score = 0;
+  timerunss = 0;
+  once = false;
+  array = {};
+  gametimeStart = false;
+}
+
+// ---------------------------------------------------------------- app lifecycle
+
+void Ads::handleActivate() {
+  if (plat().app) plat().app->setKeepAwake(true);
+}
+
+// The countdown clip of the break screen, when the break shows.
+static rt::Clip* breakCountdown(rt::Clip* host) {
+  if (!host || host->currentLabel() != "adv") return nullptr;
+  return host->child("ins");
+}
+
+void Ads::handleDeactivate() {
+  stopAllSound();
+  if (rt::Clip* ins = breakCountdown(nMc)) {
+    int f = ins->currentFrame();
+    if (f >= 2 && f <= 88) {
+      adStatus = true;
+      ins->stop();
+    }
+  }
+  if (gametimeStart) timedeactive = true;
+  if (once) saveFun();
+}
+
+void Ads::onResume() {
+  if (rt::Clip* ins = breakCountdown(nMc)) {
+    if (adStatus) {
+      adStatus = false;
+      ins->play();
+    }
+  }
+  timedeactive = false;
+  soundFun_new();
+}
+
+void Ads::handleKeys(int) {
+  // The key is not consumed: after the back key the platform leaves the app.
+  saveFun();
+}
+
+// ---------------------------------------------------------------- reflection
+
+std::vector<FieldDesc> Ads::fields() {
+  std::vector<FieldDesc> v;
+  auto add = [&](const char* name, FieldKind k, void* p, bool saved, std::function<void()> start,
+                 FieldRule rule = {}) { v.push_back({name, k, p, saved, rule, std::move(start)}); };
+  using K = FieldKind;
+  add("score", K::Int, &score, true, [this] { score = 0; });
+  add("timerunss", K::Int, &timerunss, true, [this] { timerunss = 0; }, {0, INT32_MAX});
+  add("min", K::Text, &min, true, [this] { min.clear(); });
+  add("sec", K::Text, &sec, true, [this] { sec.clear(); });
+  add("timeCnt", K::Real, &timeCnt, true, [this] { timeCnt = 0; });
+  add("gameStatus", K::Bool, &gameStatus, true, [this] { gameStatus = false; });
+  add("once", K::Bool, &once, false, [this] { once = false; });
+  add("array", K::Ids, &array, false, [this] { array = {}; }, {1, 61, true, 61});
+  add("gametimeStart", K::Bool, &gametimeStart, false, [this] { gametimeStart = false; });
+  add("gametimePause", K::Bool, &gametimePause, false, [this] { gametimePause = false; });
+  add("timedeactive", K::Bool, &timedeactive, false, [this] { timedeactive = false; });
+  add("adStatus", K::Bool, &adStatus, false, [this] { adStatus = false; });
+  add("clueArr", K::Any, &clueArr, true, [this] { clueArr = {platform::ListItem{}}; });
+  add("backArray", K::Any, &backArray, true, [this] { backArray = {}; });
+  add("puzzlearry", K::Any, &puzzlearry, true, [this] { puzzlearry = {}; });
+  add("arr", K::Any, &arr, true, [this] { arr = {}; });
+  add("dummyarry", K::Any, &dummyarry, false, [this] { dummyarry = {}; });
+  add("ksk", K::Int, &ksk, true, [this] { ksk = 0; });
+  add("objectTaken", K::Int, &objectTaken, true, [this] { objectTaken = 0; });
+  add("ans", K::Int, &ans, true, [this] { ans = 0; });
+  add("gesec", K::Int, &gesec, true, [this] { gesec = 0; });
+  add("sub", K::Int, &sub, true, [this] { sub = 0; });
+  add("mm", K::Int, &mm, true, [this] { mm = 0; });
+  add("pFrame", K::Text, &pFrame, true, [this] { pFrame.clear(); });
+  add("Rstr", K::Text, &Rstr, false, [this] { Rstr.clear(); });
+  add("Tstr", K::Text, &Tstr, false, [this] { Tstr.clear(); });
+  add("bg_mut", K::Bool, &bg_mut, false, [this] { bg_mut = false; });
+  add("ef_mut", K::Bool, &ef_mut, false, [this] { ef_mut = false; });
+  add("mutStart", K::Bool, &mutStart, false, [this] { mutStart = false; });
+  add("zm", K::Int, &zm, false, [this] { zm = 0; });
+  add("smartVis1", K::Bool, &smartVis1, false, [this] { smartVis1 = false; });
+  add("smartVis2", K::Bool, &smartVis2, false, [this] { smartVis2 = false; });
+  add("hasWifi", K::Bool, &hasWifi, false, [this] { hasWifi = false; });
+  add("hasMobile", K::Bool, &hasMobile, false, [this] { hasMobile = false; });
+  return v;
+}
+
+}  // namespace game
