@@ -273,7 +273,7 @@ std::unique_ptr<Driver> Driver::create(const HeadlessOptions& options, std::stri
   m.stage = std::make_unique<rt::Stage>(m.lib, m.classes);
   m.sim->setStage(m.stage.get());
   m.game = std::make_unique<game::Game>(m.platform);
-  m.inspector = std::make_unique<Inspector>(*m.stage, *m.game);
+  m.inspector = std::make_unique<Inspector>(*m.stage, m.game.get());
   m.game->start(*m.stage);
   if (!m.stage->root()) {
     error = "the game did not put its shell on stage";

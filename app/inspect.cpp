@@ -172,7 +172,8 @@ rt::Clip* Inspector::resolve(const std::string& rawPath, std::string& error) con
       return nullptr;
     }
     if (s == "..") {
-      cur = cur->parent();
+      // The root and the overlay layer have no parent a path can name.
+      cur = (cur == stage_.root() || cur == stage_.overlay()) ? nullptr : cur->parent();
     } else if (s[0] == '@') {
       if (s.size() == 1) {
         error = "bad path: @ needs a class name";
@@ -214,6 +215,7 @@ std::string Inspector::pathOf(const rt::Clip* c) const {
     segs.push_back(seg);
     c = parent;
   }
+  if (c == root && segs.empty()) return "Ads";
   std::string out = (c == overlay && overlay) ? "^overlay" : "";
   for (auto it = segs.rbegin(); it != segs.rend(); ++it) {
     if (!out.empty()) out += "/";
@@ -266,7 +268,7 @@ std::vector<std::string> Inspector::find(const std::string& className) const {
 json Inspector::screen() const {
   rt::Clip* root = stage_.root();
   if (!root) return errorReply("no game on stage");
-  return okReply({{"frame", root->currentFrame()}, {"label", labelOrNull(*root)}, {"lock", game_.inputLocked()}});
+  return okReply({{"frame", root->currentFrame()}, {"label", labelOrNull(*root)}, {"lock", game_ && game_->inputLocked()}});
 }
 
 std::optional<json> Inspector::answer(const Command& c) const {
@@ -275,7 +277,8 @@ std::optional<json> Inspector::answer(const Command& c) const {
     if (a.size() != 1) return errorReply("usage: get NAME");
     json value;
     std::string err;
-    if (!game_.getField(a[0], value, err)) return errorReply(err.empty() ? "no such field: " + a[0] : err);
+    if (!game_) return errorReply("no game");
+    if (!game_->getField(a[0], value, err)) return errorReply(err.empty() ? "no such field: " + a[0] : err);
     return okReply({{"value", value}});
   }
   if (c.name == "clip" || c.name == "text") {

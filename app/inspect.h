@@ -53,14 +53,16 @@ json storeDataToJson(const std::map<std::string, platform::Value>& data);
 
 class Inspector {
  public:
-  Inspector(rt::Stage& stage, const game::Game& game) : stage_(stage), game_(game) {}
+  // Without a game, `get` fails and `screen` reports no lock.
+  Inspector(rt::Stage& stage, const game::Game* game) : stage_(stage), game_(game) {}
 
   // Answers get, clip, find, screen, tree and text; nullopt for any other command.
   std::optional<json> answer(const Command& c) const;
 
   // The clip a PATH names; null with "no such clip" (or a message on bad syntax).
   rt::Clip* resolve(const std::string& path, std::string& error) const;
-  // A PATH that resolves to this clip (instance names where they identify it).
+  // A PATH that resolves to this clip (instance names where they identify it); "Ads" for the
+  // root.
   std::string pathOf(const rt::Clip* c) const;
 
   json clipInfo(const rt::Clip& c) const;
@@ -70,7 +72,7 @@ class Inspector {
 
  private:
   rt::Stage& stage_;
-  const game::Game& game_;
+  const game::Game* game_;
 };
 
 // Whether a clip counts as visible on screen: it and its ancestors are visible and some of

@@ -1,0 +1,145 @@
+// escape: the desktop window by default, the headless driver with --headless.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "desktop.h"
+#include "driver.h"
+#include "startup.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: escape [--assets DIR] [--store DIR] [--settings FILE] [--arch NAME] [--run-for MS]\n"
+    "       escape --headless [--assets DIR] [--store DIR] [--settings FILE] [--script FILE]\n"
+    "\n"
+    "With no options the game opens in a window and saves in the user's data folder.\n"
+    "--headless reads driver commands, one per line, from standard input (or --script FILE)\n"
+    "and answers each with one line of JSON on standard output.\n";
+
+struct Options {
+  bool headless = false;
+  std::string assets, store, settings, script, arch;
+  double runForMs = 0;
+};
+
+// False with a message on bad arguments.
+bool parseArgs(int argc, char** argv, Options& o, std::string& error, bool& help) {
+  help = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+        error = a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--store") {
+      if (!value(o.store)) return false;
+    } else if (a == "--settings") {
+      if (!value(o.settings)) return false;
+    } else if (a == "--script") {
+      if (!value(o.script)) return false;
+    } else if (a == "--assets") {
+      if (!value(o.assets)) return false;
+    } else if (a == "--arch") {
+      if (!value(o.arch)) return false;
+    } else if (a == "--run-for") {
+      std::string v;
+      if (!value(v)) return false;
+      if (!app::parseNumber(v, o.runForMs) || o.runForMs < 0) {
+        error = "--run-for needs a number of milliseconds";
+        return false;
+      }
+    } else if (a == "--help" || a == "-h") {
+      help = true;
+      return true;
+    } else {
+      error = "unknown option: " + a;
+      return false;
+    }
+  }
+  if (!o.headless && !o.script.empty()) {
+    error = "--script needs --headless";
+    return false;
+  }
+  return true;
+}
+
+int runHeadless(const Options& o, const std::string& assets) {
+  // Replies go to the real standard output; anything else that prints there (a stray debug
+  // line) is sent to standard error, so every stdout line stays one JSON object.
+  int replyFd = dup(STDOUT_FILENO);
+  FILE* replies = replyFd >= 0 ? fdopen(replyFd, "w") : nullptr;
+  if (!replies) {
+    std::fprintf(stderr, "escape: cannot open standard output\n");
+    return 1;
+  }
+  dup2(STDERR_FILENO, STDOUT_FILENO);
+
+  std::ifstream scriptFile;
+  if (!o.script.empty()) {
+    scriptFile.open(o.script);
+    if (!scriptFile) {
+      std::fprintf(stderr, "escape: %s: cannot be read\n", o.script.c_str());
+      return 1;
+    }
+  }
+  std::istream& in = o.script.empty() ? std::cin : scriptFile;
+
+  std::string error;
+  auto driver = app::Driver::create({assets, o.store, o.settings}, error);
+  if (!driver) {
+    std::fprintf(stderr, "escape: %s\n", error.c_str());
+    return 1;
+  }
+  std::string line;
+  while (!driver->finished() && std::getline(in, line)) {
+    std::string reply = driver->handle(line);
+    if (reply.empty()) continue;
+    std::fputs(reply.c_str(), replies);
+    std::fputc('\n', replies);
+    std::fflush(replies);
+  }
+  std::fclose(replies);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  std::string error;
+  bool help = false;
+  if (!parseArgs(argc, argv, o, error, help)) {
+    std::fprintf(stderr, "escape: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  if (help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  std::string assets = app::findAssets(o.assets, argc > 0 ? argv[0] : "");
+  if (assets.empty()) {
+    std::fprintf(stderr, "escape: %s\n",
+                 o.assets.empty() ? "no assets folder found (give one with --assets DIR or ESCAPE_ASSETS)"
+                                  : (o.assets + ": not an assets folder (no content/ in it)").c_str());
+    return 1;
+  }
+  if (o.headless) return runHeadless(o, assets);
+  app::DesktopOptions d;
+  d.assetsDir = assets;
+  d.storeDir = o.store;
+  d.settingsFile = o.settings;
+  d.architecture = o.arch;
+  d.runForMs = o.runForMs;
+  return app::runDesktop(d);
+}

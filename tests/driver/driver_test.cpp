@@ -1,0 +1,280 @@
+// The headless driver as a program: one JSON reply per command, errors that never stop it,
+// relaunches on the same store, start-up failures, screenshots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/driver_client.h"
+
+namespace {
+
+using nlohmann::json;
+using testsupport::DriverClient;
+using testsupport::TempDir;
+namespace fs = std::filesystem;
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream ss(text);
+  std::string l;
+  while (std::getline(ss, l)) out.push_back(l);
+  return out;
+}
+
+// Menu → introduction → scene "main", as a player: wait out the splash, Play, Next.
+void playToMain(DriverClient& d) {
+  ASSERT_EQ(d.cmd("settle")["ok"], true);
+  ASSERT_EQ(d.value("screen", "label"), "playpage");
+  ASSERT_EQ(d.value("tap play_btn", "hit"), "play_btn");
+  ASSERT_EQ(d.cmd("settle")["ok"], true);
+  ASSERT_EQ(d.value("screen", "label"), "inst");
+  ASSERT_EQ(d.value("tap next_btn", "hit"), "next_btn");
+  ASSERT_EQ(d.cmd("settle 20000")["ok"], true);
+  ASSERT_EQ(d.value("screen", "frame"), 4);
+}
+
+TEST(Driver, EveryLineGetsExactlyOneJsonObject) {
+  TempDir dir;
+  // Blank lines and comments get no reply; errors get one, and the run goes on.
+  std::string script =
+      "# start\n"
+      "\n"
+      "wait 100\n"
+      "   \n"
+      "fly to the moon\n"
+      "wait 50\n"
+      "clip no/such/clip\n"
+      "screen\n";
+  auto r = testsupport::runEscape({"--headless", "--store", dir.path()}, script);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto out = lines(r.out);
+  ASSERT_EQ(out.size(), 5u) << r.out;
+  std::vector<json> replies;
+  for (auto& l : out) {
+    json j = json::parse(l, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << l;
+    replies.push_back(j);
+  }
+  EXPECT_EQ(replies[0], json::parse(R"({"ok":true,"t":100.0})"));
+  EXPECT_EQ(replies[1]["ok"], false);
+  EXPECT_NE(replies[1]["error"].get<std::string>().find("unknown command"), std::string::npos);
+  EXPECT_DOUBLE_EQ(replies[2]["t"].get<double>(), 150);
+  EXPECT_EQ(replies[3], json::parse(R"({"ok":false,"error":"no such clip"})"));
+  EXPECT_EQ(replies[4]["ok"], true);
+}
+
+TEST(Driver, ScriptFileRunsLikeStandardInput) {
+  TempDir dir;
+  std::string script = dir.write("s.txt", "wait 40\n# note\nscreen\n");
+  auto r = testsupport::runEscape({"--headless", "--script", script}, "wait 99999\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto out = lines(r.out);
+  ASSERT_EQ(out.size(), 2u) << r.out;
+  EXPECT_EQ(json::parse(out[0])["t"], 40.0);
+}
+
+TEST(Driver, BadArgumentsAreRefusedAndTheRunGoesOn) {
+  TempDir dir;
+  DriverClient d(dir.path());
+  const char* bad[] = {
+      "wait",         "wait -5",          "wait soon",      "wait 1 2",        "settle x",
+      "settle -1",    "touch 1",          "touch a b",      "tap",             "down",
+      "up a b",       "give",             "give x",         "give 0",          "give 62",
+      "set",          "set MyVar.score",  "set MyVar.score {bad", "get",       "get a b",
+      "clip",         "text",             "find",           "screen 1",        "store now",
+      "event",        "event sleep",      "event key xyz",  "event activate now",
+      "network",      "network maybe",    "ext",            "ext nope calls",  "ext ads",
+      "ext ads bogus", "ext rating fill", "ext ads event",  "ext ads event nonsense",
+      "sounds loud",  "opened x",         "screenshot",     "quit now",        "get MyVar.noSuchField",
+  };
+  for (const char* line : bad) {
+    json r = d.cmd(line);
+    EXPECT_EQ(r["ok"], false) << line << " -> " << r;
+    ASSERT_TRUE(r["error"].is_string()) << line << " -> " << r;
+    EXPECT_FALSE(r["error"].get<std::string>().empty()) << line;
+    EXPECT_EQ(r.size(), 2u) << line << " -> " << r;
+  }
+  // Still alive and unchanged by all that.
+  EXPECT_EQ(d.value("screen", "frame"), 1);
+  EXPECT_DOUBLE_EQ(d.value("wait 0", "t").get<double>(), 0);
+  EXPECT_TRUE(d.running());
+}
+
+TEST(Driver, BadPathsSayWhy) {
+  TempDir dir;
+  DriverClient d(dir.path());
+  ASSERT_EQ(d.cmd("settle")["ok"], true);
+  EXPECT_EQ(d.value("tap nothing_here", "error"), "no such clip");
+  EXPECT_EQ(d.value("clip play_btn/nothing", "error"), "no such clip");
+  EXPECT_EQ(d.value("clip ..", "error"), "no such clip");
+  EXPECT_NE(d.value("clip play_btn//x", "error").get<std::string>().find("bad path"), std::string::npos);
+  // The connectivity pop-up is hidden while online: a finger cannot reach it.
+  EXPECT_EQ(d.value("tap popUp", "error"), "not visible");
+  EXPECT_EQ(d.value("text play_btn", "error"), "not a text field");
+}
+
+TEST(Driver, RepliesHaveTheirShapes) {
+  TempDir dir;
+  DriverClient d(dir.path());
+  json s = d.cmd("screen");
+  EXPECT_EQ(s["ok"], true);
+  EXPECT_EQ(s["frame"], 1);
+  EXPECT_TRUE(s["lock"].is_boolean());
+
+  json w = d.cmd("wait 1000");
+  EXPECT_DOUBLE_EQ(w["t"].get<double>(), 1000);
+  json st = d.cmd("settle");
+  ASSERT_EQ(st["ok"], true) << st;
+  // The splash holds 5 s before its animation.
+  EXPECT_GE(st["waited"].get<double>(), 4000);
+  EXPECT_DOUBLE_EQ(d.value("settle", "waited").get<double>(), 0);  // nothing left to wait for
+  EXPECT_EQ(d.value("screen", "label"), "playpage");
+
+  json c = d.cmd("clip play_btn");
+  ASSERT_EQ(c["ok"], true) << c;
+  for (const char* k : {"class", "frame", "label", "frames", "playing", "visible", "x", "y", "scaleX",
+                        "scaleY", "alpha", "bounds", "armed"})
+    EXPECT_TRUE(c.contains(k)) << k;
+  EXPECT_EQ(c["visible"], true);
+  EXPECT_EQ(c["armed"], json::array({"press"}));
+  EXPECT_EQ(c["bounds"].size(), 4u);
+
+  json f = d.cmd("find Ads");
+  EXPECT_EQ(f["paths"], json::array({"Ads"}));
+  json t = d.cmd("tree");
+  EXPECT_EQ(t["tree"]["class"], "Ads");
+  EXPECT_TRUE(t["tree"]["children"].is_array());
+
+  json g = d.cmd("get MyVar.bgf");
+  ASSERT_EQ(g["ok"], true) << g;
+  EXPECT_TRUE(g.contains("value"));
+
+  json so = d.cmd("sounds");
+  EXPECT_TRUE(so["played"].is_array());
+  EXPECT_EQ(so["music"], false);
+  EXPECT_EQ(d.value("opened", "urls"), json::array());
+  json sto = d.cmd("store");
+  EXPECT_TRUE(sto.contains("memory"));
+  EXPECT_TRUE(sto.contains("device"));
+  json calls = d.cmd("ext ads calls");
+  EXPECT_TRUE(calls["calls"].is_array()) << calls;
+  EXPECT_EQ(d.cmd("ext ads nofill")["ok"], true);
+  EXPECT_EQ(d.cmd("network offline")["ok"], true);
+  EXPECT_EQ(d.cmd("network online")["ok"], true);
+  EXPECT_EQ(d.cmd("event activate")["ok"], true);
+
+  json tap = d.cmd("tap play_btn");
+  EXPECT_EQ(tap["hit"], "play_btn");
+  EXPECT_EQ(d.value("sounds", "played"), json::array({"button"}));
+  EXPECT_EQ(d.value("sounds", "played"), json::array());  // since the last ask
+  // A touch on nothing that listens still reports what it hit, or null off the stage.
+  EXPECT_TRUE(d.value("touch -50 -50", "hit").is_null());
+}
+
+TEST(Driver, PlayAndNextReachTheFirstScene) {
+  TempDir dir;
+  DriverClient d(dir.path());
+  playToMain(d);
+  json s = d.cmd("screen");
+  EXPECT_EQ(s, json::parse(R"({"ok":true,"frame":4,"label":"main","lock":false})"));
+}
+
+TEST(Driver, RelaunchOnTheSameStoreSeesWhatWasSaved) {
+  TempDir dir;
+  {
+    DriverClient d(dir.path());
+    playToMain(d);
+    // Leaving the app saves the game.
+    ASSERT_EQ(d.cmd("event deactivate")["ok"], true);
+    json st = d.cmd("store");
+    ASSERT_TRUE(st["device"].is_object()) << st;
+    EXPECT_EQ(st["device"]["lastFrame"], 4);
+    EXPECT_EQ(d.cmd("quit")["ok"], true);
+    EXPECT_EQ(d.close(), 0);
+  }
+  DriverClient again(dir.path());
+  json st = again.cmd("store");
+  ASSERT_TRUE(st["device"].is_object()) << st;
+  EXPECT_EQ(st["device"]["lastFrame"], 4);
+  ASSERT_EQ(again.cmd("settle")["ok"], true);
+  // The menu offers Continue.
+  EXPECT_EQ(again.value("clip loadbtn", "armed"), json::array({"click"}));
+}
+
+TEST(Driver, QuitSendsNoAppEventSoNothingNewIsSaved) {
+  TempDir dir;
+  {
+    DriverClient d(dir.path());
+    playToMain(d);
+    json r = d.cmd("quit");
+    EXPECT_EQ(r, json::parse(R"({"ok":true})"));
+    // The run is over: the process ends without waiting for more input.
+    EXPECT_EQ(d.cmd("screen")["ok"], false);
+  }
+  DriverClient again(dir.path());
+  EXPECT_TRUE(again.value("store", "device").is_null());
+}
+
+TEST(Driver, BackKeyLeavesTheAppAndSaves) {
+  TempDir dir;
+  {
+    DriverClient d(dir.path());
+    playToMain(d);
+    EXPECT_EQ(d.cmd("event key back")["ok"], true);
+    EXPECT_EQ(d.close(), 0);
+  }
+  DriverClient again(dir.path());
+  EXPECT_EQ(again.value("store", "device")["lastFrame"], 4);
+}
+
+TEST(Driver, ScreenshotWritesAPngOfTheStage) {
+  TempDir dir;
+  DriverClient d(dir.path());
+  ASSERT_EQ(d.cmd("settle")["ok"], true);
+  std::string file = dir.file("menu.png");
+  json r = d.cmd("screenshot " + file);
+  ASSERT_EQ(r["ok"], true) << r;
+  std::string png = testsupport::readFile(file);
+  ASSERT_GT(png.size(), 33u);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  auto be32 = [&](size_t at) {
+    return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+           (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+  };
+  EXPECT_EQ(png.substr(12, 4), "IHDR");
+  EXPECT_EQ(be32(16), 800u);
+  EXPECT_EQ(be32(20), 480u);
+  EXPECT_EQ(d.value("screenshot " + dir.file("no/such/folder/x.png"), "ok"), false);
+}
+
+TEST(Driver, StartupProblemsStopWithOneMessage) {
+  TempDir dir;
+  // A settings file with a value of the wrong kind names the file.
+  std::string settings = dir.write("settings.json", R"({"bannerUnitId": 42})");
+  auto r = testsupport::runEscape({"--headless", "--settings", settings}, "screen\n");
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_NE(r.err.find("settings.json"), std::string::npos) << r.err;
+
+  // A broken content file: copy the assets and spoil one file.
+  fs::path assets = fs::path(dir.path()) / "assets";
+  fs::copy(ESCAPE_ASSETS, assets, fs::copy_options::recursive);
+  std::ofstream(assets / "content" / "zz_broken.json") << R"({"symbols": [{"name": "Broken", "frames": 0}]})";
+  r = testsupport::runEscape({"--headless", "--assets", assets.string()}, "screen\n");
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_NE(r.err.find("zz_broken.json"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Broken"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+
+  r = testsupport::runEscape({"--headless", "--bogus"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("--bogus"), std::string::npos);
+  r = testsupport::runEscape({"--headless", "--assets", dir.file("nowhere")});
+  EXPECT_NE(r.exitCode, 0);
+}
+
+}  // namespace
