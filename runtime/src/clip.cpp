@@ -150,6 +150,15 @@ void Clip::rebuildChildren(int frame, std::vector<Clip*>& created) {
     else
       present[idx] = 1;
   }
+  // Placements whose child code took away stay empty while the span holds.
+  removedPlacements_.erase(std::remove_if(removedPlacements_.begin(), removedPlacements_.end(),
+                                          [&](int idx) {
+                                            if (idx < 0 || idx >= static_cast<int>(pl.size())) return true;
+                                            if (frame < pl[idx].first || frame > pl[idx].last) return true;
+                                            present[idx] = 1;
+                                            return false;
+                                          }),
+                           removedPlacements_.end());
   if (!stage_) return;
   // Enter: placements on this frame without a child yet, each above the timeline children of
   // the placements before it.
@@ -264,6 +273,7 @@ Clip* Clip::addChild(std::shared_ptr<Clip> c) {
 void Clip::detachChild(Clip* c) {
   int i = getChildIndex(c);
   if (i < 0) return;
+  if (c->placementIndex_ >= 0) removedPlacements_.push_back(c->placementIndex_);
   auto keep = children_[i];
   children_.erase(children_.begin() + i);
   setBindingFor(c, false);
@@ -271,7 +281,9 @@ void Clip::detachChild(Clip* c) {
 }
 
 void Clip::removeChild(Clip* c) {
-  if (getChildIndex(c) >= 0) destroyChild(c);
+  if (getChildIndex(c) < 0) return;
+  if (c->placementIndex_ >= 0) removedPlacements_.push_back(c->placementIndex_);
+  destroyChild(c);
 }
 
 void Clip::destroyChild(Clip* c) {

@@ -129,6 +129,21 @@ TEST_F(Timeline, ChildLivesOnWithinItsSpanAndIsRebuiltOnReentry) {
   EXPECT_LT(p->getChildIndex(p->a), p->getChildIndex(p->b));
 }
 
+TEST_F(Timeline, TimelineChildRemovedByCodeStaysAwayUntilItsSpanIsLeft) {
+  auto* p = static_cast<Parent*>(w.start("Parent"));
+  Kid* a = p->a;
+  p->removeChild(a);
+  EXPECT_EQ(p->a, nullptr);
+  p->gotoAndStop(2);  // still within a's span: not rebuilt
+  EXPECT_EQ(p->child("a"), nullptr);
+  p->gotoAndStop(3);
+  p->gotoAndStop(2);
+  EXPECT_NE(p->a, nullptr);
+  EXPECT_EQ(p->a->path(), "a");
+  EXPECT_EQ(p->findDescendant("sub"), p->a->child("sub"));
+  EXPECT_EQ(p->findDescendant("sub")->path(), "a/sub");
+}
+
 // A parent script that sends a new child to another frame: the child runs that frame's script
 // and not its frame-1 script; its own kept child still gets its first script.
 class Sender : public Clip {

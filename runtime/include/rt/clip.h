@@ -117,9 +117,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int getChildIndex(const Clip* c) const;  // -1 when not a child
   void setChildIndex(Clip* c, int index);  // index clamped to 0..numChildren-1
   void bringToTop(Clip* c) { setChildIndex(c, numChildren() - 1); }
-  // Adds a clip made in code (not owned by the timeline; never removed by frame changes).
+  // Adds a clip made in code (not owned by the timeline; never removed by frame changes). A
+  // clip that has a parent moves here. Its pending first scripts run now.
   Clip* addChild(std::shared_ptr<Clip> c);
-  void removeChild(Clip* c);  // destroys it
+  // Destroys a child. A timeline child removed this way comes back only after the parent has
+  // shown a frame outside its span and then one inside it again.
+  void removeChild(Clip* c);
 
   // Binds a field to the child of that instance name: set when the child is created, null when
   // it is destroyed. `first`/`last` name the frames on which the class uses it (0 = any); the
@@ -240,6 +243,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool initPending_ = false;
   bool dead_ = false;
   int scriptDepth_ = 0;
+  // Placements whose child code removed or moved away: not rebuilt until their span is left.
+  std::vector<int> removedPlacements_;
 };
 
 // A dynamic text field: a clip whose symbol has a text style.
