@@ -112,7 +112,7 @@ void blendMask(const Target& t, const IRect& clip, int x, int y, int w, int h, c
                int stride, const Paint& p) {
   IRect area = IRect{x, y, x + w, y + h}.intersected(clip).intersected(t.extent());
   if (area.empty()) return;
-  int k = clampByte(p.a * 256);  // 0..256
+  const int k = std::clamp(int(p.a * 256 + 0.5), 0, 256);
   for (int yy = area.y0; yy < area.y1; ++yy) {
     const uint8_t* m = mask + size_t(yy - y) * stride + (area.x0 - x);
     uint8_t* d = t.at(area.x0, yy);
@@ -127,7 +127,7 @@ void blendMask(const Target& t, const IRect& clip, int x, int y, int w, int h, c
 void compositeLayer(const Target& dst, const IRect& clip, const Target& layer, double alpha) {
   IRect area = layer.extent().intersected(clip).intersected(dst.extent());
   if (area.empty()) return;
-  int k = clampByte(alpha * 256);
+  const int k = std::clamp(int(alpha * 256 + 0.5), 0, 256);
   for (int y = area.y0; y < area.y1; ++y) {
     const uint8_t* s = layer.at(area.x0, y);
     uint8_t* d = dst.at(area.x0, y);

@@ -317,9 +317,20 @@ struct Renderer::Impl {
     std::vector<uint8_t> halo(size_t(w) * h);
     for (size_t i = 0; i < halo.size(); ++i) halo[i] = layerPx[i * 4 + 3];
     boxBlur(halo, w, h, rx, ry, passes);
+    // The halo goes beneath the clip inside the layer, then the layer is drawn as one picture.
+    const Paint gp = paintOf(g.color, std::min(1.0, g.alpha));
     const double strength = std::max(0.0, g.strength);
-    for (auto& v : halo) v = uint8_t(std::min(255.0, v * strength));
-    blendMask(t, clip, region.x0, region.y0, w, h, halo.data(), w, paintOf(g.color, a * std::min(1.0, g.alpha)));
+    for (size_t i = 0; i < halo.size(); ++i) {
+      uint8_t* d = &layerPx[i * 4];
+      int ga = int(std::min(255.0, halo[i] * strength) * gp.a + 0.5);
+      if (ga <= 0 || d[3] == 255) continue;
+      int inv = 255 - d[3];
+      int under = (ga * inv + 127) / 255;  // the halo's share beneath the clip's own pixels
+      d[0] = uint8_t(std::min(255, d[0] + (gp.r * under + 127) / 255));
+      d[1] = uint8_t(std::min(255, d[1] + (gp.g * under + 127) / 255));
+      d[2] = uint8_t(std::min(255, d[2] + (gp.b * under + 127) / 255));
+      d[3] = uint8_t(std::min(255, d[3] + under));
+    }
     compositeLayer(t, clip, layer, a);
   }
 };

@@ -1,0 +1,328 @@
+// Reading content files and checking the library: each kind of fault gives one message that
+// names the file, the symbol and the problem, and a broken file adds nothing to the library.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rt/clip.h"
+#include "rt/content.h"
+
+namespace {
+
+struct ParseCase {
+  const char* what;
+  const char* json;
+  const char* symbol;   // expected symbol in the message ("" = none)
+  const char* problem;  // expected part of the problem
+};
+
+const ParseCase kParseFaults[] = {
+    {"syntax error", "{\"symbols\": [\n {\"name\": \"A\",}\n]}", "", "not valid JSON: parse error at line 2"},
+    {"empty file", "", "", "not valid JSON"},
+    {"top is a list", "[1, 2]", "", "must hold one object"},
+    {"no symbols list", "{\"symbol\": []}", "", "unknown key \"symbol\""},
+    {"symbols not a list", "{\"symbols\": {}}", "", "must hold a list \"symbols\""},
+    {"symbol without name", "{\"symbols\": [{\"frames\": 2}]}", "", "symbols[0]: \"name\" is required"},
+    {"name not a text", "{\"symbols\": [{\"name\": 7}]}", "", "symbols[0]: \"name\" is required"},
+    {"frames as text", "{\"symbols\": [{\"name\": \"Door\", \"frames\": \"3\"}]}", "Door",
+     "\"frames\" must be a whole number, not a text"},
+    {"frames fractional", "{\"symbols\": [{\"name\": \"Door\", \"frames\": 2.5}]}", "Door",
+     "\"frames\" must be a whole number"},
+    {"frames zero", "{\"symbols\": [{\"name\": \"Door\", \"frames\": 0}]}", "Door", "\"frames\" must lie between 1"},
+    {"unknown symbol key", "{\"symbols\": [{\"name\": \"Door\", \"fram\": 2}]}", "Door", "unknown key \"fram\""},
+    {"label written twice", "{\"symbols\": [{\"name\": \"Door\", \"frames\": 3, \"labels\": {\"open\": 2, \"open\": 3}}]}",
+     "Door", "key \"open\" is written twice"},
+    {"label frame as text", "{\"symbols\": [{\"name\": \"Door\", \"labels\": {\"open\": \"2\"}}]}", "Door",
+     "label \"open\" must be a whole number"},
+    {"child x as text",
+     "{\"symbols\": [{\"name\": \"Room\", \"children\": [{\"name\": \"d1\", \"symbol\": \"Door\", \"x\": \"10\"}]}]}",
+     "Room", "children[0] \"d1\": \"x\" must be a number, not a text"},
+    {"child without symbol", "{\"symbols\": [{\"name\": \"Room\", \"children\": [{\"name\": \"d1\"}]}]}", "Room",
+     "children[0] \"d1\": \"symbol\" is required"},
+    {"child span of three", "{\"symbols\": [{\"name\": \"Room\", \"children\": [{\"symbol\": \"D\", \"frames\": [1, 2, 3]}]}]}",
+     "Room", "\"frames\" must be one frame number or [first, last]"},
+    {"child alpha above one", "{\"symbols\": [{\"name\": \"Room\", \"children\": [{\"symbol\": \"D\", \"alpha\": 2}]}]}",
+     "Room", "\"alpha\" must lie between 0 and 1"},
+    {"keys out of order",
+     "{\"symbols\": [{\"name\": \"Room\", \"frames\": 5, \"children\": [{\"symbol\": \"D\", \"keys\": [{\"frame\": 3}, {\"frame\": 2}]}]}]}",
+     "Room", "keys[1]: keys must be in rising frame order"},
+    {"bad colour", "{\"symbols\": [{\"name\": \"Box\", \"art\": [{\"shapes\": [{\"type\": \"rect\", \"box\": [0,0,1,1], \"fill\": \"red\"}]}]}]}",
+     "Box", "art[0].shapes[0]: \"fill\" must be a colour"},
+    {"box of three", "{\"symbols\": [{\"name\": \"Box\", \"art\": [{\"shapes\": [{\"type\": \"rect\", \"box\": [0,0,1]}]}]}]}",
+     "Box", "\"box\" must be a list of four numbers"},
+    {"negative box", "{\"symbols\": [{\"name\": \"Box\", \"art\": [{\"shapes\": [{\"type\": \"ellipse\", \"box\": [0,0,-1,5]}]}]}]}",
+     "Box", "negative width or height"},
+    {"unknown shape", "{\"symbols\": [{\"name\": \"Box\", \"art\": [{\"shapes\": [{\"type\": \"star\"}]}]}]}", "Box",
+     "unknown shape type \"star\""},
+    {"shape key of another type",
+     "{\"symbols\": [{\"name\": \"Box\", \"art\": [{\"shapes\": [{\"type\": \"rect\", \"box\": [0,0,1,1], \"r\": 4}]}]}]}",
+     "Box", "unknown key \"r\""},
+    {"polygon of two points",
+     "{\"symbols\": [{\"name\": \"Box\", \"art\": [{\"shapes\": [{\"type\": \"polygon\", \"points\": [[0,0],[1,1]]}]}]}]}",
+     "Box", "needs at least 3 points"},
+    {"text without text", "{\"symbols\": [{\"name\": \"Box\", \"art\": [{\"shapes\": [{\"type\": \"text\", \"box\": [0,0,9,9]}]}]}]}",
+     "Box", "\"text\" is required"},
+    {"image without src", "{\"symbols\": [{\"name\": \"Box\", \"art\": [{\"shapes\": [{\"type\": \"image\", \"box\": [0,0,9,9]}]}]}]}",
+     "Box", "\"src\" is required"},
+    {"text field size zero", "{\"symbols\": [{\"name\": \"Caption\", \"text\": {\"size\": 0}}]}", "Caption",
+     "\"size\" must be more than 0"},
+    {"mask not a rect", "{\"symbols\": [{\"name\": \"Win\", \"mask\": 5}]}", "Win", "\"mask\" must be a list of four numbers"},
+    {"symbol twice in a file", "{\"symbols\": [{\"name\": \"A\"}, {\"name\": \"A\"}]}", "A", "defined twice in this file"},
+};
+
+TEST(ContentParse, EachFaultNamesFileSymbolAndProblem) {
+  for (const ParseCase& c : kParseFaults) {
+    SCOPED_TRACE(c.what);
+    rt::Library lib;
+    rt::Symbol kept;
+    kept.name = "Kept";
+    kept.file = "other.json";
+    lib.add(kept);
+    // The library already holds a symbol of another file; the broken file may add nothing.
+    std::string text = c.json;
+    rt::ContentError err;
+    EXPECT_FALSE(rt::parseContent("scenes/bad.json", text, lib, err));
+    EXPECT_EQ(err.file, "scenes/bad.json");
+    EXPECT_EQ(err.symbol, c.symbol);
+    EXPECT_NE(err.problem.find(c.problem), std::string::npos) << err.problem;
+    std::string expected = std::string("scenes/bad.json: ") +
+                           (*c.symbol ? std::string("symbol ") + c.symbol + ": " : std::string()) + err.problem;
+    EXPECT_EQ(err.message(), expected);
+    EXPECT_EQ(lib.symbols().size(), 1u);
+  }
+}
+
+TEST(ContentParse, BrokenFileAddsNothingEvenAfterGoodSymbols) {
+  rt::Library lib;
+  rt::ContentError err;
+  EXPECT_FALSE(rt::parseContent("a.json", R"({"symbols": [{"name": "Good"}, {"name": "Bad", "frames": -1}]})", lib, err));
+  EXPECT_EQ(err.symbol, "Bad");
+  EXPECT_TRUE(lib.empty());
+}
+
+TEST(ContentParse, SymbolDefinedInTwoFilesIsRejected) {
+  rt::Library lib;
+  rt::ContentError err;
+  ASSERT_TRUE(rt::parseContent("shell.json", R"({"symbols": [{"name": "Ads"}]})", lib, err)) << err.message();
+  EXPECT_FALSE(rt::parseContent("scenes/main.json", R"({"symbols": [{"name": "Ads", "frames": 3}]})", lib, err));
+  EXPECT_EQ(err.message(), "scenes/main.json: symbol Ads: already defined in shell.json");
+  EXPECT_EQ(lib.find("Ads")->frames, 1);
+}
+
+TEST(ContentParse, ReadsEveryFieldWithItsDefault) {
+  const char* text = R"({
+    "_note": "keys starting with an underscore are notes for people",
+    "symbols": [
+      {"name": "Door", "frames": 4, "labels": {"open": 3}, "autoplay": true,
+       "mask": [0, 0, 100, 50], "hit": [1, 2, 3, 4],
+       "art": [
+         {"shapes": [{"type": "rect", "box": [1, 2, 3, 4], "fill": "#102030"}]},
+         {"frames": 2, "shapes": [
+           {"type": "roundrect", "box": [0, 0, 10, 10], "r": 3, "stroke": "#ff000080"},
+           {"type": "line", "points": [[0, 0], [5, 5]]},
+           {"type": "text", "box": [0, 0, 50, 20], "text": "Hi", "align": "center", "bold": true, "size": 12},
+           {"type": "image", "box": [0, 0, 8, 8], "src": "pictures/door.png", "alpha": 0.5}]}
+       ],
+       "children": [
+         {"name": "leaf", "symbol": "Leaf", "frames": [2, 4], "x": 5, "y": -6, "scale": 2, "scaleY": 3,
+          "alpha": 0.25, "visible": false, "button": true, "mouse": false, "mouseChildren": false,
+          "keys": [{"frame": 2, "x": 0}, {"frame": 4, "x": 40, "scale": 0.5}]},
+         {"symbol": "Leaf"}
+       ]},
+      {"name": "Caption", "text": {"w": 120, "h": 30, "size": 18, "color": "#ffcc00", "align": "right", "initial": "Key"}}
+    ]})";
+  rt::Library lib;
+  rt::ContentError err;
+  ASSERT_TRUE(rt::parseContent("door.json", text, lib, err)) << err.message();
+  const rt::Symbol* d = lib.find("Door");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->file, "door.json");
+  EXPECT_EQ(d->frames, 4);
+  EXPECT_EQ(d->labels.at("open"), 3);
+  EXPECT_TRUE(d->autoplay);
+  ASSERT_TRUE(d->mask && d->hitArea);
+  EXPECT_EQ(d->mask->w, 100);
+  EXPECT_EQ(d->hitArea->y, 2);
+  ASSERT_EQ(d->art.size(), 2u);
+  EXPECT_EQ(d->art[0].first, 1);  // no frames: every frame
+  EXPECT_EQ(d->art[0].last, 4);
+  EXPECT_EQ(d->art[0].shapes[0].fill, 0xFF102030u);
+  EXPECT_EQ(d->art[0].shapes[0].stroke, 0u);
+  EXPECT_EQ(d->art[1].first, 2);
+  EXPECT_EQ(d->art[1].last, 2);
+  const auto& sh = d->art[1].shapes;
+  ASSERT_EQ(sh.size(), 4u);
+  EXPECT_EQ(sh[0].kind, rt::Shape::Kind::RoundRect);
+  EXPECT_EQ(sh[0].stroke, 0x80FF0000u);  // #rrggbbaa → 0xAARRGGBB
+  EXPECT_EQ(sh[0].strokeWidth, 1);       // a stroke without a width is one unit wide
+  EXPECT_EQ(sh[0].radius, 3);
+  EXPECT_EQ(sh[1].stroke, 0xFF000000u);  // a line is black unless told
+  ASSERT_EQ(sh[1].points.size(), 2u);
+  EXPECT_EQ(sh[2].text, "Hi");
+  EXPECT_EQ(sh[2].align, 1);
+  EXPECT_TRUE(sh[2].bold);
+  EXPECT_EQ(sh[2].fill, 0xFF000000u);  // text colour, black unless told
+  EXPECT_EQ(sh[3].image, "pictures/door.png");
+  EXPECT_EQ(sh[3].alpha, 0.5);
+  ASSERT_EQ(d->children.size(), 2u);
+  const rt::Placement& p = d->children[0];
+  EXPECT_EQ(p.first, 2);
+  EXPECT_EQ(p.last, 4);
+  EXPECT_EQ(p.x, 5);
+  EXPECT_EQ(p.y, -6);
+  EXPECT_EQ(p.scaleX, 2);
+  EXPECT_EQ(p.scaleY, 3);  // scaleY after scale wins
+  EXPECT_EQ(p.alpha, 0.25);
+  EXPECT_FALSE(p.visible);
+  EXPECT_TRUE(p.button);
+  EXPECT_FALSE(p.mouseEnabled);
+  EXPECT_FALSE(p.mouseChildren);
+  ASSERT_EQ(p.keys.size(), 2u);
+  EXPECT_EQ(*p.keys[0].x, 0);
+  EXPECT_FALSE(p.keys[0].alpha.has_value());
+  EXPECT_EQ(*p.keys[1].scaleX, 0.5);
+  EXPECT_EQ(*p.keys[1].scaleY, 0.5);
+  const rt::Placement& q = d->children[1];
+  EXPECT_EQ(q.name, "");
+  EXPECT_EQ(q.first, 1);
+  EXPECT_EQ(q.last, 4);
+  EXPECT_TRUE(q.visible);
+  const rt::Symbol* c = lib.find("Caption");
+  ASSERT_TRUE(c && c->text);
+  EXPECT_EQ(c->text->w, 120);
+  EXPECT_EQ(c->text->color, 0xFFFFCC00u);
+  EXPECT_EQ(c->text->align, 2);
+  EXPECT_EQ(c->text->initial, "Key");
+}
+
+// ---------------------------------------------------------------- the whole-library check
+
+struct Knob : rt::Clip {};
+struct Lid : rt::Clip {};
+// A class that uses "door" on frames 2 to 3, "knob" anywhere, and "lid" on frame 4 only.
+struct Cupboard : rt::Clip {
+  rt::Clip* door = nullptr;
+  Knob* knob = nullptr;
+  Lid* lid = nullptr;
+  Cupboard() {
+    bind("door", door, 2, 3);
+    bind("knob", knob);
+    bind("lid", lid, 4);
+  }
+};
+
+rt::ClassRegistry cupboardClasses() {
+  rt::ClassRegistry reg;
+  reg.add<Cupboard>("Cupboard");
+  reg.add<Knob>("Knob");
+  reg.add<Lid>("Lid");
+  return reg;
+}
+
+// A library that passes; each case below breaks one thing in it.
+const char* kGoodCupboard = R"({"symbols": [
+  {"name": "Cupboard", "frames": 4, "labels": {"shut": 1, "open": 3},
+   "art": [{"frames": [1, 4], "shapes": [{"type": "rect", "box": [0, 0, 10, 10], "fill": "#804000"}]}],
+   "children": [
+     {"name": "door", "symbol": "Plank", "frames": [1, 3], "keys": [{"frame": 1, "x": 0}, {"frame": 3, "x": 20}]},
+     {"name": "knob", "symbol": "Knob", "frames": 2},
+     {"name": "lid", "symbol": "Lid", "frames": 4}
+   ]},
+  {"name": "Plank"},
+  {"name": "Knob"},
+  {"name": "Lid"}
+]})";
+
+std::vector<rt::ContentError> check(const std::string& json) {
+  rt::Library lib;
+  rt::ContentError err;
+  EXPECT_TRUE(rt::parseContent("cupboard.json", json, lib, err)) << err.message();
+  return rt::validate(lib, cupboardClasses());
+}
+
+std::string replaced(std::string s, const std::string& from, const std::string& to) {
+  auto at = s.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) s.replace(at, from.size(), to);
+  return s;
+}
+
+TEST(ContentCheck, ShippableLibraryPasses) {
+  auto problems = check(kGoodCupboard);
+  for (const auto& p : problems) ADD_FAILURE() << p.message();
+}
+
+struct CheckCase {
+  const char* what;
+  const char* from;
+  const char* to;
+  const char* symbol;
+  const char* problem;
+};
+
+const CheckCase kCheckFaults[] = {
+    {"unknown symbol", R"("symbol": "Plank")", R"("symbol": "Plonk")", "Cupboard",
+     "children[0] \"door\": unknown symbol \"Plonk\""},
+    {"child span past the end", R"("symbol": "Lid", "frames": 4)", R"("symbol": "Lid", "frames": [4, 6])", "Cupboard",
+     "frames 4-6 are outside the symbol's frames 1-4"},
+    {"child span reversed", R"("frames": [1, 3], "keys")", R"("frames": [3, 1], "keys")", "Cupboard",
+     "frames 3-1 are outside"},
+    {"art span past the end", R"("frames": [1, 4], "shapes")", R"("frames": [0, 4], "shapes")", "Cupboard",
+     "art[0]: frames 0-4 are outside"},
+    {"label past the end", R"("open": 3)", R"("open": 5)", "Cupboard",
+     "label \"open\" names frame 5, outside the symbol's frames 1-4"},
+    {"two labels on one frame", R"("open": 3)", R"("open": 1)", "Cupboard",
+     "labels \"open\" and \"shut\" both name frame 1"},
+    {"motion key outside the span", R"({"frame": 3, "x": 20})", R"({"frame": 4, "x": 20})", "Cupboard",
+     "motion key on frame 4 lies outside the child's frames 1-3"},
+    {"bound instance missing on a frame", R"("frames": [1, 3], "keys")", R"("frames": [1, 2], "keys")", "Cupboard",
+     "instance \"door\" (bound by the class) is missing on frame 3"},
+    {"bound instance not placed at all", R"("name": "knob")", R"("name": "knop")", "Cupboard",
+     "binds instance \"knob\" but no child has that name"},
+    {"bound instance of the wrong class", R"("symbol": "Lid", "frames": 4)", R"("symbol": "Knob", "frames": 4)",
+     "Cupboard", "children[2] \"lid\": symbol \"Knob\" makes a clip of the wrong class for instance \"lid\""},
+    {"plain symbol where a class is needed", R"("symbol": "Knob", "frames": 2)", R"("symbol": "Plank", "frames": 2)",
+     "Cupboard", "symbol \"Plank\" makes a clip of the wrong class for instance \"knob\""},
+    {"symbol contains itself", R"({"name": "Plank"})",
+     R"({"name": "Plank", "children": [{"symbol": "Cupboard"}]})", "Plank", "contains itself: Plank > Cupboard > Plank"},
+};
+
+TEST(ContentCheck, EachFaultNamesFileSymbolAndProblem) {
+  for (const CheckCase& c : kCheckFaults) {
+    SCOPED_TRACE(c.what);
+    auto problems = check(replaced(kGoodCupboard, c.from, c.to));
+    bool found = false;
+    for (const auto& p : problems) {
+      if (p.symbol == c.symbol && p.problem.find(c.problem) != std::string::npos) {
+        found = true;
+        EXPECT_EQ(p.file, "cupboard.json");
+        EXPECT_EQ(p.message(), "cupboard.json: symbol " + p.symbol + ": " + p.problem);
+      }
+    }
+    EXPECT_TRUE(found);
+    if (!found)
+      for (const auto& p : problems) ADD_FAILURE() << "reported instead: " << p.message();
+  }
+}
+
+TEST(ContentCheck, RegisteredClassWithoutSymbolIsReported) {
+  rt::Library lib;
+  rt::ContentError err;
+  ASSERT_TRUE(rt::parseContent("cupboard.json", kGoodCupboard, lib, err));
+  rt::ClassRegistry reg = cupboardClasses();
+  reg.add<Knob>("Drawer");
+  auto problems = rt::validate(lib, reg);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].symbol, "Drawer");
+  EXPECT_NE(problems[0].problem.find("no content file defines it"), std::string::npos);
+}
+
+TEST(ContentCheck, EveryProblemIsListedNotOnlyTheFirst) {
+  std::string broken = replaced(replaced(kGoodCupboard, R"("open": 3)", R"("open": 9)"), R"("symbol": "Plank")",
+                                R"("symbol": "Nowhere")");
+  auto problems = check(broken);
+  EXPECT_EQ(problems.size(), 2u);
+}
+
+}  // namespace

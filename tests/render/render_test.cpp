@@ -1,0 +1,419 @@
+// Pixels of small known content: colours at points, anti-aliased edges, alpha down the tree,
+// stacking order, masks, scale, text placement, the glow, pictures, PNG output and the window
+// stretch. A rendering regression fails here.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/renderer.h"
+#include "render/stretch.h"
+#include "rt/stage.h"
+#include "stb_image.h"
+
+namespace {
+
+constexpr uint32_t kBlack = 0xFF000000;
+
+int red(uint32_t c) { return (c >> 16) & 0xFF; }
+int green(uint32_t c) { return (c >> 8) & 0xFF; }
+int blue(uint32_t c) { return c & 0xFF; }
+
+// Each channel within `tol` of the expected colour.
+::testing::AssertionResult near(uint32_t got, uint32_t want, int tol = 2) {
+  for (int s = 0; s < 32; s += 8) {
+    int g = (got >> s) & 0xFF, w = (want >> s) & 0xFF;
+    if (std::abs(g - w) > tol) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "got #%08X, want #%08X", got, want);
+      return ::testing::AssertionFailure() << buf;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+struct Ink {
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;  // inclusive
+  bool empty() const { return x1 < 0; }
+  double cx() const { return (x0 + x1 + 1) / 2.0; }
+};
+
+// Bounding box of the pixels in a region that are not the black background.
+Ink inkIn(const render::Canvas& c, int rx0, int ry0, int rx1, int ry1) {
+  Ink k;
+  for (int y = ry0; y < ry1; ++y)
+    for (int x = rx0; x < rx1; ++x)
+      if (c.pixel(x, y) != kBlack) {
+        k.x0 = std::min(k.x0, x), k.x1 = std::max(k.x1, x);
+        k.y0 = std::min(k.y0, y), k.y1 = std::max(k.y1, y);
+      }
+  return k;
+}
+
+class Draw : public ::testing::Test {
+ protected:
+  rt::Library lib;
+  rt::ClassRegistry classes;
+  std::unique_ptr<rt::Stage> stage;
+  std::map<std::string, std::vector<uint8_t>> pictures;  // assets served from memory
+  std::unique_ptr<render::Renderer> renderer;
+  render::Canvas canvas;
+
+  void SetUp() override {
+    renderer = std::make_unique<render::Renderer>([this](const std::string& path, std::vector<uint8_t>& out) {
+      auto it = pictures.find(path);
+      if (it != pictures.end()) {
+        out = it->second;
+        return true;
+      }
+      std::ifstream f(std::string(ESCAPE_ASSETS) + "/" + path, std::ios::binary);
+      if (!f) return false;
+      out.assign(std::istreambuf_iterator<char>(f), {});
+      return true;
+    });
+    ASSERT_TRUE(renderer->fontLoaded());
+  }
+
+  // Loads the content, shows symbol "Root" and draws it.
+  rt::Clip* show(const std::string& json) {
+    rt::ContentError err;
+    EXPECT_TRUE(rt::parseContent("test.json", json, lib, err)) << err.message();
+    for (const auto& p : rt::validate(lib, classes)) ADD_FAILURE() << p.message();
+    stage = std::make_unique<rt::Stage>(lib, classes);
+    rt::Clip* root = stage->setRoot("Root");
+    redraw();
+    return root;
+  }
+  void redraw() { renderer->draw(*stage, canvas); }
+  uint32_t px(int x, int y) const { return canvas.pixel(x, y); }
+};
+
+TEST_F(Draw, ShapesFillTheirAreaWithAntialiasedEdges) {
+  show(R"({"symbols": [{"name": "Root", "art": [{"shapes": [
+    {"type": "rect", "box": [10, 10, 40, 20], "fill": "#ff0000"},
+    {"type": "rect", "box": [10.5, 300, 20, 10], "fill": "#ffffff"},
+    {"type": "ellipse", "box": [100, 100, 60, 40], "fill": "#00ff00"},
+    {"type": "roundrect", "box": [200, 10, 80, 40], "r": 15, "fill": "#0000ff"},
+    {"type": "polygon", "points": [[300, 100], [360, 100], [300, 160]], "fill": "#ffff00"},
+    {"type": "line", "points": [[400, 50], [500, 50]], "stroke": "#ffffff", "width": 4},
+    {"type": "rect", "box": [600, 100, 100, 60], "stroke": "#ff00ff", "width": 6}
+  ]}]}]})");
+  EXPECT_EQ(canvas.width, 800);
+  EXPECT_EQ(canvas.height, 480);
+  // Rect: inside, and the pixels just outside each edge.
+  EXPECT_EQ(px(10, 10), 0xFFFF0000);
+  EXPECT_EQ(px(49, 29), 0xFFFF0000);
+  EXPECT_EQ(px(9, 15), kBlack);
+  EXPECT_EQ(px(50, 15), kBlack);
+  EXPECT_EQ(px(30, 30), kBlack);
+  // An edge through the middle of a pixel covers half of it.
+  EXPECT_TRUE(near(px(10, 305), 0xFF808080, 3));
+  EXPECT_EQ(px(11, 305), 0xFFFFFFFF);
+  // Ellipse: centre filled, the box's corner not.
+  EXPECT_EQ(px(130, 120), 0xFF00FF00);
+  EXPECT_EQ(px(159, 120) & 0xFF00FF00, px(159, 120));  // edge pixel: only green mixed in
+  EXPECT_EQ(px(102, 102), kBlack);
+  EXPECT_EQ(px(158, 138), kBlack);
+  // Round rect: the corner is cut off, the straight edge is not.
+  EXPECT_EQ(px(201, 11), kBlack);
+  EXPECT_EQ(px(240, 10), 0xFF0000FF);
+  EXPECT_EQ(px(200, 30), 0xFF0000FF);
+  // Triangle: inside and beyond the slanted edge.
+  EXPECT_EQ(px(305, 105), 0xFFFFFF00);
+  EXPECT_EQ(px(350, 150), kBlack);
+  // Line 4 wide centred on y = 50: rows 48 to 51.
+  EXPECT_EQ(px(450, 48), 0xFFFFFFFF);
+  EXPECT_EQ(px(450, 51), 0xFFFFFFFF);
+  EXPECT_EQ(px(450, 46), kBlack);
+  EXPECT_EQ(px(450, 53), kBlack);
+  // Round caps reach past the end points.
+  EXPECT_NE(px(398, 50), kBlack);
+  // Stroke centred on the outline, the inside left empty.
+  EXPECT_EQ(px(598, 130), 0xFFFF00FF);
+  EXPECT_EQ(px(602, 130), 0xFFFF00FF);
+  EXPECT_EQ(px(606, 130), kBlack);
+  EXPECT_EQ(px(650, 130), kBlack);
+  EXPECT_EQ(px(650, 98), 0xFFFF00FF);
+  EXPECT_EQ(px(650, 96), kBlack);
+}
+
+TEST_F(Draw, AlphaMultipliesDownTheTreeAndBlends) {
+  rt::Clip* root = show(R"({"symbols": [
+    {"name": "Root", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 100, 100], "fill": "#ff0000"}]}],
+     "children": [
+       {"name": "half", "symbol": "HalfWhite", "x": 0, "y": 0},
+       {"name": "quarter", "symbol": "HalfWhite", "x": 200, "y": 0, "alpha": 0.5},
+       {"name": "tinted", "symbol": "Tinted", "x": 400, "y": 0}
+     ]},
+    {"name": "HalfWhite", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 50, 50], "fill": "#ffffff", "alpha": 0.5}]}]},
+    {"name": "Tinted", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 50, 50], "fill": "#0000ff80"}]}]}
+  ]})");
+  EXPECT_TRUE(near(px(25, 25), 0xFFFF8080));   // 50 % white over red
+  EXPECT_TRUE(near(px(225, 25), 0xFF404040));  // 0.5 × 0.5 white over black
+  EXPECT_TRUE(near(px(425, 25), 0xFF000080));  // the colour's own alpha
+  root->alpha = 0.5;
+  redraw();
+  EXPECT_TRUE(near(px(75, 75), 0xFF800000));   // the root's alpha reaches its own art
+  EXPECT_TRUE(near(px(225, 25), 0xFF202020));  // and its children's, multiplied
+}
+
+TEST_F(Draw, StackingOrderDecidesWhatIsOnTop) {
+  rt::Clip* root = show(R"({"symbols": [
+    {"name": "Root", "children": [
+       {"name": "low", "symbol": "RedSquare", "x": 100, "y": 100},
+       {"name": "high", "symbol": "GreenSquare", "x": 120, "y": 120}
+    ], "art": [{"shapes": [{"type": "rect", "box": [0, 0, 800, 480], "fill": "#202020"}]}]},
+    {"name": "RedSquare", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 40, 40], "fill": "#ff0000"}]}]},
+    {"name": "GreenSquare", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 40, 40], "fill": "#00ff00"}]}]}
+  ]})");
+  EXPECT_EQ(px(5, 5), 0xFF202020);  // the parent's art lies beneath its children
+  EXPECT_EQ(px(130, 130), 0xFF00FF00);
+  EXPECT_EQ(px(105, 105), 0xFFFF0000);
+  root->bringToTop(root->child("low"));
+  redraw();
+  EXPECT_EQ(px(130, 130), 0xFFFF0000);
+  EXPECT_EQ(px(155, 155), 0xFF00FF00);
+}
+
+TEST_F(Draw, ScaleAndPositionComposeDownTheTree) {
+  show(R"({"symbols": [
+    {"name": "Root", "children": [
+       {"symbol": "Square", "x": 200, "y": 200, "scaleX": 2, "scaleY": 3},
+       {"symbol": "Holder", "x": 500, "y": 100, "scale": 2}
+    ]},
+    {"name": "Holder", "children": [{"symbol": "Square", "x": 10, "y": 5}]},
+    {"name": "Square", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 10, 10], "fill": "#ffffff"}]}]}
+  ]})");
+  EXPECT_EQ(inkIn(canvas, 150, 150, 300, 300).x0, 200);
+  Ink a = inkIn(canvas, 150, 150, 300, 300);
+  EXPECT_EQ(a.x0, 200);
+  EXPECT_EQ(a.y0, 200);
+  EXPECT_EQ(a.x1, 219);
+  EXPECT_EQ(a.y1, 229);
+  // Holder at (500, 100) scaled 2; its child at (10, 5) inside it: stage (520, 110), 20 wide.
+  Ink b = inkIn(canvas, 450, 50, 700, 300);
+  EXPECT_EQ(b.x0, 520);
+  EXPECT_EQ(b.y0, 110);
+  EXPECT_EQ(b.x1, 539);
+  EXPECT_EQ(b.y1, 129);
+}
+
+TEST_F(Draw, MaskClipsArtAndChildren) {
+  show(R"({"symbols": [
+    {"name": "Root", "children": [{"symbol": "Window", "x": 100, "y": 100}]},
+    {"name": "Window", "mask": [0, 0, 50, 50],
+     "art": [{"shapes": [{"type": "rect", "box": [-20, -20, 100, 100], "fill": "#00ff00"}]}],
+     "children": [{"symbol": "Bar", "x": -30, "y": 20}]},
+    {"name": "Bar", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 200, 10], "fill": "#ff0000"}]}]}
+  ]})");
+  Ink k = inkIn(canvas, 0, 0, 800, 480);
+  EXPECT_EQ(k.x0, 100);
+  EXPECT_EQ(k.y0, 100);
+  EXPECT_EQ(k.x1, 149);
+  EXPECT_EQ(k.y1, 149);
+  EXPECT_EQ(px(120, 110), 0xFF00FF00);
+  EXPECT_EQ(px(120, 125), 0xFFFF0000);  // the child is clipped by its parent's mask too
+}
+
+TEST_F(Draw, InvisibleAndTransparentClipsDrawNothing) {
+  rt::Clip* root = show(R"({"symbols": [
+    {"name": "Root", "children": [
+       {"name": "hidden", "symbol": "Square", "x": 10, "y": 10, "visible": false},
+       {"name": "clear", "symbol": "Square", "x": 100, "y": 10, "alpha": 0},
+       {"name": "shown", "symbol": "Square", "x": 200, "y": 10}
+    ]},
+    {"name": "Square", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 10, 10], "fill": "#ffffff"}]}]}
+  ]})");
+  EXPECT_EQ(px(15, 15), kBlack);
+  EXPECT_EQ(px(105, 15), kBlack);
+  EXPECT_EQ(px(205, 15), 0xFFFFFFFF);
+  root->child("hidden")->visible = true;
+  root->child("shown")->visible = false;
+  redraw();
+  EXPECT_EQ(px(15, 15), 0xFFFFFFFF);
+  EXPECT_EQ(px(205, 15), kBlack);
+}
+
+TEST_F(Draw, ArtFollowsTheCurrentFrame) {
+  rt::Clip* root = show(R"({"symbols": [
+    {"name": "Root", "frames": 3, "art": [
+       {"frames": 1, "shapes": [{"type": "rect", "box": [0, 0, 10, 10], "fill": "#ff0000"}]},
+       {"frames": [2, 3], "shapes": [{"type": "rect", "box": [0, 0, 10, 10], "fill": "#00ff00"}]}
+    ]}
+  ]})");
+  EXPECT_EQ(px(5, 5), 0xFFFF0000);
+  root->gotoAndStop(3);
+  redraw();
+  EXPECT_EQ(px(5, 5), 0xFF00FF00);
+}
+
+TEST_F(Draw, TextInksWhereItsBoxAndAlignmentSay) {
+  show(R"({"symbols": [{"name": "Root", "art": [{"shapes": [
+    {"type": "text", "box": [100, 100, 200, 40], "text": "Hello", "size": 20, "color": "#ffffff"},
+    {"type": "text", "box": [100, 200, 200, 40], "text": "Hello", "size": 20, "color": "#ffffff", "align": "center"},
+    {"type": "text", "box": [100, 300, 200, 40], "text": "Hello", "size": 20, "color": "#ffffff", "align": "right"},
+    {"type": "text", "box": [450, 100, 100, 200], "text": "one two three four five", "size": 20, "color": "#ffffff"}
+  ]}]}]})");
+  const double w = renderer->textWidth("Hello", 20);
+  EXPECT_GT(w, 40);
+  EXPECT_LT(w, 70);
+  Ink left = inkIn(canvas, 0, 90, 400, 150);
+  ASSERT_FALSE(left.empty());
+  EXPECT_NEAR(left.x0, 101, 2);
+  EXPECT_NEAR(left.x1 + 1, 100 + w, 3);
+  // Vertically centred in the box: capitals from about 112 down to the baseline near 127.
+  EXPECT_NEAR(left.y0, 112, 3);
+  EXPECT_NEAR(left.y1, 126, 3);
+  Ink centred = inkIn(canvas, 0, 190, 400, 250);
+  EXPECT_NEAR(centred.cx(), 200, 2);
+  EXPECT_EQ(centred.y0, left.y0 + 100);
+  Ink right = inkIn(canvas, 0, 290, 400, 350);
+  EXPECT_NEAR(right.x1 + 1, 300, 2);
+  // A text too wide for its box wraps onto several lines inside it.
+  Ink wrapped = inkIn(canvas, 400, 90, 800, 310);
+  ASSERT_FALSE(wrapped.empty());
+  EXPECT_LE(wrapped.x1, 551);
+  EXPECT_GT(wrapped.y1 - wrapped.y0, 60);
+  EXPECT_GT(renderer->textWidth("Hello", 20, true), w);  // the bold face is loaded and wider
+}
+
+TEST_F(Draw, TextFieldShowsItsTextClippedToItsBox) {
+  rt::Clip* root = show(R"({"symbols": [
+    {"name": "Root", "children": [{"name": "caption", "symbol": "Caption", "x": 400, "y": 300}]},
+    {"name": "Caption", "text": {"w": 100, "h": 30, "size": 16, "color": "#ffff00", "initial": "Key"}}
+  ]})");
+  auto* field = dynamic_cast<rt::TextField*>(root->child("caption"));
+  ASSERT_NE(field, nullptr);
+  Ink k = inkIn(canvas, 0, 0, 800, 480);
+  ASSERT_FALSE(k.empty());
+  EXPECT_GE(k.x0, 400);
+  EXPECT_LT(k.x1, 440);
+  EXPECT_GE(k.y0, 300);
+  EXPECT_LT(k.y1, 330);
+  bool yellow = false;
+  for (int y = k.y0; y <= k.y1; ++y)
+    for (int x = k.x0; x <= k.x1; ++x) {
+      uint32_t c = px(x, y);
+      yellow = yellow || (red(c) > 200 && red(c) == green(c) && blue(c) == 0);
+    }
+  EXPECT_TRUE(yellow);
+  field->text = "Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww";
+  redraw();
+  k = inkIn(canvas, 0, 0, 800, 480);
+  EXPECT_GE(k.x0, 400);
+  EXPECT_LE(k.x1, 499);
+  EXPECT_GE(k.y0, 300);
+  EXPECT_LE(k.y1, 329);
+  EXPECT_EQ(blue(px(k.x0 + 2, k.y0 + 2)), 0);
+}
+
+TEST_F(Draw, GlowHaloLiesAroundAndBeneathTheClip) {
+  rt::Clip* root = show(R"({"symbols": [
+    {"name": "Root", "children": [{"name": "item", "symbol": "Square", "x": 300, "y": 300}]},
+    {"name": "Square", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 40, 40], "fill": "#ffffff"}]}]}
+  ]})");
+  EXPECT_EQ(px(296, 320), kBlack);
+  rt::GlowFilter g;
+  g.color = 0xFF00FF00;
+  g.blurX = g.blurY = 10;
+  g.strength = 2;
+  root->child("item")->glow = g;
+  redraw();
+  uint32_t halo = px(296, 320);
+  EXPECT_GT(green(halo), 60) << std::hex << halo;
+  EXPECT_EQ(red(halo), 0);
+  EXPECT_EQ(blue(halo), 0);
+  EXPECT_GT(green(px(320, 343)), 60);               // below the square too
+  EXPECT_EQ(px(320, 320), 0xFFFFFFFF);              // the clip itself on top
+  EXPECT_EQ(px(270, 320), kBlack);                  // the halo fades out
+  EXPECT_GT(green(px(298, 320)), green(px(293, 320)));  // brighter near the edge
+  root->child("item")->alpha = 0.5;
+  redraw();
+  EXPECT_TRUE(near(px(320, 320), 0xFF808080, 3));   // the clip's alpha covers clip and halo
+  EXPECT_LT(green(px(296, 320)), green(halo));
+}
+
+TEST_F(Draw, PicturesAreStretchedIntoTheirBoxAndMissingOnesShow) {
+  render::Canvas quad(2, 2);
+  const uint8_t colours[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  std::copy(colours, colours + 16, quad.rgba.begin());
+  pictures["pictures/quad.png"] = render::encodePng(quad);
+  show(R"({"symbols": [{"name": "Root", "art": [{"shapes": [
+    {"type": "image", "box": [0, 0, 100, 100], "src": "pictures/quad.png"},
+    {"type": "image", "box": [200, 0, 50, 50], "src": "pictures/none.png"}
+  ]}]}]})");
+  EXPECT_EQ(px(10, 10), 0xFFFF0000);
+  EXPECT_EQ(px(90, 10), 0xFF00FF00);
+  EXPECT_EQ(px(10, 90), 0xFF0000FF);
+  EXPECT_EQ(px(90, 90), 0xFFFFFFFF);
+  EXPECT_EQ(px(101, 50), kBlack);
+  // A picture that cannot be read shows a placeholder and is reported.
+  EXPECT_GT(red(px(240, 10)), 100);
+  EXPECT_GT(blue(px(240, 10)), 100);
+  EXPECT_EQ(renderer->missingAssets(), std::vector<std::string>{"pictures/none.png"});
+}
+
+TEST_F(Draw, OverlayIsDrawnAboveTheRoot) {
+  show(R"({"symbols": [
+    {"name": "Root", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 800, 480], "fill": "#ff0000"}]}]},
+    {"name": "Banner", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 800, 50], "fill": "#0000ff"}]}]}
+  ]})");
+  rt::Clip* banner = stage->overlay()->addChild(stage->create("Banner"));
+  ASSERT_NE(banner, nullptr);
+  banner->y = 430;
+  redraw();
+  EXPECT_EQ(px(400, 200), 0xFFFF0000);
+  EXPECT_EQ(px(400, 450), 0xFF0000FF);
+}
+
+TEST_F(Draw, PngHoldsTheCanvasPixels) {
+  show(R"({"symbols": [{"name": "Root", "art": [{"shapes": [
+    {"type": "ellipse", "box": [100, 100, 300, 200], "fill": "#3366cc", "stroke": "#ffffff", "width": 3},
+    {"type": "text", "box": [0, 0, 800, 80], "text": "Escape", "size": 40, "color": "#ffcc00", "align": "center"}
+  ]}]}]})");
+  std::vector<uint8_t> png = render::encodePng(canvas);
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png[1], 'P');
+  int w = 0, h = 0, n = 0;
+  stbi_uc* back = stbi_load_from_memory(png.data(), int(png.size()), &w, &h, &n, 4);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 480);
+  EXPECT_TRUE(std::equal(canvas.rgba.begin(), canvas.rgba.end(), back));
+  stbi_image_free(back);
+}
+
+TEST(Stretch, WindowPointsMapBackToTheStageInBothDirections) {
+  // A window twice as wide and three times as tall: no letterbox, each axis on its own.
+  rt::Point p = render::windowToStage(400, 720, 1600, 1440);
+  EXPECT_DOUBLE_EQ(p.x, 200);
+  EXPECT_DOUBLE_EQ(p.y, 240);
+  rt::Point q = render::stageToWindow(800, 480, 1000, 600);
+  EXPECT_DOUBLE_EQ(q.x, 1000);
+  EXPECT_DOUBLE_EQ(q.y, 600);
+  rt::Point origin = render::windowToStage(0, 0, 1234, 321);
+  EXPECT_DOUBLE_EQ(origin.x, 0);
+  EXPECT_DOUBLE_EQ(origin.y, 0);
+}
+
+TEST(Stretch, CanvasFillsTheWindowFromTheTopLeft) {
+  render::Canvas c(800, 480);
+  for (size_t i = 0; i < c.rgba.size(); i += 4) c.rgba[i + 3] = 255;
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 400; ++x) c.rgba[(size_t(y) * 800 + x) * 4] = 255;  // top-left quarter red
+  render::Canvas wide = render::stretchCanvas(c, 1600, 600);
+  EXPECT_EQ(wide.width, 1600);
+  EXPECT_EQ(wide.height, 600);
+  EXPECT_EQ(wide.pixel(0, 0), 0xFFFF0000);
+  EXPECT_EQ(wide.pixel(795, 295), 0xFFFF0000);
+  EXPECT_EQ(wide.pixel(805, 295), kBlack);
+  EXPECT_EQ(wide.pixel(795, 305), kBlack);
+  EXPECT_EQ(wide.pixel(1599, 599), kBlack);
+}
+
+}  // namespace
