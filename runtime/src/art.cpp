@@ -63,19 +63,21 @@ double ellipseRadius(const Rect& r, Point p) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
+// Non-zero winding rule, as the renderer fills polygons.
 bool inPolygon(const std::vector<Point>& pts, Point p) {
-  // Even-odd rule.
-  bool in = false;
+  int winding = 0;
   size_t n = pts.size();
-  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+  for (size_t i = 0; i < n; ++i) {
     const Point& a = pts[i];
-    const Point& b = pts[j];
-    if ((a.y > p.y) != (b.y > p.y)) {
-      double xi = (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x;
-      if (p.x < xi) in = !in;
+    const Point& b = pts[(i + 1) % n];
+    double side = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
+    if (a.y <= p.y) {
+      if (b.y > p.y && side > 0) ++winding;
+    } else if (b.y <= p.y && side < 0) {
+      --winding;
     }
   }
-  return in;
+  return winding != 0;
 }
 
 double polylineDistance(const std::vector<Point>& pts, Point p, bool closed) {
@@ -90,9 +92,10 @@ double polylineDistance(const std::vector<Point>& pts, Point p, bool closed) {
 
 bool shapeHit(const Shape& s, Point p) {
   const double band = s.strokeWidth / 2 + 2;  // how near an outline or a line counts as on it
-  // A closed shape with a fill (or with neither fill nor stroke: an invisible touch area) takes
-  // touches inside; an outline alone only near its line.
-  const bool interior = s.fill != 0 || s.stroke == 0;
+  // A filled closed shape takes touches inside, an outline alone only near its line, and a shape
+  // with neither draws nothing and takes nothing.
+  const bool interior = s.fill != 0;
+  if (!interior && s.stroke == 0 && s.kind != Shape::Kind::Text && s.kind != Shape::Kind::Image) return false;
   const double half = s.stroke != 0 ? s.strokeWidth / 2 : 0;
   Rect box = normalised(s.x, s.y, s.w, s.h);
   switch (s.kind) {

@@ -213,6 +213,9 @@ TEST(HitShapes, ShapesTakeTouchesWhereTheyDraw) {
   outline.strokeWidth = 2;
   rt::Shape text = make(rt::Shape::Kind::Text, 10, 10, 50, 20);
   text.fill = 0;
+  // A pentagram: its centre is inside by the non-zero rule the renderer fills with.
+  rt::Shape star = make(rt::Shape::Kind::Polygon, 0, 0, 0, 0);
+  star.points = {{50, 0}, {79, 90}, {2, 35}, {98, 35}, {21, 90}};
   const ShapeCase cases[] = {
       {"rect", rect(10, 10, 50, 50), {59, 59}, {61, 30}},
       {"roundrect corner", round, {50, 2}, {3, 3}},
@@ -221,6 +224,7 @@ TEST(HitShapes, ShapesTakeTouchesWhereTheyDraw) {
       {"line within half width + 2", line, {50, 3.9}, {50, 4.5}},
       {"outline only near its line", outline, {1, 50}, {50, 50}},
       {"text by its box", text, {55, 25}, {65, 25}},
+      {"star, centre filled", star, {50, 50}, {5, 80}},
   };
   for (const auto& c : cases) {
     World w;
@@ -230,6 +234,10 @@ TEST(HitShapes, ShapesTakeTouchesWhereTheyDraw) {
     EXPECT_EQ(w.st().hitTest({c.in.x + 100, c.in.y + 100}), s) << c.what;
     EXPECT_EQ(w.st().hitTest({c.out.x + 100, c.out.y + 100}), nullptr) << c.what;
   }
+  World w;  // a shape with neither fill nor stroke draws nothing and takes nothing
+  w.add(symbol("Root", 1, {}, {rect(0, 0, 50, 50, 0)}));
+  w.start("Root");
+  EXPECT_EQ(w.st().hitTest({25, 25}), nullptr);
 }
 
 TEST(HitShapes, HitAreaReplacesArtAndMaskClipsChildren) {
