@@ -76,9 +76,9 @@ void SimRating::showDialog() {
     dialog_ = c;
     setText(c, "title", texts_.title);
     setText(c, "message", texts_.message);
-    setText(c, "rateLabel", texts_.rate);
-    setText(c, "laterLabel", texts_.later);
-    setText(c, "neverLabel", texts_.never);
+    setText(c->findDescendant("rateNowBtn"), "label", texts_.rate);
+    setText(c->findDescendant("laterBtn"), "label", texts_.later);
+    setText(c->findDescendant("neverBtn"), "label", texts_.never);
     onClick(c, "rateNowBtn", [this] { press(Button::Rate); });
     onClick(c, "laterBtn", [this] { press(Button::Later); });
     onClick(c, "neverBtn", [this] { press(Button::Never); });
