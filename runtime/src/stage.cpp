@@ -170,7 +170,9 @@ void Stage::runDue(double target) {
     } else {
       frameTick();
     }
-    graveyard_.clear();  // nothing of ours is on the stack between events
+    // Destroyed clips are kept until the call returns; only a very long advance that leaves
+    // very many behind frees them between events, to bound memory.
+    if (graveyard_.size() > 20000) graveyard_.clear();
   }
   if (target > now_) now_ = target;
   --depth_;

@@ -9,7 +9,8 @@
 //      take their current values, then every playing clip advances one frame (clips in
 //      depth-first stacking order, as they were at the start of the tick).
 // Touch input is delivered between advances. Destroyed clips are freed after each advance and
-// each touch, so raw pointers stay valid until the current call returns.
+// each touch, so raw pointers stay valid until the current call returns. Timers that act on a
+// clip should name it as their owner. advance() called from inside a callback does nothing.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -70,7 +71,8 @@ class Stage {
   // It is not affected by the game's input lock on the root.
   Clip* overlay() const;
   // Builds a clip of a symbol (with its frame-1 children), not yet on stage and no script run.
-  // Add it with Clip::addChild; its frame-1 scripts then run when it is added.
+  // Add it with Clip::addChild; its frame-1 scripts then run when it is added. An unknown
+  // symbol gives an empty clip of that instance name (and a line on stderr).
   std::shared_ptr<Clip> create(const std::string& symbol, const std::string& instanceName = "");
 
   // ---- the clock
