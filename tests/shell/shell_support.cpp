@@ -1,0 +1,71 @@
+#include "shell/shell_support.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "shell/Ads.h"
+
+namespace shelltest {
+
+namespace fs = std::filesystem;
+
+void loadContent(rt::Library& lib, const rt::ClassRegistry& classes) {
+  std::vector<std::string> files;
+  for (auto& e : fs::recursive_directory_iterator(fs::path(ESCAPE_ASSETS) / "content"))
+    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
+  std::sort(files.begin(), files.end());
+  for (const auto& f : files) {
+    std::ifstream in(f);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    rt::ContentError err;
+    ASSERT_TRUE(rt::parseContent(f, ss.str(), lib, err)) << err.message();
+  }
+  auto problems = rt::validate(lib, classes);
+  ASSERT_TRUE(problems.empty()) << problems.front().message();
+}
+
+Local::Local(std::shared_ptr<platform::MemoryDisk> d) : disk(std::move(d)) {
+  game::registerClasses(classes);
+  loadContent(lib, classes);
+  auto shared = disk;
+  sim = std::make_unique<platform::SimServices>(
+      platform::defaultSettings(), nullptr, [shared](const std::string& name) -> std::unique_ptr<platform::StoreDevice> {
+        if (name == "quovelt") return std::make_unique<platform::MemoryDevice>(shared);
+        return std::make_unique<platform::MemoryDevice>();
+      });
+  plat = sim->platform();
+  stage = std::make_unique<rt::Stage>(lib, classes);
+  sim->setStage(stage.get());
+  game = std::make_unique<game::Game>(plat);
+  game->start(*stage);
+}
+
+Local::~Local() {
+  sim->setStage(nullptr);
+  stage.reset();
+  game.reset();
+}
+
+bool Local::tap(rt::Clip* c) {
+  if (!c) return false;
+  rt::Rect r = c->visibleBounds();
+  if (r.empty()) return false;
+  stage->touchDown(r.centre());
+  stage->touchUp(r.centre());
+  return true;
+}
+
+rt::Clip* Local::find(const std::string& path) {
+  rt::Clip* c = stage->root();
+  std::stringstream ss(path);
+  std::string seg;
+  while (c && std::getline(ss, seg, '/')) c = c->child(seg);
+  return c;
+}
+
+std::string Local::label() { return stage->root() ? stage->root()->currentLabel() : ""; }
+
+}  // namespace shelltest
