@@ -24,10 +24,18 @@ std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
+// The splash ends on an interstitial ad over the menu; a player closes it.
+constexpr const char* kAdClose = "^overlay/SimInterstitial/closeBtn";
+void closeAd(DriverClient& d) {
+  if (d.cmd(std::string("clip ") + kAdClose)["ok"] == true)
+    ASSERT_EQ(d.value(std::string("tap ") + kAdClose, "hit"), kAdClose);
+}
+
 // Menu → introduction → scene "main", as a player: wait out the splash, Play, Next.
 void playToMain(DriverClient& d) {
   ASSERT_EQ(d.cmd("settle")["ok"], true);
   ASSERT_EQ(d.value("screen", "label"), "playpage");
+  closeAd(d);
   ASSERT_EQ(d.value("tap play_btn", "hit"), "play_btn");
   ASSERT_EQ(d.cmd("settle")["ok"], true);
   ASSERT_EQ(d.value("screen", "label"), "inst");
@@ -166,6 +174,10 @@ TEST(Driver, RepliesHaveTheirShapes) {
   EXPECT_EQ(d.cmd("network online")["ok"], true);
   EXPECT_EQ(d.cmd("event activate")["ok"], true);
 
+  // The interstitial at the end of the splash covers the menu until it is closed.
+  EXPECT_EQ(d.value("tap play_btn", "hit"), "^overlay/SimInterstitial");
+  EXPECT_EQ(d.value("screen", "label"), "playpage");
+  closeAd(d);
   json tap = d.cmd("tap play_btn");
   EXPECT_EQ(tap["hit"], "play_btn");
   EXPECT_EQ(d.value("sounds", "played"), json::array({"button"}));

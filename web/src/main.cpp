@@ -1,0 +1,274 @@
+// The web page: the game on a canvas that fills the viewport, played by touch (or mouse), with
+// WebAudio, a localStorage save, and the page's visibility as the app lifecycle. The clock is
+// requestAnimationFrame's timestamp, whatever the display's rate.
+//
+// For tests the page offers window.escape.command(line): the headless driver's read-only
+// commands (get, clip, find, screen, text, tree), answered with the same JSON text.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/inspect.h"
+#include "app/startup.h"
+#include "platform/sim.h"
+#include "render/renderer.h"
+#include "render/stretch.h"
+#include "shell/Game.h"
+#include "web_platform.h"
+
+namespace {
+
+constexpr const char* kAssets = "/assets";
+constexpr double kMaxStepMs = 250;  // a hidden tab stops rAF; do not jump ahead on return
+
+EM_JS(void, js_present, (const unsigned char* rgba, int w, int h), {
+  var c = Module.canvas;
+  if (!c) return;
+  if (!Module.escapeCtx) Module.escapeCtx = c.getContext('2d');
+  var img = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
+  Module.escapeCtx.putImageData(img, 0, 0);
+});
+
+EM_JS(void, js_set_hand, (int on), {
+  if (Module.canvas) Module.canvas.classList.toggle('hand', !!on);
+});
+
+EM_JS(void, js_status, (const char* text), {
+  var s = document.getElementById('status');
+  if (s) s.textContent = UTF8ToString(text);
+});
+
+// Page events that html5.h does not cover; they call back into escape_page_event.
+EM_JS(void, js_listen_page, (), {
+  var send = function(kind) { Module._escape_page_event(kind); };
+  window.addEventListener('pagehide', function() { send(1); });
+  window.addEventListener('pageshow', function(e) { if (e.persisted) send(2); });
+  window.addEventListener('online', function() { send(3); });
+  window.addEventListener('offline', function() { send(3); });
+});
+
+EM_JS(void, js_expose_commands, (), {
+  window.escape = {
+    ready: true,
+    command: function(line) { return Module.ccall('escape_command', 'string', ['string'], [String(line)]); }
+  };
+});
+
+struct Page {
+  rt::ClassRegistry classes;
+  rt::Library lib;
+  platform::Settings settings;
+  web::ConsoleLog log;
+  std::unique_ptr<web::WebAudio> audio;
+  web::WebApp appl;
+  web::WebNetwork network;
+  std::unique_ptr<web::WebBrowser> browser;
+  std::unique_ptr<platform::SimAds> ads;
+  std::unique_ptr<platform::SimVideo> video;
+  std::unique_ptr<platform::SimRating> rating;
+  platform::Platform platform;
+  std::unique_ptr<game::Game> game;
+  std::unique_ptr<rt::Stage> stage;
+  std::unique_ptr<render::Renderer> renderer;
+  std::unique_ptr<app::Inspector> inspector;
+  render::Canvas canvas;
+  double lastTime = -1;
+  int64_t drawnFrame = -1;
+  bool dirty = true;
+  bool hand = false;
+  // One finger plays at a time; the mouse is that finger when no touch is down.
+  bool fingerDown = false, mouseDown = false;
+  long finger = 0;
+};
+
+Page* page = nullptr;
+
+rt::Point toStage(double cssX, double cssY) {
+  double w = 0, h = 0;
+  emscripten_get_element_css_size("#canvas", &w, &h);
+  return render::windowToStage(cssX, cssY, w, h, page->stage->width(), page->stage->height());
+}
+
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
+  Page& p = *page;
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    rt::Point at = toStage(t.targetX, t.targetY);
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+      if (p.fingerDown || p.mouseDown) continue;
+      p.fingerDown = true;
+      p.finger = t.identifier;
+      p.stage->touchDown(at);
+    } else if (t.identifier == p.finger && p.fingerDown) {
+      if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+        p.stage->touchMove(at);
+      } else {
+        p.fingerDown = false;
+        // A cancelled touch ends off the stage, so it clicks nothing.
+        p.stage->touchUp(type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? rt::Point{-1e6, -1e6} : at);
+      }
+    }
+  }
+  p.dirty = true;
+  return EM_TRUE;  // no scrolling, zooming or emulated mouse events
+}
+
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
+  Page& p = *page;
+  if (p.fingerDown) return EM_FALSE;
+  // The canvas sits at the viewport's top-left corner, so client coordinates are canvas ones.
+  rt::Point at = toStage(e->clientX, e->clientY);
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+    if (e->button != 0) return EM_FALSE;
+    p.mouseDown = true;
+    p.stage->touchDown(at);
+  } else if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
+    if (e->button != 0 || !p.mouseDown) return EM_FALSE;
+    p.mouseDown = false;
+    p.stage->touchUp(at);
+  } else {
+    p.stage->touchMove(at);
+  }
+  p.dirty = true;
+  return EM_TRUE;
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+  page->appl.setActive(!e->hidden);
+  page->dirty = true;
+  return EM_FALSE;
+}
+
+EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
+  if (e->repeat) return EM_FALSE;
+  page->appl.keyDown.emit(int(e->keyCode));
+  return EM_FALSE;
+}
+
+EM_BOOL onFrame(double time, void*) {
+  Page& p = *page;
+  double dt = p.lastTime < 0 ? 0 : std::clamp(time - p.lastTime, 0.0, kMaxStepMs);
+  p.lastTime = time;
+  if (dt > 0) p.stage->advance(dt);
+  bool hand = p.stage->handCursorAt(p.stage->pointer());
+  if (hand != p.hand) {
+    p.hand = hand;
+    js_set_hand(hand ? 1 : 0);
+  }
+  if (p.dirty || p.stage->frameCount() != p.drawnFrame) {
+    p.renderer->draw(*p.stage, p.canvas);
+    js_present(p.canvas.rgba.data(), p.canvas.width, p.canvas.height);
+    p.drawnFrame = p.stage->frameCount();
+    p.dirty = false;
+  }
+  return EM_TRUE;
+}
+
+void fail(const std::string& message) {
+  std::string text = "The game cannot start: " + message;
+  js_status(text.c_str());
+  emscripten_log(EM_LOG_ERROR, "%s", text.c_str());
+}
+
+}  // namespace
+
+extern "C" {
+
+// Kinds: 1 pagehide, 2 pageshow (from the back-forward cache), 3 online or offline.
+EMSCRIPTEN_KEEPALIVE void escape_page_event(int kind) {
+  if (!page || !page->stage) return;
+  if (kind == 1) page->appl.setActive(false);
+  else if (kind == 2) page->appl.setActive(true);
+  else if (kind == 3) page->network.notify();
+  page->dirty = true;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* escape_command(const char* line) {
+  static std::string reply;
+  app::Command c;
+  nlohmann::json r;
+  if (!page || !page->inspector) {
+    r = app::errorReply("the game is not running");
+  } else if (!line || !app::parseCommand(line, c)) {
+    r = app::errorReply("empty command");
+  } else {
+    try {
+      auto answer = page->inspector->answer(c);
+      r = answer ? *answer : app::errorReply("not available in the web page: " + c.name);
+    } catch (const std::exception& e) {
+      r = app::errorReply(std::string("internal error: ") + e.what());
+    }
+  }
+  reply = r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return reply.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+  page = new Page();  // lives as long as the page
+  Page& p = *page;
+  game::registerClasses(p.classes);
+  std::string error;
+  if (!app::loadContent(kAssets, p.classes, p.lib, error) || !app::loadSettings("", p.settings, error)) {
+    fail(error);
+    return 1;
+  }
+  auto stores = [&p](const std::string& name) -> std::unique_ptr<platform::StoreDevice> {
+    return std::make_unique<web::LocalStorageDevice>(name, &p.log);
+  };
+  p.audio = std::make_unique<web::WebAudio>(std::string(kAssets) + "/sounds", &p.log);
+  p.browser = std::make_unique<web::WebBrowser>(&p.log);
+  p.ads = std::make_unique<platform::SimAds>(p.settings);
+  p.video = std::make_unique<platform::SimVideo>(p.settings);
+  p.rating = std::make_unique<platform::SimRating>(p.settings, stores(platform::SimServices::kRatingStateStore), &p.log);
+  p.ads->setLog(&p.log);
+  p.video->setLog(&p.log);
+
+  p.platform.log = &p.log;
+  p.platform.audio = p.audio.get();
+  p.platform.app = &p.appl;
+  p.platform.network = &p.network;
+  p.platform.browser = p.browser.get();
+  p.platform.ads = p.ads.get();
+  p.platform.video = p.video.get();
+  p.platform.rating = p.rating.get();
+  p.platform.settings = &p.settings;
+  p.platform.openStore = stores;
+
+  p.renderer = std::make_unique<render::Renderer>([](const std::string& path, std::vector<uint8_t>& out) {
+    std::string bytes;
+    if (!app::readFile(std::string(kAssets) + "/" + path, bytes)) return false;
+    out.assign(bytes.begin(), bytes.end());
+    return true;
+  });
+  p.game = std::make_unique<game::Game>(p.platform);
+  p.stage = std::make_unique<rt::Stage>(p.lib, p.classes);
+  p.canvas = render::Canvas(int(p.stage->width()), int(p.stage->height()));
+  emscripten_set_canvas_element_size("#canvas", p.canvas.width, p.canvas.height);
+  for (platform::SimExtensionBase* e :
+       std::initializer_list<platform::SimExtensionBase*>{p.ads.get(), p.video.get(), p.rating.get()})
+    e->setStage(p.stage.get());
+  p.inspector = std::make_unique<app::Inspector>(*p.stage, p.game.get());
+  p.game->start(*p.stage);
+
+  emscripten_set_touchstart_callback("#canvas", nullptr, EM_TRUE, onTouch);
+  emscripten_set_touchmove_callback("#canvas", nullptr, EM_TRUE, onTouch);
+  emscripten_set_touchend_callback("#canvas", nullptr, EM_TRUE, onTouch);
+  emscripten_set_touchcancel_callback("#canvas", nullptr, EM_TRUE, onTouch);
+  emscripten_set_mousedown_callback("#canvas", nullptr, EM_TRUE, onMouse);
+  emscripten_set_mousemove_callback("#canvas", nullptr, EM_TRUE, onMouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onMouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
+  emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, onVisibility);
+  js_listen_page();
+
+  js_status("");
+  js_expose_commands();
+  emscripten_request_animation_frame_loop(onFrame, nullptr);
+  return 0;
+}

@@ -1,0 +1,266 @@
+#include "web_platform.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------- JavaScript helpers
+EM_JS(void, js_log, (int isError, const char* msg), {
+  (isError ? console.error : console.log)('[escape] ' + UTF8ToString(msg));
+});
+
+EM_JS(void, js_audio_init, (), {
+  if (Module.escapeAudio) return;
+  var A = Module.escapeAudio = {ctx: null, buffers: {}, sources: {}, next: 1};
+  try {
+    var C = window.AudioContext || window.webkitAudioContext;
+    if (C) A.ctx = new C();
+  } catch (e) {
+    console.warn('[escape] no WebAudio: ' + e);
+  }
+  // Browsers let audio start only from a user gesture: resume on the first touch or click.
+  var resume = function() {
+    if (A.ctx && A.ctx.state !== 'running') A.ctx.resume();
+  };
+  ['touchstart', 'touchend', 'pointerdown', 'mousedown', 'keydown'].forEach(function(t) {
+    window.addEventListener(t, resume, {capture: true, passive: true});
+  });
+});
+
+EM_JS(void, js_audio_load, (const char* name, const unsigned char* data, int len), {
+  var A = Module.escapeAudio;
+  if (!A || !A.ctx) return;
+  var n = UTF8ToString(name);
+  var bytes = HEAPU8.slice(data, data + len);
+  A.ctx.decodeAudioData(bytes.buffer, function(b) { A.buffers[n] = b; },
+                        function(e) { console.warn('[escape] sound ' + n + ' could not be decoded'); });
+});
+
+EM_JS(int, js_audio_play, (const char* name, double startMs, int repeat), {
+  var A = Module.escapeAudio;
+  if (!A || !A.ctx) return 0;
+  var b = A.buffers[UTF8ToString(name)];
+  if (!b) return 0;
+  // Before the first gesture an effect would only sound late, out of place.
+  if (A.ctx.state !== 'running' && repeat <= 1) return 0;
+  var s = A.ctx.createBufferSource();
+  s.buffer = b;
+  s.connect(A.ctx.destination);
+  var off = Math.max(0, startMs / 1000) % b.duration;
+  if (repeat > 1) {
+    s.loop = true;
+    if (repeat < 1000000) s.start(0, off, b.duration * repeat - off);
+    else s.start(0, off);
+  } else {
+    s.start(0, off);
+  }
+  var id = A.next++;
+  A.sources[id] = s;
+  s.onended = function() { delete A.sources[id]; };
+  return id;
+});
+
+EM_JS(void, js_audio_stop_all, (), {
+  var A = Module.escapeAudio;
+  if (!A) return;
+  for (var id in A.sources) {
+    try { A.sources[id].stop(); } catch (e) {}
+  }
+  A.sources = {};
+});
+
+// Returns a malloc'd copy of the value (the caller frees it), 0 when there is none; sets *failed
+// (and returns the reason) when localStorage cannot be read.
+EM_JS(char*, js_storage_get, (const char* key, int* failed), {
+  var out = function(s) {
+    var n = lengthBytesUTF8(s) + 1;
+    var p = _malloc(n);
+    stringToUTF8(s, p, n);
+    return p;
+  };
+  HEAP32[failed >> 2] = 0;
+  try {
+    var v = window.localStorage.getItem(UTF8ToString(key));
+    return v === null ? 0 : out(v);
+  } catch (e) {
+    HEAP32[failed >> 2] = 1;
+    return out(String(e && e.name ? e.name + ': ' + e.message : e));
+  }
+});
+
+// 0 on success, else a malloc'd reason.
+EM_JS(char*, js_storage_set, (const char* key, const char* value), {
+  try {
+    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+    return 0;
+  } catch (e) {
+    var s = String(e && e.name ? e.name + ': ' + e.message : e);
+    var n = lengthBytesUTF8(s) + 1;
+    var p = _malloc(n);
+    stringToUTF8(s, p, n);
+    return p;
+  }
+});
+
+EM_JS(int, js_storage_remove, (const char* key), {
+  try {
+    window.localStorage.removeItem(UTF8ToString(key));
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+EM_JS(int, js_online, (), { return navigator.onLine === false ? 0 : 1; });
+
+EM_JS(int, js_open, (const char* url), {
+  try {
+    window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+// The screen wake lock is dropped by the browser whenever the page is hidden; the page glue
+// calls this again on becoming visible.
+EM_JS(void, js_wake_lock, (int on), {
+  var W = Module.escapeWake = Module.escapeWake || {want: false, lock: null};
+  W.want = !!on;
+  if (!on) {
+    if (W.lock) W.lock.release();
+    W.lock = null;
+    return;
+  }
+  if (!navigator.wakeLock || document.visibilityState !== 'visible' || W.lock) return;
+  navigator.wakeLock.request('screen').then(function(l) {
+    W.lock = l;
+    l.addEventListener('release', function() { W.lock = null; });
+  }, function(e) { console.warn('[escape] wake lock refused: ' + e.message); });
+});
+
+std::string takeString(char* p) {
+  if (!p) return {};
+  std::string s(p);
+  std::free(p);
+  return s;
+}
+
+}  // namespace
+
+namespace web {
+
+void ConsoleLog::info(const std::string& msg) { js_log(0, msg.c_str()); }
+void ConsoleLog::error(const std::string& msg) { js_log(1, msg.c_str()); }
+
+// ---------------------------------------------------------------- sound
+WebAudio::WebAudio(const std::string& folder, platform::Log* log) {
+  js_audio_init();
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().extension() != ".wav") continue;
+    std::ifstream f(it->path(), std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+      if (log) log->error("sound " + it->path().string() + " cannot be read");
+      continue;
+    }
+    std::string name = it->path().stem().string();
+    names_.insert(name);
+    js_audio_load(name.c_str(), reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
+  }
+  if (names_.empty() && log) log->error("no sounds in " + folder);
+}
+
+bool WebAudio::has(const std::string& name) const { return names_.count(name) != 0; }
+
+int WebAudio::play(const std::string& name, double startMs, int repeat) {
+  if (!has(name)) return 0;
+  return js_audio_play(name.c_str(), startMs, repeat);
+}
+
+void WebAudio::stopAll() { js_audio_stop_all(); }
+
+// ---------------------------------------------------------------- app
+void WebApp::setKeepAwake(bool on) {
+  keepAwake_ = on;
+  js_wake_lock(on ? 1 : 0);
+}
+
+void WebApp::setActive(bool on) {
+  if (on == active_) return;
+  active_ = on;
+  if (on) {
+    if (keepAwake_) js_wake_lock(1);
+    activate.emit();
+  } else {
+    deactivate.emit();
+  }
+}
+
+// ---------------------------------------------------------------- network, browser
+std::optional<std::vector<platform::NetInterface>> WebNetwork::interfaces() {
+  return std::vector<platform::NetInterface>{{"browser", js_online() != 0}};
+}
+
+bool WebBrowser::open(const std::string& url) {
+  if (!platform::isWebAddress(url)) {
+    if (log_) log_->error("not opened (not a web address): " + url);
+    return false;
+  }
+  return js_open(url.c_str()) != 0;
+}
+
+// ---------------------------------------------------------------- localStorage
+LocalStorageDevice::LocalStorageDevice(const std::string& name, platform::Log* log)
+    : key_("escape." + name), log_(log) {}
+
+std::optional<std::string> LocalStorageDevice::read(std::string& error) {
+  int failed = 0;
+  char* p = js_storage_get(key_.c_str(), &failed);
+  if (!p) return std::nullopt;  // nothing stored under the key
+  std::string v = takeString(p);
+  if (failed) {
+    error = "localStorage cannot be read: " + v;
+    return std::nullopt;
+  }
+  return v;
+}
+
+bool LocalStorageDevice::write(const std::string& data, std::string& error) {
+  std::string why = takeString(js_storage_set(key_.c_str(), data.c_str()));
+  if (why.empty()) return true;
+  error = "localStorage refused the save (" + why + ")";
+  if (log_) log_->error(key_ + ": " + error);
+  return false;
+}
+
+bool LocalStorageDevice::remove(std::string& error) {
+  if (js_storage_remove(key_.c_str())) return true;
+  error = "localStorage refused to remove " + key_;
+  return false;
+}
+
+void LocalStorageDevice::quarantine(const std::string& reason) {
+  int failed = 0;
+  char* p = js_storage_get(key_.c_str(), &failed);
+  if (!p || failed) {
+    std::free(p);
+    return;
+  }
+  std::string old = takeString(p);
+  std::string aside = key_ + ".bad-" + std::to_string(static_cast<long long>(emscripten_get_now()));
+  std::string why = takeString(js_storage_set(aside.c_str(), old.c_str()));
+  if (log_) {
+    if (why.empty()) log_->error(key_ + " is unreadable (" + reason + "); kept aside as " + aside);
+    else log_->error(key_ + " is unreadable (" + reason + ") and could not be kept aside: " + why);
+  }
+}
+
+}  // namespace web

@@ -1,0 +1,86 @@
+// Browser backends of the platform services, for the web page (Emscripten): the console as the
+// log, WebAudio for sound (started on the first touch), localStorage for the stores, page
+// visibility and pagehide for the app lifecycle, navigator.onLine and its online/offline events
+// as the network, window.open with noopener as the browser, the Screen Wake Lock for keep-awake.
+#pragma once
+#include <set>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace web {
+
+class ConsoleLog : public platform::Log {
+ public:
+  void info(const std::string& msg) override;
+  void error(const std::string& msg) override;
+};
+
+// Every *.wav in a folder of the page's file system, decoded by WebAudio. Until the player's
+// first touch the browser keeps the audio context suspended: effects asked for before then are
+// dropped, a loop starts once it resumes.
+class WebAudio : public platform::Audio {
+ public:
+  WebAudio(const std::string& folder, platform::Log* log);
+  bool has(const std::string& name) const override;
+  int play(const std::string& name, double startMs = 0, int repeat = 1) override;
+  void stopAll() override;
+
+ private:
+  std::set<std::string> names_;
+};
+
+// Lifecycle: the page's visibility (and pagehide/pageshow) give deactivate and activate, once
+// per change. A page cannot end itself: quit only remembers it was asked.
+class WebApp : public platform::App {
+ public:
+  explicit WebApp(std::string architecture = "ARM") : arch_(std::move(architecture)) {}
+  void setKeepAwake(bool on) override;
+  bool keepAwake() const override { return keepAwake_; }
+  void quit() override { quit_ = true; }
+  std::string architecture() const override { return arch_; }
+  bool quitRequested() const { return quit_; }
+  // From the page's events.
+  void setActive(bool on);
+  bool active() const { return active_; }
+
+ private:
+  std::string arch_;
+  bool keepAwake_ = false;
+  bool quit_ = false;
+  bool active_ = true;
+};
+
+// One interface "browser", active while navigator.onLine; `changed` fires on the online and
+// offline events (the page glue calls notify()).
+class WebNetwork : public platform::Network {
+ public:
+  std::optional<std::vector<platform::NetInterface>> interfaces() override;
+  void notify() { changed.emit(); }
+};
+
+class WebBrowser : public platform::Browser {
+ public:
+  explicit WebBrowser(platform::Log* log) : log_(log) {}
+  bool open(const std::string& url) override;
+
+ private:
+  platform::Log* log_;
+};
+
+// A store kept in localStorage under "escape.<name>". Writes that the browser refuses (the
+// quota is about 5 MiB an origin) fail with the browser's reason and leave the old copy.
+class LocalStorageDevice : public platform::StoreDevice {
+ public:
+  LocalStorageDevice(const std::string& name, platform::Log* log);
+  std::optional<std::string> read(std::string& error) override;
+  bool write(const std::string& data, std::string& error) override;
+  bool remove(std::string& error) override;
+  void quarantine(const std::string& reason) override;
+
+ private:
+  std::string key_;
+  platform::Log* log_;
+};
+
+}  // namespace web
