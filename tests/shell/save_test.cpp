@@ -1,0 +1,236 @@
+// The saved game: written when the app is left, read back by Continue, cleared by Play; and a
+// store that was damaged or edited by hand never breaks the game that continues it.
+#include <fstream>
+
+#include "shell/shell_support.h"
+
+namespace shelltest {
+namespace {
+
+// Placeholders may come back as null or "" depending on who prints them.
+json normalised(json v) {
+  if (v.is_array())
+    for (auto& e : v)
+      if (e.is_null()) e = "";
+  return v;
+}
+
+const char* kFlowFields[] = {"yes_Clicked", "no_Clicked", "screenDismiss", "Hint_clicked", "monopen", "monVal"};
+
+TEST(Save, LeavingInF3ThenContinueRestoresEverySavedField) {
+  TempDir dir;
+  json saved;
+  {
+    Player g(dir.path());
+    g.newGame();
+    g.walkRight(3);
+    ASSERT_EQ(g.label(), "f3");
+    g.set("MyVar.open3", true);
+    g.set("MyVar.puzzlesolved2", true);
+    g.set("MyVar.seen_1", true);
+    g.set("MyVar.sti1_taken", true);
+    g.set("MyVar.pink_hitted", true);
+    g.set("MyVar.stickCount", 2);
+    g.set("MyVar.MArr4", json::array({"", 1, 2, 5}));
+    g.set("MyVar.MArr1", json::array({"", 1, 3, 7}));
+    g.set("MyVar.array", json::array({14, 3}));
+    g.set("MyVar.panelFrame", 3.5);
+    g.set("Ads.pFrame", "f3");
+    g.set("Ads.ksk", 5);
+    g.set("Ads.clueArr", json::array({"", 4, "x"}));
+    g.set("Ads.arr", json::array({2, "y"}));
+    g.set("MyVar.screenDismiss", true);
+    g.set("MyVar.yes_Clicked", true);
+    g.wait(10000);
+    g.cmd("event deactivate");
+    EXPECT_FALSE(g.music());  // leaving the app silences everything
+    saved = g.cmd("store")["device"];
+  }
+  ASSERT_TRUE(saved.is_object());
+  EXPECT_EQ(saved["lastFrame"], 7);
+  EXPECT_GE(saved["timerunss"].get<int>(), 10);
+  EXPECT_EQ(saved["score"].get<int>(), 7 * saved["timerunss"].get<int>());
+  EXPECT_EQ(saved["array"], json::array({14, 3}));
+  for (const char* f : kFlowFields) EXPECT_FALSE(saved.contains(f)) << f;
+  EXPECT_FALSE(saved.contains("once"));
+  EXPECT_FALSE(saved.contains("gametimeStart"));
+
+  Player g(dir.path());
+  g.toMenu();
+  json load = g.clip("loadbtn");
+  EXPECT_EQ(load["frame"], 2);
+  EXPECT_EQ(load["armed"], json::array({"click"}));
+  g.cmd("ext ads calls");
+  g.tap("loadbtn");
+  EXPECT_EQ(g.get("Ads.once"), false);
+  EXPECT_EQ(g.get("MyVar.monopen"), true);
+  EXPECT_EQ(g.get("Ads.gametimeStart"), true);
+  auto calls = g.cmd("ext ads calls")["calls"];
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "showBanner smart center bottom"), calls.end());
+  // A second tap before the scene shows does nothing.
+  EXPECT_TRUE(g.clip("loadbtn")["armed"].empty());
+  g.wait(199);
+  EXPECT_EQ(g.label(), "playpage");
+  g.wait(1);
+  ASSERT_EQ(g.label(), "f3");
+
+  // Every saved key is back in its field.
+  for (auto it = saved.begin(); it != saved.end(); ++it) {
+    EXPECT_EQ(normalised(g.get(it.key())), normalised(it.value())) << it.key();
+  }
+  EXPECT_EQ(g.get("Ads.array"), json::array({14, 3}));
+  EXPECT_EQ(normalised(g.get("Ads.dummyarry")), json::array({2, "y"}));
+  EXPECT_EQ(g.get("Ads.once"), true);
+  for (const char* f : kFlowFields) EXPECT_EQ(g.get(std::string("MyVar.") + f), f == std::string("monopen")) << f;
+  // The clock shows the saved time at once and both timers go on from their saved values.
+  int t = saved["timerunss"].get<int>();
+  char shown[16];
+  std::snprintf(shown, sizeof shown, "%02d:%02d", t / 60, t % 60);
+  EXPECT_EQ(g.text("tmt/timer_txt"), shown);
+  EXPECT_TRUE(g.music());
+  g.wait(1000);
+  EXPECT_EQ(g.get("Ads.timerunss"), t + 1);
+  EXPECT_EQ(g.get("Ads.timeCnt").get<double>(), saved["timeCnt"].get<double>() - 1);
+}
+
+TEST(Save, PlayThenLeavingBeforeTheFirstSceneLeavesTheStoreEmpty) {
+  TempDir dir;
+  {
+    Player g(dir.path());
+    g.newGame();
+    g.cmd("event deactivate");
+  }
+  {
+    Player g(dir.path());
+    g.toMenu();
+    ASSERT_EQ(g.clip("loadbtn")["frame"], 2);
+    g.tap("play_btn");
+    json st = g.cmd("store");
+    EXPECT_TRUE(st["device"].is_null());
+    EXPECT_TRUE(st["memory"].is_null() || st["memory"].empty());
+    g.wait(1000);
+    ASSERT_EQ(g.label(), "inst");
+    g.cmd("event deactivate");
+    g.cmd("event key 65");
+    st = g.cmd("store");
+    EXPECT_TRUE(st["device"].is_null());
+  }
+  Player g(dir.path());
+  g.toMenu();
+  EXPECT_EQ(g.clip("loadbtn")["frame"], 1);
+  EXPECT_TRUE(g.clip("loadbtn")["armed"].empty());
+}
+
+TEST(Save, AnyKeySavesOnceAGameIsUnderWay) {
+  TempDir dir;
+  Player g(dir.path());
+  g.toMenu();
+  g.cmd("event key 65");
+  EXPECT_TRUE(g.cmd("store")["device"].is_null());
+  g.tap("play_btn");
+  g.wait(1000);
+  g.tap("next_btn");
+  g.wait(400);
+  g.tap("Right_btn");
+  g.cmd("event key 65");
+  json dev = g.cmd("store")["device"];
+  ASSERT_TRUE(dev.is_object());
+  EXPECT_EQ(dev["lastFrame"], 5);
+}
+
+TEST(Save, CorruptStoreFileOffersNoContinueAndTheNextSaveWorks) {
+  TempDir dir;
+  dir.write("quovelt.json", "{\"lastFrame\": 7, \"score\": ");  // cut off mid-write
+  {
+    Player g(dir.path());
+    g.toMenu();
+    EXPECT_EQ(g.clip("loadbtn")["frame"], 1);
+    EXPECT_TRUE(g.clip("loadbtn")["armed"].empty());
+    g.tap("play_btn");
+    g.wait(1000);
+    g.tap("next_btn");
+    g.wait(400);
+    g.cmd("event deactivate");
+    json dev = g.cmd("store")["device"];
+    ASSERT_TRUE(dev.is_object());
+    EXPECT_EQ(dev["lastFrame"], 4);
+  }
+  Player g(dir.path());
+  g.toMenu();
+  EXPECT_EQ(g.clip("loadbtn")["frame"], 2);
+  g.tap("loadbtn");
+  g.wait(200);
+  EXPECT_EQ(g.label(), "main");
+}
+
+TEST(Save, HandEditedStoreLoadsStartValuesForWhatDoesNotFit) {
+  TempDir dir;
+  json store = {
+      {"lastFrame", 6},
+      {"score", "lots"},                      // wrong type
+      {"timerunss", 42},
+      {"timeCnt", 300},                       // an integer where a real belongs: fine
+      {"MArr1", json::array({nullptr, 1, "x"})},   // a text among hotspot numbers
+      {"MArr2", json::array({1, 2, 3})},           // no placeholder
+      {"MArr3", json::array({nullptr, 1, 2, 99})}, // no hotspot 99 in "f2"
+      {"MArr5", json::array({nullptr, 2, 9})},     // fine
+      {"array", json::array({14, 99})},            // no item 99
+      {"open3", 1},                                // a number where a flag belongs
+      {"seen_1", true},
+      {"TopCount", 42},                            // no view 42
+      {"bgf", "2"},
+      {"once", true},                              // never written by a save
+      {"stickCount", 3},
+  };
+  dir.write("quovelt.json", store.dump());
+  Player g(dir.path());
+  g.toMenu();
+  ASSERT_EQ(g.clip("loadbtn")["frame"], 2);
+  g.tap("loadbtn");
+  g.wait(200);
+  ASSERT_EQ(g.label(), "f2");
+  EXPECT_EQ(g.get("Ads.score"), 0);
+  EXPECT_EQ(g.get("Ads.timerunss"), 42);
+  EXPECT_EQ(g.get("Ads.timeCnt"), 300.0);
+  EXPECT_EQ(g.get("MyVar.MArr1"), json::array({"", 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(g.get("MyVar.MArr2"), json::array({"", 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(g.get("MyVar.MArr3"), json::array({"", 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(g.get("MyVar.MArr5"), json::array({"", 2, 9}));
+  EXPECT_EQ(g.get("MyVar.array"), json::array());
+  EXPECT_EQ(g.get("Ads.array"), json::array());
+  EXPECT_EQ(g.get("MyVar.open3"), false);
+  EXPECT_EQ(g.get("MyVar.seen_1"), true);
+  EXPECT_EQ(g.get("MyVar.TopCount"), 0);
+  EXPECT_EQ(g.get("MyVar.bgf"), 1);
+  EXPECT_EQ(g.get("MyVar.stickCount"), 3);
+  // Missing keys load as start values.
+  EXPECT_EQ(g.get("MyVar.InwArr"), json::array({"", 1, 12, 48, 23, 26, 29, 32, 41, 49, 52, 53, 9, 15}));
+  EXPECT_EQ(g.get("MyVar.INVCount"), 100);
+  // The first-entry set-up ran in the continued scene (a stored "once" is not believed).
+  EXPECT_EQ(g.text("tmt/timer_txt"), "00:42");
+  g.wait(1000);
+  EXPECT_EQ(g.get("Ads.timerunss"), 43);
+  // The next save writes a whole, well-formed game.
+  g.cmd("event deactivate");
+  json dev = g.cmd("store")["device"];
+  ASSERT_TRUE(dev.is_object());
+  EXPECT_EQ(dev["score"], 7);
+  EXPECT_EQ(normalised(dev["MArr1"]), json::array({"", 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(dev["lastFrame"], 6);
+}
+
+TEST(Save, StoreWithoutASceneUnderLastFrameOffersNoContinue) {
+  for (json last : {json(0), json(-3), json(2), json(11), json("7"), json()}) {
+    TempDir dir;
+    json store = {{"score", 70}, {"timerunss", 10}};
+    if (!last.is_null()) store["lastFrame"] = last;
+    dir.write("quovelt.json", store.dump());
+    Player g(dir.path());
+    g.toMenu();
+    EXPECT_EQ(g.clip("loadbtn")["frame"], 1) << "lastFrame " << last.dump();
+    EXPECT_TRUE(g.clip("loadbtn")["armed"].empty()) << "lastFrame " << last.dump();
+  }
+}
+
+}  // namespace
+}  // namespace shelltest
