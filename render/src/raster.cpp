@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace render {
 
@@ -15,6 +16,64 @@ inline int div255(int v) {
 inline int clampByte(double v) {
   int i = static_cast<int>(v + 0.5);
   return i < 0 ? 0 : i > 255 ? 255 : i;
+}
+
+// Pixels as 32-bit words (R in the low byte). Two channels are worked on at once, each in a
+// 16-bit lane: R and B, then G and A.
+inline uint32_t load(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+inline void store(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
+// Every channel times m / 256 (m 0..256), rounded down.
+inline uint32_t scale(uint32_t x, uint32_t m) {
+  return ((((x & 0x00FF00FFu) * m) >> 8) & 0x00FF00FFu) | ((((x >> 8) & 0x00FF00FFu) * m) & 0xFF00FF00u);
+}
+inline uint32_t opaqueWord(const Paint& p) {
+  return uint32_t(p.r) | (uint32_t(p.g) << 8) | (uint32_t(p.b) << 16) | 0xFF000000u;
+}
+// An opaque colour word over the pixel at opacity a / 256. Written as d - d·a + c·a, so an
+// opaque pixel stays exactly opaque and no channel can overflow into its neighbour.
+inline void over(uint8_t* p, uint32_t c, uint32_t a) {
+  if (a >= 256) {
+    store(p, c);
+    return;
+  }
+  uint32_t d = load(p);
+  store(p, d - scale(d, a) + scale(c, a));
+}
+// A run of pixels at one opacity, four pixels at a time where the compiler has vectors.
+typedef uint32_t Words4 __attribute__((vector_size(16)));
+inline Words4 scale4(Words4 x, uint32_t m) {
+  const Words4 lanes = {0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu};
+  const Words4 high = {0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u};
+  return ((((x & lanes) * m) >> 8) & lanes) | ((((x >> 8) & lanes) * m) & high);
+}
+inline void overRun(uint8_t* p, int n, uint32_t c, uint32_t a) {
+  int i = 0;
+  if (a >= 256) {
+    const Words4 c4 = {c, c, c, c};
+    for (; i + 4 <= n; i += 4, p += 16) std::memcpy(p, &c4, 16);
+    for (; i < n; ++i, p += 4) store(p, c);
+    return;
+  }
+  const uint32_t ca = scale(c, a);
+  const Words4 ca4 = {ca, ca, ca, ca};
+  for (; i + 4 <= n; i += 4, p += 16) {
+    Words4 d;
+    std::memcpy(&d, p, 16);
+    d = d - scale4(d, a) + ca4;
+    std::memcpy(p, &d, 16);
+  }
+  for (; i < n; ++i, p += 4) {
+    uint32_t d = load(p);
+    store(p, d - scale(d, a) + ca);
+  }
+}
+inline uint32_t opacity(float cover, float k) {
+  if (cover >= 1) cover = 1;
+  return cover <= 0 ? 0 : uint32_t(cover * k + 0.5f);
 }
 
 // How much of the pixel span [p, p + 1) lies inside [lo, hi).
@@ -86,25 +145,18 @@ void Path::addOriented(std::vector<rt::Point> contour, bool hole) {
 // ---------------------------------------------------------------- blending
 
 void blendPixel(uint8_t* d, int r, int g, int b, int a) {
-  if (a >= 255) {
-    d[0] = uint8_t(r), d[1] = uint8_t(g), d[2] = uint8_t(b), d[3] = 255;
-    return;
-  }
-  int k = 255 - a;
-  d[0] = uint8_t(div255(r * a + d[0] * k));
-  d[1] = uint8_t(div255(g * a + d[1] * k));
-  d[2] = uint8_t(div255(b * a + d[2] * k));
-  d[3] = uint8_t(a + div255(d[3] * k));
+  Paint p;
+  p.r = r, p.g = g, p.b = b;
+  over(d, opaqueWord(p), uint32_t(a + (a >> 7)));
 }
 
 void blendRow(const Target& t, int y, int x0, int x1, const float* cover, const Paint& p) {
   uint8_t* d = t.at(x0, y);
-  const float k = float(p.a * 255.0);
+  const uint32_t c = opaqueWord(p);
+  const float k = float(p.a * 256.0);
   for (int x = x0; x < x1; ++x, d += 4) {
-    float c = cover[x - x0];
-    if (c <= 0) continue;
-    int a = static_cast<int>(std::min(c, 1.0f) * k + 0.5f);
-    if (a > 0) blendPixel(d, p.r, p.g, p.b, a);
+    uint32_t a = opacity(cover[x - x0], k);
+    if (a) over(d, c, a);
   }
 }
 
@@ -112,14 +164,16 @@ void blendMask(const Target& t, const IRect& clip, int x, int y, int w, int h, c
                int stride, const Paint& p) {
   IRect area = IRect{x, y, x + w, y + h}.intersected(clip).intersected(t.extent());
   if (area.empty()) return;
-  const int k = std::clamp(int(p.a * 256 + 0.5), 0, 256);
+  const uint32_t c = opaqueWord(p);
+  const uint32_t k = uint32_t(std::clamp(int(p.a * 256 + 0.5), 0, 256));
+  if (!k) return;
   for (int yy = area.y0; yy < area.y1; ++yy) {
     const uint8_t* m = mask + size_t(yy - y) * stride + (area.x0 - x);
     uint8_t* d = t.at(area.x0, yy);
     for (int xx = area.x0; xx < area.x1; ++xx, ++m, d += 4) {
       if (!*m) continue;
-      int a = (*m * k) >> 8;
-      if (a > 0) blendPixel(d, p.r, p.g, p.b, a);
+      uint32_t a = ((*m + (*m >> 7)) * k) >> 8;
+      if (a) over(d, c, a);
     }
   }
 }
@@ -178,12 +232,14 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
   diff_.assign(W + 2, 0.f);
   constexpr int kSub = 4;
   constexpr float kWeight = 1.0f / kSub;
+  const uint32_t colour = opaqueWord(p);
+  const float k = float(p.a * 256.0);
   size_t next = 0;
   // Skip the edges that end above the area (clipped off).
   const double startY = area.y0;
 
   for (int y = area.y0; y < area.y1; ++y) {
-    int lo = W, hi = -1;
+    int hi = -1;
     auto addSpan = [&](double xa, double xb) {
       xa = std::max(xa, double(area.x0)) - area.x0;
       xb = std::min(xb, double(area.x1)) - area.x0;
@@ -197,8 +253,12 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
         diff_[ib] -= kWeight;
         cover_[ib] += float(xb - ib) * kWeight;
       }
-      lo = std::min(lo, ia);
-      hi = std::max(hi, ib);
+      events_.push_back(ia);
+      if (ib != ia) {
+        events_.push_back(ia + 1);
+        events_.push_back(ib);
+      }
+      hi = 0;
     };
     for (int s = 0; s < kSub; ++s) {
       double sy = y + (s + 0.5) / kSub;
@@ -206,7 +266,8 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
         int e = order_[next++];
         if (edges_[e].y1 > startY) active_.push_back(e);
       }
-      crossings_.clear();
+      crossings_.resize(active_.size());
+      size_t nc = 0;
       for (size_t i = 0; i < active_.size();) {
         const Edge& e = edges_[active_[i]];
         if (e.y1 <= sy) {
@@ -214,34 +275,52 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
           active_.pop_back();
           continue;
         }
-        crossings_.push_back({e.x0 + (sy - e.y0) * e.dxdy, e.dir});
+        crossings_[nc].x = e.x0 + (sy - e.y0) * e.dxdy;
+        crossings_[nc].dir = e.dir;
+        ++nc;
         ++i;
       }
-      if (crossings_.empty()) continue;
-      std::sort(crossings_.begin(), crossings_.end(),
-                [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first < b.first; });
+      if (nc == 0) continue;
+      // Few crossings a sub-scanline: an insertion sort beats anything cleverer.
+      for (size_t i = 1; i < nc; ++i) {
+        Crossing c = crossings_[i];
+        size_t j = i;
+        for (; j > 0 && crossings_[j - 1].x > c.x; --j) crossings_[j] = crossings_[j - 1];
+        crossings_[j] = c;
+      }
       int winding = 0;
       double xa = 0;
-      for (const auto& c : crossings_) {
+      for (size_t i = 0; i < nc; ++i) {
         int before = winding;
-        winding += c.second;
-        if (before == 0 && winding != 0) xa = c.first;
-        else if (before != 0 && winding == 0) addSpan(xa, c.first);
+        winding += crossings_[i].dir;
+        if (before == 0 && winding != 0) xa = crossings_[i].x;
+        else if (before != 0 && winding == 0) addSpan(xa, crossings_[i].x);
       }
     }
     if (hi < 0) {
       if (active_.empty() && next >= order_.size()) break;
       continue;
     }
-    hi = std::min(hi, W - 1);
+    // Coverage changes only at the pixels where a span starts or ends; between two such pixels
+    // it is constant, so each stretch is painted as one run (or skipped when empty).
+    std::sort(events_.begin(), events_.end());
+    events_.erase(std::unique(events_.begin(), events_.end()), events_.end());
+    uint8_t* row = t.at(area.x0, y);
     float acc = 0;
-    for (int x = lo; x <= hi; ++x) {
-      acc += diff_[x];
-      cover_[x] += acc;
+    for (size_t i = 0; i < events_.size(); ++i) {
+      const int e = events_[i];
+      if (e >= W) break;
+      acc += diff_[e];
+      uint32_t a = opacity(cover_[e] + acc, k);
+      if (a) over(row + e * 4, colour, a);
+      const int end = i + 1 < events_.size() ? std::min(events_[i + 1], W) : W;
+      if (end > e + 1 && acc > 0) {
+        uint32_t ra = opacity(acc, k);
+        if (ra) overRun(row + (e + 1) * 4, end - e - 1, colour, ra);
+      }
     }
-    blendRow(t, y, area.x0 + lo, area.x0 + hi + 1, &cover_[lo], p);
-    std::fill(cover_.begin() + lo, cover_.begin() + hi + 2, 0.f);
-    std::fill(diff_.begin() + lo, diff_.begin() + std::min(W + 2, hi + 3), 0.f);
+    for (int e : events_) diff_[e] = cover_[e] = 0;
+    events_.clear();
   }
 }
 
@@ -250,14 +329,30 @@ void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip,
   IRect area = outerPixels(r).intersected(clip).intersected(t.extent());
   if (area.empty()) return;
   const int W = area.x1 - area.x0;
+  const uint32_t colour = opaqueWord(p);
+  const float k = float(p.a * 256.0);
+  // Columns fully inside the rectangle share one opacity per row; only the edge columns differ.
   cover_.resize(W);
-  diff_.resize(W);
-  for (int x = 0; x < W; ++x) diff_[x] = float(overlap(area.x0 + x, r.x, r.right()));
+  int in0 = W, in1 = 0;
+  for (int x = 0; x < W; ++x) {
+    cover_[x] = float(overlap(area.x0 + x, r.x, r.right()));
+    if (cover_[x] >= 1) in0 = std::min(in0, x), in1 = x + 1;
+  }
   for (int y = area.y0; y < area.y1; ++y) {
     float yc = float(overlap(y, r.y, r.bottom()));
     if (yc <= 0) continue;
-    for (int x = 0; x < W; ++x) cover_[x] = diff_[x] * yc;
-    blendRow(t, y, area.x0, area.x1, cover_.data(), p);
+    const float ky = k * yc;
+    uint8_t* row = t.at(area.x0, y);
+    if (in0 < in1) {
+      for (int x = 0; x < in0; ++x)
+        if (uint32_t a = opacity(cover_[x], ky)) over(row + x * 4, colour, a);
+      if (uint32_t a = opacity(1, ky)) overRun(row + in0 * 4, in1 - in0, colour, a);
+      for (int x = in1; x < W; ++x)
+        if (uint32_t a = opacity(cover_[x], ky)) over(row + x * 4, colour, a);
+    } else {
+      for (int x = 0; x < W; ++x)
+        if (uint32_t a = opacity(cover_[x], ky)) over(row + x * 4, colour, a);
+    }
   }
 }
 

@@ -69,8 +69,13 @@ class Rasterizer {
   };
   std::vector<Edge> edges_;
   std::vector<int> order_, active_;
-  std::vector<std::pair<double, int>> crossings_;
+  struct Crossing {
+    double x;
+    int dir;
+  };
+  std::vector<Crossing> crossings_;
   std::vector<float> cover_, diff_;
+  std::vector<int> events_;
 };
 
 // Blends one pixel: premultiplied source colour (r, g, b times a) at opacity a (0..255).

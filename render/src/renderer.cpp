@@ -4,6 +4,7 @@
 // the clip's silhouette drawn beneath it.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -32,22 +33,22 @@ int segmentsFor(double radiusPx, double turn) {
   return std::clamp(n, 3, 160);
 }
 
-void arc(std::vector<rt::Point>& out, double cx, double cy, double rx, double ry, double a0, double a1,
-         int n) {
-  for (int i = 0; i <= n; ++i) {
-    double a = a0 + (a1 - a0) * i / n;
-    out.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+// Points of the unit circle, n to a turn, computed once per n.
+const std::vector<rt::Point>& unitCircle(int n) {
+  static std::vector<std::vector<rt::Point>> tables(161);
+  std::vector<rt::Point>& t = tables[std::clamp(n, 3, 160)];
+  if (t.empty()) {
+    for (int i = 0; i < n; ++i) t.push_back({std::cos(2 * kPi * i / n), std::sin(2 * kPi * i / n)});
   }
+  return t;
 }
 
 std::vector<rt::Point> ellipseContour(const rt::Rect& b, double stageR) {
+  const auto& unit = unitCircle(segmentsFor(stageR, 4));
   std::vector<rt::Point> pts;
-  int n = segmentsFor(stageR, 4);
-  double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
-  for (int i = 0; i < n; ++i) {
-    double a = 2 * kPi * i / n;
-    pts.push_back({cx + b.w / 2 * std::cos(a), cy + b.h / 2 * std::sin(a)});
-  }
+  pts.reserve(unit.size());
+  double cx = b.x + b.w / 2, cy = b.y + b.h / 2, rx = b.w / 2, ry = b.h / 2;
+  for (const rt::Point& u : unit) pts.push_back({cx + rx * u.x, cy + ry * u.y});
   return pts;
 }
 
@@ -58,11 +59,16 @@ std::vector<rt::Point> roundRectContour(const rt::Rect& b, double r, double scal
     pts = {{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}};
     return pts;
   }
-  int n = segmentsFor(r * scale, 1);
-  arc(pts, b.right() - r, b.y + r, r, r, -kPi / 2, 0, n);
-  arc(pts, b.right() - r, b.bottom() - r, r, r, 0, kPi / 2, n);
-  arc(pts, b.x + r, b.bottom() - r, r, r, kPi / 2, kPi, n);
-  arc(pts, b.x + r, b.y + r, r, r, kPi, 3 * kPi / 2, n);
+  const int n = std::clamp(segmentsFor(r * scale, 1), 3, 40);  // segments a corner
+  const auto& unit = unitCircle(4 * n);
+  const rt::Point centres[4] = {{b.right() - r, b.bottom() - r}, {b.x + r, b.bottom() - r}, {b.x + r, b.y + r},
+                                {b.right() - r, b.y + r}};
+  pts.reserve(4 * (n + 1));
+  for (int k = 0; k < 4; ++k)
+    for (int i = 0; i <= n; ++i) {
+      const rt::Point& u = unit[(k * n + i) % (4 * n)];
+      pts.push_back({centres[k].x + r * u.x, centres[k].y + r * u.y});
+    }
   return pts;
 }
 
@@ -356,10 +362,8 @@ void Renderer::draw(const rt::Stage& stage, Canvas& out) {
   const int w = std::max(1, int(std::lround(stage.width())));
   const int h = std::max(1, int(std::lround(stage.height())));
   if (out.width != w || out.height != h || out.rgba.size() != size_t(w) * h * 4) out = Canvas(w, h);
-  for (size_t i = 0; i < out.rgba.size(); i += 4) {
-    out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 0;
-    out.rgba[i + 3] = 255;
-  }
+  static const uint8_t kOpaqueBlack[4] = {0, 0, 0, 255};
+  for (size_t i = 0; i < out.rgba.size(); i += 4) std::memcpy(&out.rgba[i], kOpaqueBlack, 4);
   Target t{out.rgba.data(), w, h, 0, 0};
   IRect all{0, 0, w, h};
   rt::Transform id;
