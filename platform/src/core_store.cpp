@@ -16,10 +16,17 @@ using nlohmann::json;
 
 namespace {
 
-json itemJson(const ListItem& item) {
-  if (auto* i = std::get_if<int32_t>(&item)) return *i;
-  if (auto* s = std::get_if<std::string>(&item)) return *s;
-  return nullptr;
+// A text as a JSON string. Plain printable ASCII is written as it is; anything else goes
+// through the JSON library, which escapes it and replaces invalid UTF-8.
+std::string textJson(const std::string& t) {
+  for (unsigned char c : t)
+    if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') return jsonutil::dump(json(t));
+  std::string out;
+  out.reserve(t.size() + 2);
+  out += '"';
+  out += t;
+  out += '"';
+  return out;
 }
 
 std::string realText(double d) {
@@ -35,14 +42,16 @@ std::string valueText(const Value& v) {
     case 0: return std::get<bool>(v) ? "true" : "false";
     case 1: return std::to_string(std::get<int32_t>(v));
     case 2: return realText(std::get<double>(v));
-    case 3: return jsonutil::dump(json(std::get<std::string>(v)));
+    case 3: return textJson(std::get<std::string>(v));
     default: {
       std::string out = "[";
       bool first = true;
       for (const ListItem& item : std::get<List>(v)) {
         if (!first) out += ",";
         first = false;
-        out += jsonutil::dump(itemJson(item));
+        if (auto* i = std::get_if<int32_t>(&item)) out += std::to_string(*i);
+        else if (auto* t = std::get_if<std::string>(&item)) out += textJson(*t);
+        else out += "null";
       }
       return out + "]";
     }
@@ -78,7 +87,7 @@ bool valueOf(const json& j, Value& out, std::string& why) {
         else if (isInt32(e)) list.emplace_back(static_cast<int32_t>(e.get<int64_t>()));
         else if (e.is_string()) list.emplace_back(e.get<std::string>());
         else {
-          why = std::string("a list holds a ") + jsonutil::kindName(e) +
+          why = "a list holds " + jsonutil::aKind(e) +
                 " (only integers, texts and null can be list items)";
           return false;
         }
@@ -87,7 +96,7 @@ bool valueOf(const json& j, Value& out, std::string& why) {
       return true;
     }
     default:
-      why = std::string("a value is a ") + jsonutil::kindName(j) +
+      why = "the value is " + jsonutil::aKind(j) +
             " (only flags, integers, reals, texts and lists can be stored)";
       return false;
   }
@@ -191,7 +200,7 @@ std::string KeyValueStore::encode(const std::map<std::string, Value>& data) {
     if (!first) out += ",\n";
     first = false;
     out += " ";
-    out += jsonutil::dump(json(key));
+    out += textJson(key);
     out += ": ";
     out += valueText(value);
   }
@@ -209,7 +218,7 @@ bool KeyValueStore::decode(const std::string& text, std::map<std::string, Value>
     return false;
   }
   if (!j.is_object()) {
-    error = std::string("the save is a ") + jsonutil::kindName(j) + ", not an object";
+    error = "the save is " + jsonutil::aKind(j) + ", not an object";
     return false;
   }
   for (auto it = j.begin(); it != j.end(); ++it) {
