@@ -1,0 +1,167 @@
+// The ending and Play again, in this process: the final escape that leads there belongs to the
+// last scene's views, so the tests show the ending the way that view does, by the shell frame.
+#include "shell/Ads.h"
+#include "shell/shell_support.h"
+#include "state/Fields.h"
+
+namespace shelltest {
+namespace {
+
+using game::Ads;
+using game::MyVar;
+
+json recordSnapshot() {
+  json j;
+  for (const auto& f : MyVar::fields()) j[f.name] = game::fieldToJson(f);
+  return j;
+}
+
+class Ending : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    l = std::make_unique<Local>();
+    l->advance(kSplashMs);
+    l->sim->ads.closeInterstitial();
+    ASSERT_EQ(l->label(), "playpage");
+    ASSERT_TRUE(l->tap(l->find("play_btn")));
+    l->advance(1000);
+    ASSERT_TRUE(l->tap(l->find("next_btn")));
+    l->advance(400);
+    ASSERT_EQ(l->label(), "main");
+    d = game::doc();
+    ASSERT_NE(d, nullptr);
+  }
+  // What the final escape view does at the end of its animation.
+  void escape() {
+    d->stopBreakTimer();
+    MyVar::TopCount = 0;
+    d->gameStatus = true;
+    d->stopGameClock();
+    d->gotoAndStop("finalpages");
+  }
+  std::unique_ptr<Local> l;
+  Ads* d = nullptr;
+};
+
+TEST_F(Ending, ShowsTheScoreAsPlainDigitsAndStopsEverything) {
+  l->advance(3000);
+  d->score = 1234567;
+  l->sim->ads.takeCalls();
+  escape();
+  ASSERT_EQ(l->label(), "finalpages");
+  ASSERT_NE(d->total_txt, nullptr);
+  EXPECT_EQ(d->total_txt->text, "1234567");
+  EXPECT_FALSE(l->sim->audio.musicPlaying());
+  EXPECT_FALSE(d->gametimeStart);
+  EXPECT_EQ(d->timeCnt, 480);
+  EXPECT_EQ(d->tInt, 0);
+  auto calls = l->sim->ads.takeCalls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "destroyBanner"), calls.end());
+  int t = d->timerunss;
+  l->advance(3000);
+  EXPECT_EQ(d->timerunss, t);
+  EXPECT_EQ(d->timeCnt, 480);
+}
+
+TEST_F(Ending, ZeroScoreShowsOneDigit) {
+  d->score = 0;
+  escape();
+  EXPECT_EQ(d->total_txt->text, "0");
+}
+
+TEST_F(Ending, PlayAgainResetsTheGameAndOffersNoContinue) {
+  // A game with progress, in the store's memory too.
+  MyVar::open5 = true;
+  MyVar::MArr3 = {0, 2};
+  MyVar::array = {7, 9};
+  MyVar::bgf = 3;
+  ASSERT_TRUE(l->tap(d->Right_btn));
+  l->advance(5000);
+  escape();
+  ASSERT_TRUE(l->tap(l->find("again_btn")));
+  EXPECT_EQ(l->label(), "playpage");
+  EXPECT_EQ(d->score, 0);
+  EXPECT_EQ(d->timerunss, 0);
+  EXPECT_FALSE(d->once);
+  EXPECT_TRUE(d->array.empty());
+  EXPECT_FALSE(d->gametimeStart);
+  EXPECT_EQ(MyVar::so->size(), 0u);
+  EXPECT_FALSE(l->disk->copy.has_value());
+  // Every record field is back at its start value.
+  json now = recordSnapshot();
+  MyVar::reset_fun();
+  EXPECT_EQ(now, recordSnapshot());
+  // No Continue; the next game starts with the introduction.
+  EXPECT_EQ(l->find("loadbtn")->currentFrame(), 1);
+  EXPECT_FALSE(l->find("loadbtn")->hasAnyListener());
+  ASSERT_TRUE(l->tap(l->find("play_btn")));
+  l->advance(400);
+  EXPECT_EQ(l->label(), "inst");
+  l->advance(600);
+  ASSERT_TRUE(l->tap(l->find("next_btn")));
+  l->advance(400);
+  EXPECT_EQ(l->label(), "main");
+  EXPECT_EQ(d->timerunss, 0);
+  l->advance(2000);
+  EXPECT_EQ(d->timerunss, 2);
+  EXPECT_EQ(d->score, 14);
+}
+
+TEST_F(Ending, MusicSwitchedOffSurvivesPlayAgain) {
+  ASSERT_TRUE(l->tap(d->mute_btn));
+  l->advance(100);
+  ASSERT_TRUE(l->tap(l->find("mute_bg/bg_snd")));
+  ASSERT_TRUE(d->bg_mut);
+  ASSERT_TRUE(l->tap(l->find("mute_bg/cls")));
+  l->advance(100);
+  escape();
+  ASSERT_TRUE(l->tap(l->find("again_btn")));
+  ASSERT_TRUE(l->tap(l->find("play_btn")));
+  l->advance(1000);
+  ASSERT_TRUE(l->tap(l->find("next_btn")));
+  l->advance(400);
+  ASSERT_EQ(l->label(), "main");
+  EXPECT_TRUE(d->bg_mut);
+  EXPECT_FALSE(l->sim->audio.musicPlaying());
+  EXPECT_EQ(l->find("mute_bg/bg_snd")->currentFrame(), 2);
+}
+
+TEST_F(Ending, SecondPressOnTheMuteButtonWhileOpenDoesNothing) {
+  rt::TouchEvent e{rt::TouchKind::Press};
+  d->mutefun(e);
+  l->advance(100);
+  ASSERT_FALSE(d->inputLocked());
+  d->mutefun(e);
+  EXPECT_FALSE(d->inputLocked());
+  EXPECT_EQ(l->stage->runningTweens(), 0);
+  EXPECT_TRUE(d->mutStart);
+}
+
+TEST_F(Ending, LeavingOnTheEndingSavesAFinishedGameWithTheBreakTimerOff) {
+  escape();
+  l->sim->app.deactivate.emit();
+  ASSERT_TRUE(l->disk->copy.has_value());
+  // Relaunch on the same device.
+  auto disk = l->disk;
+  l.reset();
+  l = std::make_unique<Local>(disk);
+  l->advance(kSplashMs);
+  l->sim->ads.closeInterstitial();
+  rt::Clip* load = l->find("loadbtn");
+  ASSERT_EQ(load->currentFrame(), 2);
+  ASSERT_TRUE(l->tap(load));
+  l->advance(200);
+  EXPECT_EQ(l->label(), "main");
+  Ads* a = game::doc();
+  EXPECT_TRUE(a->gameStatus);
+  double cnt = a->timeCnt;
+  l->advance(3000);
+  EXPECT_EQ(a->timeCnt, cnt);
+  EXPECT_EQ(a->tInt != 0, true);  // running, but skipping
+  int t = a->timerunss;
+  l->advance(2000);
+  EXPECT_EQ(a->timerunss, t + 2);
+}
+
+}  // namespace
+}  // namespace shelltest
