@@ -70,5 +70,11 @@ const char* kindName(const nlohmann::json& j) {
   }
 }
 
+std::string aKind(const nlohmann::json& j) {
+  std::string k = kindName(j);
+  if (k == "null") return k;
+  return (k == "integer" || k == "object" || k == "other" ? "an " : "a ") + k;
+}
+
 }  // namespace jsonutil
 }  // namespace platform

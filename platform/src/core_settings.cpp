@@ -112,7 +112,7 @@ bool parseSettings(const std::string& file, const std::string& text, Settings& o
     return false;
   }
   if (!j.is_object()) {
-    error = file + ": expected an object of settings, found a " + jsonutil::kindName(j);
+    error = file + ": expected an object of settings, found " + jsonutil::aKind(j);
     return false;
   }
   Settings s = out;
@@ -124,7 +124,7 @@ bool parseSettings(const std::string& file, const std::string& text, Settings& o
       return false;
     };
     if (key == "simDelayMs") {
-      if (!v.is_number()) return keyError(std::string("expected a number, found a ") + jsonutil::kindName(v));
+      if (!v.is_number()) return keyError("expected a number, found " + jsonutil::aKind(v));
       double d = v.get<double>();
       if (!std::isfinite(d) || d < 0 || d > 600000)
         return keyError("expected a delay from 0 to 600000 ms, found " + jsonutil::dump(v));
@@ -135,7 +135,7 @@ bool parseSettings(const std::string& file, const std::string& text, Settings& o
     for (const TextKey& k : textKeys())
       if (key == k.key) found = &k;
     if (!found) return keyError("unknown key (known keys: " + knownKeys() + ")");
-    if (!v.is_string()) return keyError(std::string("expected a text, found a ") + jsonutil::kindName(v));
+    if (!v.is_string()) return keyError("expected a text, found " + jsonutil::aKind(v));
     std::string value = v.get<std::string>();
     if (!found->valid(value)) return keyError("expected " + std::string(found->form) + ", found " + jsonutil::dump(v));
     s.*(found->field) = value;

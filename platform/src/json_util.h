@@ -17,6 +17,8 @@ std::string dump(const nlohmann::json& j);
 
 // "flag", "integer", "real", "text", "list", "object", "null".
 const char* kindName(const nlohmann::json& j);
+// The same with an article: "a flag", "an integer", ..., "null".
+std::string aKind(const nlohmann::json& j);
 
 }  // namespace jsonutil
 }  // namespace platform

@@ -68,12 +68,20 @@ void SimVideo::show(const VideoAd& ad) {
   onClick(c, "closeBtn", [this] { closeVideo(); });
   if (left_ > 0) {
     std::weak_ptr<bool> alive = token_;
-    tickTimer_ = stage()->setInterval(1000, [this, alive, refresh] {
-      if (!alive.lock()) return;
+    auto id = std::make_shared<int64_t>(0);
+    rt::Stage* st = stage();
+    *id = st->setInterval(1000, [this, alive, refresh, st, id] {
+      // Gone with its extension: the tick takes itself off the stage (which is alive, since
+      // its timer runs).
+      if (!alive.lock()) {
+        st->clearTimer(*id);
+        return;
+      }
       if (left_ > 0) --left_;
       refresh();
       if (left_ == 0) cancel(tickTimer_);
     });
+    tickTimer_ = *id;
   }
 }
 
