@@ -91,6 +91,7 @@ IRect IRect::intersected(const IRect& o) const {
 }
 
 static int clampInt(double v) {
+  if (std::isnan(v)) return 0;
   if (v < -1e6) return -1000000;
   if (v > 1e6) return 1000000;
   return static_cast<int>(v);

@@ -271,9 +271,10 @@ struct Renderer::Impl {
 
   void drawClip(const rt::Clip& c, const rt::Transform& parent, double alpha, const Target& t, const IRect& clip) {
     if (!c.visible) return;
-    double a = alpha * c.alpha;
-    if (a <= 0) return;
+    double a = std::min(1.0, alpha * c.alpha);
+    if (!(a > 0)) return;  // also NaN
     rt::Transform tf = parent.then(c.localTransform());
+    if (!std::isfinite(tf.sx) || !std::isfinite(tf.sy) || !std::isfinite(tf.tx) || !std::isfinite(tf.ty)) return;
     if (c.glow && c.glow->alpha > 0 && c.glow->strength > 0) {
       drawGlowing(c, tf, a, t, clip);
       return;

@@ -179,6 +179,7 @@ void drawTextBox(Font& f, const std::string& text, double size, int align, const
   double blockH = lay.lineHeight * lay.lines.size();
   double top = box.y + (box.h - blockH) / 2;
   const double sizeX = size * std::abs(tf.sx), sizeY = size * std::abs(tf.sy);
+  if (!std::isfinite(sizeX) || !std::isfinite(sizeY) || sizeX < 0.5 || sizeY < 0.5 || sizeX > 2000 || sizeY > 2000) return;
   for (size_t li = 0; li < lay.lines.size(); ++li) {
     const auto& line = lay.lines[li];
     double penX = lineLeft(line, align, box);

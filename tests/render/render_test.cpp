@@ -3,6 +3,7 @@
 // stretch. A rendering regression fails here.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -369,6 +370,31 @@ TEST_F(Draw, OverlayIsDrawnAboveTheRoot) {
   redraw();
   EXPECT_EQ(px(400, 200), 0xFFFF0000);
   EXPECT_EQ(px(400, 450), 0xFF0000FF);
+}
+
+TEST_F(Draw, OddValuesSetByCodeDrawSafely) {
+  rt::Clip* root = show(R"({"symbols": [
+    {"name": "Root", "children": [
+       {"name": "a", "symbol": "Sign"}, {"name": "b", "symbol": "Sign"}, {"name": "c", "symbol": "Sign"},
+       {"name": "d", "symbol": "Sign"}, {"name": "e", "symbol": "Sign", "x": 600, "y": 400}
+    ]},
+    {"name": "Sign", "art": [{"shapes": [
+       {"type": "ellipse", "box": [0, 0, 40, 40], "fill": "#ffffff", "stroke": "#ff0000", "width": 3},
+       {"type": "text", "box": [0, 0, 40, 40], "text": "Hi", "size": 12, "color": "#000000"}]}]}
+  ]})");
+  root->child("a")->x = std::nan("");
+  root->child("b")->scaleX = 0;
+  root->child("c")->scaleX = root->child("c")->scaleY = 1e7;
+  root->child("d")->alpha = std::nan("");
+  root->child("e")->alpha = 5;  // more than opaque is opaque
+  rt::GlowFilter g;
+  g.blurX = g.blurY = 1e6;
+  g.strength = 1e6;
+  g.quality = 99;
+  root->child("e")->glow = g;
+  redraw();
+  EXPECT_EQ(px(620, 420), 0xFFFFFFFF);
+  EXPECT_EQ(px(599, 380) >> 24, 0xFFu);  // still opaque everywhere
 }
 
 TEST_F(Draw, PngHoldsTheCanvasPixels) {
