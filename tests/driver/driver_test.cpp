@@ -262,6 +262,25 @@ TEST(Driver, ScreenshotWritesAPngOfTheStage) {
   EXPECT_EQ(d.value("screenshot " + dir.file("no/such/folder/x.png"), "ok"), false);
 }
 
+// docs/driver-example.md: every `> command` line is followed by the reply the driver gives.
+TEST(Driver, DocumentedSessionHolds) {
+  std::string doc = testsupport::readFile((fs::path(ESCAPE_ASSETS).parent_path() / "docs" / "driver-example.md").string());
+  ASSERT_FALSE(doc.empty());
+  TempDir dir;
+  DriverClient d(dir.path());
+  auto all = lines(doc);
+  int checked = 0;
+  for (size_t i = 0; i + 1 < all.size(); ++i) {
+    if (all[i].rfind("> ", 0) != 0) continue;
+    std::string command = all[i].substr(2);
+    json expected = json::parse(all[i + 1], nullptr, false);
+    ASSERT_FALSE(expected.is_discarded()) << "no reply under `" << command << "` in the document";
+    EXPECT_EQ(d.cmd(command), expected) << command;
+    ++checked;
+  }
+  EXPECT_GE(checked, 10);
+}
+
 TEST(Driver, StartupProblemsStopWithOneMessage) {
   TempDir dir;
   // A settings file with a value of the wrong kind names the file.
