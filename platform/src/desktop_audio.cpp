@@ -56,15 +56,15 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::load(const std::string& path, const std::string& name) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
+  if (!SDL_LoadWAV(path.c_str(), &wav, &buf, &len)) {
     if (log_) log_->error("sound: cannot load " + path + ": " + SDL_GetError());
     return false;
   }
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kRate) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, 1, kRate) < 0) {
     if (log_) log_->error("sound: cannot convert " + path + ": " + SDL_GetError());
     SDL_FreeWAV(buf);
     return false;
