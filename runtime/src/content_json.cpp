@@ -166,7 +166,7 @@ class Reader {
     return true;
   }
 
-  // "#rrggbb", "#rrggbbaa" or "none".
+  // "#rrggbb", "#rrggbbaa", the short "#rgb" and "#rgba" (each digit doubled), or "none".
   bool colour(const json& o, const char* key, Argb& out, const std::string& where) {
     auto it = o.find(key);
     if (it == o.end()) return true;
@@ -177,15 +177,20 @@ class Reader {
       out = 0;
       return true;
     }
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return fail(where, bad + ", not \"" + s + "\"");
+    std::string hex = s.size() > 1 && s[0] == '#' ? s.substr(1) : std::string();
+    if (hex.size() == 3 || hex.size() == 4) {
+      std::string longHex;
+      for (char c : hex) longHex += std::string(2, c);
+      hex = longHex;
+    }
+    if (hex.size() != 6 && hex.size() != 8) return fail(where, bad + ", not \"" + s + "\"");
     uint32_t v = 0;
-    for (size_t i = 1; i < s.size(); ++i) {
-      char c = s[i];
+    for (char c : hex) {
       int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
       if (d < 0) return fail(where, bad + ", not \"" + s + "\"");
       v = v * 16 + static_cast<uint32_t>(d);
     }
-    out = s.size() == 7 ? (0xFF000000u | v) : ((v & 0xFFu) << 24) | (v >> 8);
+    out = hex.size() == 6 ? (0xFF000000u | v) : ((v & 0xFFu) << 24) | (v >> 8);
     return true;
   }
 

@@ -1,5 +1,6 @@
 // The whole-library check run before the game starts: every problem is collected, so one run
 // names everything that is wrong.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -73,6 +74,19 @@ class Checker {
         if (k.frame < p.first || k.frame > p.last)
           report(s, where + ": motion key on frame " + std::to_string(k.frame) +
                         " lies outside the child's " + spanText(p.first, p.last));
+    }
+    // Two children of one instance name on the same frame: the code could reach only one.
+    for (size_t i = 0; i < s.children.size(); ++i) {
+      const Placement& a = s.children[i];
+      if (a.name.empty()) continue;
+      for (size_t j = i + 1; j < s.children.size(); ++j) {
+        const Placement& b = s.children[j];
+        if (b.name != a.name || b.first > a.last || a.first > b.last) continue;
+        int f = std::max(a.first, b.first);
+        report(s, placementName(j, b) + ": another child is named " + quoted(a.name) + " on frame " +
+                      std::to_string(f) + " (" + placementName(i, a) + ")");
+        break;
+      }
     }
     if (s.text && (!s.children.empty() || s.frames != 1))
       report(s, "a text field has one frame and no children");

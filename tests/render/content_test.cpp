@@ -117,7 +117,8 @@ TEST(ContentParse, ReadsEveryFieldWithItsDefault) {
       {"name": "Door", "frames": 4, "labels": {"open": 3}, "autoplay": true,
        "mask": [0, 0, 100, 50], "hit": [1, 2, 3, 4],
        "art": [
-         {"shapes": [{"type": "rect", "box": [1, 2, 3, 4], "fill": "#102030"}]},
+         {"shapes": [{"type": "rect", "box": [1, 2, 3, 4], "fill": "#102030"},
+                     {"type": "rect", "box": [1, 2, 3, 4], "fill": "#a1c", "stroke": "#a1c8"}]},
          {"frames": 2, "shapes": [
            {"type": "roundrect", "box": [0, 0, 10, 10], "r": 3, "stroke": "#ff000080"},
            {"type": "line", "points": [[0, 0], [5, 5]]},
@@ -149,6 +150,8 @@ TEST(ContentParse, ReadsEveryFieldWithItsDefault) {
   EXPECT_EQ(d->art[0].last, 4);
   EXPECT_EQ(d->art[0].shapes[0].fill, 0xFF102030u);
   EXPECT_EQ(d->art[0].shapes[0].stroke, 0u);
+  EXPECT_EQ(d->art[0].shapes[1].fill, 0xFFAA11CCu);  // short forms: each digit doubled
+  EXPECT_EQ(d->art[0].shapes[1].stroke, 0x88AA11CCu);
   EXPECT_EQ(d->art[1].first, 2);
   EXPECT_EQ(d->art[1].last, 2);
   const auto& sh = d->art[1].shapes;
@@ -284,6 +287,9 @@ const CheckCase kCheckFaults[] = {
      "Cupboard", "children[2] \"lid\": symbol \"Knob\" makes a clip of the wrong class for instance \"lid\""},
     {"plain symbol where a class is needed", R"("symbol": "Knob", "frames": 2)", R"("symbol": "Plank", "frames": 2)",
      "Cupboard", "symbol \"Plank\" makes a clip of the wrong class for instance \"knob\""},
+    {"one instance name twice on a frame", R"("name": "knob", "symbol": "Knob", "frames": 2)",
+     R"("name": "door", "symbol": "Knob", "frames": 2)", "Cupboard",
+     "children[1] \"door\": another child is named \"door\" on frame 2 (children[0] \"door\")"},
     {"symbol contains itself", R"({"name": "Plank"})",
      R"({"name": "Plank", "children": [{"symbol": "Cupboard"}]})", "Plank", "contains itself: Plank > Cupboard > Plank"},
 };
