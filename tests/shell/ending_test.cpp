@@ -20,14 +20,7 @@ class Ending : public ::testing::Test {
  protected:
   void SetUp() override {
     l = std::make_unique<Local>();
-    l->advance(kSplashMs);
-    l->sim->ads.closeInterstitial();
-    ASSERT_EQ(l->label(), "playpage");
-    ASSERT_TRUE(l->tap(l->find("play_btn")));
-    l->advance(1000);
-    ASSERT_TRUE(l->tap(l->find("next_btn")));
-    l->advance(400);
-    ASSERT_EQ(l->label(), "main");
+    l->newGame();
     d = game::doc();
     ASSERT_NE(d, nullptr);
   }

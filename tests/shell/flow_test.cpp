@@ -26,6 +26,18 @@ TEST(Flow, StartUpShowsSplashThenMenuWithoutContinue) {
   EXPECT_EQ(g.cmd("clip play_btn")["armed"], json::array({"press"}));
 }
 
+TEST(Flow, SplashPreloadsAnInterstitialAndShowsItBeforeTheMenu) {
+  TempDir dir;
+  Player g(dir.path());
+  g.wait(100);
+  auto calls = g.cmd("ext ads calls")["calls"];
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "loadInterstitial manual"), calls.end());
+  g.wait(kSplashMs - 100);
+  EXPECT_EQ(g.text("ctxt"), "true");
+  EXPECT_EQ(g.cmd("clip ^overlay/SimInterstitial")["visible"], true);
+  EXPECT_EQ(g.label(), "playpage");
+}
+
 TEST(Flow, NextWorksOnlyAfter800msAndFadesIntoMain) {
   TempDir dir;
   Player g(dir.path());

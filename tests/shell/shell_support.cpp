@@ -27,7 +27,8 @@ void loadContent(rt::Library& lib, const rt::ClassRegistry& classes) {
   ASSERT_TRUE(problems.empty()) << problems.front().message();
 }
 
-Local::Local(std::shared_ptr<platform::MemoryDisk> d) : disk(std::move(d)) {
+Local::Local(std::shared_ptr<platform::MemoryDisk> d, const std::string& architecture)
+    : disk(std::move(d)) {
   game::registerClasses(classes);
   loadContent(lib, classes);
   auto shared = disk;
@@ -36,6 +37,7 @@ Local::Local(std::shared_ptr<platform::MemoryDisk> d) : disk(std::move(d)) {
         if (name == "quovelt") return std::make_unique<platform::MemoryDevice>(shared);
         return std::make_unique<platform::MemoryDevice>();
       });
+  sim->app.setArchitecture(architecture);
   plat = sim->platform();
   stage = std::make_unique<rt::Stage>(lib, classes);
   sim->setStage(stage.get());
@@ -47,6 +49,17 @@ Local::~Local() {
   sim->setStage(nullptr);
   stage.reset();
   game.reset();
+}
+
+void Local::newGame() {
+  advance(kSplashMs);
+  sim->ads.closeInterstitial();
+  ASSERT_EQ(label(), "playpage");
+  ASSERT_TRUE(tap(find("play_btn")));
+  advance(1000);
+  ASSERT_TRUE(tap(find("next_btn")));
+  advance(400);
+  ASSERT_EQ(label(), "main");
 }
 
 bool Local::tap(rt::Clip* c) {

@@ -79,7 +79,10 @@ class Player {
 // later Local can open again (a relaunch).
 class Local {
  public:
-  explicit Local(std::shared_ptr<platform::MemoryDisk> disk = std::make_shared<platform::MemoryDisk>());
+  explicit Local(std::shared_ptr<platform::MemoryDisk> disk = std::make_shared<platform::MemoryDisk>(),
+                 const std::string& architecture = "ARM");
+  // Splash, Play, the introduction and Next: scene "main".
+  void newGame();
   ~Local();
   void advance(double ms) { stage->advance(ms); }
   // Touch down and up at the centre of the clip's visible area; false when it cannot be seen.
