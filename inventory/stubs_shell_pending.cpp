@@ -35,16 +35,6 @@ void Ads::ntxt4_fun() {}
 
 void registerInventoryClasses(rt::ClassRegistry&) {}
 
-// ---------------------------------------------------------------- hotspots (pending)
-void registerHotspotClasses(rt::ClassRegistry&) {}
-void Ads::MarrSpliceFun1(int) {}
-void Ads::MarrSpliceFun2(int) {}
-void Ads::MarrSpliceFun3(int) {}
-void Ads::MarrSpliceFun4(int) {}
-void Ads::MarrSpliceFun5(int) {}
-void Ads::MarrSpliceFun6(int) {}
-void Ads::MarrSpliceFun7(int) {}
-
 // ---------------------------------------------------------------- scenes (pending)
 // Scenes engineer: define registerSceneClasses in scenes/ and delete this line.
 void registerSceneClasses(rt::ClassRegistry&) {}

@@ -1,0 +1,555 @@
+#include "hotspots/Blocks.h"
+
+#include "hotspots/Manager.h"
+#include "shell/Ads.h"
+
+namespace game::blocks {
+
+using rt::TouchKind;
+
+namespace {
+
+// Listener keys, one per kind of block: arming a spot twice keeps one listener.
+const char* const kPickup = "blocks.pickup";
+const char* const kUse = "blocks.use";
+const char* const kOpen = "blocks.open";
+const char* const kCollect = "blocks.collect";
+const char* const kSocket = "blocks.socket";
+const char* const kNested = "blocks.nested";
+const char* const kBack = "blocks.back";
+const char* const kDial = "blocks.dial";
+const char* const kTap = "blocks.tap";
+const char* const kPress = "blocks.press";
+
+rt::Clip* barContent() {
+  Ads* a = shell();
+  return a && a->pannals ? a->pannals->child("content") : nullptr;
+}
+
+}  // namespace
+
+namespace detail {
+
+// What a tap on an armed spot needs to know; shared by the spot's listener and its handle.
+struct SpotRule {
+  rt::Clip* view = nullptr;  // an ancestor of the spot: alive whenever the listener runs
+  rt::Ref<rt::Clip> spot;
+  TouchKind kind = TouchKind::Click;
+  std::string key;
+  Flags needs;
+  int retire = 0;
+  Flags retireWhen;
+  std::function<void()> also;
+  Then outcome;
+
+  bool needsMet() const { return allSet(needs); }
+  void stopListening() const {
+    if (rt::Clip* s = spot.get()) s->removeListener(kind, key);
+  }
+  void retireIfDone() const {
+    if (retire <= 0 || !allSet(retireWhen)) return;
+    if (HotspotManager* m = managerOf(view)) m->arrSpliceFun(retire);
+  }
+  void runAlso() const {
+    if (also) also();
+  }
+};
+
+}  // namespace detail
+
+using detail::SpotRule;
+
+namespace {
+
+// Arms `spot` with `handler`, which gets the rule; returns the handle.
+Spot arm(rt::Clip* view, rt::Clip* spot, TouchKind kind, const char* key,
+         std::function<void(SpotRule&)> handler) {
+  auto rule = std::make_shared<SpotRule>();
+  rule->view = view;
+  rule->spot = spot;
+  rule->kind = kind;
+  rule->key = key;
+  spot->buttonMode = true;
+  spot->addListener(kind, key, [rule, handler](rt::TouchEvent&) { handler(*rule); });
+  return Spot(rule);
+}
+
+// `called1` to the spot's position in the shell's coordinates.
+void markPickup(const rt::Clip* spot) {
+  Ads* a = shell();
+  if (!a || !a->called1 || !spot->parent()) return;
+  rt::Point p = spot->parent()->localToGlobal({spot->x, spot->y});
+  p = a->globalToLocal(p);
+  a->called1->x = p.x;
+  a->called1->y = p.y;
+}
+
+// The shell's "refresh with removal at zero" of a stacked item.
+void refreshCounter(int id) {
+  Ads* a = shell();
+  if (!a) return;
+  switch (id) {
+    case 10: a->BtextFun(); break;
+    case 18: a->ctextFun(); break;
+    case 38: a->ytextFun(); break;
+    case 42: a->dtextFun(); break;
+    case 43: a->ptextFun(); break;
+    default: break;
+  }
+}
+
+void showLast(rt::Clip* c) {
+  if (c) c->gotoAndStop(c->totalFrames());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- flags and outcomes
+
+bool allSet(const Flags& flags) {
+  for (const Flag& f : flags)
+    if (!f.get()) return false;
+  return true;
+}
+
+void Then::run(rt::Clip* view) const {
+  if (!view || !view->alive()) return;
+  switch (kind_) {
+    case Kind::Nothing: return;
+    case Kind::Play:
+      if (label_.empty()) view->gotoAndPlay(frame_);
+      else view->gotoAndPlay(label_);
+      return;
+    case Kind::Show:
+      if (label_.empty()) view->gotoAndStop(frame_);
+      else view->gotoAndStop(label_);
+      return;
+  }
+}
+
+Then playFrom(int frame) { return Then(Then::Kind::Play, frame, ""); }
+Then playFrom(const std::string& label) { return Then(Then::Kind::Play, 0, label); }
+Then show(int frame) { return Then(Then::Kind::Show, frame, ""); }
+Then show(const std::string& label) { return Then(Then::Kind::Show, 0, label); }
+Then stay() { return Then(); }
+
+// ---------------------------------------------------------------- where things are
+
+Ads* shell() { return doc(); }
+
+HotspotManager* managerOf(const rt::Clip* c) {
+  for (rt::Clip* p = c ? c->parent() : nullptr; p; p = p->parent())
+    if (auto* m = dynamic_cast<HotspotManager*>(p)) return m;
+  return nullptr;
+}
+
+rt::Clip* itemClip(int id) {
+  rt::Clip* content = barContent();
+  return content ? content->child("md" + std::to_string(id)) : nullptr;
+}
+
+bool isSelected(int id) {
+  rt::Clip* md = itemClip(id);
+  return md && md->currentFrame() == 2;
+}
+
+rt::Clip* sceneBackButton(const rt::Clip* c) {
+  HotspotManager* m = managerOf(c);
+  rt::Clip* box = m ? m->parent() : nullptr;
+  if (!box) return nullptr;
+  if (auto* b = dynamic_cast<dorBox*>(box)) return b->Down_btn;
+  return box->child("Down_btn");
+}
+
+void showSceneBackButton(const rt::Clip* c, bool visible) {
+  if (rt::Clip* b = sceneBackButton(c)) b->visible = visible;
+}
+
+// ---------------------------------------------------------------- state chain and sequences
+
+bool chainTo(rt::Clip* view, bool flag, const std::string& target) {
+  if (!flag || !view) return false;
+  view->gotoAndStop(target);
+  return true;
+}
+
+bool chainTo(rt::Clip* view, bool flag, int frame) {
+  if (!flag || !view) return false;
+  view->gotoAndStop(frame);
+  return true;
+}
+
+void lockOn() {
+  if (Ads* a = shell()) a->DisabledFunc();
+}
+
+void lockOff() {
+  if (Ads* a = shell()) a->EnabledFunc();
+}
+
+void opaque(int id) {
+  if (rt::Clip* md = itemClip(id)) md->alpha = 1;
+}
+
+void selfClose(rt::Clip* view, int hotspot) {
+  HotspotManager* m = managerOf(view);
+  if (!m) return;
+  m->arrSpliceFun(hotspot);
+  m->endFun();
+}
+
+void parentShows(rt::Clip* clip, const std::string& label) {
+  if (clip && clip->parent()) clip->parent()->gotoAndStop(label);
+}
+
+// ---------------------------------------------------------------- the Spot handle
+
+Spot& Spot::needs(bool& flag) {
+  if (rule_) rule_->needs.push_back(flag);
+  return *this;
+}
+
+Spot& Spot::retires(int hotspot) {
+  if (rule_) {
+    rule_->retire = hotspot;
+    rule_->retireWhen.clear();
+  }
+  return *this;
+}
+
+Spot& Spot::retiresWhen(int hotspot, Flags all) {
+  if (rule_) {
+    rule_->retire = hotspot;
+    rule_->retireWhen = std::move(all);
+  }
+  return *this;
+}
+
+Spot& Spot::also(std::function<void()> step) {
+  if (rule_) rule_->also = std::move(step);
+  return *this;
+}
+
+Spot& Spot::then(Then outcome) {
+  if (rule_) rule_->outcome = std::move(outcome);
+  return *this;
+}
+
+rt::Clip* Spot::clip() const { return rule_ ? rule_->spot.get() : nullptr; }
+
+bool Spot::armed() const {
+  rt::Clip* s = clip();
+  return s && s->hasListener(rule_->kind);
+}
+
+// ---------------------------------------------------------------- pickups
+
+Spot pickupSpot(rt::Clip* view, rt::Clip* spot, int id, bool& taken) {
+  if (!spot) return {};
+  if (taken) {
+    spot->visible = false;
+    return {};
+  }
+  bool* flag = &taken;
+  return arm(view, spot, TouchKind::Press, kPickup, [flag, id](SpotRule& r) {
+    rt::Clip* s = r.spot.get();
+    if (!s) return;
+    markPickup(s);
+    *flag = true;
+    r.stopListening();
+    if (Ads* a = shell()) a->subtakeInv(id);
+    r.retireIfDone();
+    s->visible = false;
+    r.runAlso();
+    r.outcome.run(r.view);
+  });
+}
+
+Spot stackedPickupSpot(rt::Clip* view, rt::Clip* spot, int id, int32_t& count, bool& taken) {
+  if (!spot) return {};
+  if (taken) {
+    spot->visible = false;
+    return {};
+  }
+  bool* flag = &taken;
+  int32_t* counter = &count;
+  return arm(view, spot, TouchKind::Press, kPickup, [flag, counter, id](SpotRule& r) {
+    rt::Clip* s = r.spot.get();
+    if (!s) return;
+    *flag = true;
+    r.retireIfDone();
+    markPickup(s);
+    bool first = *counter <= 0;
+    *counter += 1;
+    if (Ads* a = shell()) {
+      if (first) a->subtakeInv(id);
+      else a->subtakeInv1(id);
+    }
+    r.stopListening();
+    s->visible = false;
+    r.runAlso();
+    r.outcome.run(r.view);
+  });
+}
+
+Spot panelPagePickup(rt::Clip* page, rt::Clip* spot, int resultId, bool& taken, int inspectedId) {
+  if (!spot) return {};
+  if (taken) {
+    spot->visible = false;
+    return {};
+  }
+  bool* flag = &taken;
+  return arm(page, spot, TouchKind::Press, kPickup, [flag, resultId, inspectedId](SpotRule& r) {
+    rt::Clip* s = r.spot.get();
+    if (!s) return;
+    markPickup(s);
+    *flag = true;
+    r.stopListening();
+    Ads* a = shell();
+    if (a) {
+      a->subtakeInv(resultId);
+      a->PanelSpliceFun(inspectedId);
+    }
+    s->visible = false;
+    if (a) {
+      a->panMdFun();
+      if (a->panel) a->panel->gotoAndStop(1);  // closes the page (and this spot with it)
+    }
+  });
+}
+
+// ---------------------------------------------------------------- use and opening spots
+
+namespace {
+
+// The common steps of use spots and shared-use spots.
+Spot armUse(rt::Clip* view, rt::Clip* spot, int id, bool& used, Then outcome, bool shared,
+            Flags leavesWhen) {
+  if (!spot || used) return {};
+  bool* flag = &used;
+  Spot s = arm(view, spot, TouchKind::Click, kUse,
+               [flag, id, shared, leavesWhen](SpotRule& r) {
+                 if (!isSelected(id) || !r.needsMet()) return;
+                 r.stopListening();
+                 *flag = true;
+                 rt::Clip* md = itemClip(id);
+                 if (md) md->gotoAndStop(1);
+                 Ads* a = shell();
+                 if (shared) {
+                   if (md) md->alpha = 0;
+                   if (a && !leavesWhen.empty() && allSet(leavesWhen)) a->coomonremo();
+                 } else if (a) {
+                   a->coomonremo();
+                 }
+                 r.runAlso();
+                 if (a) a->panMdFun();
+                 r.retireIfDone();
+                 r.outcome.run(r.view);
+               });
+  s.then(std::move(outcome));
+  return s;
+}
+
+}  // namespace
+
+Spot useSpot(rt::Clip* view, rt::Clip* spot, int id, bool& used, Then outcome) {
+  return armUse(view, spot, id, used, std::move(outcome), false, {});
+}
+
+Spot sharedUseSpot(rt::Clip* view, rt::Clip* spot, int id, bool& used, Flags leavesWhen,
+                   Then outcome) {
+  return armUse(view, spot, id, used, std::move(outcome), true, std::move(leavesWhen));
+}
+
+Spot openingSpot(rt::Clip* view, rt::Clip* spot, bool& flag, Then outcome) {
+  if (!spot || flag) return {};
+  bool* f = &flag;
+  Spot s = arm(view, spot, TouchKind::Click, kOpen, [f](SpotRule& r) {
+    if (!r.needsMet()) return;
+    r.stopListening();
+    *f = true;
+    r.runAlso();
+    r.retireIfDone();
+    r.outcome.run(r.view);
+  });
+  s.then(std::move(outcome));
+  return s;
+}
+
+void onTap(rt::Clip* spot, std::function<void()> fn) {
+  if (!spot || !fn) return;
+  spot->buttonMode = true;
+  spot->addListener(TouchKind::Click, kTap, [fn](rt::TouchEvent&) { fn(); });
+}
+
+void onPress(rt::Clip* spot, std::function<void()> fn) {
+  if (!spot || !fn) return;
+  spot->buttonMode = true;
+  spot->addListener(TouchKind::Press, kPress, [fn](rt::TouchEvent&) { fn(); });
+}
+
+void disarm(rt::Clip* spot) {
+  if (!spot) return;
+  spot->removeAllListeners();
+  spot->buttonMode = false;
+}
+
+// ---------------------------------------------------------------- collected sets
+
+Spot collectionSpot(rt::Clip* view, rt::Clip* spot, int id, int32_t& count, Flags units,
+                    std::vector<rt::Clip*> slots, bool& complete, Then outcome) {
+  for (size_t i = 0; i < units.size() && i < slots.size(); ++i)
+    if (units[i].get()) showLast(slots[i]);
+  if (!spot || complete) return {};
+  int32_t* counter = &count;
+  bool* done = &complete;
+  std::vector<rt::Ref<rt::Clip>> slotRefs(slots.begin(), slots.end());
+  Spot s = arm(view, spot, TouchKind::Click, kCollect, [id, counter, units, slotRefs, done](SpotRule& r) {
+    if (!isSelected(id)) return;
+    size_t next = 0;
+    while (next < units.size() && units[next].get()) ++next;
+    if (next == units.size()) return;  // every slot is filled
+    Ads* a = shell();
+    if (rt::Clip* content = barContent())
+      for (int i = 0; i <= MyVar::Ntotal; ++i)
+        if (rt::Clip* nn = content->child("nn" + std::to_string(i))) nn->gotoAndStop(1);
+    if (a && a->ntxt) a->ntxt->gotoAndStop("end");
+    units[next].get() = true;
+    *counter -= 1;
+    if (rt::Clip* md = itemClip(id)) md->gotoAndStop(1);
+    refreshCounter(id);
+    if (next < slotRefs.size())
+      if (rt::Clip* slot = slotRefs[next].get()) slot->gotoAndStop(2);
+    // The completion test (checks).
+    if (allSet(units) && !*done) {
+      *done = true;
+      r.runAlso();
+      r.outcome.run(r.view);
+    }
+  });
+  s.then(std::move(outcome));
+  return s;
+}
+
+Spot multiSocket(rt::Clip* view, rt::Clip* spot, std::vector<SocketItem> items, bool& complete,
+                 Then outcome) {
+  for (const SocketItem& it : items)
+    if (it.used.get()) showLast(it.slot);
+  if (!spot || complete) return {};
+  struct Slot {
+    int id;
+    Flag used;
+    rt::Ref<rt::Clip> slot;
+  };
+  std::vector<Slot> slotList;
+  for (const SocketItem& it : items) slotList.push_back({it.id, it.used, it.slot});
+  bool* done = &complete;
+  Spot s = arm(view, spot, TouchKind::Click, kSocket, [slotList, done](SpotRule& r) {
+    const Slot* taken = nullptr;
+    for (const Slot& sl : slotList) {
+      if (!sl.used.get() && isSelected(sl.id)) {
+        taken = &sl;
+        break;
+      }
+    }
+    if (!taken) return;
+    taken->used.get() = true;
+    if (rt::Clip* md = itemClip(taken->id)) md->gotoAndStop(1);
+    if (Ads* a = shell()) {
+      a->coomonremo();
+      a->panMdFun();
+    }
+    if (rt::Clip* slot = taken->slot.get()) slot->gotoAndStop(2);
+    for (const Slot& sl : slotList)
+      if (!sl.used.get()) return;
+    *done = true;
+    r.stopListening();
+    r.runAlso();
+    r.outcome.run(r.view);
+  });
+  s.then(std::move(outcome));
+  return s;
+}
+
+// ---------------------------------------------------------------- nested close-ups and puzzles
+
+Spot nestedSpot(rt::Clip* view, rt::Clip* spot) {
+  if (!spot) return {};
+  return arm(view, spot, TouchKind::Click, kNested, [](SpotRule& r) {
+    if (!r.needsMet()) return;
+    showSceneBackButton(r.view, false);
+    r.runAlso();
+    r.view->gotoAndStop(2);
+  });
+}
+
+Spot ownBackButton(rt::Clip* view, rt::Clip* button) {
+  if (!button) return {};
+  return arm(view, button, TouchKind::Click, kBack, [](SpotRule& r) {
+    showSceneBackButton(r.view, true);
+    r.runAlso();
+    r.view->gotoAndStop(1);
+  });
+}
+
+void dials(std::vector<rt::Clip*> dialClips, std::function<void()> test) {
+  for (rt::Clip* d : dialClips) {
+    if (!d) continue;
+    rt::Ref<rt::Clip> ref(d);
+    d->buttonMode = true;
+    d->addListener(TouchKind::Click, kDial, [ref, test](rt::TouchEvent&) {
+      rt::Clip* dial = ref.get();
+      if (!dial) return;
+      if (Ads* a = shell()) a->playSound("click");
+      dial->nextFrame();
+      if (test) test();
+    });
+  }
+}
+
+bool dialsShow(std::initializer_list<std::pair<rt::Clip*, int>> targets) {
+  for (const auto& [dial, frame] : targets)
+    if (!dial || dial->currentFrame() != frame) return false;
+  return true;
+}
+
+void solvePuzzle(rt::Clip* view, bool& solved, std::vector<rt::Clip*> elements,
+                 std::vector<int> clueItems, OtherHotspot retire) {
+  solved = true;
+  Ads* a = shell();
+  if (a) {
+    for (int id : clueItems) a->PanelSpliceFun(id);
+    a->newloops();
+    switch (retire.scene) {
+      case 1: a->MarrSpliceFun1(retire.hotspot); break;
+      case 2: a->MarrSpliceFun2(retire.hotspot); break;
+      case 3: a->MarrSpliceFun3(retire.hotspot); break;
+      case 4: a->MarrSpliceFun4(retire.hotspot); break;
+      case 5: a->MarrSpliceFun5(retire.hotspot); break;
+      case 6: a->MarrSpliceFun6(retire.hotspot); break;
+      case 7: a->MarrSpliceFun7(retire.hotspot); break;
+      default: break;
+    }
+  }
+  for (rt::Clip* e : elements) disarm(e);
+  if (view && view->stage()) {
+    rt::Ref<rt::Clip> ref(view);
+    view->stage()->setTimeout(200, [ref] {
+      if (rt::Clip* v = ref.get()) v->gotoAndPlay(3);
+    }, view);
+  }
+}
+
+void nestedSequenceStart(rt::Clip* view) {
+  lockOn();
+  showSceneBackButton(view, true);
+}
+
+// ---------------------------------------------------------------- thumbnails
+
+void hideTaken(std::initializer_list<Picture> pictures) {
+  for (const Picture& p : pictures)
+    if (p.pt && p.taken.get()) p.pt->visible = false;
+}
+
+}  // namespace game::blocks
