@@ -39,7 +39,7 @@ class FirstPass : public nlohmann::json_sax<json> {
   bool binary(binary_t&) override { return true; }
   bool start_object(std::size_t) override {
     ++depth_;
-    if (depth_ == 3) ++symbolIndex_;  // root object, "symbols" array, then one symbol
+    if (depth_ == 3 && inSymbols_) ++symbolIndex_;  // root object, "symbols" array, one symbol
     objects_.push_back({depth_, {}});
     return true;
   }
@@ -50,6 +50,7 @@ class FirstPass : public nlohmann::json_sax<json> {
   }
   bool start_array(std::size_t) override {
     ++depth_;
+    if (depth_ == 2) inSymbols_ = rootKey_ == "symbols";
     return true;
   }
   bool end_array() override {
@@ -58,9 +59,10 @@ class FirstPass : public nlohmann::json_sax<json> {
   }
   bool key(string_t& k) override {
     if (objects_.empty()) return true;
+    if (depth_ == 1) rootKey_ = k;
     if (!objects_.back().keys.insert(k).second && duplicateKey.empty()) {
       duplicateKey = k;
-      duplicateSymbol = depth_ >= 3 ? symbolIndex_ : -1;
+      duplicateSymbol = depth_ >= 3 && inSymbols_ ? symbolIndex_ : -1;
     }
     return true;
   }
@@ -80,6 +82,8 @@ class FirstPass : public nlohmann::json_sax<json> {
   std::vector<Object> objects_;
   int depth_ = 0;
   int symbolIndex_ = -1;
+  std::string rootKey_;
+  bool inSymbols_ = false;
 };
 
 const char* typeName(const json& v) {

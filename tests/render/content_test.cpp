@@ -33,6 +33,8 @@ const ParseCase kParseFaults[] = {
     {"unknown symbol key", "{\"symbols\": [{\"name\": \"Door\", \"fram\": 2}]}", "Door", "unknown key \"fram\""},
     {"label written twice", "{\"symbols\": [{\"name\": \"Door\", \"frames\": 3, \"labels\": {\"open\": 2, \"open\": 3}}]}",
      "Door", "key \"open\" is written twice"},
+    {"key twice after a note", "{\"_notes\": [{}, {}], \"symbols\": [{\"name\": \"Lid\", \"x\": {\"a\": 1, \"a\": 2}}]}",
+     "Lid", "key \"a\" is written twice"},
     {"label frame as text", "{\"symbols\": [{\"name\": \"Door\", \"labels\": {\"open\": \"2\"}}]}", "Door",
      "label \"open\" must be a whole number"},
     {"child x as text",
