@@ -314,7 +314,9 @@ struct Renderer::Impl {
     const int rx = std::clamp(int(std::lround(g.blurX / 2)), 0, 64);
     const int ry = std::clamp(int(std::lround(g.blurY / 2)), 0, 64);
     const int margin = std::max(rx, ry) * passes + 1;
-    IRect region = outerPixels(clipBounds(c, tf)).grown(margin).intersected(clip.grown(margin));
+    const rt::Rect bounds = clipBounds(c, tf);
+    if (bounds.empty()) return;  // draws nothing, so no halo either
+    IRect region = outerPixels(bounds).grown(margin).intersected(clip.grown(margin));
     if (region.empty()) return;
     const int w = region.x1 - region.x0, h = region.y1 - region.y0;
     std::vector<uint8_t> layerPx(size_t(w) * h * 4, 0);
