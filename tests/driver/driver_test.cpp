@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -306,6 +307,27 @@ TEST(Driver, StartupProblemsStopWithOneMessage) {
   EXPECT_NE(r.err.find("--bogus"), std::string::npos);
   r = testsupport::runEscape({"--headless", "--assets", dir.file("nowhere")});
   EXPECT_NE(r.exitCode, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The window itself, on SDL's dummy video and audio drivers: it starts with no configuration
+// but a store folder, plays on the real clock and leaves as a closed window does.
+TEST(Desktop, WindowStartsAndLeavesCleanlyWithoutADisplay) {
+  TempDir dir;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto r = testsupport::runEscape({"--store", dir.path(), "--run-for", "1200"}, "", 30);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;
+  // Still on the splash: leaving before the first scene saves nothing.
+  EXPECT_FALSE(fs::exists(fs::path(dir.path()) / "quovelt.json"));
+
+  r = testsupport::runEscape({"--help"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("--headless"), std::string::npos);
 }
 
 }  // namespace
