@@ -11,30 +11,6 @@
 
 namespace game {
 
-// ---------------------------------------------------------------- inventory (pending)
-void Ads::subtakeInv(int) {}
-void Ads::subtakeInv1(int) {}
-void Ads::pannalscontentclicks(rt::TouchEvent&) {}
-void Ads::coomonremo() {}
-void Ads::PanelSpliceFun(int) {}
-void Ads::panMdFun() {}
-void Ads::newloops() {}
-void Ads::loopFun() {}
-void Ads::inventrys() {}
-void Ads::allremovedfuns() {}
-void Ads::BtextFun() {}
-void Ads::ctextFun() {}
-void Ads::ytextFun() {}
-void Ads::dtextFun() {}
-void Ads::ptextFun() {}
-void Ads::ntxt_fun() {}
-void Ads::ntxt1_fun() {}
-void Ads::ntxt2_fun() {}
-void Ads::ntxt3_fun() {}
-void Ads::ntxt4_fun() {}
-
-void registerInventoryClasses(rt::ClassRegistry&) {}
-
 // ---------------------------------------------------------------- scenes (pending)
 // Scenes engineer: define registerSceneClasses in scenes/ and delete this line.
 void registerSceneClasses(rt::ClassRegistry&) {}
