@@ -263,6 +263,48 @@ TEST(Driver, ScreenshotWritesAPngOfTheStage) {
   EXPECT_EQ(d.value("screenshot " + dir.file("no/such/folder/x.png"), "ok"), false);
 }
 
+// Where the assets come from: --assets, then $ESCAPE_ASSETS, then beside the program (an
+// installed copy: bin/escape with share/escape/assets), then the source tree. Each place is
+// shown to be used by putting a broken copy of the assets there.
+TEST(Driver, AssetsAreFoundByOptionEnvironmentAndBesideTheProgram) {
+  TempDir dir;
+  auto brokenCopy = [&](const fs::path& where, const std::string& tag) {
+    fs::create_directories(where.parent_path());
+    fs::copy(ESCAPE_ASSETS, where, fs::copy_options::recursive);
+    std::ofstream(where / "content" / ("zz_" + tag + ".json")) << "{ not json";
+  };
+  fs::path installed = fs::path(dir.path()) / "prefix";
+  fs::create_directories(installed / "bin");
+  fs::copy_file(ESCAPE_BIN, installed / "bin" / "escape");
+  brokenCopy(installed / "share" / "escape" / "assets", "installed");
+  brokenCopy(fs::path(dir.path()) / "env-assets", "env");
+  brokenCopy(fs::path(dir.path()) / "opt-assets", "option");
+
+  auto run = [&](const std::string& bin, std::vector<std::string> args) {
+    std::string cmd;
+    for (auto& a : args) cmd += " '" + a + "'";
+    std::string out = dir.file("out.txt");
+    int rc = std::system((bin + cmd + " --headless </dev/null >/dev/null 2>'" + out + "'").c_str());
+    return std::make_pair(rc, testsupport::readFile(out));
+  };
+  std::string bin = (installed / "bin" / "escape").string();
+  unsetenv("ESCAPE_ASSETS");
+  auto [rc1, err1] = run(bin, {});
+  EXPECT_NE(rc1, 0);
+  EXPECT_NE(err1.find("zz_installed.json"), std::string::npos) << err1;
+
+  setenv("ESCAPE_ASSETS", (fs::path(dir.path()) / "env-assets").c_str(), 1);
+  auto [rc2, err2] = run(bin, {});
+  EXPECT_NE(err2.find("zz_env.json"), std::string::npos) << err2;
+  auto [rc3, err3] = run(bin, {"--assets", (fs::path(dir.path()) / "opt-assets").string()});
+  EXPECT_NE(err3.find("zz_option.json"), std::string::npos) << err3;
+  unsetenv("ESCAPE_ASSETS");
+
+  // The program in the build tree falls back on the source tree's assets and starts.
+  auto [rc4, err4] = run(ESCAPE_BIN, {});
+  EXPECT_EQ(rc4, 0) << err4;
+}
+
 // docs/driver-example.md: every `> command` line is followed by the reply the driver gives.
 TEST(Driver, DocumentedSessionHolds) {
   std::string doc = testsupport::readFile((fs::path(ESCAPE_ASSETS).parent_path() / "docs" / "driver-example.md").string());
