@@ -9,6 +9,7 @@
 #include "platform/desktop.h"
 #include "platform/sim.h"
 #include "render/renderer.h"
+#include "render/stretch.h"
 #include "shell/Game.h"
 #include "startup.h"
 
@@ -138,7 +139,7 @@ int runDesktop(const DesktopOptions& o) {
       auto toStage = [&](double wx, double wy) {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(w.window, &ww, &wh);
-        return windowToStage(wx, wy, ww, wh, stageW, stageH);
+        return render::windowToStage(wx, wy, ww, wh, stageW, stageH);  // the stretch, undone
       };
       auto fingerToStage = [&](float nx, float ny) { return rt::Point{nx * stageW, ny * stageH}; };
 

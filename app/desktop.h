@@ -3,7 +3,6 @@
 #pragma once
 #include <string>
 
-#include "rt/geom.h"
 
 namespace app {
 
@@ -19,11 +18,5 @@ struct DesktopOptions {
 
 // Runs the window until it is closed; returns the exit status.
 int runDesktop(const DesktopOptions& options);
-
-// The stage is stretched over the whole window (aspect ratio not kept) from the top-left
-// corner; a point in the window maps back through the stretch.
-inline rt::Point windowToStage(double wx, double wy, int winW, int winH, double stageW, double stageH) {
-  return {winW > 0 ? wx * stageW / winW : 0, winH > 0 ? wy * stageH / winH : 0};
-}
 
 }  // namespace app
