@@ -14,6 +14,8 @@ namespace app {
 namespace {
 
 constexpr double kDefaultSettleMs = 60000;
+// One command moves the clock by a day at most, so a slip of the finger cannot hang a run.
+constexpr double kMaxWaitMs = 86400000;
 
 // The clip whose listener gets a touch on `hit`: the hit clip or its nearest ancestor that
 // listens; the hit clip itself when none does.
@@ -175,14 +177,15 @@ struct Driver::Impl {
 
     if (n == "wait") {
       double ms = 0;
-      if (a.size() != 1 || !parseNumber(a[0], ms) || ms < 0) return errorReply("usage: wait MS (0 or more)");
+      if (a.size() != 1 || !parseNumber(a[0], ms) || ms < 0 || ms > kMaxWaitMs)
+        return errorReply("usage: wait MS (0 to 86400000)");
       stage->advance(ms);
       return okReply({{"t", stage->now()}});
     }
     if (n == "settle") {
       double ms = kDefaultSettleMs;
-      if (a.size() > 1 || (a.size() == 1 && (!parseNumber(a[0], ms) || ms < 0)))
-        return errorReply("usage: settle [MAX]");
+      if (a.size() > 1 || (a.size() == 1 && (!parseNumber(a[0], ms) || ms < 0 || ms > kMaxWaitMs)))
+        return errorReply("usage: settle [MAX] (0 to 86400000)");
       return settle(ms);
     }
     if (n == "tap" || n == "down" || n == "up") {

@@ -89,7 +89,7 @@ TEST(Driver, BadArgumentsAreRefusedAndTheRunGoesOn) {
   TempDir dir;
   DriverClient d(dir.path());
   const char* bad[] = {
-      "wait",         "wait -5",          "wait soon",      "wait 1 2",        "settle x",
+      "wait",         "wait -5",          "wait 1e12",      "settle 1e12",          "wait soon",      "wait 1 2",        "settle x",
       "settle -1",    "touch 1",          "touch a b",      "tap",             "down",
       "up a b",       "give",             "give x",         "give 0",          "give 62",
       "set",          "set MyVar.score",  "set MyVar.score {bad", "get",       "get a b",
