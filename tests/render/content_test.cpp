@@ -2,6 +2,7 @@
 // names the file, the symbol and the problem, and a broken file adds nothing to the library.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -331,6 +332,37 @@ TEST(ContentCheck, EveryProblemIsListedNotOnlyTheFirst) {
                                 R"("symbol": "Nowhere")");
   auto problems = check(broken);
   EXPECT_EQ(problems.size(), 2u);
+}
+
+// Damaged copies of a good file (bytes cut, inserted and replaced at random, fixed seed): each is
+// either read and checked, or refused with a message; never a crash or a half-read library.
+TEST(ContentParse, DamagedFilesAreRefusedWithAMessage) {
+  const std::string good = kGoodCupboard;
+  const char* inserts[] = {"{", "}", "[", "]", ",", ":", "\"", "-1", "1e999", "null", "true", "\"x\"", "[1,2]", "\xff"};
+  std::mt19937 rng(12345);
+  int refused = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::string s = good;
+    for (int e = 1 + int(rng() % 3); e > 0; --e) {
+      size_t at = rng() % s.size();
+      switch (rng() % 3) {
+        case 0: s.erase(at, 1 + rng() % 6); break;
+        case 1: s.insert(at, inserts[rng() % (sizeof inserts / sizeof *inserts)]); break;
+        default: s[at] = char(32 + rng() % 95);
+      }
+    }
+    rt::Library lib;
+    rt::ContentError err;
+    if (rt::parseContent("cupboard.json", s, lib, err)) {
+      rt::validate(lib, cupboardClasses());
+    } else {
+      ++refused;
+      ASSERT_FALSE(err.problem.empty()) << s;
+      ASSERT_EQ(err.message().rfind("cupboard.json: ", 0), 0u);
+      ASSERT_TRUE(lib.empty());
+    }
+  }
+  EXPECT_GT(refused, 1000);
 }
 
 }  // namespace
