@@ -263,5 +263,81 @@ TEST(Blocks, ASelfClosingViewRetiresItselfAndItsThumbnailOffersThePickup) {
   EXPECT_FALSE(shown(r, "dorBox/dor/m7/pt1"));
 }
 
+// To scene "f2" (the third scene) from "main".
+void toF2(Rig& r) {
+  r.tap("Right_btn");
+  r.tap("Right_btn");
+  ASSERT_EQ(r.label(), "f2");
+}
+
+TEST(Blocks, AMultiItemSocketTakesItsItemsInAnyOrder) {
+  Rig r;
+  r.newGame();
+  for (int id : {22, 56, 21}) r.give(id);
+  toF2(r);
+  r.tap("dorBox/dor/d1");
+  r.select(56);
+  r.tap("@TSocketView/mc");
+  EXPECT_TRUE(MyVar::but2_hitted);
+  EXPECT_FALSE(r.held(56));
+  EXPECT_EQ(r.at("@TSocketView/s2")->currentFrame(), 2);
+  EXPECT_EQ(r.at("@TSocketView/s1")->currentFrame(), 1);
+  r.tap("@TSocketView/mc");  // nothing selected
+  EXPECT_FALSE(MyVar::but1_hitted || MyVar::but3_hitted);
+
+  r.tap("dorBox/Down_btn");
+  r.tap("dorBox/dor/d1");
+  EXPECT_EQ(r.at("@TSocketView/s2")->currentFrame(), 2) << "a used item's slot shows on reopening";
+  r.select(22);
+  r.tap("@TSocketView/mc");
+  EXPECT_FALSE(MyVar::Allbut);
+  r.select(21);
+  r.tap("@TSocketView/mc");
+  EXPECT_TRUE(MyVar::but1_hitted && MyVar::but3_hitted);
+  EXPECT_TRUE(MyVar::Allbut);
+  EXPECT_EQ(r.at("@TSocketView")->currentLabel(), "end");
+  for (int id : {22, 56, 21}) EXPECT_FALSE(r.held(id)) << id;
+}
+
+TEST(Blocks, APagePickupGivesTheResultAndTakesTheInspectedItem) {
+  Rig r;
+  r.newGame();
+  r.give(1);
+  r.give(44);
+  toF2(r);
+  r.tap("dorBox/dor/d2");
+  r.tap("@TPageView/pt1");
+  EXPECT_TRUE(MyVar::hammer_taken);
+  EXPECT_FALSE(r.held(1)) << "the inspected item leaves";
+  EXPECT_EQ(r.at("panel")->currentFrame(), 1);
+  r.settle();
+  EXPECT_TRUE(r.held(5));
+  EXPECT_TRUE(r.held(44));
+  EXPECT_FALSE(shown(r, "@TPageView/pt1"));
+}
+
+TEST(Blocks, ASubAnimationWaitsForItsFlagThenMovesItsParentOn) {
+  Rig r;
+  r.newGame();
+  toF2(r);
+  r.tap("dorBox/dor/d3");
+  rt::Clip* view = r.at("@TSubAnimView");
+  r.tap("@TSubAnim/mc2");
+  EXPECT_FALSE(MyVar::open12) << "the tap does nothing before open21";
+  EXPECT_EQ(r.at("@TSubAnim")->currentFrame(), 1);
+
+  MyVar::open21 = true;
+  r.tap("@TSubAnim/mc2");
+  EXPECT_TRUE(MyVar::open12);
+  EXPECT_TRUE(r.locked());
+  r.settle();
+  EXPECT_EQ(view->currentLabel(), "end");
+  EXPECT_FALSE(r.locked());
+
+  r.tap("dorBox/Down_btn");
+  r.tap("dorBox/dor/d3");
+  EXPECT_EQ(r.at("@TSubAnimView")->currentLabel(), "end");
+}
+
 }  // namespace
 }  // namespace hottest

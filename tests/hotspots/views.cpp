@@ -266,6 +266,82 @@ class TLoose : public rt::Clip {
   }
 };
 
+// Hotspot 1 of "f2": a multi-item socket for items 22, 56 and 21, in any order.
+class TSocketView : public rt::Clip {
+ public:
+  rt::Clip* mc = nullptr;
+  rt::Clip* s1 = nullptr;
+  rt::Clip* s2 = nullptr;
+  rt::Clip* s3 = nullptr;
+  TSocketView() {
+    bind("mc", mc, 1, 1);
+    bind("s1", s1);
+    bind("s2", s2);
+    bind("s3", s3);
+    addFrameScript(1, &TSocketView::frame1);
+    addFrameScript(2, &TSocketView::frame2);
+  }
+  void frame1() {
+    stop();
+    if (chainTo(this, MyVar::Allbut, "end")) return;
+    multiSocket(this, mc, {{22, MyVar::but1_hitted, s1}, {56, MyVar::but2_hitted, s2}, {21, MyVar::but3_hitted, s3}},
+                MyVar::Allbut, show("end"));
+  }
+  void frame2() { stop(); }
+};
+
+// Hotspot 2 of "f2": a page pickup as the inspection panel's pages have it (item 5 for the
+// inspected item 1).
+class TPageView : public rt::Clip {
+ public:
+  rt::Clip* pt1 = nullptr;
+  TPageView() {
+    bind("pt1", pt1, 1, 1);
+    addFrameScript(1, &TPageView::frame1);
+  }
+  void frame1() {
+    stop();
+    panelPagePickup(this, pt1, 5, MyVar::hammer_taken, 1);
+  }
+};
+
+// Hotspot 3 of "f2": a view waiting on a sub-animation clip, which needs open21, plays, and has
+// its parent show "end".
+class TSubAnim : public rt::Clip {
+ public:
+  rt::Clip* mc2 = nullptr;
+  TSubAnim() {
+    bind("mc2", mc2, 1, 1);
+    addFrameScript(1, &TSubAnim::frame1);
+    addFrameScript(2, &TSubAnim::frame2);
+    addFrameScript(3, &TSubAnim::frame3);
+    addFrameScript(4, &TSubAnim::frame4);
+  }
+  void frame1() {
+    stop();
+    openingSpot(this, mc2, MyVar::open12, playFrom(2)).needs(MyVar::open21);
+  }
+  void frame2() { lockOn(); }
+  void frame3() { lockOff(); }
+  void frame4() {
+    stop();
+    parentShows(this, "end");
+  }
+};
+
+class TSubAnimView : public rt::Clip {
+ public:
+  TSubAnimView() {
+    addFrameScript(1, &TSubAnimView::frame1);
+    addFrameScript(2, &TSubAnimView::frame2);
+  }
+  void frame1() {
+    stop();
+    chainTo(this, MyVar::open12, "end");
+  }
+  void frame2() { stop(); }
+};
+
 }  // namespace
 
 void registerTestViews(rt::ClassRegistry& reg) {
@@ -280,6 +356,10 @@ void registerTestViews(rt::ClassRegistry& reg) {
   reg.add<TSelfCloseView>("TSelfCloseView");
   reg.add<TThumb7>("TThumb7");
   reg.add<TLoose>("TLoose");
+  reg.add<TSocketView>("TSocketView");
+  reg.add<TPageView>("TPageView");
+  reg.add<TSubAnim>("TSubAnim");
+  reg.add<TSubAnimView>("TSubAnimView");
 }
 
 }  // namespace hottest
