@@ -202,6 +202,18 @@ void parentShows(rt::Clip* clip, const std::string& label) {
   if (clip && clip->parent()) clip->parent()->gotoAndStop(label);
 }
 
+void retireHotspot(const rt::Clip* from, int hotspot) {
+  if (HotspotManager* m = managerOf(from)) m->arrSpliceFun(hotspot);
+}
+
+void addHotspot(const rt::Clip* from, int hotspot) {
+  if (HotspotManager* m = managerOf(from)) m->addObjFun(hotspot);
+}
+
+void closeView(const rt::Clip* from) {
+  if (HotspotManager* m = managerOf(from)) m->endFun();
+}
+
 // ---------------------------------------------------------------- the Spot handle
 
 Spot& Spot::needs(bool& flag) {

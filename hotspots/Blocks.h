@@ -42,6 +42,22 @@
 //    needed flag missing, already used) is ignored silently.
 //  - Blocks that arm a spot return a Spot handle; its modifiers (needs, retires, retiresWhen,
 //    also, then) may be chained onto the call and are read when the spot is tapped.
+//
+// Content that goes with a view (see scenes/*.json and hotspots.json for examples):
+//  - A zoom view m<n> of a manager: frame 1 its closed look in the room (it holds still there),
+//    frame 2 the open close-up, which places the view class as a child. A thumbnail clip adds
+//    frame 3, the closed look after the outcome (labelled "end" or "s1").
+//  - While a view is open the manager lays a cover under it that takes every touch of the scene,
+//    so the close-up's art need not cover the stage; the shared symbol ZoomPanel (a dimmed stage
+//    with a framed panel) is there for the look. The scene's back button stands at the bottom
+//    middle (around 440, 408): keep spots clear of it.
+//  - Hotspots d<n>: frame 1 active, frame 2 inactive (what frame 2 draws never takes a touch).
+//  - A nested close-up's own back button can use the shared symbol CloseUpBackBtn.
+//  - Sub-animation clip (a child clip of a view with its own tap spot and animation): its frame
+//    1 arms an opening spot on its own frames, e.g.
+//      openingSpot(this, mc2, MyVar::open12, playFrom(2)).needs(MyVar::open21);
+//    its frames lock and unlock like any opening sequence, and its last frame calls
+//      parentShows(this, "end");
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -124,6 +140,13 @@ void opaque(int id);
 void selfClose(rt::Clip* view, int hotspot);
 // The last frame of a sub-animation clip: its parent view shows `label`.
 void parentShows(rt::Clip* clip, const std::string& label);
+
+// ================================================================ the view's manager
+
+// From anywhere inside a view (or from a spot standing in the manager itself):
+void retireHotspot(const rt::Clip* from, int hotspot);  // manager arrSpliceFun
+void addHotspot(const rt::Clip* from, int hotspot);     // manager addObjFun (the ladder spot)
+void closeView(const rt::Clip* from);                   // manager endFun
 
 // ================================================================ spots
 
