@@ -1,0 +1,16 @@
+// The clip classes of the scene views, the loose pickups and the panel pages: one registration
+// function per area, called here.
+#include "scenes/f3/Symbol7_147.h"
+#include "scenes/loose/LoosePickups.h"
+#include "scenes/panel/Pages.h"
+#include "shell/Registry.h"
+
+namespace game {
+
+void registerSceneClasses(rt::ClassRegistry& reg) {
+  registerPanelPages(reg);     // scenes/panel: the pages of the inspection panel
+  registerLoosePickups(reg);   // scenes/loose: the twelve loose pickups
+  registerThreeStepView(reg);  // scenes/f3: hotspot 7's three-step view and its companion
+}
+
+}  // namespace game
