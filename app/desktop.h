@@ -11,7 +11,7 @@ struct DesktopOptions {
   std::string storeDir;      // empty: the user's data folder
   std::string settingsFile;  // empty: built-in defaults
   // The architecture the game is told. Empty: "ARM", so that the window behaves as the game
-  // does on a phone or tablet (leaving the app saves the game, the screen is kept awake).
+  // does on a phone or tablet.
   std::string architecture;
   double runForMs = 0;  // > 0: leave the app after that long (as closing the window would)
 };

@@ -272,6 +272,7 @@ std::unique_ptr<Driver> Driver::create(const HeadlessOptions& options, std::stri
     devices = platform::fileStores(options.storeDir, &m.stderrLog);
   }
   m.sim = std::make_unique<platform::SimServices>(m.settings, &m.stderrLog, devices);
+  if (!options.architecture.empty()) m.sim->app.setArchitecture(options.architecture);
   m.platform = m.sim->platform();
   m.stage = std::make_unique<rt::Stage>(m.lib, m.classes);
   m.sim->setStage(m.stage.get());

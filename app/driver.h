@@ -60,6 +60,7 @@ struct HeadlessOptions {
   std::string assetsDir;     // holds content/, fonts/, sounds/
   std::string storeDir;      // the device's stores live here; empty: in memory only
   std::string settingsFile;  // empty: built-in defaults
+  std::string architecture;  // what the app reports; empty: "ARM", as on a phone or tablet
 };
 
 class Driver {

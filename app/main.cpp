@@ -15,11 +15,12 @@ namespace {
 
 const char* kUsage =
     "usage: escape [--assets DIR] [--store DIR] [--settings FILE] [--arch NAME] [--run-for MS]\n"
-    "       escape --headless [--assets DIR] [--store DIR] [--settings FILE] [--script FILE]\n"
+    "       escape --headless [--assets DIR] [--store DIR] [--settings FILE] [--script FILE] [--arch NAME]\n"
     "\n"
     "With no options the game opens in a window and saves in the user's data folder.\n"
     "--headless reads driver commands, one per line, from standard input (or --script FILE)\n"
-    "and answers each with one line of JSON on standard output.\n";
+    "and answers each with one line of JSON on standard output.\n"
+    "--arch names the processor the game is told of (default ARM, as on a phone or tablet).\n";
 
 struct Options {
   bool headless = false;
@@ -96,7 +97,7 @@ int runHeadless(const Options& o, const std::string& assets) {
   std::istream& in = o.script.empty() ? std::cin : scriptFile;
 
   std::string error;
-  auto driver = app::Driver::create({assets, o.store, o.settings}, error);
+  auto driver = app::Driver::create({assets, o.store, o.settings, o.arch}, error);
   if (!driver) {
     std::fprintf(stderr, "escape: %s\n", error.c_str());
     return 1;
