@@ -187,6 +187,58 @@ TEST(Driver, RepliesHaveTheirShapes) {
   EXPECT_TRUE(d.value("touch -50 -50", "hit").is_null());
 }
 
+TEST(Driver, SettleGivesUpAfterMax) {
+  TempDir dir;
+  DriverClient d(dir.path());
+  // The splash's 5 s hold is pending: 100 ms cannot settle it.
+  EXPECT_EQ(d.cmd("settle 100"), json::parse(R"({"ok":false,"error":"timeout"})"));
+  double t = d.value("wait 0", "t").get<double>();
+  EXPECT_GE(t, 100);
+  EXPECT_LT(t, 200);
+  EXPECT_EQ(d.cmd("settle 0")["error"], "timeout");
+}
+
+// A click control (the ad's close button) acts when the finger is lifted over it; down and up
+// are the two halves of a tap.
+TEST(Driver, DownAndUpAreTheTwoHalvesOfATap) {
+  TempDir dir;
+  DriverClient d(dir.path());
+  ASSERT_EQ(d.cmd("settle")["ok"], true);
+  const std::string close = kAdClose;
+  ASSERT_EQ(d.cmd("clip " + close)["ok"], true);
+  EXPECT_EQ(d.value("down " + close, "hit"), close);
+  EXPECT_EQ(d.cmd("clip " + close)["ok"], true);  // still up: nothing happens on the press
+  EXPECT_EQ(d.value("up " + close, "hit"), close);
+  EXPECT_EQ(d.value("clip " + close, "error"), "no such clip");  // closed on the release
+
+  // Play acts on the press alone.
+  EXPECT_EQ(d.value("down play_btn", "hit"), "play_btn");
+  EXPECT_EQ(d.value("sounds", "played"), json::array({"button"}));
+  EXPECT_EQ(d.value("touch 400 -100", "hit"), nullptr);  // lifting off the stage
+  ASSERT_EQ(d.cmd("settle")["ok"], true);
+  EXPECT_EQ(d.value("screen", "label"), "inst");
+}
+
+TEST(Driver, AppEventsAndExtensionsAnswer) {
+  TempDir dir;
+  DriverClient d(dir.path());
+  EXPECT_EQ(d.cmd("event invoke"), json::parse(R"({"ok":true})"));
+  EXPECT_EQ(d.cmd("event key 13"), json::parse(R"({"ok":true,"key":13})"));
+  EXPECT_EQ(d.cmd("event deactivate")["ok"], true);
+  EXPECT_EQ(d.cmd("event activate")["ok"], true);
+  EXPECT_TRUE(d.running());
+  for (const char* ext : {"ads", "video", "rating"}) {
+    json c = d.cmd(std::string("ext ") + ext + " calls");
+    EXPECT_EQ(c["ok"], true) << ext;
+    EXPECT_TRUE(c["calls"].is_array()) << ext;
+    // Asked again: only what came since.
+    EXPECT_EQ(d.value(std::string("ext ") + ext + " calls", "calls"), json::array()) << ext;
+    EXPECT_EQ(d.cmd(std::string("ext ") + ext + " unsupported")["ok"], true) << ext;
+    EXPECT_EQ(d.cmd(std::string("ext ") + ext + " supported")["ok"], true) << ext;
+  }
+  EXPECT_EQ(d.cmd("ext ads event received")["ok"], true);
+}
+
 TEST(Driver, PlayAndNextReachTheFirstScene) {
   TempDir dir;
   DriverClient d(dir.path());
