@@ -274,6 +274,35 @@ TEST_F(Bar, ThirtyOneItemsEachHaveASlotOnTheSevenPages) {
   EXPECT_EQ(p.frame("ntxt"), 30);
 }
 
+// A player takes the stick lying in scene "main": it flies from the finger into the bar, and
+// tapping it there opens its page.
+TEST(BarPlayed, TakingAnItemInTheSceneAndInspectingIt) {
+  testsupport::TempDir dir;
+  Spawned a(dir.path());
+  ASSERT_NO_FATAL_FAILURE(a.newGame());
+  const std::string spot = "dorBox/dor/stick/pt1";
+  json bounds = a.clip(spot)["bounds"];
+  double tx = bounds[0].get<double>() + bounds[2].get<double>() / 2;
+  double ty = bounds[1].get<double>() + bounds[3].get<double>() / 2;
+  a.tap(spot);
+  EXPECT_TRUE(a.locked());
+  EXPECT_EQ(a.frame("called"), 1);
+  EXPECT_NEAR(a.num("called", "x"), tx, 1e-6);
+  EXPECT_NEAR(a.num("called", "y"), ty, 1e-6);
+  a.wait(invtest::kPickupMs);
+  EXPECT_FALSE(a.locked());
+  EXPECT_EQ(a.order(), std::vector<int>{1});
+  EXPECT_EQ(a.get("MyVar.stick_taken"), true);
+  EXPECT_DOUBLE_EQ(a.num(Player::md(1), "y"), a.num(Player::nn(0), "y"));
+  EXPECT_EQ(a.cmd("sounds")["played"].back(), "object");
+  a.tap(Player::md(1));
+  EXPECT_EQ(a.frame("panel"), 2);
+  EXPECT_EQ(a.frame("ntxt"), 1);
+  a.tap("panel/close_btn");
+  EXPECT_EQ(a.frame("panel"), 1);
+  EXPECT_EQ(a.clip("ntxt")["label"], "end");
+}
+
 // A continued game lays the held items out and shows the saved counts as soon as the scene
 // shows; the item clips take taps again.
 TEST(BarContinued, RestoresOrderCountsAndTaps) {
