@@ -247,6 +247,26 @@ TEST(Driver, PlayAndNextReachTheFirstScene) {
   EXPECT_EQ(s, json::parse(R"({"ok":true,"frame":4,"label":"main","lock":false})"));
 }
 
+// The driver's hooks into the game: fields read and written as JSON, items given as a pickup
+// spot gives them, text fields read as shown.
+TEST(Driver, FieldsTextsAndItems) {
+  TempDir dir;
+  DriverClient d(dir.path());
+  EXPECT_EQ(d.value("get MyVar.MArr1", "value"), json::parse(R"(["",1,2,3,4,5,6])"));  // "" placeholder
+  EXPECT_EQ(d.cmd("set MyVar.stickCount 3")["ok"], true);
+  EXPECT_EQ(d.value("get MyVar.stickCount", "value"), 3);
+  EXPECT_EQ(d.cmd("set MyVar.stickCount \"three\"")["ok"], false);  // the field keeps its type
+  EXPECT_EQ(d.value("get MyVar.stickCount", "value"), 3);
+  EXPECT_EQ(d.value("get Ads.score", "value"), 0);
+
+  playToMain(d);
+  EXPECT_EQ(d.value("text tmt/timer_txt", "text"), "00:00");
+  EXPECT_EQ(d.value("get MyVar.array", "value"), json::array());
+  EXPECT_EQ(d.cmd("give 1")["ok"], true);
+  ASSERT_EQ(d.cmd("settle")["ok"], true);
+  EXPECT_EQ(d.value("get MyVar.array", "value"), json::array({1}));
+}
+
 TEST(Driver, RelaunchOnTheSameStoreSeesWhatWasSaved) {
   TempDir dir;
   {
