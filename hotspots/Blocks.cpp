@@ -1,6 +1,7 @@
 #include "hotspots/Blocks.h"
 
 #include "hotspots/Manager.h"
+#include "inventory/BarParts.h"
 #include "shell/Ads.h"
 
 namespace game::blocks {
@@ -422,9 +423,8 @@ Spot collectionSpot(rt::Clip* view, rt::Clip* spot, int id, int32_t& count, Flag
     while (next < units.size() && units[next].get()) ++next;
     if (next == units.size()) return;  // every slot is filled
     Ads* a = shell();
-    if (rt::Clip* content = barContent())
-      for (int i = 0; i <= MyVar::Ntotal; ++i)
-        if (rt::Clip* nn = content->child("nn" + std::to_string(i))) nn->gotoAndStop(1);
+    // Every slot marker of the bar goes plain (the bar has more markers than nn0..nn21).
+    if (a) bar::markersIdle(*a, bar::kSlots);
     if (a && a->ntxt) a->ntxt->gotoAndStop("end");
     units[next].get() = true;
     *counter -= 1;

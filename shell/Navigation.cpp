@@ -2,6 +2,7 @@
 // script and the two arrows.
 #include <array>
 
+#include "inventory/BarParts.h"
 #include "shell/Ads.h"
 
 namespace game {
@@ -79,12 +80,8 @@ void Ads::sceneEntry() {
 void Ads::Right_btnFun(rt::TouchEvent&) {
   // No item stays selected and the caption is blanked.
   if (ntxt) ntxt->gotoAndStop("end");
-  if (rt::Clip* content = pannals ? pannals->child("content") : nullptr) {
-    for (int id = 1; id <= 61; ++id)
-      if (rt::Clip* md = content->child("md" + std::to_string(id))) md->gotoAndStop(1);
-    for (size_t i = 0; i < MyVar::array.size() && i <= 21; ++i)
-      if (rt::Clip* nn = content->child("nn" + std::to_string(i))) nn->gotoAndStop(1);
-  }
+  bar::allItemsIdle(*this);
+  bar::heldMarkersIdle(*this);
   playSound("button");
   if (!Rstr.empty()) gotoAndStop(Rstr);
 }
