@@ -33,6 +33,8 @@ struct Pause {
   const char* name;
   std::vector<std::string> on, off;
 };
+// Test listings name a case by its condition.
+void PrintTo(const Pause& p, std::ostream* os) { *os << p.name; }
 
 class Pauses : public ::testing::TestWithParam<Pause> {};
 
