@@ -1,0 +1,84 @@
+// A game of the scene tests, run through the headless driver and played as a player would: taps
+// on what the screen shows, waits until the animations are over, checks the record. Items and
+// flags that other scenes would give are stood in for with `give` and `set`.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/driver_client.h"
+
+namespace scenetest {
+
+using nlohmann::json;
+using testsupport::DriverClient;
+using testsupport::TempDir;
+
+class ScenePlayer {
+ public:
+  ScenePlayer();
+
+  // One command that must succeed; the reply.
+  json cmd(const std::string& line);
+  json get(const std::string& name) { return cmd("get MyVar." + name)["value"]; }
+  bool flag(const std::string& name) { return get(name).get<bool>(); }
+  void set(const std::string& name, const json& v) { cmd("set MyVar." + name + " " + v.dump()); }
+  json clip(const std::string& path) { return cmd("clip " + path); }
+  int frame(const std::string& path) { return clip(path)["frame"].get<int>(); }
+  std::string label(const std::string& path);
+  bool visible(const std::string& path) { return clip(path)["visible"].get<bool>(); }
+  bool exists(const std::string& path) { return d.cmd("clip " + path).value("ok", false); }
+  bool locked() { return cmd("screen")["lock"].get<bool>(); }
+  std::vector<int> bar() { return get("array").get<std::vector<int>>(); }
+  bool inBar(int id);
+
+  // Runs the clock until nothing plays and the input lock is off.
+  void settle() { cmd("settle 20000"); }
+  void wait(int ms) { cmd("wait " + std::to_string(ms)); }
+  // A tap that must be taken by the clip at `path` (or one of its children).
+  void tap(const std::string& path);
+  // A tap, then the clock runs until everything is still again.
+  void tapSettle(const std::string& path) {
+    tap(path);
+    settle();
+  }
+  // What clip a tap on `path` lands on (null when none); the tap must reach the screen.
+  json tapHit(const std::string& path);
+
+  // Gives item `id` as a pickup spot in another scene would, and lets the pickup fly.
+  void give(int id) {
+    cmd("give " + std::to_string(id));
+    settle();
+  }
+  // Selects item `id` in the bar (paging the bar to it first); it must end up selected.
+  void select(int id);
+  bool selected(int id) { return frame("pannals/content/md" + std::to_string(id)) == 2; }
+
+  // The path of scene "main"'s and "f1"'s hotspots, zoom views and close-ups.
+  static std::string mainHot(int n) { return "@Symbol9_91/d" + std::to_string(n); }
+  static std::string mainZoom(int n) { return "@Symbol9_91/m" + std::to_string(n); }
+  static std::string mainView(int n) { return mainZoom(n) + "/view"; }
+  static std::string f1Hot(int n) { return "@Symbol15_560/d" + std::to_string(n); }
+  static std::string f1Zoom(int n) { return "@Symbol15_560/m" + std::to_string(n); }
+  static std::string f1View(int n) { return f1Zoom(n) + "/view"; }
+  // The scene's back button (the container's Down_btn).
+  static constexpr const char* kBack = "dorBox/Down_btn";
+
+  // Opens a hotspot (and waits), closes the open view with the scene's back button.
+  void open(const std::string& hotPath) { tapSettle(hotPath); }
+  void back() { tapSettle(kBack); }
+  // Whether the hotspot is armed: shown active and listening for clicks.
+  bool hotActive(const std::string& hotPath);
+
+  // From the splash through Play and Next into scene "main".
+  void newGame();
+  // The right arrow into scene "f1".
+  void toF1();
+
+  TempDir dir;
+  DriverClient d;
+};
+
+}  // namespace scenetest
