@@ -302,7 +302,7 @@ def page_item26():
                 ell(0, -6, 76, 34, "#fff6d8", alpha=0.5), ell(0, -6, 76, 34, None, SPOT, 3), lid)]},
             result_symbol("Page26_pt1", "salt", "Salt", 0.75)]
     page = {"name": "wqSymbol27_234", "frames": 2, "labels": {"s1": 2},
-            "art": [art([1, 2], title("Clay pot")), art(1, hint("The lid is stuck on... or is it?")),
+            "art": [art([1, 2], title("Clay pot")), art(1, hint("Perhaps the lid just lifts off.")),
                     art(2, [dict(s, box=[s["box"][0] + 560, s["box"][1] + 360] + s["box"][2:]) for s in lid])],
             "children": [
                 put(pic("claypot"), frames=[1, 2], x=400, y=275, scale=1.6, mouse=False),
@@ -520,7 +520,7 @@ def loose_symbols():
     for cls, spot, key_name, scale, _, _, _ in LOOSE:
         spot_sym = "Loose_" + cls
         out.append({"name": spot_sym, "hit": [-30, -26, 60, 52], "art": [art(1,
-                    ell(0, 16, 28, 7, "#000000", alpha=0.35))],
+                    ell(0, 2, 34, 26, "#fff3b0", alpha=0.08), ell(0, 16, 28, 7, "#000000", alpha=0.35))],
                     "children": [put(pic(key_name), scale=scale, mouse=False)]})
         out.append({"name": cls, "children": [put(spot_sym, spot, button=True)]})
     return out
@@ -555,15 +555,21 @@ def three_step_symbols():
             {"name": "View7_arrow", "children": [put(pic("arrow"), scale=0.5, mouse=False)]}]
     arrow_keys = [key(3, x=sx + 10, y=sy - 24), key(4, x=sx + 10, y=sy - 24),
                   key(8, x=tx - 30, y=ty - 4), key(11, x=tx - 30, y=ty - 4)]
+    # The close-up panel of every zoom view (hotspots.json: ZoomPanel) lies at the bottom; the
+    # stand, the target and the words of each step are children above it.
+    says = [("View7_say1", 1, "An empty stand, aimed at the target."),
+            ("View7_say2", 2, "A bow without an arrow."),
+            ("View7_say3", 3, "Ready. Shoot?"),
+            ("View7_say11", 11, "The cord pulled tight. Something clicked in the hall.")]
+    syms.append({"name": "View7_backdrop", "art": [art(1, heading, stand, target)]})
+    syms.append({"name": "View7_cordpull", "art": [art(1, line([(tx, 92), (tx, ty - 62)], "#ffd866", 6))]})
+    syms += [{"name": n, "art": [art(1, say(t))]} for n, _, t in says]
     view = {"name": "Symbol7_147", "frames": 11, "labels": {"s1": 2, "s2": 3, "end": 11},
-            "art": [art([1, 11], heading, stand, target),
-                    art(1, say("An empty stand, aimed at the target.")),
-                    art(2, say("A bow without an arrow.")),
-                    art(3, say("Ready. Shoot?")),
-                    art([9, 10], line([(tx, 92), (tx, ty - 62)], "#ffd866", 6)),
-                    art(11, say("The cord pulled tight. Something clicked in the hall."))],
             "children": [
                 put("ZoomPanel", frames=[1, 11], mouse=False),
+                put("View7_backdrop", frames=[1, 11], mouse=False),
+                put("View7_cordpull", frames=[9, 10], mouse=False),
+            ] + [put(n, frames=f, mouse=False) for n, f, _ in says] + [
                 bow,
                 put("View7_arrow", frames=[3, 11], x=sx + 10, y=sy - 24, mouse=False, keys=arrow_keys),
                 put("View7_mc", "mc", 1, x=sx, y=sy - 20),

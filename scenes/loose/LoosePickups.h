@@ -3,12 +3,12 @@
 // its own taken flag, retires no hotspot, and is rebuilt from that flag on every scene entry.
 //
 //   class           spot  item  taken flag     counter      stands in
-//   Symbol63_126    pt1    1    stick_taken    -            "main"  (Hall, by the door)
+//   Symbol63_126    pt1    1    stick_taken    -            "main"  (Hall floor, left)
 //   Symbol89_854    pt1    9    piece2_taken   -            "f2"    (Kitchen floor)
 //   Symbol105_857   pt1   11    rumbam_taken   -            "f4"    (Cellar floor)
 //   Symbol304_911   pt1   45    tool_taken     -            "f3"    (Workshop bench)
-//   ku_740          pt1   10    sti4_taken     stickCount   "main"  (Hall, by the plant)
-//   Symbol99_743    pt2   10    sti5_taken     stickCount   "f2"    (Kitchen, by the stove)
+//   ku_740          pt1   10    sti4_taken     stickCount   "main"  (Hall floor, by the plant)
+//   Symbol99_743    pt2   10    sti5_taken     stickCount   "f2"    (Kitchen floor, right)
 //   Symbol102_746   pt3   10    sti6_taken     stickCount   "f5"    (Attic floor)
 //   Symbol149_129   pt1   18    ani8_taken     aniCount     "f1"    (Library floor)
 //   Symbol150_132   pt2   18    ani9_taken     aniCount     "f3"    (Workshop floor)

@@ -12,7 +12,7 @@
 //    9           41    wqSymbol31_244        a tap                            sets open14
 //   10           49    wqSymbol26_246        50, 51                           a unit of 42
 //   11           52    wqSymbol24_249        59, 57                           60
-//   12           53    wqPage53 holding wqSymbol23_252                        sets seen_2
+//   12           53    wqSymbol23_252        (nothing: being shown is enough) sets seen_2
 //   13            9    wqSymbol30_253        8                                11
 //   14           15    wqSymbol29_257        16                               17
 //   18           33    wqSymbol34_261        36                               37
