@@ -262,8 +262,16 @@ def page_item48():
                 ell(-6, -10, 6, 4, "#ffffff", alpha=0.5))]})
     syms.append({"name": "Page48_mc2", "art": [art(1, rect(244, 226, 312, 84, "#ffffff", SPOT, 2, alpha=0.14, r=12))]})
     screen = rect(290, 132, 220, 62, "#10261a", INK, 3, r=8)
-    children = [put("Page48_" + s, s, [1, 5], x=xs[s], y=268, mouse=False) for s in ("s1", "s2", "s3")]
+    # The slots live on frame 1; from frame 2 on, when all three are in, the board shows them in
+    # place whether it lit up just now or at an earlier opening.
+    children = [put("Page48_" + s, s, 1, x=xs[s], y=268, mouse=False) for s in ("s1", "s2", "s3")]
     children.append(put("Page48_mc2", "mc2", 1))
+    full = []
+    for s, (c, _) in colours.items():
+        full += [ell(xs[s], 268, 26, 26, "#d9d9d9", INK, 3), ell(xs[s], 265, 20, 20, c, INK, 2),
+                 ell(xs[s] - 6, 258, 6, 4, "#ffffff", alpha=0.5)]
+    syms.append({"name": "Page48_full", "art": [art(1, full)]})
+    children.append(put("Page48_full", frames=[2, 5], mouse=False))
     page = {"name": "wqSymbol25_224", "frames": 5, "labels": {"end": 5},
             "art": [art([1, 5], title("Button board"), rect(236, 116, 328, 210, "#9b6a3c", INK, 4, r=14),
                         rect(248, 128, 304, 186, "#8a5a2b", None, r=10), screen),
