@@ -32,6 +32,8 @@ class ScenePlayer {
   bool exists(const std::string& path) { return d.cmd("clip " + path).value("ok", false); }
   bool locked() { return cmd("screen")["lock"].get<bool>(); }
   std::vector<int> bar() { return get("array").get<std::vector<int>>(); }
+  // The effects played since the last call.
+  std::vector<std::string> effects() { return cmd("sounds")["played"].get<std::vector<std::string>>(); }
   bool inBar(int id);
 
   // Runs the clock until nothing plays and the input lock is off.
