@@ -212,6 +212,26 @@ INSTANTIATE_TEST_SUITE_P(F1Scene, LampView,
                                            HookCase{"HooksLastPlace", true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// A game saved while the hook flies (the app sent away mid-throw) reopens the lamp view on its
+// last frame; the hotspot retires there, so the note below can still be reached.
+TEST_F(F1Scene, LampViewSavedMidThrowStillLetsTheNoteBeTaken) {
+  g.give(24);
+  g.open(ScenePlayer::f1Hot(7));
+  g.select(24);
+  g.tap(ScenePlayer::f1View(7) + "/mc");
+  g.wait(100);
+  g.cmd("event deactivate");  // saves the game with view 7 open and hook2_hitted set
+  ASSERT_NO_FATAL_FAILURE(g.relaunchAndContinue());
+  ASSERT_EQ(g.cmd("screen")["label"], "f1");
+  EXPECT_EQ(g.label(ScenePlayer::f1View(7)), "end");
+  EXPECT_EQ(g.get("MArr2"), allBut({7}));
+  EXPECT_FALSE(g.locked());
+  g.back();
+  EXPECT_FALSE(g.hotActive(ScenePlayer::f1Hot(7)));
+  g.tapSettle(ScenePlayer::f1Zoom(7) + "/pt1");
+  EXPECT_TRUE(g.inBar(41));
+}
+
 // ---------------------------------------------------------------- hotspot 8: the two pipes
 
 TEST_F(F1Scene, TakingOnlyOneOfThePipesLeavesTheBoxOpenAndItsThumbnailHidesThatOne) {

@@ -11,10 +11,10 @@ constexpr int kSplashMs = 13500;
 constexpr double kBarBottom = 432;
 }  // namespace
 
-ScenePlayer::ScenePlayer() : d(dir.path()) {}
+ScenePlayer::ScenePlayer() : drv(std::make_unique<DriverClient>(dir.path())) {}
 
 json ScenePlayer::cmd(const std::string& line) {
-  json r = d.cmd(line);
+  json r = d().cmd(line);
   EXPECT_TRUE(r.value("ok", false)) << line << " -> " << r.dump();
   return r;
 }
@@ -52,7 +52,7 @@ void ScenePlayer::tap(const std::string& path) {
 void ScenePlayer::select(int id) {
   std::string md = "pannals/content/md" + std::to_string(id);
   for (int tries = 0; tries < 16; ++tries) {
-    json r = d.cmd("tap " + md);
+    json r = d().cmd("tap " + md);
     if (r.value("ok", false)) break;
     ASSERT_EQ(r.value("error", ""), "not visible") << "select " << id << ": " << r.dump();
     // Page the bar towards the item.
@@ -70,12 +70,15 @@ bool ScenePlayer::hotActive(const std::string& hotPath) {
   return c["frame"] == 1 && std::find(armed.begin(), armed.end(), "click") != armed.end();
 }
 
-void ScenePlayer::newGame() {
+void ScenePlayer::throughSplash() {
   // A device without the advertising extension: no banner covers the foot of the room.
   cmd("ext ads unsupported");
   wait(kSplashMs);
-  d.cmd("tap ^overlay/SimInterstitial/closeBtn");  // only when one was shown
   ASSERT_EQ(cmd("screen")["label"], "playpage");
+}
+
+void ScenePlayer::newGame() {
+  ASSERT_NO_FATAL_FAILURE(throughSplash());
   tap("play_btn");
   wait(1000);
   tap("next_btn");
@@ -88,6 +91,15 @@ void ScenePlayer::toF1() {
   tap("Right_btn");
   wait(400);
   ASSERT_EQ(cmd("screen")["label"], "f1");
+  settle();
+}
+
+void ScenePlayer::relaunchAndContinue() {
+  cmd("quit");
+  drv = std::make_unique<DriverClient>(dir.path());
+  ASSERT_NO_FATAL_FAILURE(throughSplash());
+  tap("loadbtn");
+  wait(1000);
   settle();
 }
 

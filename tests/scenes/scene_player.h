@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ class ScenePlayer {
   int frame(const std::string& path) { return clip(path)["frame"].get<int>(); }
   std::string label(const std::string& path);
   bool visible(const std::string& path) { return clip(path)["visible"].get<bool>(); }
-  bool exists(const std::string& path) { return d.cmd("clip " + path).value("ok", false); }
+  bool exists(const std::string& path) { return d().cmd("clip " + path).value("ok", false); }
   bool locked() { return cmd("screen")["lock"].get<bool>(); }
   std::vector<int> bar() { return get("array").get<std::vector<int>>(); }
   // The effects played since the last call.
@@ -78,9 +79,17 @@ class ScenePlayer {
   void newGame();
   // The right arrow into scene "f1".
   void toF1();
+  // The app is killed at once (only what was saved on leaving stays), started again on the same
+  // store, and the saved game continued from the menu.
+  void relaunchAndContinue();
+
+  DriverClient& d() { return *drv; }
 
   TempDir dir;
-  DriverClient d;
+
+ private:
+  void throughSplash();
+  std::unique_ptr<DriverClient> drv;
 };
 
 }  // namespace scenetest
