@@ -1,0 +1,492 @@
+#!/usr/bin/env python3
+"""Writes assets/content/scenes/main.json: scene "main", the Hall. The hotspot manager with its zoom
+views, thumbnails, close-ups and hotspots; the clip classes that run them are in scenes/main/.
+
+Usage: tools/scenes/make_main.py"""
+from common import *
+
+WOOD = "#7a5230"
+WOOD_D = "#5b3b22"
+WOOD_L = "#9b6a3c"
+METAL = "#8b8f99"
+DARK = "#1d1712"
+BACK = "#333a4a"
+BACK_EDGE = "#4d5569"
+
+
+def backdrop():
+    return [rrect(122, 90, 612, 272, 10, fill=BACK, stroke=BACK_EDGE, width=1),
+            rect(122, 300, 612, 4, fill="#00000033")]
+
+
+def zoom_frame2(view_symbol):
+    """Frame 2 of a zoom view: the shared close-up panel and the close-up itself."""
+    return [place("ZoomPanel", frames=2), place(view_symbol, name="view", frames=2)]
+
+
+# ================================================================ hotspot 1: the painting
+
+def painting_small(x, y, w, h, clue=False):
+    s = [rect(x, y, w, h, fill="#8a6a2a", stroke=INK, width=2),
+         rect(x + 9, y + 8, w - 18, h - 16, fill="#3e5a78"),
+         poly([(x + 9, y + h - 8), (x + 36, y + h - 40), (x + 58, y + h - 24), (x + 80, y + h - 46),
+               (x + w - 9, y + h - 8)], fill="#3f6b45"),
+         circ(x + w - 30, y + 22, 7, fill="#f2d27a")]
+    if clue:
+        s += [rrect(x + w - 52, y + h - 24, 40, 14, 3, fill="#efe6cf"),
+              text(x + w - 52, y + h - 24, 40, 14, "1 8 6", size=10, color=INK, bold=True)]
+    else:
+        s += [line([(x + w - 48, y + h - 16), (x + w - 16, y + h - 16)], stroke="#efe6cf", width=1,
+                   alpha=0.6)]
+    return s
+
+
+def painting_big():
+    x, y, w, h = 238, 100, 380, 226
+    return [rect(x - 6, y - 6, w + 12, h + 12, fill="#00000055"),
+            rect(x, y, w, h, fill="#8a6a2a", stroke=INK, width=3),
+            rect(x + 8, y + 8, w - 16, h - 16, fill="#b48a3a", stroke="#5c4318", width=1),
+            rect(x + 20, y + 20, w - 40, h - 40, fill="#4a6d90"),
+            poly([(x + 20, y + h - 20), (x + 110, y + 110), (x + 180, y + 160), (x + 260, y + 90),
+                  (x + w - 20, y + 150), (x + w - 20, y + h - 20)], fill="#3f6b45"),
+            poly([(x + 20, y + h - 20), (x + 150, y + 170), (x + w - 20, y + h - 20)], fill="#355c3b"),
+            circ(x + 290, y + 60, 18, fill="#f2d27a"),
+            # The fine print in the lower right corner: a smudge at this size.
+            rrect(x + 262, y + h - 48, 86, 22, 4, fill="#efe6cf", alpha=0.9),
+            line([(x + 270, y + h - 41), (x + 340, y + h - 41)], stroke="#6b5a40", width=1),
+            line([(x + 270, y + h - 33), (x + 326, y + h - 33)], stroke="#6b5a40", width=1)]
+
+
+def clue_view():
+    W = "wqSymbol14_112"
+    lens = [key(2, x=250, y=250, alpha=0), key(4, x=380, y=230, alpha=1), key(8, x=560, y=292)]
+    glow = [key(5, alpha=0), key(8, alpha=1)]
+    magnified = sym("wqMagnified_112", arts=[art(None, [
+        circ(0, 0, 76, fill="#fbf4e0", stroke=INK, width=5),
+        circ(0, 0, 68, stroke="#bfe6f5", width=3, alpha=0.8),
+        text(-70, -44, 140, 24, "look to the", size=14, color="#6b5a40"),
+        text(-70, -20, 140, 40, "1 · 8 · 6", size=26, color="#5a1f1f", bold=True),
+        text(-70, 20, 140, 22, "dials", size=14, color="#6b5a40"),
+        poly([(52, 52), (64, 44), (100, 84), (88, 96)], fill="#6b3f1f", stroke=INK, width=2)])])
+    view = sym(W, frames=9, labels={"end": 9}, arts=[
+        art(None, backdrop() + [title("Painting  ·  Hall")] + painting_big()),
+        hint("Tiny writing in the corner, too small to read", 1),
+        hint("Under the glass the writing grows...", (2, 8)),
+        hint("The writing reads: look to the 1 · 8 · 6 dials", 9)],
+        children=[
+            place("wqPaintingSpot_112", name="mc", frames=1),
+            place("pic_glass", frames=(2, 8), scale=0.7, keys=lens, mouse=False),
+            place("wqMagnified_112", frames=(5, 9), x=560, y=230, keys=glow, mouse=False),
+        ])
+    spot = sym("wqPaintingSpot_112", arts=[art(None, [
+        rect(238, 100, 380, 226, stroke="#ffd86655", width=2)])], hit=[238, 100, 380, 226])
+    thumb = sym("wqSymbol6_111", frames=3, labels={"end": 3}, arts=[
+        art(1, painting_small(220, 90, 110, 80)),
+        art(3, painting_small(220, 90, 110, 80, clue=True))],
+        children=zoom_frame2(W))
+    return [thumb, view, spot, magnified]
+
+
+# ================================================================ hotspot 2: the chest
+
+def chest_small(x, y, open_):
+    w, h = 120, 56
+    s = [rect(x, y + 16, w, h - 16, fill=WOOD, stroke=INK, width=2),
+         rect(x + 10, y + 16, 7, h - 16, fill=METAL, alpha=0.8),
+         rect(x + w - 17, y + 16, 7, h - 16, fill=METAL, alpha=0.8)]
+    if open_:
+        s += [rect(x + 4, y + 10, w - 8, 10, fill=DARK),
+              rrect(x, y - 12, w, 16, 6, fill=WOOD_D, stroke=INK, width=2)]
+    else:
+        s += [rrect(x, y, w, 22, 8, fill=WOOD_D, stroke=INK, width=2),
+              rect(x + 54, y + 16, 12, 14, fill=GOLD, stroke=INK, width=1)]
+    return s
+
+
+def chest_view():
+    W = "wqSymbol17_141"
+    body = [rect(268, 200, 320, 126, fill=WOOD, stroke=INK, width=3),
+            rect(290, 200, 16, 126, fill=METAL, alpha=0.85),
+            rect(550, 200, 16, 126, fill=METAL, alpha=0.85),
+            line([(268, 262), (588, 262)], stroke=WOOD_D, width=3)]
+    inside = [rect(276, 168, 304, 44, fill=DARK)]
+    lid = sym("wqChestLid_141", arts=[art(None, [
+        rrect(-162, -62, 324, 66, 16, fill=WOOD_D, stroke=INK, width=3),
+        rect(-140, -60, 16, 62, fill=METAL, alpha=0.85), rect(124, -60, 16, 62, fill=METAL, alpha=0.85),
+        rect(-14, -10, 28, 26, fill=GOLD, stroke=INK, width=2)])])
+    lid_open = sym("wqChestLidOpen_141", arts=[art(None, [
+        rrect(-162, -30, 324, 34, 12, fill="#4a3019", stroke=INK, width=3),
+        rect(-140, -28, 16, 30, fill=METAL, alpha=0.7), rect(124, -28, 16, 30, fill=METAL, alpha=0.7)])])
+    view = sym(W, frames=17, labels={"s1": 17}, arts=[
+        art(None, backdrop() + [title("Chest  ·  Hall")]),
+        art((2, 17), inside),
+        art(None, body),
+        hint("The lid is not locked: tap it", 1),
+        hint("Take what lies inside", 17)],
+        children=[
+            place("wqChestLid_141", name="mc", frames=1, x=428, y=204),
+            place("wqChestLid_141", frames=(2, 16), x=428, y=204, mouse=False,
+                  keys=[key(2, y=204, scaleY=1), key(9, y=176, scaleY=0.6), key(16, y=176, scaleY=0.15)]),
+            place("wqChestLidOpen_141", frames=17, x=428, y=172),
+            place("wqPick_bucket", name="pt1", frames=17, x=374, y=190),
+            place("wqPick_pestle", name="pt2", frames=17, x=486, y=196),
+        ])
+    thumb = sym("wqSymbol7_140", frames=3, labels={"s1": 3}, arts=[
+        art(1, chest_small(520, 358, False)),
+        art(3, chest_small(520, 358, True))],
+        children=zoom_frame2(W) + [
+            place("wqPic_bucket", name="pt1", frames=3, x=556, y=366),
+            place("wqPic_pestle", name="pt2", frames=3, x=602, y=370)])
+    return [thumb, view, lid, lid_open,
+            pickup("wqPick_bucket", "pic_bucket", 0.5, 42), pickup("wqPick_pestle", "pic_pestle", 0.5, 40),
+            picture("wqPic_bucket", "pic_bucket", 0.16), picture("wqPic_pestle", "pic_pestle", 0.15)]
+
+
+# ================================================================ hotspot 3: the drawer
+
+def table_small(open_):
+    # The drawer in the front of the Hall's table (200..360 x 254..340).
+    x, y, w, h = 232, 266, 96, 28
+    if not open_:
+        return [rect(x, y, w, h, fill=WOOD_D, stroke=INK, width=2),
+                circ(x + w / 2, y + h / 2, 4, fill=GOLD, stroke=INK, width=1)]
+    return [rect(x, y, w, h, fill=DARK),
+            poly([(x - 8, y + 14), (x + w + 8, y + 14), (x + w + 4, y + 40), (x - 4, y + 40)],
+                 fill=WOOD_D, stroke=INK, width=2),
+            rect(x - 6, y + 28, w + 12, 14, fill=WOOD, stroke=INK, width=2),
+            circ(x + w / 2, y + 35, 4, fill=GOLD, stroke=INK, width=1)]
+
+
+def drawer_view():
+    W = "wqSymbol16_108"
+    front = [rect(192, 120, 472, 204, fill="#4d3d2c", stroke=INK, width=3),
+             rect(180, 108, 496, 18, fill="#5e4a35", stroke=INK, width=2),
+             rect(278, 176, 300, 84, fill=DARK)]
+    drawer = sym("wqDrawer_108", arts=[art(None, [
+        rect(-150, -42, 300, 84, fill=WOOD_D, stroke=INK, width=3),
+        rect(-136, -30, 272, 60, stroke="#3d2816", width=2),
+        rrect(-26, -8, 52, 16, 6, fill=GOLD, stroke=INK, width=2)])])
+    drawer_out = sym("wqDrawerOut_108", arts=[art(None, [
+        poly([(-170, -40), (170, -40), (186, 40), (-186, 40)], fill="#2a1d13", stroke=INK, width=3),
+        poly([(-150, -34), (150, -34), (162, 30), (-162, 30)], fill="#3d2816"),
+        rect(-190, 38, 380, 52, fill=WOOD_D, stroke=INK, width=3),
+        rrect(-28, 56, 56, 16, 6, fill=GOLD, stroke=INK, width=2)])])
+    view = sym(W, frames=4, labels={"end": 4}, arts=[
+        art(None, backdrop() + [title("Table drawer  ·  Hall")] + front),
+        hint("A drawer with a brass handle", 1),
+        hint("Take what lies inside", 4)],
+        children=[
+            place("wqDrawer_108", name="mc", frames=1, x=428, y=218),
+            place("wqDrawer_108", frames=(2, 3), x=428, y=218, mouse=False,
+                  keys=[key(2, y=228, scale=1.04), key(3, y=246, scale=1.12)]),
+            place("wqDrawerOut_108", frames=4, x=428, y=206),
+            place("wqPick_gear", name="pt1", frames=4, x=428, y=202),
+        ])
+    thumb = sym("wqSymbol5_107", frames=3, labels={"end": 3}, arts=[
+        art(1, table_small(False)), art(3, table_small(True))],
+        children=zoom_frame2(W))
+    return [thumb, view, drawer, drawer_out, pickup("wqPick_gear", "pic_gear", 0.45, 40)]
+
+
+# ================================================================ hotspot 4: the little box
+
+def box_small(open_):
+    x, y = 236, 204
+    s = [rect(x, y + 10, 48, 26, fill=WOOD_L, stroke=INK, width=2),
+         rect(x, y + 20, 48, 4, fill=WOOD_D)]
+    if open_:
+        s += [rect(x + 3, y + 6, 42, 8, fill=DARK),
+              poly([(x, y + 8), (x + 48, y + 8), (x + 44, y - 10), (x + 4, y - 10)], fill=WOOD_D,
+                   stroke=INK, width=2)]
+    else:
+        s += [rrect(x - 2, y, 52, 14, 4, fill=WOOD_D, stroke=INK, width=2),
+              rect(x + 20, y + 10, 8, 8, fill=GOLD, stroke=INK, width=1)]
+    return s
+
+
+def box_view():
+    W = "wqSymbol15_101"
+    table = [rect(160, 286, 536, 22, fill="#4d3d2c", stroke=INK, width=2)]
+    closed = sym("wqBoxClosed_101", arts=[art(None, [
+        rect(-130, -40, 260, 110, fill=WOOD_L, stroke=INK, width=3),
+        rect(-130, 10, 260, 10, fill=WOOD_D),
+        rrect(-138, -82, 276, 50, 10, fill=WOOD_D, stroke=INK, width=3),
+        rrect(-18, -42, 36, 34, 5, fill=GOLD, stroke=INK, width=2),
+        circ(0, -25, 5, fill=INK)])])
+    view = sym(W, frames=2, labels={"s1": 2}, arts=[
+        art(None, backdrop() + [title("Little box  ·  Hall")] + table),
+        art(2, [poly([(298, 176), (558, 176), (540, 104), (316, 104)], fill=WOOD_D, stroke=INK, width=3),
+                rect(298, 176, 260, 110, fill=WOOD_L, stroke=INK, width=3),
+                rect(308, 180, 240, 40, fill=DARK),
+                rect(298, 226, 260, 10, fill=WOOD_D)]),
+        hint("A little box shut with a clasp", 1),
+        hint("Take what lies inside", 2)],
+        children=[
+            place("wqBoxClosed_101", name="mc", frames=1, x=428, y=216),
+            place("wqPick_buttonboard", name="pt1", frames=2, x=428, y=196),
+        ])
+    thumb = sym("wqSymbol3_99", frames=3, labels={"end": 3}, arts=[
+        art(1, box_small(False)), art(3, box_small(True))],
+        children=zoom_frame2(W) + [place("wqPic_buttonboard", name="pt1", frames=3, x=260, y=206)])
+    return [thumb, view, closed, pickup("wqPick_buttonboard", "pic_buttonboard", 0.5, 44),
+            picture("wqPic_buttonboard", "pic_buttonboard", 0.13)]
+
+
+# ================================================================ hotspot 5: the cupboard
+
+def cupboard_small(open_):
+    x, y, w, h = 652, 276, 70, 84
+    s = [rect(x, y, w, h, fill=WOOD, stroke=INK, width=2),
+         rect(x - 4, y - 6, w + 8, 8, fill=WOOD_D, stroke=INK, width=1.5)]
+    if open_:
+        s += [rect(x + 6, y + 6, w - 12, h - 12, fill=DARK),
+              rect(x + 6, y + 40, w - 12, 3, fill=WOOD_D),
+              poly([(x + 6, y + 6), (x - 14, y + 12), (x - 14, y + h - 12), (x + 6, y + h - 6)],
+                   fill=WOOD_L, stroke=INK, width=1.5)]
+    else:
+        s += [rect(x + 6, y + 6, w - 12, h - 12, fill=WOOD_L, stroke=INK, width=1.5),
+              circ(x + w - 16, y + h / 2, 3.5, fill=GOLD, stroke=INK, width=1)]
+    return s
+
+
+def cupboard_view():
+    W = "wqSymbol13_94"
+    body = [rect(288, 104, 280, 222, fill=WOOD, stroke=INK, width=3),
+            rect(280, 96, 296, 14, fill=WOOD_D, stroke=INK, width=2),
+            rect(302, 118, 252, 194, fill=DARK),
+            rect(302, 214, 252, 8, fill=WOOD_D)]
+    # The door turns on its hinge at the left edge: its origin is the hinge.
+    door = sym("wqCupboardDoor_94", arts=[art(None, [
+        rect(0, -97, 252, 194, fill=WOOD_L, stroke=INK, width=3),
+        rect(18, -80, 216, 160, stroke="#6e4a2a", width=3),
+        circ(224, 0, 9, fill=GOLD, stroke=INK, width=2)])])
+    door_open = sym("wqCupboardDoorOpen_94", arts=[art(None, [
+        poly([(0, -97), (-70, -80), (-70, 80), (0, 97)], fill=WOOD_L, stroke=INK, width=3)])])
+    view = sym(W, frames=4, labels={"end": 4}, arts=[
+        art(None, backdrop() + [title("Cupboard  ·  Hall")] + body),
+        hint("A cupboard door with a brass knob", 1),
+        hint("Take what stands inside", 4)],
+        children=[
+            place("wqCupboardDoor_94", name="mc", frames=1, x=302, y=215),
+            place("wqCupboardDoor_94", frames=(2, 3), x=302, y=215, mouse=False,
+                  keys=[key(2, scaleX=0.55), key(3, scaleX=0.12)]),
+            place("wqCupboardDoorOpen_94", frames=4, x=302, y=215),
+            place("wqPick_glue", name="pt1", frames=4, x=428, y=180),
+        ])
+    thumb = sym("wqSymbol2_92", frames=3, labels={"end": 3}, arts=[
+        art(1, cupboard_small(False)), art(3, cupboard_small(True))],
+        children=zoom_frame2(W) + [place("wqPic_glue", name="pt1", frames=3, x=687, y=303)])
+    return [thumb, view, door, door_open, pickup("wqPick_glue", "pic_glue", 0.45, 40),
+            picture("wqPic_glue", "pic_glue", 0.16)]
+
+
+# ================================================================ hotspot 6: the sequence lock
+
+PLATE = "#3b3f49"
+RED = "#c0392b"
+BLUE = "#2e6fb0"
+
+
+def panel_small(open_):
+    x, y, w, h = 678, 112, 46, 64
+    if open_:
+        return [rect(x, y, w, h, fill=DARK, stroke=INK, width=2),
+                poly([(x, y), (x - 16, y + 6), (x - 16, y + h - 6), (x, y + h)], fill=PLATE,
+                     stroke="#1b1d22", width=1.5)]
+    return [rrect(x, y, w, h, 5, fill=PLATE, stroke="#1b1d22", width=2),
+            circ(x + w / 2, y + 22, 10, fill=RED, stroke="#1b1d22", width=1),
+            circ(x + w / 2, y + 46, 10, fill=BLUE, stroke="#1b1d22", width=1)]
+
+
+def button(name, colour, light):
+    return sym(name, arts=[art(None, [
+        circ(0, 4, 50, fill="#00000066"),
+        circ(0, 0, 50, fill="#23262d", stroke="#15171b", width=3),
+        circ(0, 0, 40, fill=colour, stroke="#15171b", width=2),
+        ell(-24, -28, 30, 18, fill=light, alpha=0.55)])])
+
+
+def lock_view():
+    W = "wqSymbol9_118"
+    wall_plate = [rrect(328, 110, 200, 220, 12, fill=PLATE, stroke="#1b1d22", width=3)]
+    closed = sym("wqPanelClosed_118", arts=[art(None, wall_plate + [
+        circ(388, 220, 30, fill=RED, stroke="#1b1d22", width=2),
+        circ(468, 220, 30, fill=BLUE, stroke="#1b1d22", width=2),
+        rect(350, 140, 156, 16, fill="#23262d"),
+    ] + [circ(360 + 17 * i, 148, 5, fill="#55585f") for i in range(9)])])
+    # Frame 2, the closer look: the lamps over the two buttons.
+    plate = [rrect(190, 96, 476, 232, 16, fill=PLATE, stroke="#1b1d22", width=3),
+             rrect(232, 116, 392, 40, 10, fill="#23262d", stroke="#15171b", width=2)]
+    lamp = sym("wqSeqLamp_118", frames=3, arts=[
+        art(None, [circ(0, 0, 13, fill="#15171b")]),
+        art(1, [circ(0, 0, 10, fill="#4a4d55")]),
+        art(2, [circ(0, 0, 16, fill=RED, alpha=0.35), circ(0, 0, 10, fill="#ff6b57")]),
+        art(3, [circ(0, 0, 16, fill=BLUE, alpha=0.35), circ(0, 0, 10, fill="#6bb5ff")])])
+    # The niche behind the panel, and the panel swinging open on its left hinge.
+    niche = [rrect(190, 96, 476, 232, 16, fill=DARK, stroke="#1b1d22", width=3),
+             rect(210, 250, 436, 8, fill="#2e2a25")]
+    door = sym("wqPanelDoor_118", arts=[art(None, [
+        rrect(0, -116, 476, 232, 16, fill=PLATE, stroke="#1b1d22", width=3),
+        circ(158, 30, 46, fill=RED, alpha=0.8), circ(318, 30, 46, fill=BLUE, alpha=0.8)])])
+    door_open = sym("wqPanelDoorOpen_118", arts=[art(None, [
+        poly([(0, -116), (-60, -100), (-60, 100), (0, 116)], fill=PLATE, stroke="#1b1d22", width=3)])])
+    kids = [place("wqPanelClosed_118", name="mc", frames=1)]
+    kids += [place("wqSeqLamp_118", name="lamp%d" % (i + 1), frames=2, x=268 + 40 * i, y=136)
+             for i in range(9)]
+    kids += [place("wqSeqButtonRed_118", name="d1", frames=2, x=338, y=244),
+             place("wqSeqButtonBlue_118", name="d2", frames=2, x=518, y=244),
+             place("CloseUpBackBtn", name="Down_btn", frames=2, x=440, y=408),
+             place("wqPanelDoor_118", frames=(3, 4), x=190, y=212, mouse=False,
+                   keys=[key(3, scaleX=0.6), key(4, scaleX=0.15)]),
+             place("wqPanelDoorOpen_118", frames=5, x=190, y=212),
+             place("wqPick_needle", name="pt1", frames=5, x=428, y=216)]
+    view = sym(W, frames=5, labels={"end": 5}, arts=[
+        art(None, backdrop() + [title("Button panel  ·  Hall")]),
+        art(2, plate),
+        art((3, 5), niche),
+        hint("A panel with a red and a blue button: look closer", 1),
+        art(2, [text(130, 334, 596, 24, "Tap the buttons in the right order", size=15, color=HINT)]),
+        hint("The panel swung open", (3, 4)),
+        hint("Take what lies in the niche", 5)],
+        children=kids)
+    thumb = sym("wqSymbol1_117", frames=3, labels={"end": 3}, arts=[
+        art(1, panel_small(False)), art(3, panel_small(True))],
+        children=zoom_frame2(W) + [place("wqPic_needle", name="pt1", frames=3, x=701, y=144)])
+    return [thumb, view, closed, lamp, door, door_open,
+            button("wqSeqButtonRed_118", RED, "#ffb3a8"), button("wqSeqButtonBlue_118", BLUE, "#b3d9ff"),
+            pickup("wqPick_needle", "pic_needle", 0.5, 42), picture("wqPic_needle", "pic_needle", 0.16)]
+
+
+# ================================================================ hotspot 7: the beehive
+
+def hive(cx, base, s=1.0):
+    """A straw skep standing on `base`, centred on cx."""
+    def p(dx, dy):
+        return (cx + dx * s, base + dy * s)
+    sh = [poly([p(-40, 0), p(-44, -16), p(-40, -34), p(-30, -48), p(-14, -56), p(14, -56), p(30, -48),
+                p(40, -34), p(44, -16), p(40, 0)], fill="#c8962e", stroke=INK, width=2 * s)]
+    for dy in (-12, -26, -40):
+        sh.append(line([p(-42, dy), p(42, dy)], stroke="#8a6420", width=2 * s))
+    sh.append(ell(cx - 9 * s, base - 14 * s, 18 * s, 14 * s, fill=DARK))
+    return sh
+
+
+def shelf_small():
+    return [rect(402, 118, 96, 8, fill=WOOD_D, stroke=INK, width=1.5),
+            poly([(412, 126), (420, 126), (414, 140)], fill=WOOD_D),
+            poly([(480, 126), (488, 126), (486, 140)], fill=WOOD_D)] + hive(450, 118, 0.62)
+
+
+def bee():
+    return sym("wqBee_114", arts=[art(None, [
+        ell(-9, -6, 18, 12, fill="#f2c230", stroke=INK, width=1.5),
+        line([(-2, -6), (-2, 6)], stroke=INK, width=2), line([(4, -5), (4, 5)], stroke=INK, width=2),
+        ell(-6, -14, 10, 9, fill="#e8f4ff", alpha=0.8), ell(1, -14, 10, 9, fill="#e8f4ff", alpha=0.8)])])
+
+
+def hive_view():
+    W = "wqSymbol18_114"
+    shelf = [rect(244, 262, 368, 16, fill=WOOD_D, stroke=INK, width=2),
+             poly([(264, 278), (284, 278), (270, 310)], fill=WOOD_D),
+             poly([(572, 278), (592, 278), (586, 310)], fill=WOOD_D)]
+    hive_spot = sym("wqHive_114", arts=[art(None, hive(0, 0, 2.4))])
+    beam = sym("wqSunBeam_114", arts=[art(None, [
+        poly([(0, 0), (150, -24), (150, 24)], fill="#fff3b0", alpha=0.55),
+        circ(150, 0, 18, fill="#fff7c8", alpha=0.7)])])
+    smoke = sym("wqSmoke_114", arts=[art(None, [
+        circ(0, 0, 14, fill="#d8d8d8", alpha=0.5), circ(14, -16, 10, fill="#d8d8d8", alpha=0.4),
+        circ(-6, -30, 8, fill="#d8d8d8", alpha=0.3)])])
+    bees = []
+    starts = [(360, 160), (500, 150), (440, 120)]
+    for i, (bx, by) in enumerate(starts):
+        bees.append(place("wqBee_114", frames=(1, 11), x=bx, y=by, mouse=False,
+                          keys=[key(1, x=bx, y=by, alpha=1), key(5, x=bx + 20, y=by - 6, alpha=1),
+                                key(11, x=720 - 30 * i, y=96 + 8 * i, alpha=0)]))
+    view = sym(W, frames=12, labels={"s1": 12}, arts=[
+        art(None, backdrop() + [title("High shelf  ·  Hall")] + shelf),
+        art(None, [rect(630, 100, 96, 120, fill="#27405a", stroke=WOOD_D, width=4),
+                   poly([(630, 100), (726, 100), (726, 130)], fill="#f2e6a0", alpha=0.25)]),
+        hint("Bees swarm round the hive and will not let you near", 1),
+        hint("The sun's heat gathers on the hive...", (2, 11)),
+        hint("The bees are gone: only the honey is left", 12)],
+        children=[
+            place("wqHive_114", name="mc", frames=1, x=428, y=262),
+            place("wqHive_114", frames=(2, 12), x=428, y=262, mouse=False),
+            place("pic_glass", frames=(2, 11), x=250, y=170, scale=0.6, mouse=False,
+                  keys=[key(2, alpha=0), key(4, alpha=1)]),
+            place("wqSunBeam_114", frames=(4, 10), x=262, y=172, mouse=False,
+                  keys=[key(4, alpha=0, scaleX=0.3), key(7, alpha=1, scaleX=1)]),
+            place("wqSmoke_114", frames=(6, 11), x=436, y=160, mouse=False,
+                  keys=[key(6, alpha=0, y=170), key(8, alpha=1), key(11, alpha=0, y=120)]),
+        ] + bees + [place("wqPick_honey", name="pt1", frames=12, x=536, y=226)])
+    zoom = sym("wqZoom_m7", frames=2, arts=[art(1, shelf_small())], children=zoom_frame2(W))
+    return [zoom, view, hive_spot, beam, smoke, bee(), pickup("wqPick_honey", "pic_honey", 0.45, 40)]
+
+
+# ================================================================ the ladder spot
+
+def ladder_spot():
+    chalk = "#e8e4d8"
+    x0, x1, top, bottom = 428, 472, 132, 360
+    outline = [line([(x0, bottom), (x0, top)], stroke=chalk, width=2, alpha=0.45),
+               line([(x1, bottom), (x1, top)], stroke=chalk, width=2, alpha=0.45)]
+    for yy in range(top + 20, bottom, 30):
+        outline.append(line([(x0, yy), (x1, yy)], stroke=chalk, width=2, alpha=0.35))
+    outline.append(text(400, 236, 100, 20, "?", size=22, color=chalk, bold=True, alpha=0.55))
+    mark = sym("wqLadderMark_105", arts=[art(None, [
+        rect(418, top - 4, 64, bottom - top + 8, fill="#ffffff08")] + outline)])
+    # The ladder is drawn around its foot, so that it can rise from the floor.
+    ladder = sym("wqLadder_105", arts=[art(None, [
+        line([(-22, 0), (-22, top - 4 - bottom)], stroke=WOOD_L, width=6),
+        line([(22, 0), (22, top - 4 - bottom)], stroke=WOOD_L, width=6)] + [
+        line([(-22, yy - bottom), (22, yy - bottom)], stroke="#b58350", width=5)
+        for yy in range(top + 12, bottom, 26)])])
+    spot = sym("wqSymbol4_105", frames=4, labels={"end": 4}, children=[
+        place("wqLadderMark_105", name="mc", frames=1),
+        place("wqLadder_105", frames=(2, 4), x=450, y=bottom, mouse=False,
+              keys=[key(2, scaleY=0.35, alpha=0.6), key(3, scaleY=0.8, alpha=1), key(4, scaleY=1)]),
+    ])
+    return [spot, mark, ladder]
+
+
+# ================================================================ the manager
+
+HOTSPOTS = {
+    1: (212, 82, 126, 96),
+    2: (512, 338, 136, 94),
+    3: (222, 258, 116, 52),
+    4: (228, 188, 64, 56),
+    5: (640, 262, 94, 104),
+    6: (670, 104, 62, 80),
+    7: (400, 54, 100, 90),
+}
+
+
+def build():
+    symbols = []
+    kids = []
+    for n, maker in [(1, clue_view), (2, chest_view), (3, drawer_view), (4, box_view),
+                     (5, cupboard_view), (6, lock_view), (7, hive_view)]:
+        made = maker()
+        kids.append(place(made[0]["name"], name="m%d" % n))
+        symbols += made
+    ladder = ladder_spot()
+    kids.append(place("wqSymbol4_105", name="lader"))
+    symbols += ladder
+    for n, box in HOTSPOTS.items():
+        kids.append(place("wqHot%d_91" % n, name="d%d" % n, button=True))
+        symbols.append(hotspot("wqHot%d_91" % n, box, badge="tl" if n in (5, 6) else "tr"))
+    manager = sym("Symbol9_91", children=kids)
+    mine = {k["name"] for k in kids}
+    return [manager] + symbols, mine
+
+
+NOTE = ("Scene \"main\" (Hall): the hotspot manager Symbol9_91 with its zoom views m1..m7 (frame 1 "
+        "the closed look in the room, frame 2 the close-up `view` on the shared panel, frame 3 of "
+        "the thumbnails the look after the spot's outcome), the ladder spot `lader` standing in the "
+        "room, and the hotspots d1..d7 above them (frame 1 active, frame 2 inactive).")
+
+if __name__ == "__main__":
+    symbols, mine = build()
+    kept = write_scene("scenes/main.json", NOTE, symbols, "Symbol9_91", mine)
+    print("main.json written; kept", [c.get("name") for c in kept[0]], [s["name"] for s in kept[1]])
