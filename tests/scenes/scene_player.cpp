@@ -51,6 +51,7 @@ void ScenePlayer::tap(const std::string& path) {
 
 void ScenePlayer::select(int id) {
   std::string md = "pannals/content/md" + std::to_string(id);
+  if (selected(id)) return;  // a second tap would put it down again
   for (int tries = 0; tries < 16; ++tries) {
     json r = d().cmd("tap " + md);
     if (r.value("ok", false)) break;
