@@ -17,14 +17,7 @@ SimAds::~SimAds() {
   removeOverlay(interstitial_);
 }
 
-bool SimAds::setMode(const std::string& mode) {
-  if (mode == "supported") supported_ = true;
-  else if (mode == "unsupported") supported_ = false;
-  else if (mode == "fill") supported_ = true, fill_ = true;
-  else if (mode == "nofill") supported_ = true, fill_ = false;
-  else return false;
-  return true;
-}
+bool SimAds::setMode(const std::string& mode) { return setFillMode(mode, supported_, fill_); }
 
 bool SimAds::isSupported() { return supported_; }
 

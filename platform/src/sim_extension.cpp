@@ -27,6 +27,15 @@ void SimExtensionBase::record(std::string call) {
   calls_.push_back(std::move(call));
 }
 
+bool SimExtensionBase::setFillMode(const std::string& mode, bool& supported, bool& fill) {
+  if (mode == "supported") supported = true;
+  else if (mode == "unsupported") supported = false;
+  else if (mode == "fill") supported = true, fill = true;
+  else if (mode == "nofill") supported = true, fill = false;
+  else return false;
+  return true;
+}
+
 int64_t SimExtensionBase::later(std::function<void()> fn, double ms) {
   if (ms < 0) ms = delayMs_;
   std::weak_ptr<bool> alive = token_;

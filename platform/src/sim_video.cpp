@@ -8,14 +8,7 @@ SimVideo::SimVideo(const Settings& s) : SimExtensionBase(s.simDelayMs) { setMode
 
 SimVideo::~SimVideo() { removeOverlay(video_); }
 
-bool SimVideo::setMode(const std::string& mode) {
-  if (mode == "supported") supported_ = true;
-  else if (mode == "unsupported") supported_ = false;
-  else if (mode == "fill") supported_ = true, fill_ = true;
-  else if (mode == "nofill") supported_ = true, fill_ = false;
-  else return false;
-  return true;
-}
+bool SimVideo::setMode(const std::string& mode) { return setFillMode(mode, supported_, fill_); }
 
 bool SimVideo::isSupported() { return supported_; }
 

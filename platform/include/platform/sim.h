@@ -193,6 +193,10 @@ class SimExtensionBase {
 
  protected:
   void record(std::string call);
+  // The modes of an ad extension that can fill or not: "supported", "unsupported", "fill"
+  // (supported and filling) and "nofill" (supported, not filling). False for another word, with
+  // both flags left as they were.
+  static bool setFillMode(const std::string& mode, bool& supported, bool& fill);
   // Runs fn after the delay on the stage clock (queued for runPending without a stage); nothing
   // runs once the extension is gone. Returns a handle for cancel (never 0).
   int64_t later(std::function<void()> fn, double ms = -1);
