@@ -92,11 +92,7 @@ int runDesktop(const DesktopOptions& o) {
     platform::DesktopNetwork network;
     platform::DesktopBrowser browser("xdg-open", &log);
     auto stores = platform::fileStores(folder, &log);
-    platform::SimAds ads(settings);
-    platform::SimVideo video(settings);
-    platform::SimRating rating(settings, stores(platform::SimServices::kRatingStateStore), &log);
-    ads.setLog(&log);
-    video.setLog(&log);
+    platform::SimExtensions extensions(settings, stores(platform::SimServices::kRatingStateStore), &log);
 
     platform::Platform p;
     p.log = &log;
@@ -104,9 +100,7 @@ int runDesktop(const DesktopOptions& o) {
     p.app = &appl;
     p.network = &network;
     p.browser = &browser;
-    p.ads = &ads;
-    p.video = &video;
-    p.rating = &rating;
+    extensions.plugInto(p);
     p.settings = &settings;
     p.openStore = stores;
 
@@ -122,8 +116,7 @@ int runDesktop(const DesktopOptions& o) {
       // Declared before the stage, so that the stage (and its clips) goes first.
       auto game = std::make_unique<game::Game>(p);
       rt::Stage stage(lib, classes, stageW, stageH);
-      for (platform::SimExtensionBase* e : std::initializer_list<platform::SimExtensionBase*>{&ads, &video, &rating})
-        e->setStage(&stage);
+      extensions.setStage(&stage);
       game->start(stage);
       network.poll();  // takes note of the interfaces; changes fire from the next poll on
 
@@ -219,8 +212,7 @@ int runDesktop(const DesktopOptions& o) {
         }
       }
       audio.stopAll();
-      for (platform::SimExtensionBase* e : std::initializer_list<platform::SimExtensionBase*>{&ads, &video, &rating})
-        e->setStage(nullptr);
+      extensions.setStage(nullptr);
       browser.waitAll(2000);
     }
   }

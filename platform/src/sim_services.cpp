@@ -2,6 +2,31 @@
 
 namespace platform {
 
+SimExtensions::SimExtensions(const Settings& s, std::unique_ptr<StoreDevice> ratingState, Log* log)
+    : ads(s), video(s), rating(s, std::move(ratingState), log) {
+  ads.setLog(log);
+  video.setLog(log);
+}
+
+void SimExtensions::setStage(rt::Stage* stage) {
+  ads.setStage(stage);
+  video.setStage(stage);
+  rating.setStage(stage);
+}
+
+SimExtensionBase* SimExtensions::byName(const std::string& name) {
+  if (name == "ads") return &ads;
+  if (name == "video") return &video;
+  if (name == "rating") return &rating;
+  return nullptr;
+}
+
+void SimExtensions::plugInto(Platform& p) {
+  p.ads = &ads;
+  p.video = &video;
+  p.rating = &rating;
+}
+
 SimServices::SimServices(const Settings& s, Log* next, DeviceMaker devices)
     : settings(s),
       log(next),
@@ -11,18 +36,9 @@ SimServices::SimServices(const Settings& s, Log* next, DeviceMaker devices)
                             if (!disk) disk = std::make_shared<MemoryDisk>();
                             return std::make_unique<MemoryDevice>(disk);
                           })),
-      ads(settings),
-      video(settings),
-      rating(settings, openStore(kRatingStateStore), &log) {
-  ads.setLog(&log);
-  video.setLog(&log);
-}
+      extensions(settings, openStore(kRatingStateStore), &log) {}
 
-void SimServices::setStage(rt::Stage* stage) {
-  ads.setStage(stage);
-  video.setStage(stage);
-  rating.setStage(stage);
-}
+void SimServices::setStage(rt::Stage* stage) { extensions.setStage(stage); }
 
 Platform SimServices::platform() {
   Platform p;
@@ -31,19 +47,10 @@ Platform SimServices::platform() {
   p.app = &app;
   p.network = &network;
   p.browser = &browser;
-  p.ads = &ads;
-  p.video = &video;
-  p.rating = &rating;
+  extensions.plugInto(p);
   p.settings = &settings;
   p.openStore = openStore;
   return p;
-}
-
-SimExtensionBase* SimServices::extension(const std::string& name) {
-  if (name == "ads") return &ads;
-  if (name == "video") return &video;
-  if (name == "rating") return &rating;
-  return nullptr;
 }
 
 }  // namespace platform

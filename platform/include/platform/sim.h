@@ -351,6 +351,23 @@ class SimRating : public RatingExtension, public SimExtensionBase {
   int64_t showTimer_ = 0;
 };
 
+// ---------------------------------------------------------------- the three extensions together
+// The simulated ad, video and rating extensions as a frontend runs them: made from the settings,
+// logging to `log`, the rating prompt keeping its counts on `ratingState`.
+struct SimExtensions {
+  SimExtensions(const Settings& s, std::unique_ptr<StoreDevice> ratingState, Log* log);
+  // Attaches the three to a stage (null detaches them).
+  void setStage(rt::Stage* stage);
+  // The extension of that name ("ads", "video", "rating"); null for another name.
+  SimExtensionBase* byName(const std::string& name);
+  // Makes them the platform's ads, video and rating extensions.
+  void plugInto(Platform& p);
+
+  SimAds ads;
+  SimVideo video;
+  SimRating rating;
+};
+
 // ---------------------------------------------------------------- all simulated services
 // Every simulated backend in one place, for the headless driver and the tests. Stores open on
 // memory disks kept by name in `disks`, unless a device maker is given.
@@ -374,11 +391,12 @@ struct SimServices {
   SimApp app;
   SimNetwork network;
   RecordingBrowser browser;
-  SimAds ads;
-  SimVideo video;
-  SimRating rating;
+  SimExtensions extensions;
+  SimAds& ads = extensions.ads;
+  SimVideo& video = extensions.video;
+  SimRating& rating = extensions.rating;
   // The extension of that name ("ads", "video", "rating"); null for another name.
-  SimExtensionBase* extension(const std::string& name);
+  SimExtensionBase* extension(const std::string& name) { return extensions.byName(name); }
 };
 
 }  // namespace platform
