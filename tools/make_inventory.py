@@ -167,8 +167,15 @@ def pictures():
     p["bucket"] = [poly([(-50, -30), (50, -30), (38, 55), (-38, 55)], "#7b8b99", INK, 3),
                    line([(-48, -30), (-40, -70), (40, -70), (48, -30)], INK, 4), line([(-46, -5), (46, -5)], "#5d6b78", 3)]
     p["pestle"] = [poly([(-20, -60), (20, -60), (30, 50), (-30, 50)], "#8d8f93", INK, 3), ell(0, 50, 30, 12, "#7a7c80", INK, 2)]
-    p["cotton"] = [ell(-20, 5, 30, 26, "#fbf7ea", INK, 2), ell(18, -5, 30, 28, "#fbf7ea", INK, 2),
-                   ell(5, 22, 30, 22, "#fbf7ea", INK, 2), ell(8, 10, 16, 10, "#e8c960", alpha=0.6)]
+    # A fluffy tuft (many small puffs, outlined once around the whole) soaked with oil: amber, not
+    # the three smooth ovals of the eggs.
+    puffs = [(-42, 8, 20), (-26, -12, 22), (-2, -22, 24), (24, -14, 22), (42, 6, 20), (24, 24, 20), (-4, 26, 22), (-28, 24, 20)]
+    p["cotton"] = [ell(x, y, r + 3, r + 3, INK) for x, y, r in puffs] + \
+        [ell(x, y, r, r, "#fbf7ea") for x, y, r in puffs] + [ell(0, 4, 34, 22, "#fbf7ea"),
+         line([(-34, -4), (-22, -10), (-12, -2)], "#c9c0a8", 3), line([(-6, -22), (6, -28), (16, -20)], "#c9c0a8", 3),
+         line([(-22, 22), (-10, 16), (0, 24)], "#c9c0a8", 3),
+         poly([(10, 8), (30, -2), (46, 6), (38, 24), (20, 30), (8, 22)], "#e0a93a", alpha=0.6),
+         poly([(34, 38), (28, 52), (34, 60), (40, 52)], "#e0a93a", INK, 2)]
     p["mortar"] = [poly([(-62, -20), (62, -20), (40, 45), (-40, 45)], "#9a9da2", INK, 3), ell(0, -20, 62, 14, "#6f7175", INK, 2),
                    rect(-30, 45, 60, 12, "#7a7c80", INK, 2)]
     p["water"] = [rect(-28, -30, 56, 90, "#6ec6f0", INK, 3, r=14), rect(-14, -60, 28, 32, "#9fdcf7", INK, 2, r=4),
@@ -206,10 +213,16 @@ def pictures():
     p["ball"] = [ell(0, 0, 34, 34, "#e74c3c", INK, 3), ell(-10, -12, 10, 7, "#ffffff", alpha=0.6)]
     p["glue"] = [rect(-26, -30, 52, 86, "#ecf0f1", INK, 3, r=8), poly([(-10, -30), (10, -30), (4, -64), (-4, -64)], "#e67e22", INK, 2),
                  text(-24, 0, 48, 26, "GLUE", 13, INK, bold=True)]
+    # The broken watch has no hand and no pin, and its glass is cracked; the mended one has both hands.
     p["watch"] = [ell(0, 8, 52, 52, "#d4a437", INK, 3), ell(0, 8, 42, 42, "#fdfaf0", INK, 2), rect(-8, -58, 16, 14, "#d4a437", INK, 2),
-                  ell(0, -64, 10, 8, None, "#d4a437", 3), line([(0, 8), (0, -20)], INK, 3)]
-    p["photo"] = [rect(-60, -46, 120, 92, "#f5f0e1", INK, 3), rect(-50, -36, 100, 60, "#8e7d63"), ell(-16, -10, 12, 14, "#d7c8a6"),
-                  ell(18, -6, 10, 12, "#d7c8a6"), text(-50, 26, 100, 18, "1 8 6 ...", 12, INK)]
+                  ell(0, -64, 10, 8, None, "#d4a437", 3)] + \
+        [line([(0, y0), (0, y1)], INK, 3) for y0, y1 in ((-34, -26), (42, 50))] + \
+        [line([(x0, 8), (x1, 8)], INK, 3) for x0, x1 in ((-34, -26), (26, 34))] + \
+        [line([(-30, -14), (-8, 4), (-14, 18), (10, 38)], "#7d8288", 2), line([(-8, 4), (18, -6)], "#7d8288", 2)]
+    # The house of the photo's page; its numbers are read on the page, not in the bar.
+    p["photo"] = [rect(-60, -46, 120, 92, "#f5f0e1", INK, 3), rect(-50, -36, 100, 64, "#b59b6e", INK, 2),
+                  poly([(-28, 28), (-28, -2), (0, -24), (28, -2), (28, 28)], "#8a6f48", INK, 2),
+                  rect(-7, 8, 14, 20, "#5a4630"), rect(-22, 0, 10, 10, "#e8d9b0"), rect(12, 0, 10, 10, "#e8d9b0")]
     p["board"] = [rect(-66, -30, 132, 60, "#c8975a", INK, 3, r=4), line([(-60, -10), (60, -12)], "#9e6f3a", 2),
                   line([(-60, 12), (60, 10)], "#9e6f3a", 2), ell(-50, 0, 4, 4, INK), ell(50, 0, 4, 4, INK)]
     p["lever"] = [rect(-40, 30, 80, 26, "#7f8c8d", INK, 3, r=6), line([(0, 36), (30, -50)], "#95a5a6", 10), ell(32, -56, 14, 14, "#c0392b", INK, 2)]
@@ -218,7 +231,8 @@ def pictures():
     p["tin"] = [rect(-40, -44, 80, 96, "#b2bec3", INK, 3, r=4), ell(0, -44, 40, 10, "#dfe6e9", INK, 2),
                 rect(-40, -10, 80, 30, "#d63031"), text(-40, -10, 80, 30, "TIN", 15, "#ffffff", bold=True)]
     p["needle"] = [line([(-60, 60), (55, -55)], "#bdc3c7", 5), ell(50, -50, 8, 5, None, INK, 2), line([(52, -52), (70, -20), (40, 10)], "#c0392b", 2)]
-    p["mendedwatch"] = p["watch"][:4] + [line([(0, 8), (0, -22)], INK, 3), line([(0, 8), (24, 16)], INK, 3), ell(0, 8, 4, 4, "#c0392b")]
+    p["mendedwatch"] = p["watch"][:8] + [line([(0, 8), (0, -24)], "#2e4a7a", 4), line([(0, 8), (22, 18)], "#2e4a7a", 4),
+                                         ell(0, 8, 5, 5, "#c0392b", INK, 1)]
     p["scroll"] = [rect(-44, -50, 88, 100, "#f3e3b3", INK, 3), ell(-44, 0, 10, 52, "#d9b56b", INK, 2), ell(44, 0, 10, 52, "#d9b56b", INK, 2),
                    line([(-28, -20), (28, -20)], "#8c7a5a", 3), line([(-28, 0), (28, 0)], "#8c7a5a", 3), line([(-28, 20), (20, 20)], "#8c7a5a", 3)]
     return p
