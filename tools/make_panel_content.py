@@ -439,7 +439,7 @@ def page_item52():
             result_symbol("Page52_pt1", "mendedwatch", "Mended watch", 0.9)]
     page = {"name": "wqSymbol24_249", "frames": 6, "labels": {"s1": 2, "end": 6},
             "art": [art([1, 6], title("Pocket watch")), art([1, 5], face),
-                    art(1, hint("It has lost its pin and its hand.")),
+                    art(1, hint("It has lost its hand, and the needle it turned on.")),
                     art([2, 5], pin, ell(c[0], c[1], 6, 6, INK)),
                     art(3, hand(90)), art(4, hand(180)), art(5, hand(270)),
                     art(6, [dict(s, alpha=0.2) for s in face])],
