@@ -60,11 +60,7 @@ void pickupArrived(Ads& a) {
     a.called->scaleX = a.called->scaleY = 1;
   }
   if (a.drops) a.drops->x = bar::kOffScreen;
-  a.ctextFun();
-  a.BtextFun();
-  a.ytextFun();
-  a.dtextFun();
-  a.ptextFun();
+  bar::refreshStacked(a);
   a.newloops();
 
   int shown = a.called ? a.called->currentFrame() : 0;
@@ -200,16 +196,7 @@ void Ads::pannalscontentclicks(rt::TouchEvent& e) {
 
   bar::inspect(*this, x, k);
 
-  ctextFun();
-  BtextFun();
-  ytextFun();
-  dtextFun();
-  ptextFun();
-  ntxt_fun();
-  ntxt1_fun();
-  ntxt2_fun();
-  ntxt3_fun();
-  ntxt4_fun();
+  bar::refreshStackedAndCounts(*this);
 }
 
 // ---------------------------------------------------------------- removal and deselection

@@ -44,6 +44,12 @@ void layout(const Ads& a);
 void caption(const Ads& a, int id);
 void captionEnd(const Ads& a);
 
+// The refreshes of the five stacked items (inventory/Stacked.cpp): an item with no unit left
+// leaves the bar, the others show their counts.
+void refreshStacked(Ads& a);
+// The same, then every stacked item's counter text once more.
+void refreshStackedAndCounts(Ads& a);
+
 // The inspection panel's opening rules, run on every tap of item clip `x` with id `k` after the
 // selection has been toggled (inventory/Panel.cpp).
 void inspect(Ads& a, rt::Clip* x, int k);

@@ -48,4 +48,21 @@ void Ads::ntxt2_fun() { showCount(*this, 38, MyVar::eggCount); }
 void Ads::ntxt3_fun() { showCount(*this, 42, MyVar::iconCount); }
 void Ads::ntxt4_fun() { showCount(*this, 43, MyVar::peesCount); }
 
+void bar::refreshStacked(Ads& a) {
+  a.ctextFun();
+  a.BtextFun();
+  a.ytextFun();
+  a.dtextFun();
+  a.ptextFun();
+}
+
+void bar::refreshStackedAndCounts(Ads& a) {
+  refreshStacked(a);
+  a.ntxt_fun();
+  a.ntxt1_fun();
+  a.ntxt2_fun();
+  a.ntxt3_fun();
+  a.ntxt4_fun();
+}
+
 }  // namespace game

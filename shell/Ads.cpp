@@ -2,6 +2,7 @@
 // set-up, the ending, Play again, the input lock and the app lifecycle.
 #include "shell/Ads.h"
 
+#include "inventory/BarParts.h"
 #include "shell/ShellClips.h"
 
 namespace game {
@@ -218,16 +219,7 @@ void Ads::coomonfunscalls() {
     }
   }
 
-  ctextFun();
-  BtextFun();
-  ytextFun();
-  dtextFun();
-  ptextFun();
-  ntxt_fun();
-  ntxt1_fun();
-  ntxt2_fun();
-  ntxt3_fun();
-  ntxt4_fun();
+  bar::refreshStackedAndCounts(*this);
 
   inventrys();
 }
