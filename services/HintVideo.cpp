@@ -13,6 +13,13 @@ void openWalkthrough() {
   platform::Platform& p = plat();
   if (p.browser && p.settings) p.browser->open(p.settings->walkthroughUrl);
 }
+// The hint offer goes away and its answer is forgotten.
+void closeHintOffer(Ads& a) {
+  MyVar::no_Clicked = false;
+  if (a.watch_vid) a.watch_vid->visible = false;
+  MyVar::Hint_clicked = false;
+  MyVar::yes_Clicked = false;
+}
 }  // namespace
 
 Symbol2copy20_555::Symbol2copy20_555() {
@@ -52,17 +59,12 @@ void Ads::playVideo() {
     if (v && v->isSupported() && !MyVar::screenDismiss) {
       if (!MyVar::monVal) v->requestVideo(videoZoneSetting());
     } else if (MyVar::screenDismiss) {
-      MyVar::no_Clicked = false;
-      if (watch_vid) watch_vid->visible = false;
-      MyVar::Hint_clicked = false;
+      closeHintOffer(*this);
       openWalkthrough();
     }
   }
   if (MyVar::no_Clicked) {
-    MyVar::no_Clicked = false;
-    if (watch_vid) watch_vid->visible = false;
-    MyVar::Hint_clicked = false;
-    MyVar::yes_Clicked = false;
+    closeHintOffer(*this);
     soundFun_new();
   }
 }
@@ -82,19 +84,13 @@ void Ads::handleInterstitialEvent(const platform::VideoEvent& ev) {
     case platform::VideoEventType::Closed:
       if (!MyVar::screenDismiss) {
         MyVar::screenDismiss = true;
-        MyVar::no_Clicked = false;
-        if (watch_vid) watch_vid->visible = false;
-        MyVar::Hint_clicked = false;
-        MyVar::yes_Clicked = false;
+        closeHintOffer(*this);
         openWalkthrough();
       }
       break;
     case platform::VideoEventType::NotFilled:
       if (MyVar::Hint_clicked) {
-        MyVar::no_Clicked = false;
-        if (watch_vid) watch_vid->visible = false;
-        MyVar::Hint_clicked = false;
-        MyVar::yes_Clicked = false;
+        closeHintOffer(*this);
       }
       openWalkthrough();
       break;
