@@ -112,13 +112,7 @@ void Clip::showFrame(int frame) {
   applyMotion(frame);
   runScript(frame);
   if (dead_) return;
-  // First scripts of children that have not run one yet (new ones and, after a jump during
-  // set-up, kept ones), parent before child, in stacking order.
-  if (std::any_of(children_.begin(), children_.end(), [](auto& c) { return c->initPending_; })) {
-    auto kids = children_;
-    for (auto& k : kids)
-      if (k->alive() && k->parent_ == this && k->initPending_) k->runPendingInit();
-  }
+  runChildrenPendingInit();
 }
 
 void Clip::runPendingInit() {
@@ -128,6 +122,12 @@ void Clip::runPendingInit() {
     runScript(frame_);
     if (dead_) return;
   }
+  runChildrenPendingInit();
+}
+
+// First scripts of children that have not run one yet (new ones and, after a jump during set-up,
+// kept ones), parent before child, in stacking order.
+void Clip::runChildrenPendingInit() {
   if (std::any_of(children_.begin(), children_.end(), [](auto& c) { return c->initPending_; })) {
     auto kids = children_;
     for (auto& k : kids)

@@ -215,6 +215,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void rebuildChildren(int frame, std::vector<Clip*>& created);
   void applyMotion(int frame);
   void runPendingInit();
+  void runChildrenPendingInit();
   void markDead();
   void setBindingFor(Clip* c, bool present);
   void runScript(int frame);
