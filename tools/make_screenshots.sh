@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Remakes the README's screenshots of the game's screens, docs/screenshots/screen-*.png.
+#
+#   tools/make_screenshots.sh [BUILD_DIR]    (default build-docs; builds escape and stage_ending)
+#
+# The pictures come from sessions of the headless driver (escape --headless) played as a player
+# would, on the simulated clock; two items that other rooms would give are handed over with the
+# driver's `give`. The ending cannot be reached by play yet (the final escape view of the last
+# room is not built), so it is staged: tools/stage_ending.cpp is the same driver with one more
+# command, `ending`, which shows the ending the way that view will, after five minutes of play.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=$(realpath -m "${1:-$ROOT/build-docs}")
+OUT="$ROOT/docs/screenshots"
+mkdir -p "$OUT"
+
+cmake -S "$ROOT" -B "$BUILD" >/dev/null
+cmake --build "$BUILD" -j"$(nproc)" --target escape stage_ending >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# run SESSION EXPECT PROGRAM [ARGS...]: plays SESSION (driver commands, one a line) through the
+# program with a fresh store. Fails on the first reply that is not ok, naming its command, and
+# unless every line of EXPECT (fixed strings) is found among the replies.
+run() {
+  local session=$1 expect=$2 replies="$work/replies"
+  shift 2
+  rm -rf "$work/store"
+  "$@" --store "$work/store" <"$session" >"$replies" 2>"$work/log"
+  local bad
+  bad=$(grep -n '"ok":false' "$replies" | head -1 | cut -d: -f1 || true)
+  if [ -n "$bad" ]; then
+    # Comments and blank lines get no reply, so the n-th reply answers the n-th command.
+    echo "make_screenshots: $(basename "$session"): $(grep -v -e '^#' -e '^$' "$session" | sed -n "${bad}p")" >&2
+    sed -n "${bad}p" "$replies" >&2
+    exit 1
+  fi
+  while IFS= read -r want; do
+    [ -z "$want" ] && continue
+    if ! grep -qF -- "$want" "$replies"; then
+      echo "make_screenshots: $(basename "$session"): no reply holds $want" >&2
+      exit 1
+    fi
+  done <<<"$expect"
+}
+
+cat >"$work/play.txt" <<SESSION
+# The splash (a 5 s hold, then its animation) ends on the menu under a simulated interstitial.
+wait 14000
+tap ^overlay/SimInterstitial/closeBtn
+screenshot $OUT/screen-menu.png
+tap play_btn
+wait 1000
+screenshot $OUT/screen-intro.png
+wait 800
+tap next_btn
+settle
+# Scene "main": the stick and a bundle of sticks lie on the floor.
+tap dorBox/dor/stick/pt1
+settle
+tap dorBox/dor/sti4/pt1
+settle
+screen
+screenshot $OUT/screen-scene.png
+# From the next rooms: the stone and the magnifying glass.
+give 2
+settle
+give 3
+settle
+# The painting's close-up, with the glass selected in the bar.
+tap dorBox/dor/d1
+settle
+tap pannals/content/md3
+settle
+clip pannals/content/md3
+screenshot $OUT/screen-view.png
+tap dorBox/Down_btn
+settle
+# The stick opens its page of the inspection panel; the stone is selected, ready to apply.
+tap pannals/content/md1
+settle
+clip panel
+tap pannals/content/md2
+settle
+screenshot $OUT/screen-panel.png
+tap panel/close_btn
+settle
+# The mute panel.
+tap mute_btn
+settle
+screenshot $OUT/screen-mute.png
+tap mute_bg/cls
+settle
+# The network goes away: the pop-up shows 2 s later.
+network offline
+wait 2500
+screenshot $OUT/screen-offline.png
+quit
+SESSION
+run "$work/play.txt" '{"frame":4,"label":"main","lock":false,"ok":true}
+"frame":2,"frames":2,
+"frame":2,"frames":18,' "$BUILD/escape" --headless
+
+# A break comes after every 480 s of play, counted from Next; its countdown runs about 4 s.
+cat >"$work/break.txt" <<SESSION
+wait 14000
+tap ^overlay/SimInterstitial/closeBtn
+tap play_btn
+wait 1800
+tap next_btn
+wait 481500
+clip nMc
+screenshot $OUT/screen-break.png
+quit
+SESSION
+run "$work/break.txt" '"label":"adv"' "$BUILD/escape" --headless
+
+cat >"$work/ending.txt" <<SESSION
+wait 14000
+tap ^overlay/SimInterstitial/closeBtn
+tap play_btn
+wait 1800
+tap next_btn
+settle
+# Five minutes of play: 7 points a second.
+wait 300000
+ending
+settle
+screen
+text total_txt
+screenshot $OUT/screen-ending.png
+quit
+SESSION
+run "$work/ending.txt" '"label":"finalpages"
+"text":"2100"' "$BUILD/stage_ending"
+
+ls "$OUT"/screen-*.png
