@@ -35,6 +35,30 @@ bool exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// Reads an open file to its end, retrying interrupted reads, and closes it. False when a read
+// fails (its errno in `err`) or once more than `limit` bytes have come (`err` 0).
+bool readToEnd(int fd, size_t limit, std::string& text, int& err) {
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      err = errno;
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<size_t>(n));
+    if (text.size() > limit) {
+      err = 0;
+      ::close(fd);
+      return false;
+    }
+  }
+  ::close(fd);
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- file operations
@@ -141,24 +165,11 @@ std::optional<std::string> FileDevice::read(std::string& error) {
     return std::nullopt;
   }
   std::string text;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = path_ + ": " + errnoText(errno);
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    text.append(buf, static_cast<size_t>(n));
-    if (text.size() > (64u << 20)) {
-      error = path_ + ": larger than 64 MiB";
-      ::close(fd);
-      return std::nullopt;
-    }
+  int err = 0;
+  if (!readToEnd(fd, 64u << 20, text, err)) {
+    error = path_ + (err ? ": " + errnoText(err) : std::string(": larger than 64 MiB"));
+    return std::nullopt;
   }
-  ::close(fd);
   return text;
 }
 
@@ -239,24 +250,12 @@ bool loadSettingsFile(const std::string& path, Settings& out, std::string& error
     return false;
   }
   std::string text;
-  char buf[16384];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = path + ": cannot be read: " + errnoText(errno);
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    text.append(buf, static_cast<size_t>(n));
-    if (text.size() > (1u << 20)) {
-      error = path + ": larger than 1 MiB, not a settings file";
-      ::close(fd);
-      return false;
-    }
+  int err = 0;
+  if (!readToEnd(fd, 1u << 20, text, err)) {
+    error = path + (err ? ": cannot be read: " + errnoText(err)
+                        : std::string(": larger than 1 MiB, not a settings file"));
+    return false;
   }
-  ::close(fd);
   return parseSettings(path, text, out, error);
 }
 
