@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "app/startup.h"
 #include "inventory/Catalogue.h"
 #include "rt/content.h"
 #include "state/MyVar.h"
@@ -205,18 +203,15 @@ TEST(Catalogue, PanelFramesFollowTheInspectableList) {
 class DrawnContent : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    namespace fs = std::filesystem;
     lib_ = new rt::Library;
-    std::vector<std::string> files;
-    for (auto& e : fs::recursive_directory_iterator(fs::path(ESCAPE_ASSETS) / "content"))
-      if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
-      std::ifstream in(f);
-      std::stringstream ss;
-      ss << in.rdbuf();
+    for (const std::string& f : app::contentFiles(ESCAPE_ASSETS)) {
+      std::string text;
+      if (!app::readFile(f, text)) {
+        ADD_FAILURE() << f << ": cannot be read";
+        continue;
+      }
       rt::ContentError err;
-      if (!rt::parseContent(f, ss.str(), *lib_, err)) ADD_FAILURE() << err.message();
+      if (!rt::parseContent(f, text, *lib_, err)) ADD_FAILURE() << err.message();
     }
   }
   static void TearDownTestSuite() {

@@ -1,30 +1,15 @@
 #include "shell/shell_support.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "app/startup.h"
 #include "shell/Ads.h"
 
 namespace shelltest {
 
-namespace fs = std::filesystem;
-
 void loadContent(rt::Library& lib, const rt::ClassRegistry& classes) {
-  std::vector<std::string> files;
-  for (auto& e : fs::recursive_directory_iterator(fs::path(ESCAPE_ASSETS) / "content"))
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
-  std::sort(files.begin(), files.end());
-  for (const auto& f : files) {
-    std::ifstream in(f);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    rt::ContentError err;
-    ASSERT_TRUE(rt::parseContent(f, ss.str(), lib, err)) << err.message();
-  }
-  auto problems = rt::validate(lib, classes);
-  ASSERT_TRUE(problems.empty()) << problems.front().message();
+  std::string error;
+  ASSERT_TRUE(app::loadContent(ESCAPE_ASSETS, classes, lib, error)) << error;
 }
 
 Local::Local(std::shared_ptr<platform::MemoryDisk> d, const std::string& architecture)
