@@ -27,7 +27,8 @@ import os
 import re
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from drawing import ROOT, ell, line, poly, rect, render, text, write_or_check
+
 CATALOGUE = os.path.join(ROOT, "inventory", "Catalogue.cpp")
 OUT = os.path.join(ROOT, "assets", "content", "inventory.json")
 
@@ -57,44 +58,6 @@ def read_catalogue():
     if ids != list(range(1, 62)):
         sys.exit("make_inventory: the catalogue rows are not ids 1..61 in order: %s" % ids)
     return items
-
-
-# ---------------------------------------------------------------- shape helpers
-def rect(x, y, w, h, fill=None, stroke=None, width=2, alpha=None, r=None):
-    s = {"type": "roundrect" if r else "rect", "box": [x, y, w, h]}
-    if r:
-        s["r"] = r
-    return style(s, fill, stroke, width, alpha)
-
-
-def ell(cx, cy, rx, ry, fill=None, stroke=None, width=2, alpha=None):
-    return style({"type": "ellipse", "box": [cx - rx, cy - ry, 2 * rx, 2 * ry]}, fill, stroke, width, alpha)
-
-
-def poly(points, fill=None, stroke=None, width=2, alpha=None):
-    return style({"type": "polygon", "points": [list(p) for p in points]}, fill, stroke, width, alpha)
-
-
-def line(points, stroke, width=4, alpha=None):
-    return style({"type": "line", "points": [list(p) for p in points]}, None, stroke, width, alpha)
-
-
-def text(x, y, w, h, t, size, color, align="center", bold=False):
-    s = {"type": "text", "box": [x, y, w, h], "text": t, "size": size, "color": color, "align": align}
-    if bold:
-        s["bold"] = True
-    return s
-
-
-def style(s, fill, stroke, width, alpha):
-    if fill:
-        s["fill"] = fill
-    if stroke:
-        s["stroke"] = stroke
-        s["width"] = width
-    if alpha is not None:
-        s["alpha"] = alpha
-    return s
 
 
 INK = "#2a1d12"
@@ -325,27 +288,10 @@ def defined_elsewhere():
     return names
 
 
-def render(syms):
-    lines = ['{', '  "_note": "Written by tools/make_inventory.py from the item catalogue (inventory/Catalogue.cpp).",',
-             '  "symbols": [']
-    for n, s in enumerate(syms):
-        lines.append("    " + json.dumps(s, separators=(",", ":")) + ("," if n + 1 < len(syms) else ""))
-    lines += ["  ]", "}", ""]
-    return "\n".join(lines)
-
-
 def main():
-    check = "--check" in sys.argv[1:]
-    text = render(symbols(read_catalogue(), defined_elsewhere()))
-    if check:
-        old = open(OUT).read() if os.path.exists(OUT) else ""
-        if old != text:
-            print("assets/content/inventory.json is not what tools/make_inventory.py writes")
-            return 1
-        return 0
-    with open(OUT, "w") as f:
-        f.write(text)
-    return 0
+    body = render("Written by tools/make_inventory.py from the item catalogue (inventory/Catalogue.cpp).",
+                  symbols(read_catalogue(), defined_elsewhere()))
+    return write_or_check({OUT: body}, "tools/make_inventory.py", "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

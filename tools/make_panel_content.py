@@ -15,11 +15,11 @@ scripts (scenes/panel/Pages.cpp, scenes/loose/LoosePickups.cpp, scenes/f3/Symbol
 Usage: tools/make_panel_content.py [--check]
   --check   only compare: exit 1 when a file on disk differs from what would be written
 """
-import json
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from drawing import ROOT, ell, line, poly, rect, render, text, write_or_check
+
 PANEL_OUT = os.path.join(ROOT, "assets", "content", "panel.json")
 LOOSE_OUT = os.path.join(ROOT, "assets", "content", "loose.json")
 
@@ -33,44 +33,7 @@ PAPER = (128, 68, 544, 348)
 TITLE_Y = 74
 
 
-# ---------------------------------------------------------------- shape and placement helpers
-def style(s, fill, stroke, width, alpha):
-    if fill:
-        s["fill"] = fill
-    if stroke:
-        s["stroke"] = stroke
-        s["width"] = width
-    if alpha is not None:
-        s["alpha"] = alpha
-    return s
-
-
-def rect(x, y, w, h, fill=None, stroke=None, width=2, alpha=None, r=None):
-    s = {"type": "roundrect" if r else "rect", "box": [x, y, w, h]}
-    if r:
-        s["r"] = r
-    return style(s, fill, stroke, width, alpha)
-
-
-def ell(cx, cy, rx, ry, fill=None, stroke=None, width=2, alpha=None):
-    return style({"type": "ellipse", "box": [cx - rx, cy - ry, 2 * rx, 2 * ry]}, fill, stroke, width, alpha)
-
-
-def poly(points, fill=None, stroke=None, width=2, alpha=None):
-    return style({"type": "polygon", "points": [list(p) for p in points]}, fill, stroke, width, alpha)
-
-
-def line(points, stroke, width=4, alpha=None):
-    return style({"type": "line", "points": [list(p) for p in points]}, None, stroke, width, alpha)
-
-
-def text(x, y, w, h, t, size, color, align="center", bold=False):
-    s = {"type": "text", "box": [x, y, w, h], "text": t, "size": size, "color": color, "align": align}
-    if bold:
-        s["bold"] = True
-    return s
-
-
+# ---------------------------------------------------------------- placement helpers
 def art(frames, *shapes):
     """Shapes drawn on frames (one number or [first, last])."""
     flat = []
@@ -608,33 +571,14 @@ def three_step_symbols():
 
 
 # ---------------------------------------------------------------- writing
-def render(note, syms):
-    lines = ['{', '  "_note": %s,' % json.dumps(note), '  "symbols": [']
-    for n, s in enumerate(syms):
-        lines.append("    " + json.dumps(s, separators=(",", ":")) + ("," if n + 1 < len(syms) else ""))
-    lines += ["  ]", "}", ""]
-    return "\n".join(lines)
-
-
 def main():
-    check = "--check" in sys.argv[1:]
     files = {
         PANEL_OUT: render("The pages of the inspection panel. Written by tools/make_panel_content.py.",
                           panel_symbols()),
         LOOSE_OUT: render("The loose pickups and the three-step view of scene f3. Written by "
                           "tools/make_panel_content.py.", loose_symbols() + three_step_symbols()),
     }
-    status = 0
-    for path, body in files.items():
-        if check:
-            old = open(path).read() if os.path.exists(path) else ""
-            if old != body:
-                print("%s is not what tools/make_panel_content.py writes" % os.path.relpath(path, ROOT))
-                status = 1
-        else:
-            with open(path, "w") as f:
-                f.write(body)
-    return status
+    return write_or_check(files, "tools/make_panel_content.py", "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":
