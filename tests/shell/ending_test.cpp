@@ -2,19 +2,12 @@
 // last scene's views, so the tests show the ending the way that view does, by the shell frame.
 #include "shell/Ads.h"
 #include "shell/shell_support.h"
-#include "state/Fields.h"
 
 namespace shelltest {
 namespace {
 
 using game::Ads;
 using game::MyVar;
-
-json recordSnapshot() {
-  json j;
-  for (const auto& f : MyVar::fields()) j[f.name] = game::fieldToJson(f);
-  return j;
-}
 
 class Ending : public ::testing::Test {
  protected:

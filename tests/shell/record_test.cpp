@@ -13,12 +13,6 @@ using game::FieldDesc;
 using game::FieldKind;
 using game::MyVar;
 
-json snapshot() {
-  json j;
-  for (const auto& f : MyVar::fields()) j[f.name] = game::fieldToJson(f);
-  return j;
-}
-
 // A value of the field's kind that differs from `now` and fits the field's rule.
 json otherValue(const FieldDesc& f, const json& now) {
   switch (f.kind) {
@@ -85,20 +79,20 @@ TEST(Record, HoldsEveryFlagGroup) {
 
 TEST(Record, ResetPutsEveryFieldBackAndReplacesLists) {
   MyVar::reset_fun();
-  json start = snapshot();
+  json start = recordSnapshot();
   for (const auto& f : MyVar::fields()) {
     json now = game::fieldToJson(f);
     json other = otherValue(f, now);
     std::string why;
     ASSERT_TRUE(game::fieldFromJson(f, other, why)) << f.name << ": " << why;
   }
-  json changed = snapshot();
+  json changed = recordSnapshot();
   int differ = 0;
   for (auto it = start.begin(); it != start.end(); ++it) differ += changed[it.key()] != it.value();
   EXPECT_EQ(differ, static_cast<int>(start.size()) - 2);  // total and Ntotal take one value only
   std::vector<int> held = MyVar::MArr2;  // a holder of the old list keeps its contents
   MyVar::reset_fun();
-  EXPECT_EQ(snapshot(), start);
+  EXPECT_EQ(recordSnapshot(), start);
   EXPECT_EQ(held, std::vector<int>({0, 1}));
 }
 
@@ -116,13 +110,13 @@ TEST(Record, FieldsRefuseValuesThatDoNotFit) {
       {"ObjArr", json::array({"x"})}, {"total", 62},
   };
   MyVar::reset_fun();
-  json start = snapshot();
+  json start = recordSnapshot();
   for (const auto& c : bad) {
     std::string why;
     EXPECT_FALSE(game::fieldFromJson(*MyVar::field(c.field), c.value, why)) << c.field << " " << c.value.dump();
     EXPECT_FALSE(why.empty()) << c.field;
   }
-  EXPECT_EQ(snapshot(), start);
+  EXPECT_EQ(recordSnapshot(), start);
   // And some that do.
   std::string why;
   EXPECT_TRUE(game::fieldFromJson(*MyVar::field("MArr1"), json::array({"", 7, 2}), why)) << why;

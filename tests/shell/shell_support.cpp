@@ -4,12 +4,20 @@
 
 #include "app/startup.h"
 #include "shell/Ads.h"
+#include "state/Fields.h"
+#include "state/MyVar.h"
 
 namespace shelltest {
 
 void loadContent(rt::Library& lib, const rt::ClassRegistry& classes) {
   std::string error;
   ASSERT_TRUE(app::loadContent(ESCAPE_ASSETS, classes, lib, error)) << error;
+}
+
+json recordSnapshot() {
+  json j;
+  for (const auto& f : game::MyVar::fields()) j[f.name] = game::fieldToJson(f);
+  return j;
 }
 
 Local::Local(std::shared_ptr<platform::MemoryDisk> d, const std::string& architecture)

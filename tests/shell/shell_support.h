@@ -102,4 +102,7 @@ class Local {
 // Every content file of the game, read and checked; fails the test on a problem.
 void loadContent(rt::Library& lib, const rt::ClassRegistry& classes);
 
+// Every field of the game state record (MyVar), by name, as the save writes it.
+json recordSnapshot();
+
 }  // namespace shelltest
