@@ -49,13 +49,8 @@ Rig::Rig(std::shared_ptr<platform::MemoryDisk> d) : disk(std::move(d)) {
   game::registerClasses(classes);
   registerTestViews(classes);
   loadTestContent(lib, classes);
-  auto shared = disk;
-  sim = std::make_unique<platform::SimServices>(
-      platform::defaultSettings(), nullptr,
-      [shared](const std::string& name) -> std::unique_ptr<platform::StoreDevice> {
-        if (name == "quovelt") return std::make_unique<platform::MemoryDevice>(shared);
-        return std::make_unique<platform::MemoryDevice>();
-      });
+  sim = std::make_unique<platform::SimServices>();
+  sim->disks["quovelt"] = disk;  // the saved game; every other store starts empty
   sim->app.setArchitecture("ARM");
   plat = sim->platform();
   stage = std::make_unique<rt::Stage>(lib, classes);
