@@ -36,8 +36,9 @@ void Game::start(rt::Stage& stage) {
 
 namespace {
 
-// Splits "MyVar.x" / "Ads.x" / "x" into where to look and the field name.
-void splitName(const std::string& name, std::string& owner, std::string& field) {
+// Splits "MyVar.x" / "Ads.x" / "x" into where to look and the field name. False with a message
+// for another owner.
+bool splitName(const std::string& name, std::string& owner, std::string& field, std::string& error) {
   auto dot = name.find('.');
   if (dot == std::string::npos) {
     owner.clear();
@@ -46,6 +47,11 @@ void splitName(const std::string& name, std::string& owner, std::string& field) 
     owner = name.substr(0, dot);
     field = name.substr(dot + 1);
   }
+  if (owner != "" && owner != "MyVar" && owner != "Ads") {
+    error = "unknown owner \"" + owner + "\" (use MyVar.<field> or Ads.<field>)";
+    return false;
+  }
+  return true;
 }
 
 const FieldDesc* findIn(const std::vector<FieldDesc>& v, const std::string& n) {
@@ -58,11 +64,7 @@ const FieldDesc* findIn(const std::vector<FieldDesc>& v, const std::string& n) {
 
 bool Game::getField(const std::string& name, nlohmann::json& out, std::string& error) const {
   std::string owner, field;
-  splitName(name, owner, field);
-  if (owner != "" && owner != "MyVar" && owner != "Ads") {
-    error = "unknown owner \"" + owner + "\" (use MyVar.<field> or Ads.<field>)";
-    return false;
-  }
+  if (!splitName(name, owner, field, error)) return false;
   if (owner != "Ads") {
     if (const FieldDesc* f = MyVar::field(field)) {
       out = fieldToJson(*f);
@@ -89,11 +91,7 @@ bool Game::getField(const std::string& name, nlohmann::json& out, std::string& e
 
 bool Game::setField(const std::string& name, const nlohmann::json& value, std::string& error) {
   std::string owner, field;
-  splitName(name, owner, field);
-  if (owner != "" && owner != "MyVar" && owner != "Ads") {
-    error = "unknown owner \"" + owner + "\" (use MyVar.<field> or Ads.<field>)";
-    return false;
-  }
+  if (!splitName(name, owner, field, error)) return false;
   const FieldDesc* f = nullptr;
   std::vector<FieldDesc> shellFields;
   if (owner != "Ads") f = MyVar::field(field);
