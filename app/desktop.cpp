@@ -117,7 +117,7 @@ int runDesktop(const DesktopOptions& o) {
       auto game = std::make_unique<game::Game>(p);
       rt::Stage stage(lib, classes, stageW, stageH);
       extensions.setStage(&stage);
-      game->start(stage);
+      launchGame(*game, stage, appl);
       network.poll();  // takes note of the interfaces; changes fire from the next poll on
 
       // Only one finger plays at a time; the mouse is that finger when no touch is down.

@@ -278,7 +278,7 @@ std::unique_ptr<Driver> Driver::create(const HeadlessOptions& options, std::stri
   m.sim->setStage(m.stage.get());
   m.game = std::make_unique<game::Game>(m.platform);
   m.inspector = std::make_unique<Inspector>(*m.stage, m.game.get());
-  m.game->start(*m.stage);
+  launchGame(*m.game, *m.stage, m.sim->app);
   if (!m.stage->root()) {
     error = "the game did not put its shell on stage";
     return nullptr;

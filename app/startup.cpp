@@ -9,6 +9,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "shell/Game.h"
+
 namespace app {
 namespace fs = std::filesystem;
 
@@ -103,6 +105,11 @@ bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes,
     return false;
   }
   return true;
+}
+
+void launchGame(game::Game& game, rt::Stage& stage, platform::App& app) {
+  game.start(stage);
+  app.activate.emit();
 }
 
 bool loadSettings(const std::string& file, platform::Settings& out, std::string& error) {

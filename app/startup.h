@@ -8,6 +8,11 @@
 #include "platform/platform.h"
 #include "rt/clip.h"
 #include "rt/content.h"
+#include "rt/stage.h"
+
+namespace game {
+class Game;
+}
 
 namespace app {
 
@@ -27,6 +32,11 @@ bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes,
 
 // Reads a settings file over the built-in defaults; an empty name gives the defaults.
 bool loadSettings(const std::string& file, platform::Settings& out, std::string& error);
+
+// Starts the game on the stage (the shell's frame 1 installs its app handlers), then delivers
+// one activate event, as a phone's platform does at launch: the app is in front from the start,
+// so keep-awake goes on without waiting for the app to be hidden and shown once.
+void launchGame(game::Game& game, rt::Stage& stage, platform::App& app);
 
 // Reads a file whole; false when it cannot be read.
 bool readFile(const std::string& path, std::string& out);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/driver.h"
 #include "support/driver_client.h"
 
 namespace {
@@ -237,6 +238,26 @@ TEST(Driver, AppEventsAndExtensionsAnswer) {
     EXPECT_EQ(d.cmd(std::string("ext ") + ext + " supported")["ok"], true) << ext;
   }
   EXPECT_EQ(d.cmd("ext ads event received")["ok"], true);
+}
+
+// A phone's platform delivers activate at launch: keep-awake is on from the splash on, and the
+// return handler that runs with it starts no music before a game is under way.
+TEST(Driver, LaunchDeliversActivateWithoutStartingMusic) {
+  std::string error;
+  auto d = app::Driver::create({ESCAPE_ASSETS, "", "", ""}, error);
+  ASSERT_NE(d, nullptr) << error;
+  platform::SimServices& sim = d->sim();
+  EXPECT_TRUE(sim.app.keepAwake());
+  EXPECT_TRUE(sim.audio.history().empty());
+  EXPECT_FALSE(sim.audio.musicPlaying());
+  auto ask = [&](const std::string& line) { return json::parse(d->handle(line)); };
+  EXPECT_EQ(ask("get Ads.timedeactive")["value"], false);
+  // The splash runs on to the menu as always, in silence.
+  ASSERT_EQ(ask("settle")["ok"], true);
+  EXPECT_EQ(ask("screen")["label"], "playpage");
+  EXPECT_FALSE(sim.audio.musicPlaying());
+  for (const auto& p : sim.audio.history()) EXPECT_NE(p.name, "bgSound");
+  EXPECT_TRUE(sim.app.keepAwake());
 }
 
 TEST(Driver, PlayAndNextReachTheFirstScene) {

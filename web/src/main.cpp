@@ -254,7 +254,7 @@ int main() {
        std::initializer_list<platform::SimExtensionBase*>{p.ads.get(), p.video.get(), p.rating.get()})
     e->setStage(p.stage.get());
   p.inspector = std::make_unique<app::Inspector>(*p.stage, p.game.get());
-  p.game->start(*p.stage);
+  app::launchGame(*p.game, *p.stage, p.appl);
 
   emscripten_set_touchstart_callback("#canvas", nullptr, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback("#canvas", nullptr, EM_TRUE, onTouch);
