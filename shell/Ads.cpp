@@ -306,7 +306,8 @@ std::vector<FieldDesc> Ads::fields() {
   auto add = [&](const char* name, FieldKind k, void* p, bool saved, std::function<void()> start,
                  FieldRule rule = {}) { v.push_back({name, k, p, saved, rule, std::move(start)}); };
   using K = FieldKind;
-  add("score", K::Int, &score, true, [this] { score = 0; });
+  // Score and play time only count up from 0.
+  add("score", K::Int, &score, true, [this] { score = 0; }, {0, INT32_MAX});
   add("timerunss", K::Int, &timerunss, true, [this] { timerunss = 0; }, {0, INT32_MAX});
   add("min", K::Text, &min, true, [this] { min.clear(); });
   add("sec", K::Text, &sec, true, [this] { sec.clear(); });

@@ -1,6 +1,7 @@
 // The game clock (play time as mm:ss and the score, 7 points a counted second) and the break
 // timer (a break screen every 480 counted seconds).
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 #include "shell/Ads.h"
@@ -40,10 +41,12 @@ void Ads::showClock() {
   if (auto* tt = dynamic_cast<rt::TextField*>(tmt->child("timer_txt"))) tt->text = min + ":" + sec;
 }
 
+// Play time and score stop at the largest 32-bit integer (some 68 years of play) rather than
+// run over into negative numbers; only a damaged save starts near it.
 void Ads::gametimer() {
   if (clocksPaused()) return;
-  timerunss += 1;
-  score += 7;
+  if (timerunss < INT32_MAX) timerunss += 1;
+  score = score > INT32_MAX - 7 ? INT32_MAX : score + 7;
   showClock();
 }
 

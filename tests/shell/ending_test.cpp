@@ -9,6 +9,15 @@ namespace {
 using game::Ads;
 using game::MyVar;
 
+// What the final escape view does at the end of its animation.
+void showEnding(Ads* d) {
+  d->stopBreakTimer();
+  MyVar::TopCount = 0;
+  d->gameStatus = true;
+  d->stopGameClock();
+  d->gotoAndStop("finalpages");
+}
+
 class Ending : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -17,14 +26,7 @@ class Ending : public ::testing::Test {
     d = game::doc();
     ASSERT_NE(d, nullptr);
   }
-  // What the final escape view does at the end of its animation.
-  void escape() {
-    d->stopBreakTimer();
-    MyVar::TopCount = 0;
-    d->gameStatus = true;
-    d->stopGameClock();
-    d->gotoAndStop("finalpages");
-  }
+  void escape() { showEnding(d); }
   std::unique_ptr<Local> l;
   Ads* d = nullptr;
 };
@@ -47,6 +49,34 @@ TEST_F(Ending, ShowsTheScoreAsPlainDigitsAndStopsEverything) {
   l->advance(3000);
   EXPECT_EQ(d->timerunss, t);
   EXPECT_EQ(d->timeCnt, 480);
+}
+
+// A damaged store with a score and a play time at the very top of the integer range: the
+// clock stops counting there instead of running over into negative numbers.
+TEST(EndingOfADamagedStore, ScoreAndPlayTimeStopAtTheTopOfTheirRange) {
+  auto disk = std::make_shared<platform::MemoryDisk>();
+  disk->copy = R"({"lastFrame": 4, "score": 2147483640, "timerunss": 2147483646, "timeCnt": 300})";
+  Local l(disk);
+  l.advance(kSplashMs);
+  l.sim->ads.closeInterstitial();
+  ASSERT_TRUE(l.tap(l.find("loadbtn")));
+  l.advance(200);
+  ASSERT_EQ(l.label(), "main");
+  Ads* d = game::doc();
+  EXPECT_EQ(d->score, 2147483640);
+  EXPECT_EQ(d->timerunss, 2147483646);
+  l.advance(5000);
+  EXPECT_EQ(d->timerunss, 2147483647);
+  EXPECT_EQ(d->score, 2147483647);
+  EXPECT_EQ(d->min, "35791394");
+  EXPECT_EQ(d->sec, "07");
+  auto* clock = dynamic_cast<rt::TextField*>(l.find("tmt/timer_txt"));
+  ASSERT_NE(clock, nullptr);
+  EXPECT_EQ(clock->text, "35791394:07");
+  EXPECT_EQ(d->timeCnt, 295);  // the break countdown goes on as ever
+  showEnding(d);
+  ASSERT_EQ(l.label(), "finalpages");
+  EXPECT_EQ(d->total_txt->text, "2147483647");
 }
 
 TEST_F(Ending, ZeroScoreShowsOneDigit) {

@@ -219,6 +219,27 @@ TEST(Save, HandEditedStoreLoadsStartValuesForWhatDoesNotFit) {
   EXPECT_EQ(dev["lastFrame"], 6);
 }
 
+// Score and play time only ever count up from 0: a negative stored value is damage.
+TEST(Save, NegativeScoreOrPlayTimeLoadsAsZeroAndIsLogged) {
+  TempDir dir;
+  dir.write("quovelt.json",
+            json({{"lastFrame", 5}, {"score", -70}, {"timerunss", -10}, {"timeCnt", 300}}).dump());
+  Player g(dir.path());
+  g.toMenu();
+  g.tap("loadbtn");
+  g.wait(200);
+  ASSERT_EQ(g.label(), "f1");
+  EXPECT_EQ(g.get("Ads.score"), 0);
+  EXPECT_EQ(g.get("Ads.timerunss"), 0);
+  EXPECT_EQ(g.text("tmt/timer_txt"), "00:00");
+  std::string log = g.d.log();
+  EXPECT_NE(log.find("saved game: key \"score\""), std::string::npos) << log;
+  EXPECT_NE(log.find("saved game: key \"timerunss\""), std::string::npos) << log;
+  g.wait(2000);
+  EXPECT_EQ(g.get("Ads.score"), 14);
+  EXPECT_EQ(g.get("Ads.timerunss"), 2);
+}
+
 TEST(Save, StoreWithoutASceneUnderLastFrameOffersNoContinue) {
   for (json last : {json(0), json(-3), json(2), json(11), json("7"), json()}) {
     TempDir dir;
