@@ -119,10 +119,10 @@ void Ads::frame2() {
   if (play_btn) play_btn->addListener(TouchKind::Press, this, &Ads::playNow1);
 
   // Continue is offered for a saved game: a store that holds something and a scene frame
-  // under "lastFrame".
+  // under "lastFrame", read as the load will read it.
   platform::KeyValueStore* so = MyVar::so;
   if (!so || so->size() == 0) return;
-  int32_t last = so->getInt("lastFrame");
+  int32_t last = storedLastFrame();
   if (last >= 4 && last <= 10 && loadbtn) {
     loadbtn->gotoAndStop(2);
     loadbtn->visible = true;

@@ -151,6 +151,9 @@ class Ads : public rt::Clip {
   void saveFun();
   void loadFun();
   void clearStore();
+  // The scene frame stored under "lastFrame", read as the load reads it (a whole real counts);
+  // 0 when the store has none, or none the load would accept.
+  static int32_t storedLastFrame();
 
   // ================================================================ navigation (Navigation.cpp)
   void sceneEntry();  // frame script of frames 4..10

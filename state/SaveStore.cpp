@@ -69,6 +69,19 @@ void Ads::loadFun() {
   once = false;
 }
 
+int32_t Ads::storedLastFrame() {
+  const platform::KeyValueStore* so = MyVar::so;
+  const FieldDesc* field = MyVar::field("lastFrame");
+  const platform::Value* v = so && field ? so->get("lastFrame") : nullptr;
+  if (!v) return 0;
+  // The record's own field description, pointed at a local: same kinds, same range.
+  int32_t frame = 0;
+  FieldDesc probe = *field;
+  probe.ptr = &frame;
+  std::string why;
+  return fieldFromValue(probe, *v, why) ? frame : 0;
+}
+
 void Ads::clearStore() {
   if (MyVar::so) MyVar::so->clear();
 }

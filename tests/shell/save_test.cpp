@@ -240,8 +240,24 @@ TEST(Save, NegativeScoreOrPlayTimeLoadsAsZeroAndIsLogged) {
   EXPECT_EQ(g.get("Ads.timerunss"), 2);
 }
 
+// A whole number written as a real ("7.0", as another writer of the file may put it) names the
+// same scene for the menu as for the load.
+TEST(Save, LastFrameWrittenAsARealStillOffersContinue) {
+  TempDir dir;
+  dir.write("quovelt.json", R"({"lastFrame": 7.0, "score": 70, "timerunss": 10, "timeCnt": 300})");
+  Player g(dir.path());
+  g.toMenu();
+  EXPECT_EQ(g.clip("loadbtn")["frame"], 2);
+  EXPECT_EQ(g.clip("loadbtn")["armed"], json::array({"click"}));
+  g.tap("loadbtn");
+  g.wait(200);
+  EXPECT_EQ(g.label(), "f3");
+  EXPECT_EQ(g.get("MyVar.lastFrame"), 7);
+  EXPECT_EQ(g.get("Ads.score"), 70);
+}
+
 TEST(Save, StoreWithoutASceneUnderLastFrameOffersNoContinue) {
-  for (json last : {json(0), json(-3), json(2), json(11), json("7"), json()}) {
+  for (json last : {json(0), json(-3), json(2), json(11), json("7"), json(7.5), json(11.0), json()}) {
     TempDir dir;
     json store = {{"score", 70}, {"timerunss", 10}};
     if (!last.is_null()) store["lastFrame"] = last;
