@@ -14,7 +14,9 @@
 // hand or damaged. A missing key, a value of the wrong type, a number out of range or a list
 // holding something other than the item ids or hotspot numbers that belong there loads as the
 // field's start value (and is logged), so a bad save can never break the game that continues it.
+// The open view number (TopCount) is checked against the saved scene's hotspot list as well.
 #include <string>
+#include <vector>
 
 #include "shell/Ads.h"
 #include "state/Fields.h"
@@ -41,6 +43,25 @@ void loadField(const platform::KeyValueStore& so, const FieldDesc& f) {
   }
 }
 
+// The open view belongs to the saved scene: 0 (none), or a hotspot still listed for the scene
+// at "lastFrame" (MArr1 for "main" at frame 4 .. MArr7 for "f6" at frame 10). Anything else
+// would open a view of that number in whichever scene is entered next.
+void checkOpenView() {
+  int32_t top = MyVar::TopCount;
+  if (top == 0) return;
+  int k = MyVar::lastFrame - 3;
+  const FieldDesc* list = k >= 1 && k <= 7 ? MyVar::field("MArr" + std::to_string(k)) : nullptr;
+  if (list) {
+    const auto& hotspots = *static_cast<const std::vector<int>*>(list->ptr);
+    for (size_t i = 1; i < hotspots.size(); ++i)
+      if (hotspots[i] == top) return;
+  }
+  logError("saved game: key \"TopCount\" (" + std::to_string(top) + ") is no open hotspot of " +
+           (list ? std::string("the saved scene (") + list->name + ")" : std::string("any saved scene")) +
+           "; it starts afresh");
+  MyVar::TopCount = 0;
+}
+
 }  // namespace
 
 void Ads::saveFun() {
@@ -62,6 +83,7 @@ void Ads::loadFun() {
     if (f.saved) loadField(*so, f);
   for (const FieldDesc& f : fields())
     if (f.saved) loadField(*so, f);
+  checkOpenView();
   array = MyVar::array;
   dummyarry = arr;
   // "once" is never written, so it reads back as false; a hand-written true is not believed

@@ -256,6 +256,47 @@ TEST(Save, LastFrameWrittenAsARealStillOffersContinue) {
   EXPECT_EQ(g.get("Ads.score"), 70);
 }
 
+// The open view belongs to the saved scene: a stored number that is no hotspot still listed
+// there is dropped on load, so it cannot open a view of that number in the next scene entered.
+TEST(Save, OpenViewIsKeptOnlyWhenItIsAListedHotspotOfTheSavedScene) {
+  struct Case {
+    int top;
+    json marr6;  // null: the start list of "f5" ("", 1..6)
+    bool kept;
+  };
+  const Case cases[] = {
+      {8, nullptr, false},                         // "f5" has no hotspot 8 ("f6" has)
+      {3, json::array({"", 1, 2, 4, 5, 6}), false},  // hotspot 3 is done with
+      {3, nullptr, true},                          // open when saved: reopens
+      {0, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("TopCount " + std::to_string(c.top) + ", MArr6 " + c.marr6.dump());
+    TempDir dir;
+    json store = {{"lastFrame", 9}, {"TopCount", c.top}, {"timeCnt", 300}};
+    if (!c.marr6.is_null()) store["MArr6"] = c.marr6;
+    dir.write("quovelt.json", store.dump());
+    Player g(dir.path());
+    g.toMenu();
+    g.tap("loadbtn");
+    g.wait(200);
+    ASSERT_EQ(g.label(), "f5");
+    EXPECT_EQ(g.get("MyVar.TopCount"), c.kept ? c.top : 0);
+    bool open = c.kept && c.top != 0;
+    EXPECT_EQ(g.get("MyVar.HitClip"), open);
+    EXPECT_EQ(g.clip("Right_btn")["visible"], !open);
+    bool logged = g.d.log().find("saved game: key \"TopCount\"") != std::string::npos;
+    EXPECT_EQ(logged, !c.kept) << g.d.log();
+    if (open) continue;
+    // The next scene opens with no view and its arrows shown.
+    g.tap("Right_btn");
+    ASSERT_EQ(g.label(), "f6");
+    EXPECT_EQ(g.get("MyVar.TopCount"), 0);
+    EXPECT_EQ(g.get("MyVar.HitClip"), false);
+    EXPECT_EQ(g.clip("Right_btn")["visible"], true);
+  }
+}
+
 TEST(Save, StoreWithoutASceneUnderLastFrameOffersNoContinue) {
   for (json last : {json(0), json(-3), json(2), json(11), json("7"), json(7.5), json(11.0), json()}) {
     TempDir dir;
