@@ -123,6 +123,26 @@ TEST_F(Ending, PlayAgainResetsTheGameAndOffersNoContinue) {
   EXPECT_EQ(d->score, 14);
 }
 
+// Once a game has ended the track exists, but no game is in progress: returning from the
+// background on the ending, on the menu and in the introduction brings no music back.
+TEST_F(Ending, ReturningWithNoGameInProgressStartsNoMusic) {
+  auto awayAndBack = [&](const char* where) {
+    l->sim->app.deactivate.emit();
+    l->sim->app.activate.emit();
+    EXPECT_FALSE(l->sim->audio.musicPlaying()) << where;
+  };
+  ASSERT_TRUE(l->sim->audio.musicPlaying());
+  escape();
+  awayAndBack("ending");
+  ASSERT_TRUE(l->tap(l->find("again_btn")));
+  ASSERT_EQ(l->label(), "playpage");
+  awayAndBack("menu");
+  ASSERT_TRUE(l->tap(l->find("play_btn")));
+  l->advance(1000);
+  ASSERT_EQ(l->label(), "inst");
+  awayAndBack("introduction");
+}
+
 TEST_F(Ending, MusicSwitchedOffSurvivesPlayAgain) {
   ASSERT_TRUE(l->tap(d->mute_btn));
   l->advance(100);

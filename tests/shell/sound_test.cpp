@@ -1,4 +1,6 @@
-// Effects, the background loop and its restarts, and the mute panel, through the driver.
+// Effects, the background loop and its restarts, and the mute panel, through the driver (and
+// in this process where the exact plays of the loop are looked at).
+#include "shell/Ads.h"
 #include "shell/shell_support.h"
 
 namespace shelltest {
@@ -108,6 +110,61 @@ TEST(Sound, MusicRestartsAfterEachInterruptionWhenOn) {
   g.tap(kNoBtn);
   EXPECT_TRUE(g.music());
   EXPECT_FALSE(g.clip("watch_vid")["visible"].get<bool>());
+}
+
+// Every start of the loop (first scene, return from the background, music switched on) plays
+// the track "bgSound" from its start with the largest 32-bit repeat count.
+TEST(Sound, EveryStartOfTheLoopIsBgSoundFromTheStartRepeatedForever) {
+  Local l;
+  l.newGame();
+  game::Ads* d = game::doc();
+  auto loops = [&] {
+    std::vector<platform::RecordingAudio::Play> v;
+    for (const auto& p : l.sim->audio.history())
+      if (p.name == "bgSound" || p.repeat > 1) v.push_back(p);
+    return v;
+  };
+  ASSERT_EQ(loops().size(), 1u);
+  l.sim->app.deactivate.emit();
+  l.sim->app.activate.emit();
+  ASSERT_EQ(loops().size(), 2u);
+  ASSERT_TRUE(l.tap(d->mute_btn));
+  l.advance(100);
+  ASSERT_TRUE(l.tap(l.find("mute_bg/bg_snd")));  // off
+  ASSERT_TRUE(l.tap(l.find("mute_bg/bg_snd")));  // on again
+  ASSERT_EQ(loops().size(), 3u);
+  for (const auto& p : loops()) {
+    EXPECT_EQ(p.name, "bgSound");
+    EXPECT_EQ(p.startMs, 0);
+    EXPECT_EQ(p.repeat, 2147483647);
+  }
+  EXPECT_TRUE(l.sim->audio.musicPlaying());
+  EXPECT_EQ(l.sim->audio.musicName(), "bgSound");
+}
+
+// Until the first scene of a game there is no music to bring back: leaving and returning on
+// the menu, in the introduction and during the fade after Next leaves it off.
+TEST(Sound, ReturningBeforeTheFirstSceneStartsNoMusic) {
+  TempDir dir;
+  Player g(dir.path());
+  auto awayAndBack = [&](const char* where) {
+    g.cmd("event deactivate");
+    g.cmd("event activate");
+    EXPECT_FALSE(g.music()) << where;
+  };
+  awayAndBack("splash");
+  g.toMenu();
+  awayAndBack("menu");
+  g.tap("play_btn");
+  g.wait(1000);
+  ASSERT_EQ(g.label(), "inst");
+  awayAndBack("introduction");
+  g.tap("next_btn");
+  ASSERT_EQ(g.get("Ads.gametimeStart"), true);
+  awayAndBack("fade after Next");
+  g.wait(400);
+  ASSERT_EQ(g.label(), "main");
+  EXPECT_TRUE(g.music());
 }
 
 TEST(Sound, EveryRunStartsWithMusicAndEffectsOn) {
