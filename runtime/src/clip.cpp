@@ -19,7 +19,11 @@ Transform inverse(const Transform& t) {
 }  // namespace
 
 Clip::Clip() = default;
-Clip::~Clip() = default;
+Clip::~Clip() {
+  // Children kept alive elsewhere must not reach a parent that is gone.
+  for (auto& c : children_)
+    if (c && c->parent_ == this) c->parent_ = nullptr;
+}
 
 const std::string& Clip::className() const {
   static const std::string none;

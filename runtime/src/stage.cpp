@@ -16,18 +16,24 @@ constexpr int kMaxBuildDepth = 64;
 double frameTime(int64_t k) { return double(k) * 1000.0 / kFps; }
 }  // namespace
 
+// Timers and tweens hold their clips weakly: a clip may be freed without ever being destroyed
+// on stage (made and never added, or inside a made parent that was let go), and then its timers
+// and tweens are dropped before they would run.
 struct Stage::Timer {
   TimerId id;
   double start, period, due;
   int64_t fired = 0;
   bool repeat;
   std::function<void()> fn;
-  const Clip* owner = nullptr;
+  bool owned = false;
+  std::weak_ptr<Clip> owner;
+  bool orphaned() const { return owned && owner.expired(); }
+  bool ownedBy(const Clip* c) const { return owned && owner.lock().get() == c; }
 };
 
 struct Stage::Tween {
   TweenId id;
-  Clip* target;
+  std::weak_ptr<Clip> target;
   double start, end;
   Easing easing;
   bool has[5] = {};
@@ -35,6 +41,8 @@ struct Stage::Tween {
   bool curve = false;
   Point control;  // quadratic curve control point (position moves through `through` midway)
   std::function<void()> done;
+  bool orphaned() const { return target.expired(); }
+  bool of(const Clip* c) const { return target.lock().get() == c; }
 };
 
 namespace {
@@ -136,6 +144,7 @@ void Stage::runDue(double target) {
   if (depth_ > 0) return;  // advancing from inside a callback would reorder events
   ++depth_;
   for (;;) {
+    dropOrphans();
     Timer* tm = nullptr;
     for (auto& t : timers_)
       if (!tm || t->due < tm->due || (t->due == tm->due && t->id < tm->id)) tm = t.get();
@@ -162,10 +171,13 @@ void Stage::runDue(double target) {
       auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](auto& p) { return p.get() == tw; });
       std::unique_ptr<Tween> done = std::move(*it);
       tweens_.erase(it);
-      if (done->target->alive()) {
+      std::shared_ptr<Clip> target = done->target.lock();
+      if (!target) continue;  // let go of since the last step: dropped without its callback
+      if (target->alive()) {
         for (int k = 0; k < 5; ++k)
-          if (done->has[k]) *prop(*done->target, k) = done->to[k];
+          if (done->has[k]) *prop(*target, k) = done->to[k];
       }
+      target.reset();
       if (done->done) done->done();
     } else {
       frameTick();
@@ -212,9 +224,16 @@ void Stage::retire(std::shared_ptr<Clip> c) {
 }
 
 void Stage::clipDestroyed(Clip* c) {
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](auto& t) { return t->owner == c; }),
+  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](auto& t) { return t->ownedBy(c); }),
                 timers_.end());
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [&](auto& t) { return t->target == c; }),
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [&](auto& t) { return t->of(c); }),
+                tweens_.end());
+}
+
+void Stage::dropOrphans() {
+  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](auto& t) { return t->orphaned(); }),
+                timers_.end());
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](auto& t) { return t->orphaned(); }),
                 tweens_.end());
 }
 
@@ -231,7 +250,11 @@ int Stage::playingClips() const { return countPlaying(top_.get()); }
 // ---------------------------------------------------------------- timers
 
 TimerId Stage::setTimeout(double ms, std::function<void()> fn, Clip* owner) {
-  if (owner && !owner->alive()) return 0;
+  std::weak_ptr<Clip> held;
+  if (owner) {
+    held = owner->weak_from_this();
+    if (!owner->alive() || held.expired()) return 0;
+  }
   if (!(ms > 0)) ms = 0;
   auto t = std::make_unique<Timer>();
   t->id = nextId_++;
@@ -240,7 +263,8 @@ TimerId Stage::setTimeout(double ms, std::function<void()> fn, Clip* owner) {
   t->due = now_ + ms;
   t->repeat = false;
   t->fn = std::move(fn);
-  t->owner = owner;
+  t->owned = owner != nullptr;
+  t->owner = std::move(held);
   TimerId id = t->id;
   timers_.push_back(std::move(t));
   return id;
@@ -260,20 +284,21 @@ void Stage::clearTimer(TimerId id) {
 }
 
 bool Stage::timerActive(TimerId id) const {
-  return std::any_of(timers_.begin(), timers_.end(), [&](auto& t) { return t->id == id; });
+  return std::any_of(timers_.begin(), timers_.end(), [&](auto& t) { return t->id == id && !t->orphaned(); });
 }
 
 int Stage::pendingTimeouts() const {
-  return static_cast<int>(std::count_if(timers_.begin(), timers_.end(), [](auto& t) { return !t->repeat; }));
+  return static_cast<int>(
+      std::count_if(timers_.begin(), timers_.end(), [](auto& t) { return !t->repeat && !t->orphaned(); }));
 }
 
 // ---------------------------------------------------------------- tweens
 
 TweenId Stage::tween(Clip* target, const TweenTo& to, double ms, Easing e, std::function<void()> done) {
-  if (!target || !target->alive()) return 0;
+  if (!target || !target->alive() || target->weak_from_this().expired()) return 0;
   auto tw = std::make_unique<Tween>();
   tw->id = nextId_++;
-  tw->target = target;
+  tw->target = target->weak_from_this();
   tw->start = now_;
   tw->end = now_ + (ms > 0 ? ms : 0);
   tw->easing = e;
@@ -300,7 +325,7 @@ TweenId Stage::tween(Clip* target, const TweenTo& to, double ms, Easing e, std::
   // with nothing to animate is dropped without its callback.
   tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
                                [&](std::unique_ptr<Tween>& old) {
-                                 if (old->target != target) return false;
+                                 if (!old->of(target)) return false;
                                  bool any = false, touched = false;
                                  for (int k = 0; k < 5; ++k) {
                                    if (old->has[k] && tw->has[k]) {
@@ -318,7 +343,8 @@ TweenId Stage::tween(Clip* target, const TweenTo& to, double ms, Easing e, std::
 }
 
 void Stage::applyTween(Tween& tw, double t) {
-  if (!tw.target->alive()) return;
+  std::shared_ptr<Clip> target = tw.target.lock();
+  if (!target || !target->alive()) return;
   double dur = tw.end - tw.start;
   double p = dur > 0 ? (t - tw.start) / dur : 1;
   double q = ease(tw.easing, std::clamp(p, 0.0, 1.0));
@@ -331,16 +357,18 @@ void Stage::applyTween(Tween& tw, double t) {
     } else {
       v = tw.from[k] + (tw.to[k] - tw.from[k]) * q;
     }
-    *prop(*tw.target, k) = v;
+    *prop(*target, k) = v;
   }
 }
 
 void Stage::stopTweens(Clip* target) {
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [&](auto& t) { return t->target == target; }),
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [&](auto& t) { return t->of(target); }),
                 tweens_.end());
 }
 
-int Stage::runningTweens() const { return static_cast<int>(tweens_.size()); }
+int Stage::runningTweens() const {
+  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->orphaned(); }));
+}
 
 // ---------------------------------------------------------------- touch
 

@@ -176,6 +176,42 @@ TEST_F(Clock, TimerOfADestroyedOwnerIsDropped) {
   EXPECT_EQ(fired, 1);
 }
 
+// Clips let go of without ever being destroyed on stage: one made and never added, one inside a
+// made parent, and one moved off the stage into that parent. Their tweens and owned timers go
+// with them (no callback, no touching freed memory); a clip still held keeps its own.
+TEST_F(Clock, TweensAndTimersOfAClipLetGoAreDropped) {
+  int fired = 0, done = 0, keptFired = 0;
+  std::shared_ptr<Clip> loose = st().create("Box");
+  std::shared_ptr<Clip> holder = st().create("Root");
+  holder->addChild(a->shared_from_this());  // moved, not destroyed
+  std::shared_ptr<Clip> kept = st().create("Box");
+  for (Clip* c : {loose.get(), holder->child("b"), a}) {
+    ASSERT_NE(st().tween(c, TweenTo().setX(100).setAlpha(0), 200, Easing::Linear, [&] { ++done; }), 0);
+    ASSERT_NE(st().setTimeout(100, [&] { ++fired; }, c), 0);
+    ASSERT_NE(st().setInterval(50, [&] { ++fired; }, c), 0);
+  }
+  st().setTimeout(100, [&] { ++keptFired; }, kept.get());
+  st().tween(kept.get(), TweenTo().setX(40), 200, Easing::Linear);
+  EXPECT_EQ(st().runningTweens(), 4);
+  loose.reset();
+  holder.reset();
+  EXPECT_EQ(st().runningTweens(), 1);
+  EXPECT_EQ(st().pendingTimeouts(), 1);
+  st().advance(1000);
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(keptFired, 1);
+  EXPECT_DOUBLE_EQ(kept->x, 40);
+  EXPECT_EQ(st().runningTweens(), 0);
+
+  // A child kept after its made parent is let go has no parent any more, not a freed one.
+  std::shared_ptr<Clip> box = st().create("Root");
+  std::shared_ptr<Clip> child = box->child("a")->shared_from_this();
+  box.reset();
+  EXPECT_EQ(child->parent(), nullptr);
+  EXPECT_DOUBLE_EQ(child->localToGlobal({1, 2}).x, child->x + 1);
+}
+
 // At one instant: timers, then tween completions, then the frame tick (tweens, then clips).
 class Counter : public Clip {
  public:

@@ -10,7 +10,10 @@
 //      depth-first stacking order, as they were at the start of the tick).
 // Touch input is delivered between advances. Destroyed clips are freed after each advance and
 // each touch, so raw pointers stay valid until the current call returns. Timers that act on a
-// clip should name it as their owner. advance() called from inside a callback does nothing.
+// clip should name it as their owner. Timers and tweens hold their clips weakly: a clip that is
+// freed without being destroyed on stage (made by create() and let go, never added, or inside a
+// made parent that was let go) takes its tweens and owned timers with it, unrun. advance()
+// called from inside a callback does nothing.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -81,7 +84,8 @@ class Stage {
   void advanceFrame();       // advance to the next frame boundary
   int64_t frameCount() const { return frameCount_; }
 
-  // ---- timers (owner: the timer is dropped when that clip is destroyed)
+  // ---- timers (owner: the timer is dropped when that clip is destroyed or freed; an owner
+  // that is dead, or not held by a shared_ptr as every clip the stage makes is, gives 0)
   TimerId setTimeout(double ms, std::function<void()> fn, Clip* owner = nullptr);
   TimerId setInterval(double ms, std::function<void()> fn, Clip* owner = nullptr);
   void clearTimer(TimerId id);
@@ -92,6 +96,8 @@ class Stage {
   // Animates `target` from its current values to `to` over `ms`. A new tween of a property
   // replaces a running one of the same property on the same target: the old tween stops
   // animating that property, and is dropped without its callback once it animates nothing.
+  // A tween whose target is destroyed or freed is dropped without its callback. A target that
+  // is dead, or not held by a shared_ptr, gives 0.
   TweenId tween(Clip* target, const TweenTo& to, double ms, Easing e = Easing::Default,
                 std::function<void()> done = {});
   void stopTweens(Clip* target);
@@ -125,6 +131,7 @@ class Stage {
   void frameTick();
   void collect();
   void applyTween(Tween& tw, double t);
+  void dropOrphans();  // timers and tweens whose clip has been freed
   double nextFrameTime() const;
 
   const Library& lib_;
