@@ -29,7 +29,8 @@
 //   screen                  "frame", "label" of the shell, "lock"
 //   event activate | deactivate | key [back|CODE] | invoke
 //                           the app event as the platform delivers it; after the back key the
-//                           app is left (deactivate) and the run ends
+//                           app is left (deactivate) and the run ends. Start-up has already
+//                           delivered one invoke and one activate, as a launch does
 //   network online | offline
 //   ext NAME MODE           NAME ads, video or rating; MODE supported, unsupported, fill, nofill
 //   ext NAME calls          "calls" the game made of it since the last ask
@@ -65,8 +66,9 @@ struct HeadlessOptions {
 
 class Driver {
  public:
-  // Loads and checks the content, reads the settings, makes the simulated platform and starts
-  // the game (the shell's frame 1 runs). Null with one message when start-up fails.
+  // Loads and checks the content, reads the settings, makes the simulated platform and launches
+  // the game (the shell's frame 1 runs, then the launch's invoke and activate come). Null with
+  // one message when start-up fails.
   static std::unique_ptr<Driver> create(const HeadlessOptions& options, std::string& error);
   ~Driver();
   Driver(const Driver&) = delete;

@@ -109,6 +109,7 @@ bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes,
 
 void launchGame(game::Game& game, rt::Stage& stage, platform::App& app) {
   game.start(stage);
+  app.invoke.emit();
   app.activate.emit();
 }
 

@@ -34,8 +34,10 @@ bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes,
 bool loadSettings(const std::string& file, platform::Settings& out, std::string& error);
 
 // Starts the game on the stage (the shell's frame 1 installs its app handlers), then delivers
-// one activate event, as a phone's platform does at launch: the app is in front from the start,
-// so keep-awake goes on without waiting for the app to be hidden and shown once.
+// what a phone's platform delivers at launch: one invoke (the app was launched, so the rating
+// prompt counts the launch) and one activate (the app is in front from the start, so keep-awake
+// goes on without waiting for the app to be hidden and shown once). Every frontend launches
+// through here, the headless driver too: each of its runs is one launch.
 void launchGame(game::Game& game, rt::Stage& stage, platform::App& app);
 
 // Reads a file whole; false when it cannot be read.

@@ -260,6 +260,40 @@ TEST(Driver, LaunchDeliversActivateWithoutStartingMusic) {
   EXPECT_TRUE(sim.app.keepAwake());
 }
 
+// The launches the rating prompt has counted, from its file beside the save (0 when it has
+// none yet).
+int ratingLaunches(const TempDir& dir) {
+  json state = json::parse(testsupport::readFile(dir.file("rating-prompt.json")), nullptr, false);
+  if (!state.is_object() || !state.contains("launches")) return 0;
+  return state["launches"].get<int>();
+}
+
+// A phone's system delivers invoke when it launches the app, and the game reports each launch
+// to the rating prompt; told 0, 3, 0, the prompt shows itself on the third launch.
+TEST(Driver, EveryLaunchIsReportedAndTheRatingPromptShowsOnTheThird) {
+  const std::string dialog = "clip ^overlay/SimRatingDialog";
+  TempDir dir;
+  for (int launch = 1; launch <= 3; ++launch) {
+    DriverClient d(dir.path());
+    ASSERT_EQ(d.cmd("wait 1000")["ok"], true);  // past the extension's answer delay
+    EXPECT_EQ(d.value(dialog, "ok"), launch == 3) << "launch " << launch;
+    EXPECT_EQ(ratingLaunches(dir), launch);
+    EXPECT_EQ(d.close(), 0);
+  }
+
+  // `event invoke` is the system bringing the app up again: it counts as a launch too.
+  TempDir fresh;
+  DriverClient d(fresh.path());
+  for (int invoked = 1; invoked <= 2; ++invoked) {
+    ASSERT_EQ(d.cmd("wait 1000")["ok"], true);
+    EXPECT_EQ(d.value(dialog, "ok"), false) << "launches reported: " << invoked;
+    ASSERT_EQ(d.cmd("event invoke")["ok"], true);
+  }
+  ASSERT_EQ(d.cmd("wait 1000")["ok"], true);
+  EXPECT_EQ(d.value(dialog, "ok"), true);
+  EXPECT_EQ(ratingLaunches(fresh), 3);
+}
+
 TEST(Driver, PlayAndNextReachTheFirstScene) {
   TempDir dir;
   DriverClient d(dir.path());
@@ -459,6 +493,8 @@ TEST(Desktop, WindowStartsAndLeavesCleanlyWithoutADisplay) {
   EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;
   // Still on the splash: leaving before the first scene saves nothing.
   EXPECT_FALSE(fs::exists(fs::path(dir.path()) / "quovelt.json"));
+  // The window is a launch like any other: the rating prompt has counted it.
+  EXPECT_EQ(ratingLaunches(dir), 1);
 
   r = testsupport::runEscape({"--help"});
   EXPECT_EQ(r.exitCode, 0);

@@ -157,6 +157,11 @@ async function main() {
     if ((await command(again, `clip ${ad}`)).ok) await tapClip(again, ad, 'click');
     const load = await command(again, 'clip loadbtn');
     check('a reload offers Continue', load.ok && load.armed.includes('click'), JSON.stringify(load));
+    // Each visit is a launch, and the rating prompt counts it beside the save.
+    const rating = await again.evaluate(() => window.localStorage.getItem('escape.rating-prompt'));
+    let launches = null;
+    try { launches = JSON.parse(rating).launches; } catch { /* checked below */ }
+    check('the rating prompt counts every visit as a launch', launches === 2, String(rating));
     check('read-only commands only', (await command(again, 'tap play_btn')).ok === false);
   } catch (e) {
     check('the page plays', false, e.stack || String(e));
