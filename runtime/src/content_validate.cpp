@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rt/clip.h"
@@ -172,6 +174,77 @@ class Checker {
           report(*s, placementName(i, p) + ": symbol " + quoted(p.symbol) +
                          " makes a clip of the wrong class for instance " + quoted(b.name));
       }
+    }
+    for (const Clip::Requirement& r : clip->requirements()) checkRequirement(*s, r);
+  }
+
+  // A path the class reaches by instance names: the first name on the class's own frames, each
+  // further one anywhere in the symbol placed under the name before it.
+  void checkRequirement(const Symbol& s, const Clip::Requirement& r) {
+    const std::string what = "the class requires " + quoted(r.path);
+    std::vector<std::string> names;
+    for (size_t from = 0;;) {
+      size_t slash = r.path.find('/', from);
+      names.push_back(r.path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+      if (slash == std::string::npos) break;
+      from = slash + 1;
+    }
+    if (std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.empty(); })) {
+      report(s, what + ", which is not a path of instance names joined by '/'");
+      return;
+    }
+    int first = r.first, last = r.last;
+    if (first == 0) {
+      first = 1;
+      last = s.frames;
+      bool found = false;
+      for (const Placement& p : s.children) found = found || p.name == names[0];
+      if (!found) {
+        report(s, what + " but no child is named " + quoted(names[0]));
+        return;
+      }
+    } else {
+      if (last == 0) last = first;
+      if (first < 0 || first > last || last > s.frames) {
+        report(s, what + " on " + spanText(first, last) + ", outside the symbol's frames 1-" +
+                      std::to_string(s.frames));
+        return;
+      }
+      std::vector<int> missing;
+      for (int f = first; f <= last; ++f) {
+        bool placed = false;
+        for (const Placement& p : s.children)
+          placed = placed || (p.name == names[0] && p.first <= f && f <= p.last);
+        if (!placed) missing.push_back(f);
+      }
+      if (!missing.empty()) {
+        report(s, "instance " + quoted(names[0]) + " (the start of " + quoted(r.path) +
+                      ", required by the class) is missing on " + spanText(missing.front(), missing.back()));
+        return;
+      }
+    }
+    std::set<std::pair<std::string, size_t>> seen;  // (symbol, index of the next name) walked
+    for (const Placement& p : s.children) {
+      if (p.name != names[0] || p.last < first || p.first > last) continue;
+      if (const Symbol* cs = lib_.find(p.symbol)) follow(s, what, names, 1, *cs, seen);
+    }
+  }
+  // Every placement of names[k] in `in` must lead on to the end of the path. An unknown symbol
+  // on the way is reported on its own.
+  void follow(const Symbol& owner, const std::string& what, const std::vector<std::string>& names, size_t k,
+              const Symbol& in, std::set<std::pair<std::string, size_t>>& seen) {
+    if (k >= names.size() || !seen.insert({in.name, k}).second) return;
+    bool found = false;
+    for (const Placement& p : in.children) {
+      if (p.name != names[k]) continue;
+      found = true;
+      if (const Symbol* cs = lib_.find(p.symbol)) follow(owner, what, names, k + 1, *cs, seen);
+    }
+    if (!found) {
+      std::string reached = names[0];
+      for (size_t i = 1; i < k; ++i) reached += "/" + names[i];
+      report(owner, what + " but symbol " + quoted(in.name) + " (reached by " + quoted(reached) +
+                        ") has no child named " + quoted(names[k]));
     }
   }
 

@@ -2,6 +2,7 @@
 // names the file, the symbol and the problem, and a broken file adds nothing to the library.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -332,6 +333,91 @@ TEST(ContentCheck, EveryProblemIsListedNotOnlyTheFirst) {
                                 R"("symbol": "Nowhere")");
   auto problems = check(broken);
   EXPECT_EQ(problems.size(), 2u);
+}
+
+// ---------------------------------------------------------------- paths a class requires
+
+// A chest whose code reaches lid/latch/pin on frames 2 to 3 and tray/coin on any frame. On frame 1
+// the lid is a plain board without a latch, which the class never looks into.
+const char* kGoodChest = R"({"symbols": [
+  {"name": "Chest", "frames": 3, "children": [
+     {"name": "lid", "symbol": "Board", "frames": 1},
+     {"name": "lid", "symbol": "Cover", "frames": [2, 3]},
+     {"name": "tray", "symbol": "Tray", "frames": 1}
+   ]},
+  {"name": "Board"},
+  {"name": "Cover", "frames": 2, "children": [{"name": "latch", "symbol": "Latch", "frames": 2}]},
+  {"name": "Latch", "children": [{"symbol": "Board"}, {"name": "pin", "symbol": "Board"}]},
+  {"name": "Tray", "children": [{"name": "coin", "symbol": "Board"}]}
+]})";
+
+struct Chest : rt::Clip {
+  Chest() {
+    require("lid/latch/pin", 2, 3);
+    require("tray/coin");
+  }
+};
+
+// Checks the chest with its own requirements plus `extra` ones.
+std::vector<rt::ContentError> checkChest(const std::string& json,
+                                         std::vector<rt::Clip::Requirement> extra = {}) {
+  rt::Library lib;
+  rt::ContentError err;
+  EXPECT_TRUE(rt::parseContent("chest.json", json, lib, err)) << err.message();
+  rt::ClassRegistry reg;
+  reg.add("Chest", [extra] {
+    auto c = std::make_shared<Chest>();
+    for (const auto& r : extra) c->require(r.path, r.first, r.last);
+    return c;
+  });
+  return rt::validate(lib, reg);
+}
+
+struct PathCase {
+  const char* what;
+  const char* from;  // replaced in kGoodChest ("" = nothing replaced)
+  const char* to;
+  rt::Clip::Requirement extra;
+  const char* problem;  // the whole problem, the only one reported
+};
+
+const PathCase kPathFaults[] = {
+    {"a middle name missing", R"("name": "latch")", R"("name": "catch")", {},
+     R"(the class requires "lid/latch/pin" but symbol "Cover" (reached by "lid") has no child named "latch")"},
+    {"the last name missing", R"("name": "pin")", R"("name": "peg")", {},
+     R"(the class requires "lid/latch/pin" but symbol "Latch" (reached by "lid/latch") has no child named "pin")"},
+    {"one placement of the first name leads nowhere", R"("symbol": "Cover", "frames": [2, 3])",
+     R"("symbol": "Board", "frames": [2, 3])", {},
+     R"(the class requires "lid/latch/pin" but symbol "Board" (reached by "lid") has no child named "latch")"},
+    {"the first name missing on a required frame", R"("symbol": "Cover", "frames": [2, 3])",
+     R"("symbol": "Cover", "frames": 2)", {},
+     R"(instance "lid" (the start of "lid/latch/pin", required by the class) is missing on frame 3)"},
+    {"the first name placed nowhere", R"("name": "tray")", R"("name": "drawer")", {},
+     R"(the class requires "tray/coin" but no child is named "tray")"},
+    {"no frames named: every placement of the first name counts", "", "", {"lid/latch"},
+     R"(the class requires "lid/latch" but symbol "Board" (reached by "lid") has no child named "latch")"},
+    {"frames outside the symbol", "", "", {"lid", 3, 4},
+     R"(the class requires "lid" on frames 3-4, outside the symbol's frames 1-3)"},
+    {"an empty name in the path", "", "", {"tray//coin"},
+     R"(the class requires "tray//coin", which is not a path of instance names joined by '/')"},
+    {"a path ending in a slash", "", "", {"tray/coin/"},
+     R"(the class requires "tray/coin/", which is not a path of instance names joined by '/')"},
+};
+
+TEST(ContentCheck, RequiredPathsAreFollowedThroughThePlacedSymbols) {
+  for (const auto& p : checkChest(kGoodChest)) ADD_FAILURE() << "good chest: " << p.message();
+  // Deeper names may lie on any frame of their symbol; only the first one's frames are checked.
+  for (const auto& p : checkChest(kGoodChest, {{"lid/latch", 3}, {"lid", 1}, {"tray/coin", 1}}))
+    ADD_FAILURE() << "good chest: " << p.message();
+  for (const PathCase& c : kPathFaults) {
+    SCOPED_TRACE(c.what);
+    std::string json = *c.from ? replaced(kGoodChest, c.from, c.to) : kGoodChest;
+    std::vector<rt::Clip::Requirement> extra;
+    if (!c.extra.path.empty()) extra.push_back(c.extra);
+    auto problems = checkChest(json, extra);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].message(), std::string("chest.json: symbol Chest: ") + c.problem);
+  }
 }
 
 // Damaged copies of a good file (bytes cut, inserted and replaced at random, fixed seed): each is

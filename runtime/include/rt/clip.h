@@ -141,6 +141,23 @@ class Clip : public std::enable_shared_from_this<Clip> {
   };
   const std::vector<Binding>& bindings() const { return bindings_; }
 
+  // Declares an instance the class reaches by name below its children, such as
+  // child("drawer")->child("latch")->child("pin"): `path` is instance names joined by '/',
+  // relative to this clip ("drawer/latch/pin"). The first name must be placed on this clip's
+  // frames first..last (`last` 0: frame `first` alone; `first` 0: on some frame), and each
+  // further name somewhere (on any frame) in the symbol placed under the name before it; every
+  // such placement must lead on to the end of the path. Only the content check reads these
+  // (nothing changes at run time); a name the class holds in a field is declared with bind.
+  // (Named require, not requires: that word is a keyword from C++20 on.)
+  void require(const std::string& path, int first = 0, int last = 0) {
+    requirements_.push_back({path, first, last});
+  }
+  struct Requirement {
+    std::string path;
+    int first = 0, last = 0;
+  };
+  const std::vector<Requirement>& requirements() const { return requirements_; }
+
   // ---- display properties
   double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
   bool visible = true;
@@ -230,6 +247,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::vector<std::shared_ptr<Clip>> children_;
   std::map<int, std::function<void()>> scripts_;
   std::vector<Binding> bindings_;
+  std::vector<Requirement> requirements_;
   struct Listener {
     TouchKind kind;
     std::string key;

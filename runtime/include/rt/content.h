@@ -107,8 +107,9 @@ bool parseContent(const std::string& file, const std::string& text, Library& lib
 
 class ClassRegistry;
 // Checks the whole library: every referenced symbol exists, labels are unique and in range,
-// spans lie within the frame count, and every instance a registered class binds exists on the
-// frames where it is bound and has a compatible class. Returns every problem found.
+// spans lie within the frame count, every instance a registered class binds exists on the
+// frames where it is bound and has a compatible class, and every instance path a class requires
+// (Clip::require) can be followed through the placed symbols. Returns every problem found.
 std::vector<ContentError> validate(const Library& lib, const ClassRegistry& classes);
 
 }  // namespace rt
