@@ -104,12 +104,7 @@ int runDesktop(const DesktopOptions& o) {
     p.settings = &settings;
     p.openStore = stores;
 
-    render::Renderer painter([dir = o.assetsDir](const std::string& path, std::vector<uint8_t>& out) {
-      std::string bytes;
-      if (!readFile(dir + "/" + path, bytes)) return false;
-      out.assign(bytes.begin(), bytes.end());
-      return true;
-    });
+    Painter painter(o.assetsDir, &log);
     render::Canvas canvas(stageW, stageH);
 
     {

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "platform/desktop.h"
-#include "render/renderer.h"
 #include "shell/Game.h"
 #include "startup.h"
 
@@ -38,7 +37,7 @@ struct Driver::Impl {
   std::unique_ptr<rt::Stage> stage;
   std::unique_ptr<game::Game> game;
   std::unique_ptr<Inspector> inspector;
-  std::unique_ptr<render::Renderer> renderer;
+  std::unique_ptr<Painter> painter;
   bool quit = false;
 
   ~Impl() {
@@ -149,17 +148,8 @@ struct Driver::Impl {
   json screenshot(const Command& c) {
     std::string file = c.after(1);
     if (file.empty()) return errorReply("usage: screenshot FILE");
-    if (!renderer) {
-      std::string dir = options.assetsDir;
-      renderer = std::make_unique<render::Renderer>([dir](const std::string& path, std::vector<uint8_t>& out) {
-        std::string text;
-        if (!readFile(dir + "/" + path, text)) return false;
-        out.assign(text.begin(), text.end());
-        return true;
-      });
-    }
     render::Canvas canvas;
-    renderer->draw(*stage, canvas);
+    painter->draw(*stage, canvas);
     std::vector<uint8_t> png = render::encodePng(canvas);
     if (png.empty()) return errorReply("could not encode the picture");
     std::ofstream f(file, std::ios::binary | std::ios::trunc);
@@ -272,6 +262,8 @@ std::unique_ptr<Driver> Driver::create(const HeadlessOptions& options, std::stri
     devices = platform::fileStores(options.storeDir, &m.stderrLog);
   }
   m.sim = std::make_unique<platform::SimServices>(m.settings, &m.stderrLog, devices);
+  // Made at start-up, as the window's is, so that a missing font is reported at once.
+  m.painter = std::make_unique<Painter>(options.assetsDir, &m.sim->log);
   if (!options.architecture.empty()) m.sim->app.setArchitecture(options.architecture);
   m.platform = m.sim->platform();
   m.stage = std::make_unique<rt::Stage>(m.lib, m.classes);

@@ -51,9 +51,6 @@
 namespace game {
 class Game;
 }
-namespace render {
-class Renderer;
-}
 
 namespace app {
 

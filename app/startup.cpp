@@ -113,6 +113,29 @@ void launchGame(game::Game& game, rt::Stage& stage, platform::App& app) {
   app.activate.emit();
 }
 
+Painter::Painter(const std::string& assetsDir, platform::Log* log)
+    : assetsDir_(assetsDir),
+      renderer_(
+          [assetsDir](const std::string& path, std::vector<uint8_t>& out) {
+            std::string bytes;
+            if (!readFile(assetsDir + "/" + path, bytes)) return false;
+            out.assign(bytes.begin(), bytes.end());
+            return true;
+          },
+          kFont),
+      log_(log) {
+  if (!renderer_.fontLoaded() && log_)
+    log_->error(assetsDir + "/" + kFont + ": the font cannot be read; the game's texts will not show");
+}
+
+void Painter::draw(const rt::Stage& stage, render::Canvas& out) {
+  renderer_.draw(stage, out);
+  if (!log_) return;
+  for (const std::string& path : renderer_.missingAssets())
+    if (reported_.insert(path).second)
+      log_->error(assetsDir_ + "/" + path + ": the picture cannot be read; a magenta box shows in its place");
+}
+
 bool loadSettings(const std::string& file, platform::Settings& out, std::string& error) {
   out = platform::defaultSettings();
   if (file.empty()) return true;

@@ -2,10 +2,12 @@
 // and check every content file, read the settings. Any problem stops start-up with one message
 // that names the file, the symbol and the problem.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "render/renderer.h"
 #include "rt/clip.h"
 #include "rt/content.h"
 #include "rt/stage.h"
@@ -39,6 +41,24 @@ bool loadSettings(const std::string& file, platform::Settings& out, std::string&
 // goes on without waiting for the app to be hidden and shown once). Every frontend launches
 // through here, the headless driver too: each of its runs is one launch.
 void launchGame(game::Game& game, rt::Stage& stage, platform::App& app);
+
+// The renderer every frontend draws with, reading the art from the assets folder and logging
+// what it cannot draw: at once one line when the font did not load (text is then left out),
+// and after a draw one line for each picture missed for the first time (it shows as a magenta
+// box).
+class Painter {
+ public:
+  static constexpr const char* kFont = "fonts/DejaVuSans.ttf";
+  Painter(const std::string& assetsDir, platform::Log* log);
+  void draw(const rt::Stage& stage, render::Canvas& out);
+  const render::Renderer& renderer() const { return renderer_; }
+
+ private:
+  std::string assetsDir_;
+  render::Renderer renderer_;
+  platform::Log* log_;
+  std::set<std::string> reported_;
+};
 
 // Reads a file whole; false when it cannot be read.
 bool readFile(const std::string& path, std::string& out);

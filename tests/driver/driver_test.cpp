@@ -478,6 +478,48 @@ TEST(Driver, StartupProblemsStopWithOneMessage) {
   EXPECT_NE(r.exitCode, 0);
 }
 
+// Art that cannot be drawn is reported, not only left out: a missing font at start-up, a
+// missing picture once, the first time a draw needs it.
+TEST(Driver, MissingFontAndPicturesAreLogged) {
+  TempDir dir;
+  auto count = [](const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  };
+  // The shipped assets have all they need: nothing to report.
+  auto r = testsupport::runEscape({"--headless"}, "screenshot " + dir.file("whole.png") + "\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;
+
+  fs::path assets = fs::path(dir.path()) / "assets";
+  fs::copy(ESCAPE_ASSETS, assets, fs::copy_options::recursive);
+  fs::remove(assets / "fonts" / "DejaVuSans.ttf");
+  r = testsupport::runEscape({"--headless", "--assets", assets.string()}, "screen\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(count(r.err, "fonts/DejaVuSans.ttf"), 1) << r.err;
+  EXPECT_EQ(json::parse(r.out, nullptr, false)["ok"], true) << r.out;  // the game plays on
+
+  // The shell's background asks for a picture that is not there.
+  fs::copy_file(ESCAPE_ASSETS "/fonts/DejaVuSans.ttf", assets / "fonts" / "DejaVuSans.ttf");
+  fs::path shell = assets / "content" / "shell.json";
+  json content = json::parse(testsupport::readFile(shell.string()));
+  bool placed = false;
+  for (json& symbol : content["symbols"])
+    if (symbol["name"] == "Ads") {
+      symbol["art"].push_back(json::parse(
+          R"({"shapes": [{"type": "image", "box": [0, 0, 40, 40], "src": "pictures/lost.png"}]})"));
+      placed = true;
+    }
+  ASSERT_TRUE(placed);
+  std::ofstream(shell) << content.dump(1);
+  r = testsupport::runEscape({"--headless", "--assets", assets.string()},
+                             "screenshot " + dir.file("a.png") + "\nwait 100\nscreenshot " + dir.file("b.png") + "\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(count(r.err, "pictures/lost.png"), 1) << r.err;
+  EXPECT_EQ(count(r.err, "DejaVuSans"), 0) << r.err;
+}
+
 }  // namespace
 
 namespace {

@@ -72,7 +72,7 @@ struct Page {
   platform::Platform platform;
   std::unique_ptr<game::Game> game;
   std::unique_ptr<rt::Stage> stage;
-  std::unique_ptr<render::Renderer> renderer;
+  std::unique_ptr<app::Painter> painter;
   std::unique_ptr<app::Inspector> inspector;
   render::Canvas canvas;
   double lastTime = -1;
@@ -160,7 +160,7 @@ EM_BOOL onFrame(double time, void*) {
     js_set_hand(hand ? 1 : 0);
   }
   if (p.dirty || p.stage->frameCount() != p.drawnFrame) {
-    p.renderer->draw(*p.stage, p.canvas);
+    p.painter->draw(*p.stage, p.canvas);
     js_present(p.canvas.rgba.data(), p.canvas.width, p.canvas.height);
     p.drawnFrame = p.stage->frameCount();
     p.dirty = false;
@@ -240,12 +240,7 @@ int main() {
   p.platform.settings = &p.settings;
   p.platform.openStore = stores;
 
-  p.renderer = std::make_unique<render::Renderer>([](const std::string& path, std::vector<uint8_t>& out) {
-    std::string bytes;
-    if (!app::readFile(std::string(kAssets) + "/" + path, bytes)) return false;
-    out.assign(bytes.begin(), bytes.end());
-    return true;
-  });
+  p.painter = std::make_unique<app::Painter>(kAssets, &p.log);
   p.game = std::make_unique<game::Game>(p.platform);
   p.stage = std::make_unique<rt::Stage>(p.lib, p.classes);
   p.canvas = render::Canvas(int(p.stage->width()), int(p.stage->height()));
