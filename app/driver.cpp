@@ -15,6 +15,8 @@ namespace {
 constexpr double kDefaultSettleMs = 60000;
 // One command moves the clock by a day at most, so a slip of the finger cannot hang a run.
 constexpr double kMaxWaitMs = 86400000;
+// The same bound as the settings file's simDelayMs.
+constexpr double kMaxExtensionDelayMs = 600000;
 
 // The clip whose listener gets a touch on `hit`: the hit clip or its nearest ancestor that
 // listens; the hit clip itself when none does.
@@ -126,7 +128,7 @@ struct Driver::Impl {
 
   json ext(const Command& c) {
     const auto& a = c.args;
-    if (a.size() < 2) return errorReply("usage: ext NAME MODE|calls|event EVENT [ARG]");
+    if (a.size() < 2) return errorReply("usage: ext NAME MODE|calls|event EVENT [ARG]|delay MS");
     platform::SimExtensionBase* e = sim->extension(a[0]);
     if (!e) return errorReply("unknown extension: " + a[0] + " (ads, video or rating)");
     if (a[1] == "calls") {
@@ -138,6 +140,13 @@ struct Driver::Impl {
       std::string err;
       if (!e->emitEvent(a[2], a.size() == 4 ? a[3] : "", err))
         return errorReply(err.empty() ? "unknown event: " + a[2] : err);
+      return okReply();
+    }
+    if (a[1] == "delay") {
+      double ms = 0;
+      if (a.size() != 3 || !parseNumber(a[2], ms) || ms < 0 || ms > kMaxExtensionDelayMs)
+        return errorReply("usage: ext NAME delay MS (0 to 600000)");
+      e->setDelay(ms);
       return okReply();
     }
     if (a.size() != 2) return errorReply("usage: ext NAME MODE");

@@ -35,6 +35,8 @@
 //   ext NAME MODE           NAME ads, video or rating; MODE supported, unsupported, fill, nofill
 //   ext NAME calls          "calls" the game made of it since the last ask
 //   ext NAME event EVENT [ARG]
+//   ext NAME delay MS       how long the extension takes to answer from now on (0 to 600000;
+//                           at start simDelayMs of the settings)
 //   sounds                  "played" effects since the last ask, "music" whether the loop plays
 //   opened                  "urls" opened in the browser since start
 //   screenshot FILE         a PNG of the screen as the window shows it

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/driver.h"
@@ -99,6 +100,8 @@ TEST(Driver, BadArgumentsAreRefusedAndTheRunGoesOn) {
       "network",      "network maybe",    "ext",            "ext nope calls",  "ext ads",
       "ext ads bogus", "ext rating fill", "ext ads event",  "ext ads event nonsense",
       "sounds loud",  "opened x",         "screenshot",     "quit now",        "get MyVar.noSuchField",
+      "ext ads delay", "ext ads delay -1", "ext video delay 600001", "ext rating delay soon",
+      "ext rating delay 5 6", "ext ads delay nan",
   };
   for (const char* line : bad) {
     json r = d.cmd(line);
@@ -292,6 +295,34 @@ TEST(Driver, EveryLaunchIsReportedAndTheRatingPromptShowsOnTheThird) {
   ASSERT_EQ(d.cmd("wait 1000")["ok"], true);
   EXPECT_EQ(d.value(dialog, "ok"), true);
   EXPECT_EQ(ratingLaunches(fresh), 3);
+}
+
+// The simulated extensions answer after the delay of the settings file, or of `ext NAME delay`.
+TEST(Driver, ExtensionDelayIsSetPerExtension) {
+  std::string error;
+  auto d = app::Driver::create({ESCAPE_ASSETS, "", "", ""}, error);
+  ASSERT_NE(d, nullptr) << error;
+  auto ask = [&](const std::string& line) { return json::parse(d->handle(line)); };
+  const double built = d->sim().settings.simDelayMs;
+  std::map<std::string, double> expected{{"ads", built}, {"video", built}, {"rating", built}};
+  for (auto [name, ms] : std::vector<std::pair<std::string, std::string>>{{"ads", "0"}, {"video", "1250.5"}, {"rating", "600000"}}) {
+    EXPECT_EQ(ask("ext " + name + " delay " + ms), json::parse(R"({"ok":true})")) << name;
+    expected[name] = std::stod(ms);
+    for (const auto& [n, want] : expected)  // that one only
+      EXPECT_DOUBLE_EQ(d->sim().extension(n)->delay(), want) << "after setting " << name << ": " << n;
+  }
+
+  // The rating prompt, due on the third launch, shows only once its delay has run.
+  TempDir dir;
+  DriverClient c(dir.path());
+  const std::string dialog = "clip ^overlay/SimRatingDialog";
+  ASSERT_EQ(c.cmd("ext rating delay 3000")["ok"], true);
+  ASSERT_EQ(c.cmd("event invoke")["ok"], true);
+  ASSERT_EQ(c.cmd("event invoke")["ok"], true);
+  ASSERT_EQ(c.cmd("wait 2900")["ok"], true);
+  EXPECT_EQ(c.value(dialog, "ok"), false);
+  ASSERT_EQ(c.cmd("wait 200")["ok"], true);
+  EXPECT_EQ(c.value(dialog, "ok"), true);
 }
 
 TEST(Driver, PlayAndNextReachTheFirstScene) {
