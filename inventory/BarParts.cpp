@@ -7,6 +7,14 @@
 
 namespace game::bar {
 
+void requireParts(Ads& a) {
+  const std::string content = "pannals/content";
+  a.require(content, 4, 10);
+  for (int id = 1; id <= kItems; ++id) a.require(content + "/md" + std::to_string(id), 4, 10);
+  for (int i = 0; i < kSlots; ++i) a.require(content + "/nn" + std::to_string(i), 4, 10);
+  for (int id : kStackedItems) a.require(content + "/md" + std::to_string(id) + "/gtxt", 4, 10);
+}
+
 rt::Clip* content(const Ads& a) { return a.pannals ? a.pannals->child("content") : nullptr; }
 
 rt::Clip* md(const Ads& a, int id) {

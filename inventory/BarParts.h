@@ -17,12 +17,19 @@ constexpr int kItems = 61;            // item clips md1..md61
 // 31 items in the bar at once, more than the 22 slots once planned, so every page is full of
 // slots.
 constexpr int kSlots = 35;
+// The stacked items (inventory/Stacked.cpp), whose clips show their counts in `gtxt`.
+constexpr int kStackedItems[] = {10, 18, 38, 42, 43};
 constexpr double kSlotPitch = 76;     // 380 / 5
 constexpr double kPageStep = 380;     // one scroll step
 constexpr double kScrollUpLimit = -2000;   // scrolling up only while content.y >= this
 constexpr double kScrollDownLimit = -380;  // scrolling down only while content.y <= this
 constexpr double kCentreX = 390, kCentreY = 200;  // where the flying item shows itself
 constexpr double kEntryX = 40, kEntryY = 90;      // where it enters the bar (first slot)
+
+// Declares on the shell every clip the bar's code finds by name below the shell's `pannals`:
+// `content`, its item clips md1..md61 and slot markers nn0..nn34, and the stacked items'
+// `gtxt`, on the frames the bar is up.
+void requireParts(Ads& a);
 
 rt::Clip* content(const Ads& a);
 rt::Clip* md(const Ads& a, int id);  // item clip, null when missing

@@ -52,6 +52,14 @@ void Ads::bindChildren() {
   bind("called1", called1, 4, 10);
   bind("ftxt", ftxt, 1, 11);
   bind("ctxt", ctxt, 1, 11);
+
+  // Clips the shell's code finds by name below its children, on the frames it looks for them:
+  // the start-up check refuses content where one of them is missing or renamed.
+  require("tmt/timer_txt", 4, 10);  // the game clock's text (Clocks.cpp)
+  for (const char* name : {"bg_snd", "e_snd", "cls"})
+    require(std::string("mute_bg/") + name, 4, 10);  // the mute panel's switches (Sound.cpp)
+  require("nMc/ins", 1, 11);                         // the break countdown
+  bar::requireParts(*this);                          // the inventory bar's items and slots
 }
 
 // The shell has been built on a stage: it becomes the document, and the outside services are set

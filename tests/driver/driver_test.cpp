@@ -551,6 +551,50 @@ TEST(Driver, MissingFontAndPicturesAreLogged) {
   EXPECT_EQ(count(r.err, "DejaVuSans"), 0) << r.err;
 }
 
+// Instances the game's code finds by name below the shell's children are declared, so a
+// content file that renames one stops start-up with a message naming the file, the symbol and
+// the name, instead of the game running on without that clip.
+TEST(Driver, ContentThatRenamesAnInstanceTheCodeLooksUpIsRefused) {
+  struct Case {
+    std::string symbol, instance, path, reached;
+  };
+  const std::vector<Case> cases = {
+      {"TmtClock", "timer_txt", "tmt/timer_txt", "tmt"},               // the game clock's text
+      {"InvContent", "nn34", "pannals/content/nn34", "pannals/content"},  // the last slot marker
+      {"item_icons", "gtxt", "pannals/content/md42/gtxt", "pannals/content/md42"},  // a stacked item's count
+      {"InvContent", "md61", "pannals/content/md61", "pannals/content"},  // the last item's clip
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    TempDir dir;
+    fs::path assets = fs::path(dir.path()) / "assets";
+    fs::copy(ESCAPE_ASSETS, assets, fs::copy_options::recursive);
+    int renamed = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(assets / "content")) {
+      if (entry.path().extension() != ".json") continue;
+      json content = json::parse(testsupport::readFile(entry.path().string()));
+      bool changed = false;
+      for (json& symbol : content["symbols"]) {
+        if (symbol["name"] != c.symbol || !symbol.contains("children")) continue;
+        for (json& child : symbol["children"])
+          if (child.value("name", "") == c.instance) {
+            child["name"] = c.instance + "_old";
+            changed = true;
+            ++renamed;
+          }
+      }
+      if (changed) std::ofstream(entry.path()) << content.dump(1);
+    }
+    ASSERT_EQ(renamed, 1);
+    auto r = testsupport::runEscape({"--headless", "--assets", assets.string()}, "screen\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    for (const std::string& part : std::vector<std::string>{"content/shell.json", "symbol Ads", "\"" + c.path + "\"",
+                                    "\"" + c.symbol + "\"", "\"" + c.reached + "\"", "\"" + c.instance + "\""})
+      EXPECT_NE(r.err.find(part), std::string::npos) << part << " in " << r.err;
+  }
+}
+
 }  // namespace
 
 namespace {
