@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "stb_truetype.h"
@@ -72,7 +73,13 @@ const Font::Glyph& Font::glyph(uint32_t cp, double sizeX, double sizeY, int shif
 
 void Font::drawGlyph(uint32_t cp, double x, double y, double sizeX, double sizeY, const Target& t,
                      const IRect& clip, const Paint& p) {
-  if (!loaded_ || sizeX <= 0 || sizeY <= 0 || cp == ' ') return;
+  if (!loaded_ || !(sizeX > 0 && sizeY > 0 && sizeX <= kMaxGlyphSize && sizeY <= kMaxGlyphSize) || cp == ' ')
+    return;
+  // A glyph inks within a few ems of its pen origin. One whose origin lies farther than that
+  // outside the clip draws nothing, and leaving it out keeps every pixel coordinate below well
+  // within an int, however far off the stage the text was moved (and skips NaN).
+  const double reach = 4 * std::max(sizeX, sizeY) + 8;
+  if (!(x > clip.x0 - reach && x < clip.x1 + reach && y > clip.y0 - reach && y < clip.y1 + reach)) return;
   double fx = std::floor(x);
   int shift = int((x - fx) * 4 + 0.5);
   if (shift == 4) shift = 0, fx += 1;
@@ -179,7 +186,9 @@ void drawTextBox(Font& f, const std::string& text, double size, int align, const
   double blockH = lay.lineHeight * lay.lines.size();
   double top = box.y + (box.h - blockH) / 2;
   const double sizeX = size * std::abs(tf.sx), sizeY = size * std::abs(tf.sy);
-  if (!std::isfinite(sizeX) || !std::isfinite(sizeY) || sizeX < 0.5 || sizeY < 0.5 || sizeX > 2000 || sizeY > 2000) return;
+  if (!std::isfinite(sizeX) || !std::isfinite(sizeY) || sizeX < 0.5 || sizeY < 0.5 || sizeX > Font::kMaxGlyphSize ||
+      sizeY > Font::kMaxGlyphSize)
+    return;
   for (size_t li = 0; li < lay.lines.size(); ++li) {
     const auto& line = lay.lines[li];
     double penX = lineLeft(line, align, box);

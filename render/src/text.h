@@ -29,8 +29,11 @@ class Font {
   double advance(uint32_t cp, double size) const;
   double kern(uint32_t a, uint32_t b, double size) const;
   double width(const std::string& utf8Line, double size) const;
+  // Glyphs are drawn up to this size (pixels per em) on either axis; larger ones draw nothing.
+  static constexpr double kMaxGlyphSize = 2000;
   // Draws one glyph whose pen origin (on the baseline) lies at stage point (x, y), scaled by
-  // size * sx horizontally and size * sy vertically.
+  // size * sx horizontally and size * sy vertically. A glyph that cannot reach the clip draws
+  // nothing, whatever its coordinates.
   void drawGlyph(uint32_t cp, double x, double y, double sizeX, double sizeY, const Target& t,
                  const IRect& clip, const Paint& p);
 

@@ -376,12 +376,18 @@ TEST_F(Draw, OddValuesSetByCodeDrawSafely) {
   rt::Clip* root = show(R"({"symbols": [
     {"name": "Root", "children": [
        {"name": "a", "symbol": "Sign"}, {"name": "b", "symbol": "Sign"}, {"name": "c", "symbol": "Sign"},
-       {"name": "d", "symbol": "Sign"}, {"name": "e", "symbol": "Sign", "x": 600, "y": 400}
+       {"name": "d", "symbol": "Sign"}, {"name": "e", "symbol": "Sign", "x": 600, "y": 400},
+       {"name": "f", "symbol": "Words", "x": 300, "y": 200}, {"name": "g", "symbol": "Field", "x": 300, "y": 300}
     ]},
     {"name": "Sign", "art": [{"shapes": [
        {"type": "ellipse", "box": [0, 0, 40, 40], "fill": "#ffffff", "stroke": "#ff0000", "width": 3},
-       {"type": "text", "box": [0, 0, 40, 40], "text": "Hi", "size": 12, "color": "#000000"}]}]}
+       {"type": "text", "box": [0, 0, 40, 40], "text": "Hi", "size": 12, "color": "#000000"}]}]},
+    {"name": "Words", "art": [{"shapes": [
+       {"type": "rect", "box": [0, 0, 300, 4], "fill": "#00ff00"},
+       {"type": "text", "box": [0, 0, 300, 40], "text": "jumpy gyq\njig", "size": 20, "color": "#ffffff"}]}]},
+    {"name": "Field", "text": {"w": 300, "h": 40, "size": 20, "initial": "jumpy gyq"}}
   ]})");
+  ASSERT_FALSE(inkIn(canvas, 300, 205, 600, 340).empty());  // the texts show where they stand
   root->child("a")->x = std::nan("");
   root->child("b")->scaleX = 0;
   root->child("c")->scaleX = root->child("c")->scaleY = 1e7;
@@ -395,6 +401,30 @@ TEST_F(Draw, OddValuesSetByCodeDrawSafely) {
   redraw();
   EXPECT_EQ(px(620, 420), 0xFFFFFFFF);
   EXPECT_EQ(px(599, 380) >> 24, 0xFFu);  // still opaque everywhere
+
+  // Moved far off the stage (past what a pixel coordinate can hold), shapes, text shapes and
+  // text fields draw nothing at all, whatever the scale.
+  rt::Clip* far[] = {root->child("e"), root->child("f"), root->child("g")};
+  for (rt::Clip* c : far) c->visible = false;
+  redraw();
+  const std::vector<uint8_t> without = canvas.rgba;
+  const struct {
+    double x, y, scale;
+  } kFar[] = {
+      {1e10, 0, 1}, {-1e10, 0, 1}, {0, 1e19, 1}, {0, -1e19, 1}, {3e9, -3e9, 1},
+      {-2147483000, 2147483000, 1}, {1e300, 1e300, 1}, {-1e9, -1e9, 50}, {-1e8, 1e8, 90}, {5e9, 5e9, 1e7}, {1e25, -1e25, 1e20},
+  };
+  for (const auto& f : kFar) {
+    SCOPED_TRACE(std::to_string(f.x) + ", " + std::to_string(f.y) + " scale " + std::to_string(f.scale));
+    for (rt::Clip* c : far) {
+      c->visible = true;
+      c->x = f.x;
+      c->y = f.y;
+      c->scaleX = c->scaleY = f.scale;
+    }
+    redraw();
+    EXPECT_TRUE(canvas.rgba == without);
+  }
 }
 
 TEST_F(Draw, PngHoldsTheCanvasPixels) {
