@@ -2,8 +2,8 @@
 // browser download) on a phone-sized landscape viewport with touch, waits out the splash, taps
 // Play and Next where play_btn and next_btn show on screen (their stage bounds from
 // window.escape.command, mapped through the stretch of the stage over the viewport), checks
-// that scene "main" shows, that hiding the page saves the game in localStorage, and that a
-// reload offers Continue.
+// that scene "main" shows, that hiding the page saves the game in localStorage, that a
+// reload offers Continue, and that an unreadable save or a refused one is told in one line.
 //
 //   node tests/web/browser_test.mjs            (after make -C web)
 //   ESCAPE_WEB_DIST=DIR  the built page (default web/dist)
@@ -163,6 +163,48 @@ async function main() {
     try { launches = JSON.parse(rating).launches; } catch { /* checked below */ }
     check('the rating prompt counts every visit as a launch', launches === 2, String(rating));
     check('read-only commands only', (await command(again, 'tap play_btn')).ok === false);
+
+    // A save that cannot be read is kept aside under a key of its own, told in one line that
+    // names the key; a save the browser refuses is one line too.
+    const broken = '{"lastFrame": 4,';
+    const fresh = await browser.newContext({ viewport: VIEW, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+    const third = await fresh.newPage();
+    const lines = [];
+    third.on('pageerror', (e) => errors.push(String(e)));
+    third.on('console', (m) => { if (m.type() === 'error') lines.push(m.text()); });
+    await third.addInitScript((v) => window.localStorage.setItem('escape.quovelt', v), broken);
+    await third.goto(url);
+    await third.waitForFunction(() => window.escape && window.escape.ready, null, { timeout: 60000 });
+    await waitForLabel(third, 'playpage');
+    const aside = /^\[escape\] store "quovelt": the saved copy is not a valid save \(.*\); it has been kept aside as localStorage key (escape\.quovelt\.bad-\d+(-\d+)?) and the store starts empty$/;
+    const told = lines.length === 1 ? lines[0].match(aside) : null;
+    check('an unreadable save is told in one line naming the key it is kept under', !!told, lines.join(' | '));
+    const copy = told ? await third.evaluate((k) => window.localStorage.getItem(k), told[1]) : null;
+    check('the unreadable save is kept under that key', copy === broken, String(copy));
+    if ((await command(third, `clip ${ad}`)).ok) {
+      await tapClip(third, ad, 'click');
+      await waitFor(third, 'the ad to close', async () => ({ done: !(await command(third, `clip ${ad}`)).ok }));
+    }
+    await tapClip(third, 'play_btn', 'press');
+    await waitForLabel(third, 'inst');
+    await tapClip(third, 'next_btn', 'press');
+    await waitForLabel(third, 'main');
+    lines.length = 0;
+    await third.evaluate(() => {
+      const set = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (k, v) {
+        if (String(k).startsWith('escape.')) throw new DOMException('the quota is used up', 'QuotaExceededError');
+        return set.call(this, k, v);
+      };
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      window.dispatchEvent(new Event('pagehide'));
+    });
+    await third.waitForTimeout(300);  // console lines reach the test a little later
+    const refused = /^\[escape\] store "[^"]+": the save could not be written \(localStorage refused to keep it under key escape\.\S+: QuotaExceededError: the quota is used up\)$/;
+    check('a refused save is told in one line per store', lines.length > 0 && lines.every((l) => refused.test(l)) &&
+          new Set(lines).size === lines.length, lines.join(' | '));
   } catch (e) {
     check('the page plays', false, e.stack || String(e));
   } finally {

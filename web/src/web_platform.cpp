@@ -1,6 +1,7 @@
 #include "web_platform.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -233,11 +234,11 @@ std::optional<std::string> LocalStorageDevice::read(std::string& error) {
   return v;
 }
 
+// The store logs the failure, with this reason, in one line.
 bool LocalStorageDevice::write(const std::string& data, std::string& error) {
   std::string why = takeString(js_storage_set(key_.c_str(), data.c_str()));
   if (why.empty()) return true;
-  error = "localStorage refused the save (" + why + ")";
-  if (log_) log_->error(key_ + ": " + error);
+  error = "localStorage refused to keep it under key " + key_ + ": " + why;
   return false;
 }
 
@@ -247,7 +248,10 @@ bool LocalStorageDevice::remove(std::string& error) {
   return false;
 }
 
+// The store logs the unreadable copy in one line that names quarantinedAs(); only a copy that
+// could not be kept aside gets a line of its own here.
 void LocalStorageDevice::quarantine(const std::string& reason) {
+  quarantined_.clear();
   int failed = 0;
   char* p = js_storage_get(key_.c_str(), &failed);
   if (!p || failed) {
@@ -255,11 +259,22 @@ void LocalStorageDevice::quarantine(const std::string& reason) {
     return;
   }
   std::string old = takeString(p);
-  std::string aside = key_ + ".bad-" + std::to_string(static_cast<long long>(emscripten_get_now()));
+  // The wall clock, so that copies kept on different visits never share a key.
+  const std::string stamp = key_ + ".bad-" + std::to_string(static_cast<long long>(emscripten_date_now()));
+  std::string aside = stamp;
+  for (int n = 2;; ++n) {
+    int gone = 0;
+    char* taken = js_storage_get(aside.c_str(), &gone);
+    if (!taken) break;
+    std::free(taken);
+    aside = stamp + "-" + std::to_string(n);
+  }
   std::string why = takeString(js_storage_set(aside.c_str(), old.c_str()));
-  if (log_) {
-    if (why.empty()) log_->error(key_ + " is unreadable (" + reason + "); kept aside as " + aside);
-    else log_->error(key_ + " is unreadable (" + reason + ") and could not be kept aside: " + why);
+  if (why.empty()) {
+    quarantined_ = "localStorage key " + aside;
+  } else if (log_) {
+    log_->error("the copy under localStorage key " + key_ + " (" + reason + ") could not be kept aside as " +
+                aside + ": " + why);
   }
 }
 

@@ -76,11 +76,15 @@ class LocalStorageDevice : public platform::StoreDevice {
   std::optional<std::string> read(std::string& error) override;
   bool write(const std::string& data, std::string& error) override;
   bool remove(std::string& error) override;
+  // Copies the unreadable value to "<key>.bad-<ms since 1970>" (a -2, -3 ... suffix when that is
+  // taken), leaving the value under the key itself until the next save replaces it.
   void quarantine(const std::string& reason) override;
+  std::string quarantinedAs() const override { return quarantined_; }
 
  private:
   std::string key_;
   platform::Log* log_;
+  std::string quarantined_;  // "localStorage key <key>" of the last copy kept aside
 };
 
 }  // namespace web
