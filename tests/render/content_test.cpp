@@ -2,8 +2,13 @@
 // names the file, the symbol and the problem, and a broken file adds nothing to the library.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -417,6 +422,58 @@ TEST(ContentCheck, RequiredPathsAreFollowedThroughThePlacedSymbols) {
     auto problems = checkChest(json, extra);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].message(), std::string("chest.json: symbol Chest: ") + c.problem);
+  }
+}
+
+// ---------------------------------------------------------------- the schema for editors
+
+std::string docsFile(const std::string& name) {
+  std::ifstream f(std::string(ESCAPE_ASSETS) + "/../docs/" + name);
+  EXPECT_TRUE(f) << "docs/" << name << " cannot be read";
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// docs/content.schema.json lets an editor check a file as it is written. It must be JSON, and
+// its symbol must name exactly the keys the reader takes: each key named anywhere in the schema
+// or in the first column of a table of docs/content-format.md is tried on a symbol, and the
+// reader refuses it as unknown unless the schema's symbol has it.
+TEST(ContentSchema, IsJsonAndNamesTheSymbolKeysTheReaderTakes) {
+  const nlohmann::json schema = nlohmann::json::parse(docsFile("content.schema.json"), nullptr, false);
+  ASSERT_FALSE(schema.is_discarded()) << "docs/content.schema.json is not valid JSON";
+  EXPECT_EQ(schema.value("$schema", ""), "https://json-schema.org/draft/2020-12/schema");
+  const nlohmann::json symbolKeys = schema["$defs"]["symbol"]["properties"];
+  ASSERT_TRUE(symbolKeys.is_object() && !symbolKeys.empty());
+
+  std::set<std::string> tried{"symbols", "fram"};
+  std::istringstream doc(docsFile("content-format.md"));
+  for (std::string line; std::getline(doc, line);) {
+    if (line.rfind("| `", 0) != 0) continue;
+    const std::string cell = line.substr(0, line.find('|', 1));
+    for (size_t at = cell.find('`'); at != std::string::npos;) {
+      size_t end = cell.find('`', at + 1);
+      if (end == std::string::npos) break;
+      tried.insert(cell.substr(at + 1, end - at - 1));
+      at = cell.find('`', end + 1);
+    }
+  }
+  EXPECT_TRUE(tried.count("hit") && tried.count("mouseChildren") && tried.count("scaleY"));
+  std::vector<const nlohmann::json*> todo{&schema};
+  while (!todo.empty()) {
+    const nlohmann::json* v = todo.back();
+    todo.pop_back();
+    if (v->is_object() && v->contains("properties") && (*v)["properties"].is_object())
+      for (auto it = (*v)["properties"].begin(); it != (*v)["properties"].end(); ++it) tried.insert(it.key());
+    if (v->is_structured())
+      for (const auto& k : *v) todo.push_back(&k);
+  }
+  for (const std::string& key : tried) {
+    nlohmann::json probe = {{"symbols", {{{"name", "Probe"}}}}};
+    probe["symbols"][0][key] = nullptr;
+    rt::Library lib;
+    rt::ContentError err;
+    rt::parseContent("probe.json", probe.dump(), lib, err);
+    const bool taken = err.problem.find("unknown key \"" + key + "\"") == std::string::npos;
+    EXPECT_EQ(taken, symbolKeys.contains(key)) << "symbol key \"" << key << "\": " << err.message();
   }
 }
 
