@@ -7,7 +7,7 @@
 //   d->handle("wait 6000");      // {"ok":true,"t":6000.0}
 //   d->handle("tap play_btn");   // {"ok":true,"hit":"play_btn"}
 //
-// Commands (PATH syntax in inspect.h):
+// Commands (PATH syntax in queries.h):
 //   wait MS                 advance the clock; "t": ms since start
 //   settle [MAX]            advance frame by frame until the input lock is off and no tween, no
 //                           one-shot timer and no playing (not yet wrapped) clip is left, at most
@@ -45,7 +45,7 @@
 #include <memory>
 #include <string>
 
-#include "inspect.h"
+#include "queries.h"
 #include "platform/platform.h"
 #include "platform/sim.h"
 #include "rt/stage.h"

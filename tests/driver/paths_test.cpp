@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "app/inspect.h"
+#include "app/queries.h"
 #include "rt/clip.h"
 #include "rt/content.h"
 #include "rt/stage.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/inspect.h"
+#include "app/queries.h"
 #include "hotspots/Manager.h"
 #include "hotspots/hot_rig.h"
 #include "shell/Ads.h"

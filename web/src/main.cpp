@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/inspect.h"
+#include "app/queries.h"
 #include "app/startup.h"
 #include "platform/sim.h"
 #include "render/renderer.h"

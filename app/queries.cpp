@@ -1,4 +1,4 @@
-#include "inspect.h"
+#include "queries.h"
 
 #include <cerrno>
 #include <cmath>
