@@ -95,6 +95,17 @@ def sym(name, frames=None, labels=None, arts=None, children=None, hit=None, note
 
 # ---------------------------------------------------------------- shared pieces
 
+def backdrop(back, edge):
+    """The close-up's backing board in a scene's own colours, with its shadow line."""
+    return [rrect(122, 90, 612, 272, 10, fill=back, stroke=edge, width=1),
+            rect(122, 300, 612, 4, fill="#00000033")]
+
+
+def zoom_frame2(view_symbol):
+    """Frame 2 of a zoom view: the shared close-up panel and the close-up itself."""
+    return [place("ZoomPanel", frames=2), place(view_symbol, name="view", frames=2)]
+
+
 def hint(s, frames=None, y=334):
     """A line of text at the foot of a close-up panel."""
     return art(frames, [text(130, y, 596, 24, s, size=15, color=HINT)])

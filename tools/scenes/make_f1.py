@@ -16,15 +16,6 @@ BACK_EDGE = "#4a5f55"
 THORN = "#3d5a2a"
 
 
-def backdrop():
-    return [rrect(122, 90, 612, 272, 10, fill=BACK, stroke=BACK_EDGE, width=1),
-            rect(122, 300, 612, 4, fill="#00000033")]
-
-
-def zoom_frame2(view_symbol):
-    return [place("ZoomPanel", frames=2), place(view_symbol, name="view", frames=2)]
-
-
 def thumb(name, view, before, after, extra=None, label="end"):
     return sym(name, frames=3, labels={label: 3}, arts=[art(1, before), art(3, after)],
                children=zoom_frame2(view) + (extra or []))
@@ -57,7 +48,7 @@ def trinket_view():
         poly([(-150, 0), (150, 0), (136, -70), (-136, -70)], fill="#962f4a", stroke=INK, width=3),
         poly([(-134, -6), (134, -6), (122, -62), (-122, -62)], fill="#3a1520")])])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
-        art(None, backdrop() + [title("Trinket box  ·  Library")]),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Trinket box  ·  Library")]),
         art((2, 4), [rect(294, 184, 268, 20, fill="#3a1520")]),
         art(None, body),
         hint("A velvet box with a gold clasp: tap the lid", 1),
@@ -127,7 +118,7 @@ def egg_view():
     cx, base = 428, 324
     bush = sym("uiThorns_592", arts=[art(None, thorns(0, 0, 2.2))])
     view = sym(W, frames=6, labels={"end": 6}, arts=[
-        art(None, backdrop() + [title("Thorn bush  ·  Library")] + pot(cx, base, 1.6)),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Thorn bush  ·  Library")] + pot(cx, base, 1.6)),
         art(None, nest(cx, base - 96, 2.0)),
         hint("A nest hides in a tangle of thorns", 1),
         hint("The thorns wither away...", (2, 5)),
@@ -189,7 +180,7 @@ def case_view():
                     keys=[key(5, y=sy), key(7, y=sy + 110, alpha=0.2)])
               for sx, sy in ((330, 150), (420, 170), (500, 140), (360, 220))]
     view = sym(W, frames=8, labels={"end": 8}, arts=[
-        art(None, backdrop() + [title("Glass case  ·  Library")] + frame_),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Glass case  ·  Library")] + frame_),
         art((5, 8), [poly([(x + 8, y + h), (x + 60, y + h - 14), (x + 120, y + h - 4), (x + 200, y + h - 16),
                            (x + w - 8, y + h)], fill="#cdeffa", alpha=0.5)]),
         hint("A magnifying glass behind a locked pane", 1),
@@ -236,7 +227,7 @@ def cabinet_view():
         rect(18, 116, w - 56, 86, stroke=WOOD_D, width=3),
         circ(w - 40, (h - 20) / 2, 8, fill=GOLD, stroke=INK, width=2)])])
     view = sym(W, frames=2, labels={"end": 2}, arts=[
-        art(None, backdrop() + [title("Tall cabinet  ·  Library")] + body),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Tall cabinet  ·  Library")] + body),
         art(2, [rect(x + 10, y + 10, w - 20, h - 20, fill=DARK),
                 poly([(x + 10, y + 10), (x - 60, y + 30), (x - 60, y + h - 30), (x + 10, y + h - 10)],
                      fill=WOOD_L, stroke=INK, width=3)]),
@@ -276,7 +267,7 @@ def hatch_view():
         line([(70, -70), (80, 70)], stroke=INK, width=2),
         circ(0, 20, 18, stroke="#9aa0a8", width=5), rect(-6, -4, 12, 10, fill="#9aa0a8")])])
     view = sym(W, frames=2, labels={"end": 2}, arts=[
-        art(None, backdrop() + [title("Trapdoor  ·  Library")] + floor),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Trapdoor  ·  Library")] + floor),
         art(2, [poly([(278, 160), (578, 160), (598, 300), (258, 300)], fill="#0c0a08", stroke=INK, width=3),
                 poly([(278, 160), (578, 160), (568, 100), (288, 100)], fill=WOOD_D, stroke=INK, width=3)]),
         hint("A trapdoor with an iron ring", 1),
@@ -365,7 +356,7 @@ def musicbox_view():
         screws.append(place("uiScrew_599", frames=(1, 14), x=sx, y=sy, mouse=False,
                             keys=[key(f0, y=sy, alpha=1), key(f0 + 3, y=sy - 14, alpha=0)]))
     view = sym(W, frames=32, labels={"s1": 22, "s2": 23, "dd": 24, "end": 32}, arts=[
-        art(None, backdrop() + [title("Music box  ·  Library")] + box),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Music box  ·  Library")] + box),
         art((13, 32), works),
         art((23, 31), [rect(x + 16, y + h - 52, w - 32, 12, fill="#2a1a26")]),
         hint("Four screws hold the cover fast", 1),
@@ -421,7 +412,7 @@ def lamp_view():
         poly([(-40, -20), (34, -32), (42, 20), (-32, 32)], fill="#f3ead2", stroke=INK, width=2.5),
         line([(-26, -8), (24, -16)], stroke="#8c7a5a", width=2), line([(-22, 8), (28, 0)], stroke="#8c7a5a", width=2)])])
     view = sym(W, frames=12, labels={"end": 12}, arts=[
-        art(None, backdrop() + [title("Hanging lamp  ·  Library")] + lamp),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Hanging lamp  ·  Library")] + lamp),
         hint("A note is caught on top of the lamp, out of reach", 1),
         hint("The hook catches the note...", (2, 11)),
         hint("The note has fallen to the floor", 12)],
@@ -464,7 +455,7 @@ def crankbox_view():
     socket = sym("uiSocket_609", arts=[art(None, [
         circ(0, 0, 26, fill=IRON_D, stroke=INK, width=3), rect(-9, -9, 18, 18, fill="#0c0e10")])])
     view = sym(W, frames=5, labels={"end": 5}, arts=[
-        art(None, backdrop() + [title("Iron box  ·  Library")] + box),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Iron box  ·  Library")] + box),
         hint("A shutter, and a square socket below it", 1),
         hint("The shutter winds up...", (2, 4)),
         hint("Two pipes lie behind the shutter", 5)],
@@ -546,7 +537,7 @@ def strongbox_view():
         poly([(-6, 0), (w + 6, 0), (w - 14, -70), (14, -70)], fill=IRON_D, stroke=INK, width=3),
         poly([(8, -6), (w - 8, -6), (w - 22, -60), (22, -60)], fill="#2a2e33")])])
     view = sym(W, frames=5, labels={"end": 5}, arts=[
-        art(None, backdrop() + [title("Strongbox  ·  Library")]),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Strongbox  ·  Library")]),
         art(2, plate),
         art((3, 5), body + [rect(x + 8, y - 10, w - 16, 20, fill="#16191d")]),
         hint("A strongbox locked by three clock dials: look closer", 1),

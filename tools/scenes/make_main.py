@@ -14,16 +14,6 @@ BACK = "#333a4a"
 BACK_EDGE = "#4d5569"
 
 
-def backdrop():
-    return [rrect(122, 90, 612, 272, 10, fill=BACK, stroke=BACK_EDGE, width=1),
-            rect(122, 300, 612, 4, fill="#00000033")]
-
-
-def zoom_frame2(view_symbol):
-    """Frame 2 of a zoom view: the shared close-up panel and the close-up itself."""
-    return [place("ZoomPanel", frames=2), place(view_symbol, name="view", frames=2)]
-
-
 # ================================================================ hotspot 1: the painting
 
 def painting_small(x, y, w, h, clue=False):
@@ -69,7 +59,7 @@ def clue_view():
         text(-70, 20, 140, 22, "dials", size=14, color="#6b5a40"),
         poly([(52, 52), (64, 44), (100, 84), (88, 96)], fill="#6b3f1f", stroke=INK, width=2)])])
     view = sym(W, frames=9, labels={"end": 9}, arts=[
-        art(None, backdrop() + [title("Painting  ·  Hall")] + painting_big()),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Painting  ·  Hall")] + painting_big()),
         hint("Tiny writing in the corner, too small to read", 1),
         hint("Under the glass the writing grows...", (2, 8)),
         hint("The writing reads: look to the 1 · 8 · 6 dials", 9)],
@@ -118,7 +108,7 @@ def chest_view():
         rrect(-162, -30, 324, 34, 12, fill="#4a3019", stroke=INK, width=3),
         rect(-140, -28, 16, 30, fill=METAL, alpha=0.7), rect(124, -28, 16, 30, fill=METAL, alpha=0.7)])])
     view = sym(W, frames=17, labels={"s1": 17}, arts=[
-        art(None, backdrop() + [title("Chest  ·  Hall")]),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Chest  ·  Hall")]),
         art((2, 17), inside),
         art(None, body),
         hint("The lid is not locked: tap it", 1),
@@ -172,7 +162,7 @@ def drawer_view():
         rect(-190, 38, 380, 52, fill=WOOD_D, stroke=INK, width=3),
         rrect(-28, 56, 56, 16, 6, fill=GOLD, stroke=INK, width=2)])])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
-        art(None, backdrop() + [title("Table drawer  ·  Hall")] + front),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Table drawer  ·  Hall")] + front),
         hint("A drawer with a brass handle", 1),
         hint("Take what lies inside", 4)],
         children=[
@@ -214,7 +204,7 @@ def box_view():
         rrect(-18, -42, 36, 34, 5, fill=GOLD, stroke=INK, width=2),
         circ(0, -25, 5, fill=INK)])])
     view = sym(W, frames=2, labels={"s1": 2}, arts=[
-        art(None, backdrop() + [title("Little box  ·  Hall")] + table),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Little box  ·  Hall")] + table),
         art(2, [poly([(298, 176), (558, 176), (540, 104), (316, 104)], fill=WOOD_D, stroke=INK, width=3),
                 rect(298, 176, 260, 110, fill=WOOD_L, stroke=INK, width=3),
                 rect(308, 180, 240, 40, fill=DARK),
@@ -263,7 +253,7 @@ def cupboard_view():
     door_open = sym("wqCupboardDoorOpen_94", arts=[art(None, [
         poly([(0, -97), (-70, -80), (-70, 80), (0, 97)], fill=WOOD_L, stroke=INK, width=3)])])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
-        art(None, backdrop() + [title("Cupboard  ·  Hall")] + body),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Cupboard  ·  Hall")] + body),
         hint("A cupboard door with a brass knob", 1),
         hint("Take what stands inside", 4)],
         children=[
@@ -341,7 +331,7 @@ def lock_view():
              place("wqPanelDoorOpen_118", frames=5, x=190, y=212),
              place("wqPick_needle", name="pt1", frames=5, x=428, y=216)]
     view = sym(W, frames=5, labels={"end": 5}, arts=[
-        art(None, backdrop() + [title("Button panel  ·  Hall")]),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Button panel  ·  Hall")]),
         art(2, plate),
         art((3, 5), niche),
         hint("A panel with a red and a blue button: look closer", 1),
@@ -403,7 +393,7 @@ def hive_view():
                           keys=[key(1, x=bx, y=by, alpha=1), key(5, x=bx + 20, y=by - 6, alpha=1),
                                 key(11, x=720 - 30 * i, y=96 + 8 * i, alpha=0)]))
     view = sym(W, frames=12, labels={"s1": 12}, arts=[
-        art(None, backdrop() + [title("High shelf  ·  Hall")] + shelf),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("High shelf  ·  Hall")] + shelf),
         art(None, [rect(630, 100, 96, 120, fill="#27405a", stroke=WOOD_D, width=4),
                    poly([(630, 100), (726, 100), (726, 130)], fill="#f2e6a0", alpha=0.25)]),
         hint("Bees swarm round the hive and will not let you near", 1),
