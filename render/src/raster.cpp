@@ -267,28 +267,37 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
         int e = order_[next++];
         if (edges_[e].y1 > startY) active_.push_back(e);
       }
+      // Crossings are made in the order of the active list, which is kept in the order of the
+      // last sub-scanline's crossings: from one sub-scanline to the next only edges that cross
+      // each other (and new edges) move, so the insertion sort is near linear. When the order
+      // changed a lot (a polygon whose edges cross everywhere) it gives up for a full sort.
       crossings_.resize(active_.size());
       size_t nc = 0;
-      for (size_t i = 0; i < active_.size();) {
+      size_t keep = 0;
+      for (size_t i = 0; i < active_.size(); ++i) {
         const Edge& e = edges_[active_[i]];
-        if (e.y1 <= sy) {
-          active_[i] = active_.back();
-          active_.pop_back();
-          continue;
-        }
+        if (e.y1 <= sy) continue;
+        active_[keep++] = active_[i];
         crossings_[nc].x = e.x0 + (sy - e.y0) * e.dxdy;
         crossings_[nc].dir = e.dir;
+        crossings_[nc].edge = active_[i];
         ++nc;
-        ++i;
       }
+      active_.resize(keep);
       if (nc == 0) continue;
-      // Few crossings a sub-scanline: an insertion sort beats anything cleverer.
-      for (size_t i = 1; i < nc; ++i) {
+      size_t moves = 0;
+      const size_t budget = 8 * nc + 64;
+      for (size_t i = 1; i < nc && moves <= budget; ++i) {
         Crossing c = crossings_[i];
         size_t j = i;
         for (; j > 0 && crossings_[j - 1].x > c.x; --j) crossings_[j] = crossings_[j - 1];
+        moves += i - j;
         crossings_[j] = c;
       }
+      if (moves > budget)
+        std::sort(crossings_.begin(), crossings_.begin() + nc,
+                  [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+      for (size_t i = 0; i < nc; ++i) active_[i] = crossings_[i].edge;
       int winding = 0;
       double xa = 0;
       for (size_t i = 0; i < nc; ++i) {

@@ -72,6 +72,7 @@ class Rasterizer {
   struct Crossing {
     double x;
     int dir;
+    int edge;
   };
   std::vector<Crossing> crossings_;
   std::vector<float> cover_, diff_;
