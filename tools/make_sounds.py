@@ -1,21 +1,28 @@
 #!/usr/bin/env python3
-"""Makes the game's sounds into assets/sounds/ (22050 Hz, mono, 16-bit WAV).
+"""Makes the game's sounds into assets/sounds/ as Ogg Vorbis (22050 Hz, mono).
 
-  button.wav   a short button blip
-  click.wav    a soft click, for dial steps
-  object.wav   a pickup chime
-  bgSound.wav  a calm background loop that repeats without a gap
+  button.ogg   a short button blip
+  click.ogg    a soft click, for dial steps
+  object.ogg   a pickup chime
+  bgSound.ogg  a calm background loop that repeats without a gap
+
+Each is rendered as a 16-bit WAV and encoded with oggenc (Debian's vorbis-tools), with a fixed
+stream serial number so that the files come out the same on every run. --wav keeps the WAV
+files instead (no encoder needed).
 
 Only the standard library is used, and the output is the same on every run. The background loop
 is rendered into a circular buffer: every note that runs past the end carries on at the start,
 so the last sample leads straight into the first.
 
-Usage: tools/make_sounds.py [OUTPUT_FOLDER]
+Usage: tools/make_sounds.py [--wav] [OUTPUT_FOLDER]
 """
 import math
 import os
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 import wave
 
 RATE = 22050
@@ -149,15 +156,33 @@ def background():
     return out
 
 
+# Vorbis quality per sound (-1 .. 10): the effects are short, the loop is most of the bytes.
+QUALITY = {"button": 3, "click": 3, "object": 3, "bgSound": 1}
+
+
 def main():
+    args = sys.argv[1:]
+    keep_wav = "--wav" in args
+    args = [a for a in args if a != "--wav"]
     here = os.path.dirname(os.path.abspath(__file__))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets", "sounds")
+    folder = args[0] if args else os.path.join(here, "..", "assets", "sounds")
     os.makedirs(folder, exist_ok=True)
-    for name, samples, peak in (("button", button(), 0.55), ("click", click(), 0.45),
-                                ("object", chime(), 0.55), ("bgSound", background(), 0.35)):
-        path = os.path.join(folder, name + ".wav")
-        write(path, samples, peak)
-        print("wrote %s (%d samples)" % (os.path.normpath(path), len(samples)))
+    if not keep_wav and not shutil.which("oggenc"):
+        sys.exit("make_sounds: oggenc not found (apt-get install vorbis-tools), or use --wav")
+    work = tempfile.mkdtemp()
+    try:
+        for serial, (name, samples, peak) in enumerate((("button", button(), 0.55), ("click", click(), 0.45),
+                                                        ("object", chime(), 0.55), ("bgSound", background(), 0.35))):
+            wav = os.path.join(folder if keep_wav else work, name + ".wav")
+            write(wav, samples, peak)
+            path = wav
+            if not keep_wav:
+                path = os.path.join(folder, name + ".ogg")
+                subprocess.run(["oggenc", "-Q", "--serial", str(serial + 1), "-q", str(QUALITY[name]),
+                                "-o", path, wav], check=True)
+            print("wrote %s (%d samples)" % (os.path.normpath(path), len(samples)))
+    finally:
+        shutil.rmtree(work)
 
 
 if __name__ == "__main__":
