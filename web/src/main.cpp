@@ -41,6 +41,14 @@ EM_JS(int, js_pixel_scale, (int stageW, int stageH), {
   return Math.max(1, Math.min(3, Math.round(k)));
 });
 
+// How fast the game's clock runs against the real one: 1, or the page's ?speed=N (1 to 20),
+// which lets a test go through the timed splash without waiting it out.
+EM_JS(double, js_clock_speed, (), {
+  var m = /[?&]speed=([0-9.]+)/.exec(window.location.search);
+  var v = m ? Number(m[1]) : 1;
+  return v >= 1 && v <= 20 ? v : 1;
+});
+
 EM_JS(void, js_set_hand, (int on), {
   if (Module.canvas) Module.canvas.classList.toggle('hand', !!on);
 });
@@ -167,7 +175,8 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
 
 EM_BOOL onFrame(double time, void*) {
   Page& p = *page;
-  double dt = p.lastTime < 0 ? 0 : std::clamp(time - p.lastTime, 0.0, kMaxStepMs);
+  static const double speed = js_clock_speed();
+  double dt = p.lastTime < 0 ? 0 : std::clamp(time - p.lastTime, 0.0, kMaxStepMs) * speed;
   p.lastTime = time;
   if (dt > 0) p.stage->advance(dt);
   bool hand = p.stage->handCursorAt(p.stage->pointer());
