@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -40,6 +41,7 @@ struct Window {
 }  // namespace
 
 int runDesktop(const DesktopOptions& o) {
+  const auto entered = std::chrono::steady_clock::now();  // start-up is counted from here
   platform::StderrLog log;
   rt::ClassRegistry classes;
   game::registerClasses(classes);
@@ -232,7 +234,8 @@ int runDesktop(const DesktopOptions& o) {
           present = false;
           ++presents;
           if (tailStarted) ++tailPresents;
-          if (firstFrameMs < 0) firstFrameMs = elapsedMs();
+          if (firstFrameMs < 0)
+            firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - entered).count();
         }
 
         double runMs = elapsedMs();

@@ -16,7 +16,7 @@ struct DesktopOptions {
   double runForMs = 0;  // > 0: leave the app after that long (as closing the window would)
   // Prints one line of JSON on standard output at the end: draws and presents of the whole
   // run and of its last `statsTailMs`, the processor time of that tail, the time from the
-  // start to the first frame on screen.
+  // start (content loading included) to the first frame on screen.
   bool stats = false;
   double statsTailMs = 5000;
 };

@@ -1,12 +1,12 @@
 // bench_game: timings of the real game in-process, on the headless driver's simulated clock,
 // printed as one line of JSON (./bench makes the README's table of them):
 //   fullDrawMs      a whole draw of the busiest screen: a close-up open over a room, the bar
-//                   full, an item selected
-//   regionFrameMs   a frame under region drawing while a pickup flies to the bar (mean, and
-//                   the largest as regionFrameMaxMs)
+//                   full, an item selected (the best of 7 batches of 60)
+//   regionFrameMs   a frame under region drawing while a pickup flies to the bar (the median,
+//                   and the largest as regionFrameMaxMs)
 //   regionShare     the mean part of the stage those frames redrew
 //   startupMs       loading and checking the content and launching the game
-//   saveMs          a full save of the record and the shell to a store on disk
+//   saveMs          a full save of the record and the shell to a store on disk (the best of 30)
 //
 //   bench_game [--assets DIR] [--store DIR]
 #include <algorithm>
@@ -83,31 +83,42 @@ int main(int argc, char** argv) {
     }
   }
   if (!ok(*d, "settle")) return 1;
-  double regionMean = 0, regionMax = 0;
-  for (double f : frames) regionMean += f, regionMax = std::max(regionMax, f);
-  if (!frames.empty()) regionMean /= double(frames.size()), share /= double(frames.size());
+  // The median frame (the machine may be busy with other work now and then) and the largest.
+  double regionMedian = 0, regionMax = 0;
+  if (!frames.empty()) {
+    share /= double(frames.size());
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    regionMedian = sorted[sorted.size() / 2];
+    regionMax = sorted.back();
+  }
 
   // The busiest screen: the bar full (22 items), one selected, a close-up open over the room.
   for (int id = 2; id <= 23; ++id) d->handle("give " + std::to_string(id));
   if (!ok(*d, "settle") || !ok(*d, "tap dorBox/dor/d1") || !ok(*d, "settle") ||
       !ok(*d, "tap pannals/content/md23") || !ok(*d, "settle"))
     return 1;
-  const int n = 300;
+  // The best of several batches, for the same reason.
   painter.draw(d->stage(), canvas);
-  auto t1 = Clock::now();
-  for (int i = 0; i < n; ++i) painter.draw(d->stage(), canvas);
-  double fullMs = msSince(t1) / n;
+  double fullMs = 1e9;
+  for (int batch = 0; batch < 7; ++batch) {
+    const int n = 60;
+    auto t1 = Clock::now();
+    for (int i = 0; i < n; ++i) painter.draw(d->stage(), canvas);
+    fullMs = std::min(fullMs, msSince(t1) / n);
+  }
 
   // A full save, as leaving the app makes it.
-  auto t2 = Clock::now();
-  const int saves = 50;
-  for (int i = 0; i < saves; ++i)
+  double saveMs = 1e9;
+  for (int i = 0; i < 30; ++i) {
+    auto t2 = Clock::now();
     if (game::Ads* a = game::doc()) a->saveFun();
-  double saveMs = msSince(t2) / saves;
+    saveMs = std::min(saveMs, msSince(t2));
+  }
 
   std::printf("{\"fullDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
               "\"regionShare\":%.3f,\"startupMs\":%.1f,\"saveMs\":%.3f}\n",
-              fullMs, regionMean, regionMax, frames.size(), share, startupMs, saveMs);
+              fullMs, regionMedian, regionMax, frames.size(), share, startupMs, saveMs);
   std::system(("rm -rf '" + store + "'").c_str());
   return 0;
 }
