@@ -48,8 +48,7 @@ wqSymbol28_177::wqSymbol28_177() {
 void wqSymbol28_177::frame1() {
   stop();
   if (chainTo(this, MyVar::stone1_hitted, "s1")) return;
-  sharedUseSpot(this, mc, 2, MyVar::stone1_hitted, {MyVar::stone1_hitted, MyVar::stone2_hitted},
-                playFrom(2));
+  sharedUseSpot(this, mc, 2, MyVar::stone1_hitted, playFrom(2));
 }
 void wqSymbol28_177::frame2() { lockOn(); }  // frames 2 to 3: the stone is tied on
 void wqSymbol28_177::frame3() {
@@ -61,8 +60,7 @@ void wqSymbol28_177::frame3() {
 void wqSymbol28_177::frame4() {
   stop();
   if (chainTo(this, MyVar::roap1_hitted, "end")) return;
-  sharedUseSpot(this, mc1, 4, MyVar::roap1_hitted, {MyVar::roap1_hitted, MyVar::roap2_hitted},
-                playFrom("ff"));
+  sharedUseSpot(this, mc1, 4, MyVar::roap1_hitted, playFrom("ff"));
 }
 void wqSymbol28_177::frame5() { lockOn(); }  // "ff" to 8: the rope winds round
 void wqSymbol28_177::frame8() {
@@ -106,8 +104,7 @@ void wqSymbol21copy_185::frame1() {
 void wqSymbol21copy_185::frame2() {
   stop();
   if (chainTo(this, MyVar::Allsti, "d1")) return;
-  collectionSpot(this, mc2, 10, MyVar::stickCount,
-                 {MyVar::sti1_hitted, MyVar::sti2_hitted, MyVar::sti3_hitted, MyVar::sti4_hitted,
+  collectionSpot(this, mc2, 10, {MyVar::sti1_hitted, MyVar::sti2_hitted, MyVar::sti3_hitted, MyVar::sti4_hitted,
                   MyVar::sti5_hitted, MyVar::sti6_hitted},
                  {stickSlot[1], stickSlot[2], stickSlot[3], stickSlot[4], stickSlot[5], stickSlot[6]},
                  MyVar::Allsti, show(3));
@@ -118,8 +115,7 @@ void wqSymbol21copy_185::frame2() {
 void wqSymbol21copy_185::frame3() {
   stop();
   if (chainTo(this, MyVar::Allani, "d2")) return;
-  collectionSpot(this, mc3, 18, MyVar::aniCount,
-                 {MyVar::ani1_hitted, MyVar::ani2_hitted, MyVar::ani3_hitted, MyVar::ani4_hitted,
+  collectionSpot(this, mc3, 18, {MyVar::ani1_hitted, MyVar::ani2_hitted, MyVar::ani3_hitted, MyVar::ani4_hitted,
                   MyVar::ani5_hitted, MyVar::ani6_hitted, MyVar::ani7_hitted, MyVar::ani8_hitted,
                   MyVar::ani9_hitted, MyVar::ani10_hitted, MyVar::ani11_hitted,
                   MyVar::ani12_hitted},
@@ -133,8 +129,7 @@ void wqSymbol21copy_185::frame3() {
 void wqSymbol21copy_185::frame4() {
   stop();
   if (chainTo(this, MyVar::hammer2_hitted, "end")) return;
-  sharedUseSpot(this, mc5, 5, MyVar::hammer2_hitted, {MyVar::hammer1_hitted, MyVar::hammer2_hitted},
-                playFrom(5));
+  sharedUseSpot(this, mc5, 5, MyVar::hammer2_hitted, playFrom(5));
 }
 void wqSymbol21copy_185::frame5() { lockOn(); }  // frames 5 to 40: the rungs are nailed on
 void wqSymbol21copy_185::frame40() {
@@ -233,8 +228,7 @@ wqSymbol32_231::wqSymbol32_231() {
 void wqSymbol32_231::frame1() {
   stop();
   if (chainTo(this, MyVar::roap2_hitted, "end")) return;
-  sharedUseSpot(this, mc1, 4, MyVar::roap2_hitted, {MyVar::roap1_hitted, MyVar::roap2_hitted},
-                playFrom("ff"));
+  sharedUseSpot(this, mc1, 4, MyVar::roap2_hitted, playFrom("ff"));
 }
 void wqSymbol32_231::frame2() { lockOn(); }  // "ff" to 4: the rope is knotted on
 void wqSymbol32_231::frame4() {
@@ -284,8 +278,7 @@ wqSymbol20_237::wqSymbol20_237() {
 void wqSymbol20_237::frame1() {
   stop();
   if (chainTo(this, MyVar::cot1_hitted, "s1")) return;
-  sharedUseSpot(this, mc, 27, MyVar::cot1_hitted, {MyVar::cot1_hitted, MyVar::cot3_hitted},
-                playFrom(2));
+  sharedUseSpot(this, mc, 27, MyVar::cot1_hitted, playFrom(2));
 }
 void wqSymbol20_237::frame2() { lockOn(); }  // frames 2 to 4: the oil is poured
 void wqSymbol20_237::frame4() {
@@ -404,7 +397,7 @@ void wqSymbol26_246::frame4() { lockOff(); }
 //    out and closes the page.
 void wqSymbol26_246::frame5() {
   stop();
-  stackedPickupSpot(this, pt1, 42, MyVar::iconCount, MyVar::icon2_taken).also(closesPage(49));
+  stackedPickupSpot(this, pt1, 42, MyVar::icon2_taken).also(closesPage(49));
 }
 
 // ================================================================ page of item 52
