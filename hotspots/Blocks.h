@@ -9,6 +9,18 @@
 //   #include "hotspots/Blocks.h"
 //   using namespace game::blocks;
 //
+//   // The class lives in its .cpp file; its constructor binds the children the scripts use,
+//   // declares every label and frame they show or play (checked against the content at
+//   // start-up) and registers the scripts. ESCAPE_CLIP(reg, wqSymbol17_141) registers it.
+//   wqSymbol17_141() {
+//     bind("mc", mc, 1);
+//     bind("pt1", pt1, 17);
+//     bind("pt2", pt2, 17);
+//     requireLabel("s1");
+//     requireFrame(2);
+//     frameScripts(this, {{1, &wqSymbol17_141::frame1}, {2, &wqSymbol17_141::frame2},
+//                         {16, &wqSymbol17_141::frame16}, {17, &wqSymbol17_141::frame17}});
+//   }
 //   // Frame 1: Stop. If open9, show "s1". Otherwise arm mc as an opening spot: sets open9,
 //   //          plays from frame 2.
 //   void frame1() {

@@ -11,6 +11,10 @@ using rt::TouchKind;
 
 Ads::Ads() {
   bindChildren();
+  // The screens the shell shows by label: the menu, the introduction and the seven scenes (the
+  // arrows' targets come from the scene table, Navigation.cpp).
+  for (const char* label : {"playpage", "inst", "main", "f1", "f2", "f3", "f4", "f5", "f6"})
+    requireLabel(label);
   addFrameScript(1, &Ads::frame1);
   addFrameScript(2, &Ads::frame2);
   addFrameScript(3, &Ads::frame3);
