@@ -13,9 +13,9 @@
 namespace scenetest {
 namespace {
 
-std::string hot(int n) { return "@Symbol21_618/d" + std::to_string(n); }
-std::string zoom(int n) { return "@Symbol21_618/m" + std::to_string(n); }
-std::string view(int n) { return zoom(n) + "/view"; }
+std::string hot(int n) { return ScenePlayer::hot("f2", n); }
+std::string zoom(int n) { return ScenePlayer::zoom("f2", n); }
+std::string view(int n) { return ScenePlayer::view("f2", n); }
 const std::string kSafe = view(1);  // iooSymbol14_645
 std::string md(int id) { return "pannals/content/md" + std::to_string(id); }
 
@@ -37,21 +37,11 @@ json allBut(std::initializer_list<int> gone) {
   return l;
 }
 
-// Two right arrows from "main" into "f2".
-void toF2(ScenePlayer& g) {
-  for (const char* want : {"f1", "f2"}) {
-    g.tap("Right_btn");
-    g.wait(400);
-    ASSERT_EQ(g.cmd("screen")["label"], want);
-    g.settle();
-  }
-}
-
 class F2Scene : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(g.newGame());
-    ASSERT_NO_FATAL_FAILURE(toF2(g));
+    ASSERT_NO_FATAL_FAILURE(g.to("f2"));
   }
 
   // Turns wheel n (1..4) of the safe from where it stands on to `target`, one tap at a time.
@@ -411,13 +401,8 @@ TEST_F(F2Scene, HoneyShowsTheCodeAndTheBoardStaysOpenUntilSceneF6HasUsedIt) {
   // Scene "f6"'s lock takes the board off the list (as its MarrSpliceFun3(5) does): on the
   // next entry the board can no longer be opened.
   g.set("MArr3", allBut({5}));
-  g.tap("Left_btn");
-  g.wait(400);
-  g.settle();
-  g.tap("Right_btn");
-  g.wait(400);
-  g.settle();
-  ASSERT_EQ(g.cmd("screen")["label"], "f2");
+  ASSERT_NO_FATAL_FAILURE(g.to("f1"));
+  ASSERT_NO_FATAL_FAILURE(g.to("f2"));
   EXPECT_FALSE(g.hotActive(hot(5)));
 }
 
@@ -449,7 +434,7 @@ TEST_F(F2Scene, TheDrawerOpensAtOnceWithoutAnItemAndTheLeafRetiresIt) {
 TEST(F2ScenePlay, FromANewGameToItsLastRetiredHotspot) {
   ScenePlayer g;
   ASSERT_NO_FATAL_FAILURE(g.newGame());
-  ASSERT_NO_FATAL_FAILURE(toF2(g));
+  ASSERT_NO_FATAL_FAILURE(g.to("f2"));
   // Stand-ins for the other scenes' items and flags: the ring (panel page of item 15), three
   // eggs ("f1"), the hook on a rope (page of item 23, already used at the lamp of "f1"), the
   // honey ("main"), the button board ("main") and the photo ("f6") with both their pages seen.
