@@ -2,7 +2,8 @@
 """Writes assets/content/scenes/main.json: scene "main", the Hall. The hotspot manager with its zoom
 views, thumbnails, close-ups and hotspots; the clip classes that run them are in scenes/main/.
 
-Usage: tools/scenes/make_main.py"""
+Usage: tools/scenes/make_main.py [--check]
+  --check   only compare: exit 1 when the file on disk differs from what would be written"""
 from common import *
 
 WOOD = "#7a5230"
@@ -452,24 +453,8 @@ HOTSPOTS = {
 }
 
 
-def build():
-    symbols = []
-    kids = []
-    for n, maker in [(1, clue_view), (2, chest_view), (3, drawer_view), (4, box_view),
-                     (5, cupboard_view), (6, lock_view), (7, hive_view)]:
-        made = maker()
-        kids.append(place(made[0]["name"], name="m%d" % n))
-        symbols += made
-    ladder = ladder_spot()
-    kids.append(place("wqSymbol4_105", name="lader"))
-    symbols += ladder
-    for n, box in HOTSPOTS.items():
-        kids.append(place("wqHot%d_91" % n, name="d%d" % n, button=True))
-        symbols.append(hotspot("wqHot%d_91" % n, box, badge="tl" if n in (5, 6) else "tr"))
-    manager = sym("Symbol9_91", children=kids)
-    mine = {k["name"] for k in kids}
-    return [manager] + symbols, mine
-
+VIEWS = [(1, clue_view), (2, chest_view), (3, drawer_view), (4, box_view), (5, cupboard_view),
+         (6, lock_view), (7, hive_view)]
 
 NOTE = ("Scene \"main\" (Hall): the hotspot manager Symbol9_91 with its zoom views m1..m7 (frame 1 "
         "the closed look in the room, frame 2 the close-up `view` on the shared panel, frame 3 of "
@@ -477,6 +462,5 @@ NOTE = ("Scene \"main\" (Hall): the hotspot manager Symbol9_91 with its zoom vie
         "room, and the hotspots d1..d7 above them (frame 1 active, frame 2 inactive).")
 
 if __name__ == "__main__":
-    symbols, mine = build()
-    kept = write_scene("scenes/main.json", NOTE, symbols, "Symbol9_91", mine)
-    print("main.json written; kept", [c.get("name") for c in kept[0]], [s["name"] for s in kept[1]])
+    sys.exit(scene_main("scenes/main.json", NOTE, "Symbol9_91", "wq", VIEWS, HOTSPOTS, badge_left=(5, 6),
+                        room=[("lader", ladder_spot)]))
