@@ -120,6 +120,15 @@ def zoom_frame2(view_symbol):
     return [place("ZoomPanel", frames=2), place(view_symbol, name="view", frames=2)]
 
 
+def thumb(name, view, before, after, extra=None, label="end"):
+    """A thumbnail zoom view: frame 1 the closed look before the decisive step, frame 2 the
+    close-up `view`, frame 3 (`label`) the look after it; `extra` are its further children (the
+    item pictures pt1.. on frame 3). Its clip class is a row of thumbnails() in the scene's
+    Thumbnails.cpp."""
+    return sym(name, frames=3, labels={label: 3}, arts=[art(1, before), art(3, after)],
+               children=zoom_frame2(view) + (extra or []))
+
+
 def hint(s, frames=None, y=334):
     """A line of text at the foot of a close-up panel."""
     return art(frames, [text(130, y, 596, 24, s, size=15, color=HINT)])

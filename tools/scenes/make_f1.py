@@ -17,11 +17,6 @@ BACK_EDGE = "#4a5f55"
 THORN = "#3d5a2a"
 
 
-def thumb(name, view, before, after, extra=None, label="end"):
-    return sym(name, frames=3, labels={label: 3}, arts=[art(1, before), art(3, after)],
-               children=zoom_frame2(view) + (extra or []))
-
-
 # ================================================================ hotspot 1: the trinket box
 
 def trinket_small(open_):
