@@ -2,7 +2,8 @@
 """Writes assets/content/scenes/f2.json: scene "f2", the Kitchen. The hotspot manager with its zoom
 views, thumbnails, close-ups and hotspots; the clip classes that run them are in scenes/f2/.
 
-Usage: tools/scenes/make_f2.py"""
+Usage: tools/scenes/make_f2.py [--check]
+  --check   only compare: exit 1 when the file on disk differs from what would be written"""
 from common import *
 
 WOOD = "#7a5230"
@@ -417,18 +418,8 @@ HOTSPOTS = {
 }
 
 
-def build():
-    symbols, kids = [], []
-    for n, maker in [(1, safe_view), (2, tin_view), (3, eggstand_view), (4, shelf_view), (5, board_view),
-                     (6, drawer_view)]:
-        made = maker()
-        kids.append(place(made[0]["name"], name="m%d" % n))
-        symbols += made
-    for n, box in HOTSPOTS.items():
-        kids.append(place("iooHot%d_618" % n, name="d%d" % n, button=True))
-        symbols.append(hotspot("iooHot%d_618" % n, box))
-    manager = sym("Symbol21_618", children=kids)
-    return [manager] + symbols, {k["name"] for k in kids}
+VIEWS = [(1, safe_view), (2, tin_view), (3, eggstand_view), (4, shelf_view), (5, board_view),
+         (6, drawer_view)]
 
 
 NOTE = ("Scene \"f2\" (Kitchen): the hotspot manager Symbol21_618 with its zoom views m1..m6 (frame 1 "
@@ -437,6 +428,4 @@ NOTE = ("Scene \"f2\" (Kitchen): the hotspot manager Symbol21_618 with its zoom 
         "active, frame 2 inactive). The loose pickups placed in the room by others are kept.")
 
 if __name__ == "__main__":
-    symbols, mine = build()
-    kept = write_scene("scenes/f2.json", NOTE, symbols, "Symbol21_618", mine)
-    print("f2.json written; kept", [c.get("name") for c in kept[0]], [s["name"] for s in kept[1]])
+    sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS))
