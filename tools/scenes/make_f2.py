@@ -21,11 +21,6 @@ BACK = "#3b352e"
 BACK_EDGE = "#5a4f40"
 
 
-def thumb(name, view, before, after, extra=None, label="end"):
-    return sym(name, frames=3, labels={label: 3}, arts=[art(1, before), art(3, after)],
-               children=zoom_frame2(view) + (extra or []))
-
-
 def plain_zoom(name, view, look):
     """A zoom view whose closed look in the room never changes."""
     return sym(name, frames=2, arts=[art(1, look)], children=zoom_frame2(view))
