@@ -437,9 +437,16 @@ TEST(F2ScenePlay, FromANewGameToItsLastRetiredHotspot) {
   ASSERT_NO_FATAL_FAILURE(g.to("f2"));
   // Stand-ins for the other scenes' items and flags: the ring (panel page of item 15), three
   // eggs ("f1"), the hook on a rope (page of item 23, already used at the lamp of "f1"), the
-  // honey ("main"), the button board ("main") and the photo ("f6") with both their pages seen.
+  // honey ("main"), the button board ("main", its three buttons already in) and the photo
+  // ("f6").
   for (int id : {17, 38, 38, 38, 24, 20, 48, 53}) g.give(id);
-  for (const char* f : {"hook2_hitted", "seen_1", "seen_2"}) g.set(f, true);
+  for (const char* f : {"hook2_hitted", "Allbut"}) g.set(f, true);
+  // The two halves of the safe's code, read on the pages of the board and the photo.
+  for (int clue : {48, 53}) {
+    g.tapSettle(md(clue));
+    g.tapSettle("panel/close_btn");
+  }
+  ASSERT_TRUE(g.flag("seen_1") && g.flag("seen_2"));
 
   auto useAt = [&](int h, int item, const std::string& spot) {
     g.select(item);
