@@ -18,7 +18,8 @@ void registerSceneClasses(rt::ClassRegistry& reg) {
   registerF1Views(reg);
   registerF1DialLock(reg);
   registerF1Thumbnails(reg);
-  registerF2Views(reg);  // scene "f2"
+  // scene "f2"
+  registerF2Views(reg);
 }
 
 }  // namespace game
