@@ -233,9 +233,16 @@ TEST_F(F2Scene, SafeSavedWhileItsDoorOpensContinuesAtTheClockHand) {
 TEST_F(F2Scene, TheRingOpensTheTinAndTheSeventhNailTakenRetiresIt) {
   const std::string v = view(2);
   g.give(17);
+  g.give(20);
   g.open(hot(2));
+  g.effects();
   g.tapSettle(v + "/mc");  // nothing selected
+  g.select(20);
+  g.tapSettle(v + "/mc");  // the honey does not fit
   EXPECT_FALSE(g.flag("ant_hitted"));
+  EXPECT_TRUE(g.inBar(20));
+  EXPECT_EQ(g.frame(v), 1);
+  EXPECT_EQ(g.effects(), std::vector<std::string>{"button"}) << "only the selection's own sound";
   g.select(17);
   g.tap(v + "/mc");
   EXPECT_TRUE(g.flag("ant_hitted"));
