@@ -2,6 +2,8 @@
 // function per area, called here.
 #include "scenes/f1/F1Views.h"
 #include "scenes/f3/Symbol7_147.h"
+#include "scenes/f4/F4Views.h"
+#include "scenes/f5/F5Views.h"
 #include "scenes/loose/LoosePickups.h"
 #include "scenes/main/MainViews.h"
 #include "scenes/panel/Pages.h"
@@ -15,6 +17,8 @@ void registerSceneClasses(rt::ClassRegistry& reg) {
   registerThreeStepView(reg);  // scenes/f3: hotspot 7's three-step view and its companion
   registerMainViews(reg);      // scenes/main: the views of scene "main"
   registerF1Views(reg);        // scenes/f1: the views of scene "f1"
+  registerF4(reg);             // scenes/f4: the views of scene "f4"
+  registerF5(reg);             // scenes/f5: the views of scene "f5"
 }
 
 }  // namespace game
