@@ -80,7 +80,7 @@ def board_view():
     leaning = [poly([(300, 320), (330, 120), (560, 120), (590, 320)], fill="#2a2620", alpha=0.5)]
     view = sym(W, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Behind the crate  ·  Attic")] + leaning),
-        hint("A plank with three square windows leans against the wall")],
+        hint("A board with holes cut in it leans against the wall")],
         children=[place("oiuPick_board", name="pt1", x=428, y=214)])
     # The board's zoom view: one closed look (the crate, the board leaning on it) and the close-up.
     crate = [rect(470, 280, 90, 60, fill="#9b7446", stroke=INK, width=2),
