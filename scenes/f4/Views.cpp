@@ -15,8 +15,7 @@
 // Hotspots 3 and 8 stay open after their clue is shown: the Attic's dial lock retires 3 and the
 // Hall's button panel retires 8. Drawn content: assets/content/scenes/f4.json.
 #include "hotspots/Blocks.h"
-#include "rt/clip.h"
-#include "scenes/f4/F4Views.h"
+#include "scenes/Scenes.h"
 #include "state/MyVar.h"
 
 namespace game {
@@ -40,10 +39,10 @@ class uySymbol4_762 : public rt::Clip {
     bind("pt1", pt1, 4);
     bind("pt2", pt2, 4);
     bind("pt3", pt3, 4);
-    addFrameScript(1, &uySymbol4_762::frame1);
-    addFrameScript(2, &uySymbol4_762::frame2);
-    addFrameScript(3, &uySymbol4_762::frame3);
-    addFrameScript(4, &uySymbol4_762::frame4);
+    requireLabel("s1");
+    requireFrame(2);
+    frameScripts(this, {{1, &uySymbol4_762::frame1}, {2, &uySymbol4_762::frame2},
+                        {3, &uySymbol4_762::frame3}, {4, &uySymbol4_762::frame4}});
   }
   rt::Clip* mc = nullptr;
   rt::Clip* pt1 = nullptr;
@@ -60,9 +59,9 @@ class uySymbol4_762 : public rt::Clip {
   void frame4() {
     stop();
     Flags sticks{MyVar::sti1_taken, MyVar::sti2_taken, MyVar::sti3_taken};
-    stackedPickupSpot(this, pt1, 10, MyVar::stickCount, MyVar::sti1_taken).retiresWhen(1, sticks);
-    stackedPickupSpot(this, pt2, 10, MyVar::stickCount, MyVar::sti2_taken).retiresWhen(1, sticks);
-    stackedPickupSpot(this, pt3, 10, MyVar::stickCount, MyVar::sti3_taken).retiresWhen(1, sticks);
+    stackedPickupSpot(this, pt1, 10, MyVar::sti1_taken).retiresWhen(1, sticks);
+    stackedPickupSpot(this, pt2, 10, MyVar::sti2_taken).retiresWhen(1, sticks);
+    stackedPickupSpot(this, pt3, 10, MyVar::sti3_taken).retiresWhen(1, sticks);
   }
 };
 
@@ -78,10 +77,10 @@ class uySymbol2_756 : public rt::Clip {
   uySymbol2_756() {
     bind("mc", mc, 1);
     bind("pt1", pt1, 6);
-    addFrameScript(1, &uySymbol2_756::frame1);
-    addFrameScript(2, &uySymbol2_756::frame2);
-    addFrameScript(5, &uySymbol2_756::frame5);
-    addFrameScript(6, &uySymbol2_756::frame6);
+    requireLabel("end");
+    requireFrame(2);
+    frameScripts(this, {{1, &uySymbol2_756::frame1}, {2, &uySymbol2_756::frame2},
+                        {5, &uySymbol2_756::frame5}, {6, &uySymbol2_756::frame6}});
   }
   rt::Clip* mc = nullptr;
   rt::Clip* pt1 = nullptr;
@@ -112,10 +111,10 @@ class uySymbol18_802 : public rt::Clip {
  public:
   uySymbol18_802() {
     bind("mc", mc, 1);
-    addFrameScript(1, &uySymbol18_802::frame1);
-    addFrameScript(2, &uySymbol18_802::frame2);
-    addFrameScript(5, &uySymbol18_802::frame5);
-    addFrameScript(6, &uySymbol18_802::frame6);
+    requireLabel("end");
+    requireFrame(2);
+    frameScripts(this, {{1, &uySymbol18_802::frame1}, {2, &uySymbol18_802::frame2},
+                        {5, &uySymbol18_802::frame5}, {6, &uySymbol18_802::frame6}});
   }
   rt::Clip* mc = nullptr;
 
@@ -141,10 +140,10 @@ class uySymbol11_787 : public rt::Clip {
   uySymbol11_787() {
     bind("mc", mc, 1);
     bind("pt1", pt1, 4);
-    addFrameScript(1, &uySymbol11_787::frame1);
-    addFrameScript(2, &uySymbol11_787::frame2);
-    addFrameScript(3, &uySymbol11_787::frame3);
-    addFrameScript(4, &uySymbol11_787::frame4);
+    requireLabel("end");
+    requireFrame(2);
+    frameScripts(this, {{1, &uySymbol11_787::frame1}, {2, &uySymbol11_787::frame2},
+                        {3, &uySymbol11_787::frame3}, {4, &uySymbol11_787::frame4}});
   }
   rt::Clip* mc = nullptr;
   rt::Clip* pt1 = nullptr;
@@ -189,13 +188,17 @@ class uySymbol9_778 : public rt::Clip {
     bind("s3", s3, 2);
     bind("mc4", mc4, 3);
     bind("mc5", mc5, 4);
-    addFrameScript(1, &uySymbol9_778::frame1);
-    addFrameScript(2, &uySymbol9_778::frame2);
-    addFrameScript(3, &uySymbol9_778::frame3);
-    addFrameScript(4, &uySymbol9_778::frame4);
-    addFrameScript(5, &uySymbol9_778::frame5);
-    addFrameScript(6, &uySymbol9_778::frame6);
-    addFrameScript(7, &uySymbol9_778::frame7);
+    requireLabel("s1");
+    requireLabel("s2");
+    requireLabel("ss");
+    requireLabel("end");
+    requireFrame(2);
+    requireFrame(4);
+    requireFrame(5);
+    frameScripts(this, {{1, &uySymbol9_778::frame1}, {2, &uySymbol9_778::frame2},
+                        {3, &uySymbol9_778::frame3}, {4, &uySymbol9_778::frame4},
+                        {5, &uySymbol9_778::frame5}, {6, &uySymbol9_778::frame6},
+                        {7, &uySymbol9_778::frame7}});
   }
   rt::Clip* mc = nullptr;
   rt::Clip* mc2 = nullptr;
@@ -213,9 +216,8 @@ class uySymbol9_778 : public rt::Clip {
   void frame2() {
     stop();
     if (chainTo(this, MyVar::Allpees, "s2")) return;
-    collectionSpot(this, mc2, 43, MyVar::peesCount,
-                   {MyVar::pees1_hitted, MyVar::pees2_hitted, MyVar::pees3_hitted}, {s1, s2, s3},
-                   MyVar::Allpees, show("s2"));
+    collectionSpot(this, mc2, 43, {MyVar::pees1_hitted, MyVar::pees2_hitted, MyVar::pees3_hitted},
+                   {s1, s2, s3}, MyVar::Allpees, show("s2"));
   }
   void frame3() {
     stop();
@@ -249,10 +251,10 @@ class uySymbol20_805 : public rt::Clip {
     bind("s2", s2, 1);
     bind("s3", s3, 1);
     bind("pt1", pt1, 5);
-    addFrameScript(1, &uySymbol20_805::frame1);
-    addFrameScript(2, &uySymbol20_805::frame2);
-    addFrameScript(4, &uySymbol20_805::frame4);
-    addFrameScript(5, &uySymbol20_805::frame5);
+    requireLabel("end");
+    requireFrame(2);
+    frameScripts(this, {{1, &uySymbol20_805::frame1}, {2, &uySymbol20_805::frame2},
+                        {4, &uySymbol20_805::frame4}, {5, &uySymbol20_805::frame5}});
   }
   rt::Clip* mc2 = nullptr;
   rt::Clip* s1 = nullptr;
@@ -263,9 +265,8 @@ class uySymbol20_805 : public rt::Clip {
   void frame1() {
     stop();
     if (chainTo(this, MyVar::Allicon, "end")) return;
-    collectionSpot(this, mc2, 42, MyVar::iconCount,
-                   {MyVar::icon1_hitted, MyVar::icon2_hitted, MyVar::icon3_hitted}, {s1, s2, s3},
-                   MyVar::Allicon, playFrom(2));
+    collectionSpot(this, mc2, 42, {MyVar::icon1_hitted, MyVar::icon2_hitted, MyVar::icon3_hitted},
+                   {s1, s2, s3}, MyVar::Allicon, playFrom(2));
   }
   void frame2() { lockOn(); }
   void frame4() { lockOff(); }
@@ -290,10 +291,10 @@ class uySymbol16_796 : public rt::Clip {
   uySymbol16_796() {
     bind("mc", mc, 1);
     bind("pt1", pt1, 5);
-    addFrameScript(1, &uySymbol16_796::frame1);
-    addFrameScript(2, &uySymbol16_796::frame2);
-    addFrameScript(4, &uySymbol16_796::frame4);
-    addFrameScript(5, &uySymbol16_796::frame5);
+    requireLabel("s1");
+    requireFrame(2);
+    frameScripts(this, {{1, &uySymbol16_796::frame1}, {2, &uySymbol16_796::frame2},
+                        {4, &uySymbol16_796::frame4}, {5, &uySymbol16_796::frame5}});
   }
   rt::Clip* mc = nullptr;
   rt::Clip* pt1 = nullptr;
@@ -301,8 +302,7 @@ class uySymbol16_796 : public rt::Clip {
   void frame1() {
     stop();
     if (chainTo(this, MyVar::glass1_hitted, "s1")) return;
-    sharedUseSpot(this, mc, 3, MyVar::glass1_hitted,
-                  {MyVar::glass1_hitted, MyVar::glass2_hitted, MyVar::glass3_hitted}, playFrom(2));
+    sharedUseSpot(this, mc, 3, MyVar::glass1_hitted, playFrom(2));
   }
   void frame2() { lockOn(); }
   void frame4() {
@@ -328,10 +328,10 @@ class uySymbol13_792 : public rt::Clip {
  public:
   uySymbol13_792() {
     bind("mc", mc, 1);
-    addFrameScript(1, &uySymbol13_792::frame1);
-    addFrameScript(2, &uySymbol13_792::frame2);
-    addFrameScript(4, &uySymbol13_792::frame4);
-    addFrameScript(5, &uySymbol13_792::frame5);
+    requireLabel("end");
+    requireFrame(2);
+    frameScripts(this, {{1, &uySymbol13_792::frame1}, {2, &uySymbol13_792::frame2},
+                        {4, &uySymbol13_792::frame4}, {5, &uySymbol13_792::frame5}});
   }
   rt::Clip* mc = nullptr;
 
@@ -363,11 +363,12 @@ class uySymbol6_770 : public rt::Clip {
     bind("mc", mc, 2);
     bind("pt1", pt1, 7);
     bind("pt2", pt2, 7);
-    addFrameScript(1, &uySymbol6_770::frame1);
-    addFrameScript(2, &uySymbol6_770::frame2);
-    addFrameScript(3, &uySymbol6_770::frame3);
-    addFrameScript(6, &uySymbol6_770::frame6);
-    addFrameScript(7, &uySymbol6_770::frame7);
+    requireLabel("s1");
+    requireFrame(2);
+    requireFrame(3);
+    frameScripts(this, {{1, &uySymbol6_770::frame1}, {2, &uySymbol6_770::frame2},
+                        {3, &uySymbol6_770::frame3}, {6, &uySymbol6_770::frame6},
+                        {7, &uySymbol6_770::frame7}});
   }
   rt::Clip* mc1 = nullptr;
   rt::Clip* mc = nullptr;
@@ -397,15 +398,15 @@ class uySymbol6_770 : public rt::Clip {
 }  // namespace
 
 void registerF4Views(rt::ClassRegistry& reg) {
-  reg.add<uySymbol4_762>("uySymbol4_762");
-  reg.add<uySymbol2_756>("uySymbol2_756");
-  reg.add<uySymbol18_802>("uySymbol18_802");
-  reg.add<uySymbol11_787>("uySymbol11_787");
-  reg.add<uySymbol9_778>("uySymbol9_778");
-  reg.add<uySymbol20_805>("uySymbol20_805");
-  reg.add<uySymbol16_796>("uySymbol16_796");
-  reg.add<uySymbol13_792>("uySymbol13_792");
-  reg.add<uySymbol6_770>("uySymbol6_770");
+  ESCAPE_CLIP(reg, uySymbol4_762);
+  ESCAPE_CLIP(reg, uySymbol2_756);
+  ESCAPE_CLIP(reg, uySymbol18_802);
+  ESCAPE_CLIP(reg, uySymbol11_787);
+  ESCAPE_CLIP(reg, uySymbol9_778);
+  ESCAPE_CLIP(reg, uySymbol20_805);
+  ESCAPE_CLIP(reg, uySymbol16_796);
+  ESCAPE_CLIP(reg, uySymbol13_792);
+  ESCAPE_CLIP(reg, uySymbol6_770);
 }
 
 }  // namespace game

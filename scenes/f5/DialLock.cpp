@@ -16,8 +16,7 @@
 // (MarrSpliceFun1) and hotspot 3 of the Cellar (MarrSpliceFun5); the dials disarmed; 200 ms
 // later frame 3 plays.
 #include "hotspots/Blocks.h"
-#include "rt/clip.h"
-#include "scenes/f5/F5Views.h"
+#include "scenes/Scenes.h"
 #include "shell/Ads.h"
 #include "state/MyVar.h"
 
@@ -36,11 +35,12 @@ class oiuSymbol2_820 : public rt::Clip {
     bind("d3", d3, 2);
     bind("Down_btn", Down_btn, 2);
     bind("pt2", pt2, 7);
-    addFrameScript(1, &oiuSymbol2_820::frame1);
-    addFrameScript(2, &oiuSymbol2_820::frame2);
-    addFrameScript(3, &oiuSymbol2_820::frame3);
-    addFrameScript(6, &oiuSymbol2_820::frame6);
-    addFrameScript(7, &oiuSymbol2_820::frame7);
+    requireLabel("end");
+    requireFrame(2);
+    requireFrame(3);
+    frameScripts(this, {{1, &oiuSymbol2_820::frame1}, {2, &oiuSymbol2_820::frame2},
+                        {3, &oiuSymbol2_820::frame3}, {6, &oiuSymbol2_820::frame6},
+                        {7, &oiuSymbol2_820::frame7}});
   }
   rt::Clip* mc = nullptr;
   rt::Clip* d1 = nullptr;
@@ -72,12 +72,12 @@ class oiuSymbol2_820 : public rt::Clip {
   void frame6() { lockOff(); }
   void frame7() {
     stop();
-    stackedPickupSpot(this, pt2, 43, MyVar::peesCount, MyVar::pees3_taken).retires(4);
+    stackedPickupSpot(this, pt2, 43, MyVar::pees3_taken).retires(4);
   }
 };
 
 }  // namespace
 
-void registerF5DialLock(rt::ClassRegistry& reg) { reg.add<oiuSymbol2_820>("oiuSymbol2_820"); }
+void registerF5DialLock(rt::ClassRegistry& reg) { ESCAPE_CLIP(reg, oiuSymbol2_820); }
 
 }  // namespace game

@@ -13,8 +13,7 @@
 // Every hotspot retires itself when its item is taken. Drawn content:
 // assets/content/scenes/f5.json.
 #include "hotspots/Blocks.h"
-#include "rt/clip.h"
-#include "scenes/f5/F5Views.h"
+#include "scenes/Scenes.h"
 #include "state/MyVar.h"
 
 namespace game {
@@ -35,8 +34,9 @@ class oiuSymbol10_841 : public rt::Clip {
   oiuSymbol10_841() {
     bind("mc", mc, 1);
     bind("pt1", pt1, 2);
-    addFrameScript(1, &oiuSymbol10_841::frame1);
-    addFrameScript(2, &oiuSymbol10_841::frame2);
+    requireLabel("s1");
+    requireFrame(2);
+    frameScripts(this, {{1, &oiuSymbol10_841::frame1}, {2, &oiuSymbol10_841::frame2}});
   }
   rt::Clip* mc = nullptr;
   rt::Clip* pt1 = nullptr;
@@ -60,7 +60,7 @@ class oiuSymbol14_851 : public rt::Clip {
  public:
   oiuSymbol14_851() {
     bind("pt1", pt1, 1);
-    addFrameScript(1, &oiuSymbol14_851::frame1);
+    frameScripts(this, {{1, &oiuSymbol14_851::frame1}});
   }
   rt::Clip* pt1 = nullptr;
 
@@ -82,10 +82,10 @@ class oiuSymbol6_830 : public rt::Clip {
   oiuSymbol6_830() {
     bind("mc", mc, 1);
     bind("pt1", pt1, 5);
-    addFrameScript(1, &oiuSymbol6_830::frame1);
-    addFrameScript(2, &oiuSymbol6_830::frame2);
-    addFrameScript(4, &oiuSymbol6_830::frame4);
-    addFrameScript(5, &oiuSymbol6_830::frame5);
+    requireLabel("end");
+    requireFrame(2);
+    frameScripts(this, {{1, &oiuSymbol6_830::frame1}, {2, &oiuSymbol6_830::frame2},
+                        {4, &oiuSymbol6_830::frame4}, {5, &oiuSymbol6_830::frame5}});
   }
   rt::Clip* mc = nullptr;
   rt::Clip* pt1 = nullptr;
@@ -115,10 +115,10 @@ class oiuSymbol8_835 : public rt::Clip {
   oiuSymbol8_835() {
     bind("mc", mc, 1);
     bind("pt1", pt1, 6);
-    addFrameScript(1, &oiuSymbol8_835::frame1);
-    addFrameScript(2, &oiuSymbol8_835::frame2);
-    addFrameScript(5, &oiuSymbol8_835::frame5);
-    addFrameScript(6, &oiuSymbol8_835::frame6);
+    requireLabel("end");
+    requireFrame(2);
+    frameScripts(this, {{1, &oiuSymbol8_835::frame1}, {2, &oiuSymbol8_835::frame2},
+                        {5, &oiuSymbol8_835::frame5}, {6, &oiuSymbol8_835::frame6}});
   }
   rt::Clip* mc = nullptr;
   rt::Clip* pt1 = nullptr;
@@ -150,10 +150,10 @@ class oiuSymbol12_846 : public rt::Clip {
   oiuSymbol12_846() {
     bind("mc", mc, 1);
     bind("pt1", pt1, 4);
-    addFrameScript(1, &oiuSymbol12_846::frame1);
-    addFrameScript(2, &oiuSymbol12_846::frame2);
-    addFrameScript(3, &oiuSymbol12_846::frame3);
-    addFrameScript(4, &oiuSymbol12_846::frame4);
+    requireLabel("end");
+    requireFrame(2);
+    frameScripts(this, {{1, &oiuSymbol12_846::frame1}, {2, &oiuSymbol12_846::frame2},
+                        {3, &oiuSymbol12_846::frame3}, {4, &oiuSymbol12_846::frame4}});
   }
   rt::Clip* mc = nullptr;
   rt::Clip* pt1 = nullptr;
@@ -161,8 +161,7 @@ class oiuSymbol12_846 : public rt::Clip {
   void frame1() {
     stop();
     if (chainTo(this, MyVar::rumbam2_hitted, "end")) return;
-    sharedUseSpot(this, mc, 11, MyVar::rumbam2_hitted,
-                  {MyVar::rumbam1_hitted, MyVar::rumbam2_hitted}, playFrom(2));
+    sharedUseSpot(this, mc, 11, MyVar::rumbam2_hitted, playFrom(2));
   }
   void frame2() { lockOn(); }
   void frame3() {
@@ -178,11 +177,11 @@ class oiuSymbol12_846 : public rt::Clip {
 }  // namespace
 
 void registerF5Views(rt::ClassRegistry& reg) {
-  reg.add<oiuSymbol10_841>("oiuSymbol10_841");
-  reg.add<oiuSymbol14_851>("oiuSymbol14_851");
-  reg.add<oiuSymbol6_830>("oiuSymbol6_830");
-  reg.add<oiuSymbol8_835>("oiuSymbol8_835");
-  reg.add<oiuSymbol12_846>("oiuSymbol12_846");
+  ESCAPE_CLIP(reg, oiuSymbol10_841);
+  ESCAPE_CLIP(reg, oiuSymbol14_851);
+  ESCAPE_CLIP(reg, oiuSymbol6_830);
+  ESCAPE_CLIP(reg, oiuSymbol8_835);
+  ESCAPE_CLIP(reg, oiuSymbol12_846);
 }
 
 }  // namespace game

@@ -12,9 +12,10 @@
 namespace scenetest {
 namespace {
 
-std::string hot(int n) { return "@Symbol38_753/d" + std::to_string(n); }
-std::string zoom(int n) { return "@Symbol38_753/m" + std::to_string(n); }
-std::string view(int n) { return zoom(n) + "/view"; }
+// Scene "f4"'s hotspots, zoom views and close-ups.
+std::string hot(int n) { return ScenePlayer::hot("f4", n); }
+std::string zoom(int n) { return ScenePlayer::zoom("f4", n); }
+std::string view(int n) { return ScenePlayer::view("f4", n); }
 
 json allBut(std::initializer_list<int> gone) {
   json l = json::array({""});
@@ -23,21 +24,11 @@ json allBut(std::initializer_list<int> gone) {
   return l;
 }
 
-// Walks `steps` scenes by one arrow ("Right_btn" or "Left_btn") and checks where it arrives.
-void walk(ScenePlayer& g, const char* arrow, int steps, const char* arrives) {
-  for (int i = 0; i < steps; ++i) {
-    g.tap(arrow);
-    g.wait(400);
-    g.settle();
-  }
-  ASSERT_EQ(g.cmd("screen")["label"], arrives);
-}
-
 class F4Scene : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(g.newGame());
-    ASSERT_NO_FATAL_FAILURE(walk(g, "Right_btn", 4, "f4"));
+    ASSERT_NO_FATAL_FAILURE(g.to("f4"));
   }
   ScenePlayer g;
 };
@@ -285,17 +276,17 @@ TEST_P(GlassPlaces, TheGlassLeavesTheBarOnlyAtItsThirdPlace) {
     Place p = GetParam().order[i];
     SCOPED_TRACE(i);
     if (p == Place::Basket && at == "main") {
-      ASSERT_NO_FATAL_FAILURE(walk(g, "Right_btn", 4, "f4"));
+      ASSERT_NO_FATAL_FAILURE(g.to("f4"));
       at = "f4";
     } else if (p != Place::Basket && at == "f4") {
-      ASSERT_NO_FATAL_FAILURE(walk(g, "Left_btn", 4, "main"));
+      ASSERT_NO_FATAL_FAILURE(g.to("main"));
       at = "main";
     } else if (i == 0) {
-      ASSERT_NO_FATAL_FAILURE(walk(g, "Right_btn", 1, "f1"));  // the Hall again, with its shelf
-      ASSERT_NO_FATAL_FAILURE(walk(g, "Left_btn", 1, "main"));
+      ASSERT_NO_FATAL_FAILURE(g.to("f1"));  // the Hall again, with its shelf
+      ASSERT_NO_FATAL_FAILURE(g.to("main"));
     }
-    std::string h = p == Place::Basket ? hot(7) : ScenePlayer::mainHot(p == Place::Painting ? 1 : 7);
-    std::string v = p == Place::Basket ? view(7) : ScenePlayer::mainView(p == Place::Painting ? 1 : 7);
+    std::string h = p == Place::Basket ? hot(7) : ScenePlayer::hot("main", p == Place::Painting ? 1 : 7);
+    std::string v = p == Place::Basket ? view(7) : ScenePlayer::view("main", p == Place::Painting ? 1 : 7);
     g.open(h);
     g.select(3);
     g.tap(v + "/mc");
@@ -324,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(F4Scene, GlassPlaces,
 TEST(F4ScenePlay, FromANewGameToItsLastRetiredHotspot) {
   ScenePlayer g;
   ASSERT_NO_FATAL_FAILURE(g.newGame());
-  ASSERT_NO_FATAL_FAILURE(walk(g, "Right_btn", 4, "f4"));
+  ASSERT_NO_FATAL_FAILURE(g.to("f4"));
   // Stand-ins for the other scenes' items and flags: the glass ("f1", already used twice in the
   // Hall), the key ("f2"), the icons (two from "f3", one from the page of item 49), the pieces
   // (two from "f3", one from the Attic's safe), the board ("f5") and the lever ("f1").

@@ -11,11 +11,11 @@
 namespace scenetest {
 namespace {
 
-std::string hot(int n) { return "@Symbol48_817/d" + std::to_string(n); }
-std::string zoom(int n) { return "@Symbol48_817/m" + std::to_string(n); }
-std::string view(int n) { return zoom(n) + "/view"; }
-std::string cellarHot(int n) { return "@Symbol38_753/d" + std::to_string(n); }
-std::string cellarZoom(int n) { return "@Symbol38_753/m" + std::to_string(n); }
+// Scene "f5"'s hotspots, zoom views and close-ups.
+std::string hot(int n) { return ScenePlayer::hot("f5", n); }
+std::string zoom(int n) { return ScenePlayer::zoom("f5", n); }
+std::string view(int n) { return ScenePlayer::view("f5", n); }
+
 const std::string kSafe = view(4);  // oiuSymbol2_820
 
 json list(std::initializer_list<int> hotspots) {
@@ -24,20 +24,11 @@ json list(std::initializer_list<int> hotspots) {
   return l;
 }
 
-void walk(ScenePlayer& g, const char* arrow, int steps, const char* arrives) {
-  for (int i = 0; i < steps; ++i) {
-    g.tap(arrow);
-    g.wait(400);
-    g.settle();
-  }
-  ASSERT_EQ(g.cmd("screen")["label"], arrives);
-}
-
 class F5Scene : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(g.newGame());
-    ASSERT_NO_FATAL_FAILURE(walk(g, "Right_btn", 5, "f5"));
+    ASSERT_NO_FATAL_FAILURE(g.to("f5"));
   }
   // Sets dial n (1..3) from where it stands to `target` by tapping it.
   void turn(int n, int target) {
@@ -157,14 +148,14 @@ TEST_F(F5Scene, SolvedSafeRetiresBothClueViewsForGoodAndGivesItsPiece) {
   EXPECT_EQ(g.get("MArr5"), list({1, 2, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(g.get("peesCount"), 2);
 
-  ASSERT_NO_FATAL_FAILURE(walk(g, "Left_btn", 1, "f4"));
-  EXPECT_FALSE(g.hotActive(cellarHot(3)));
-  EXPECT_TRUE(g.hotActive(cellarHot(8)));
-  tapRetired(cellarHot(3), cellarZoom(3));
-  ASSERT_NO_FATAL_FAILURE(walk(g, "Left_btn", 4, "main"));
-  EXPECT_FALSE(g.hotActive(ScenePlayer::mainHot(1)));
-  EXPECT_TRUE(g.hotActive(ScenePlayer::mainHot(2)));
-  tapRetired(ScenePlayer::mainHot(1), ScenePlayer::mainZoom(1));
+  ASSERT_NO_FATAL_FAILURE(g.to("f4"));
+  EXPECT_FALSE(g.hotActive(ScenePlayer::hot("f4", 3)));
+  EXPECT_TRUE(g.hotActive(ScenePlayer::hot("f4", 8)));
+  tapRetired(ScenePlayer::hot("f4", 3), ScenePlayer::zoom("f4", 3));
+  ASSERT_NO_FATAL_FAILURE(g.to("main"));
+  EXPECT_FALSE(g.hotActive(ScenePlayer::hot("main", 1)));
+  EXPECT_TRUE(g.hotActive(ScenePlayer::hot("main", 2)));
+  tapRetired(ScenePlayer::hot("main", 1), ScenePlayer::zoom("main", 1));
 }
 
 // The only unit held comes with the full pickup animation, at the front of the bar.
@@ -273,7 +264,7 @@ TEST_F(F5Scene, TrunkBoardPlaqueAndChimneyGiveTheirItemAndRetire) {
 TEST(F5ScenePlay, FromANewGameToItsLastRetiredHotspot) {
   ScenePlayer g;
   ASSERT_NO_FATAL_FAILURE(g.newGame());
-  ASSERT_NO_FATAL_FAILURE(walk(g, "Right_btn", 5, "f5"));
+  ASSERT_NO_FATAL_FAILURE(g.to("f5"));
   // Stand-ins: the star ("f2"), the crank (page of item 9, already used in the Library), the
   // painting's clue (the Hall).
   for (int id : {39, 11}) g.give(id);
@@ -294,12 +285,12 @@ TEST(F5ScenePlay, FromANewGameToItsLastRetiredHotspot) {
   tapIn(2, "pt1");
   g.back();
   // The board goes up on the Cellar's scratched wall: the safe's second clue.
-  ASSERT_NO_FATAL_FAILURE(walk(g, "Left_btn", 1, "f4"));
-  g.open(cellarHot(3));
+  ASSERT_NO_FATAL_FAILURE(g.to("f4"));
+  g.open(ScenePlayer::hot("f4", 3));
   g.select(54);
-  g.tapSettle(cellarZoom(3) + "/view/mc");
+  g.tapSettle(ScenePlayer::zoom("f4", 3) + "/view/mc");
   g.back();
-  ASSERT_NO_FATAL_FAILURE(walk(g, "Right_btn", 1, "f5"));
+  ASSERT_NO_FATAL_FAILURE(g.to("f5"));
   g.open(hot(3));
   useAt(3, 39, "mc");
   tapIn(3, "pt1");
