@@ -255,11 +255,12 @@ def machine_small():
             line([(x + 24, y - 40), (x + 60, y - 40)], stroke="#4a6a7a", width=6)]
 
 
-def piece_shapes(s=1.0):
-    """A piece of the sluice's gear ring (item 43), drawn in a slot."""
-    return [poly([(-18 * s, -14 * s), (18 * s, -14 * s), (22 * s, 14 * s), (-22 * s, 14 * s)], fill="#b08a4e",
-                  stroke=INK, width=2),
-            circ(0, 0, 5 * s, fill=IRON_D)]
+PIECE_COLOURS = ("#e17055", "#00b894", "#0984e3")
+
+
+def piece_shapes(k, s=1.0):
+    """Piece k of the sluice's gear ring (item 43: three coloured wedges), drawn in its gap."""
+    return [poly([(-18 * s, 12 * s), (0, -18 * s), (18 * s, 12 * s)], fill=PIECE_COLOURS[k], stroke=INK, width=2)]
 
 
 def machine_view():
@@ -278,9 +279,9 @@ def machine_view():
     ring = [rrect(x + 50, slots_y - 22, 280, 44, 22, fill="#3a3d42", stroke="#7a7f88", width=6)] + [
         circ(x + 145 + 90 * i, slots_y, 8, fill="#7a7f88") for i in range(2)]
     pieces_in = []
-    for sx in slot_x:
-        pieces_in += [circ(sx, slots_y, 36, fill="#1a1612", stroke=GOLD, width=3)] + \
-            [dict(sh) for sh in _shift(piece_shapes(1.3), sx, slots_y)]
+    for k, sx in enumerate(slot_x):
+        pieces_in += [circ(sx, slots_y, 34, fill="#1a1612", stroke=GOLD, width=3)] + _shift(piece_shapes(k, 1.3), sx,
+                                                                                          slots_y)
     collect = spot("uyPiecesSpot_778", (x + 56, slots_y - 50, 268, 100))
     socket = sym("uyLeverSocket_778", arts=[art(None, [
         rrect(-26, -26, 52, 52, 8, fill="#1a1612", stroke="#8a8272", width=2),
@@ -304,9 +305,8 @@ def machine_view():
         hint("The sluice stands open: water runs to the Workshop", 7)],
         children=[
             place("uyMachineDoor_778", name="mc", frames=1, x=x + 14, y=y + 14),
-            place("uySlot_778", name="s1", frames=2, x=slot_x[0], y=slots_y, mouse=False),
-            place("uySlot_778", name="s2", frames=2, x=slot_x[1], y=slots_y, mouse=False),
-            place("uySlot_778", name="s3", frames=2, x=slot_x[2], y=slots_y, mouse=False),
+        ] + [place("uySlot%d_778" % (k + 1), name="s%d" % (k + 1), frames=2, x=slot_x[k], y=slots_y, mouse=False)
+             for k in range(3)] + [
             place("uyPiecesSpot_778", name="mc2", frames=2),
             place("uyLeverSocket_778", name="mc4", frames=3, x=lever_x, y=lever_y),
             place("uyLever_778", name="mc5", frames=4, x=lever_x, y=lever_y),
@@ -314,7 +314,8 @@ def machine_view():
                   keys=[key(5, scaleY=0.6), key(6, scaleY=-0.4), key(7, scaleY=-0.4)]),
         ])
     zoom = plain_zoom("uyZoom_m5", W, machine_small())
-    return [zoom, view, door, collect, socket, lever, slot_clip("uySlot_778", piece_shapes(1.3), 34)]
+    return [zoom, view, door, collect, socket, lever] + [
+        slot_clip("uySlot%d_778" % (k + 1), piece_shapes(k, 1.3), 34) for k in range(3)]
 
 
 def _shift(shapes, dx, dy):
@@ -333,22 +334,15 @@ def _shift(shapes, dx, dy):
 # ================================================================ hotspot 6: the icon box
 
 def icon_shapes(k, s=1.0):
-    """The three icons (item 42): a sun, a moon and a star, each fits one recess."""
-    import math
+    """The three icons (item 42): a blue tablet with a circle, a red one with a triangle, a green
+    one with a square; each fits one recess."""
+    tablet = [rrect(-13 * s, -18 * s, 26 * s, 36 * s, 4 * s, fill=("#4a69bd", "#b33939", "#218c74")[k], stroke=INK,
+                    width=1.5)]
     if k == 0:
-        sh = [circ(0, 0, 12 * s, fill=GOLD, stroke=INK, width=1.5)]
-        sh += [line([(round(15 * s * math.cos(a), 1), round(15 * s * math.sin(a), 1)),
-                     (round(21 * s * math.cos(a), 1), round(21 * s * math.sin(a), 1))], stroke=GOLD, width=3)
-               for a in [i * math.pi / 4 for i in range(8)]]
-        return sh
+        return tablet + [circ(0, 0, 6 * s, fill="#f6e58d")]
     if k == 1:
-        return [circ(0, 0, 18 * s, fill="#e8e4d8", stroke=INK, width=1.5), circ(8 * s, -6 * s, 15 * s, fill="#1a1612")]
-    pts = []
-    for i in range(10):
-        r = (20 if i % 2 == 0 else 8) * s
-        a = i * math.pi / 5 - math.pi / 2
-        pts.append((round(r * math.cos(a), 1), round(r * math.sin(a), 1)))
-    return [poly(pts, fill="#c0c4c8", stroke=INK, width=1.5)]
+        return tablet + [poly([(0, -8 * s), (7 * s, 6 * s), (-7 * s, 6 * s)], fill="#f6e58d")]
+    return tablet + [rect(-6 * s, -6 * s, 12 * s, 12 * s, fill="#f6e58d")]
 
 
 def iconbox_small(open_):
@@ -367,10 +361,10 @@ def iconbox_small(open_):
 def iconbox_view():
     W = "uySymbol20_805"
     x, y, w, h = 268, 190, 320, 120
-    body = [rect(x, y, w, h, fill="#a8743e", stroke=INK, width=3), rect(x, y + 50, w, 8, fill="#8a5a2c")]
+    body = [rect(x, y, w, h, fill="#a8743e", stroke=INK, width=3), rect(x, y + 50, w, 8, fill="#8a5a2c"),
+            text(x, y + 70, w, 24, "circle  ·  triangle  ·  square", size=15, color="#3a2412", bold=True)]
     lid = sym("uyIconLid_805", arts=[art(None, [
-        rect(-170, -50, 340, 56, fill="#8a5a2c", stroke=INK, width=3),
-        text(-170, -48, 340, 20, "sun  ·  moon  ·  star", size=13, color="#f3ead2")])])
+        rect(-170, -50, 340, 56, fill="#8a5a2c", stroke=INK, width=3)])])
     lid_open = sym("uyIconLidOpen_805", arts=[art(None, [
         poly([(-170, 0), (170, 0), (150, -80), (-150, -80)], fill="#8a5a2c", stroke=INK, width=3),
         poly([(-150, -6), (150, -6), (134, -70), (-134, -70)], fill="#5b3b22")])])
@@ -477,7 +471,7 @@ def sooty_view():
     soot = sym("uySoot_792", arts=[art(None, [
         rect(0, 0, w, h, fill="#1c1a18"), ell(40, 30, 140, 80, fill="#2a2724"), ell(200, 70, 150, 70, fill="#24211e")])],
         hit=[0, 0, w, h])
-    pipe = [line([(x + w - 40, 60), (x + w - 40, y - 6)], stroke="#5f656e", width=10),
+    pipe = [line([(x + w - 40, 92), (x + w - 40, y - 6)], stroke="#5f656e", width=10),
             circ(x + w - 40, y - 2, 5, fill="#7fb4d8")]
     view = sym(W, frames=5, labels={"end": 5}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Sooty plate  ·  Cellar")] + pipe + plate + dots),
