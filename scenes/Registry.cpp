@@ -2,8 +2,6 @@
 // function per area or file, called here.
 #include "scenes/Scenes.h"
 #include "scenes/f3/Symbol7_147.h"
-#include "scenes/loose/LoosePickups.h"
-#include "scenes/panel/Pages.h"
 #include "shell/Registry.h"
 
 namespace game {

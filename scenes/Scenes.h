@@ -6,6 +6,8 @@
 
 namespace game {
 
+void registerPanelPages(rt::ClassRegistry& reg);      // scenes/panel/Pages.cpp
+void registerLoosePickups(rt::ClassRegistry& reg);    // scenes/loose/LoosePickups.cpp
 void registerMainViews(rt::ClassRegistry& reg);       // scenes/main/Views.cpp
 void registerSequenceLock(rt::ClassRegistry& reg);    // scenes/main/SequenceLock.cpp
 void registerMainThumbnails(rt::ClassRegistry& reg);  // scenes/main/Thumbnails.cpp
