@@ -2,7 +2,10 @@
 """Writes assets/content/scenes/f4.json: scene "f4", the Cellar. The hotspot manager with its zoom
 views, thumbnails, close-ups and hotspots; the clip classes that run them are in scenes/f4/.
 
-Usage: tools/scenes/make_f4.py"""
+Usage: tools/scenes/make_f4.py [--check]"""
+import math
+import sys
+
 from common import *
 
 WOOD = "#8a6238"
@@ -17,11 +20,6 @@ BACK_EDGE = "#5a5247"
 CHALK = "#e8e4d8"
 RED = "#c8402e"
 BLUE = "#2f6fc0"
-
-
-def thumb(name, view, before, after, extra=None, label="end"):
-    return sym(name, frames=3, labels={label: 3}, arts=[art(1, before), art(3, after)],
-               children=zoom_frame2(view) + (extra or []))
 
 
 def plain_zoom(name, view, look):
@@ -158,7 +156,6 @@ def wall_small(board):
 
 def dial_face(cx, cy, r, n, of=9):
     """A small dial drawn as in the Attic's lock: the number n under a pointer."""
-    import math
     a = (n - 1) * 2 * math.pi / of - math.pi / 2
     return [circ(cx, cy, r, fill="#efe6cf", stroke="#8a6a2a", width=3),
             line([(cx, cy), (round(cx + (r - 6) * math.cos(a), 1), round(cy + (r - 6) * math.sin(a), 1))],
@@ -542,6 +539,9 @@ def cupboard_view():
 
 # ================================================================ the manager
 
+VIEWS = [(1, crate_view), (2, jar_view), (3, wall_view), (4, chest_view), (5, machine_view),
+         (6, iconbox_view), (7, basket_view), (8, sooty_view), (9, cupboard_view)]
+
 HOTSPOTS = {
     1: (184, 274, 92, 72),
     2: (284, 292, 52, 54),
@@ -555,20 +555,6 @@ HOTSPOTS = {
 }
 
 
-def build():
-    symbols, kids = [], []
-    for n, maker in [(1, crate_view), (2, jar_view), (3, wall_view), (4, chest_view), (5, machine_view),
-                     (6, iconbox_view), (7, basket_view), (8, sooty_view), (9, cupboard_view)]:
-        made = maker()
-        kids.append(place(made[0]["name"], name="m%d" % n))
-        symbols += made
-    for n, box in HOTSPOTS.items():
-        kids.append(place("uyHot%d_753" % n, name="d%d" % n, button=True))
-        symbols.append(hotspot("uyHot%d_753" % n, box))
-    manager = sym("Symbol38_753", children=kids)
-    return [manager] + symbols, {k["name"] for k in kids}
-
-
 NOTE = ("Scene \"f4\" (Cellar): the hotspot manager Symbol38_753 with its zoom views m1..m9 (frame 1 "
         "the closed look in the room, frame 2 the close-up `view` on the shared panel, frame 3 of "
         "the thumbnails the look after the spot's outcome) and the hotspots d1..d9 above them (frame "
@@ -576,6 +562,4 @@ NOTE = ("Scene \"f4\" (Cellar): the hotspot manager Symbol38_753 with its zoom v
         "the board; the sooty plate (m8) the Hall panel's seven red and two blue.")
 
 if __name__ == "__main__":
-    symbols, mine = build()
-    kept = write_scene("scenes/f4.json", NOTE, symbols, "Symbol38_753", mine)
-    print("f4.json written; kept", [c.get("name") for c in kept[0]], [s["name"] for s in kept[1]])
+    sys.exit(scene_main("scenes/f4.json", NOTE, "Symbol38_753", "uy", VIEWS, HOTSPOTS))

@@ -2,8 +2,9 @@
 """Writes assets/content/scenes/f5.json: scene "f5", the Attic. The hotspot manager with its zoom
 views, thumbnails, close-ups and hotspots; the clip classes that run them are in scenes/f5/.
 
-Usage: tools/scenes/make_f5.py"""
+Usage: tools/scenes/make_f5.py [--check]"""
 import math
+import sys
 
 from common import *
 
@@ -19,11 +20,6 @@ BACK_EDGE = "#5e4e3c"
 
 # The number of positions of each dial of the lock (frame k shows k).
 DIAL_POSITIONS = 9
-
-
-def thumb(name, view, before, after, extra=None, label="end"):
-    return sym(name, frames=3, labels={label: 3}, arts=[art(1, before), art(3, after)],
-               children=zoom_frame2(view) + (extra or []))
 
 
 def spot(name, box):
@@ -298,6 +294,8 @@ def winch_view():
 
 # ================================================================ the manager
 
+VIEWS = [(1, trunk_view), (2, board_view), (3, plaque_view), (4, safe_view), (5, chimney_view), (6, winch_view)]
+
 HOTSPOTS = {
     1: (194, 374, 122, 72),
     2: (464, 274, 102, 72),
@@ -308,20 +306,6 @@ HOTSPOTS = {
 }
 
 
-def build():
-    symbols, kids = [], []
-    for n, maker in [(1, trunk_view), (2, board_view), (3, plaque_view), (4, safe_view), (5, chimney_view),
-                     (6, winch_view)]:
-        made = maker()
-        kids.append(place(made[0]["name"], name="m%d" % n))
-        symbols += made
-    for n, box in HOTSPOTS.items():
-        kids.append(place("oiuHot%d_817" % n, name="d%d" % n, button=True))
-        symbols.append(hotspot("oiuHot%d_817" % n, box))
-    manager = sym("Symbol48_817", children=kids)
-    return [manager] + symbols, {k["name"] for k in kids}
-
-
 NOTE = ("Scene \"f5\" (Attic): the hotspot manager Symbol48_817 with its zoom views m1..m6 (frame 1 "
         "the closed look in the room, frame 2 the close-up `view` on the shared panel, frame 3 of "
         "the thumbnails the look after the spot's outcome; the board's m2 has no frame 3) and the "
@@ -329,6 +313,4 @@ NOTE = ("Scene \"f5\" (Attic): the hotspot manager Symbol48_817 with its zoom vi
         "(oiuDial_820) show the number k on frame k.")
 
 if __name__ == "__main__":
-    symbols, mine = build()
-    kept = write_scene("scenes/f5.json", NOTE, symbols, "Symbol48_817", mine)
-    print("f5.json written; kept", [c.get("name") for c in kept[0]], [s["name"] for s in kept[1]])
+    sys.exit(scene_main("scenes/f5.json", NOTE, "Symbol48_817", "oiu", VIEWS, HOTSPOTS))
