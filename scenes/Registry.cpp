@@ -18,6 +18,8 @@ void registerSceneClasses(rt::ClassRegistry& reg) {
   registerF1Views(reg);
   registerF1DialLock(reg);
   registerF1Thumbnails(reg);
+  // scene "f2"
+  registerF2Views(reg);
   // scene "f4"
   registerF4Views(reg);
   registerF4Thumbnails(reg);
