@@ -14,8 +14,12 @@ Only the standard library is used, and the output is the same on every run. The 
 is rendered into a circular buffer: every note that runs past the end carries on at the start,
 so the last sample leads straight into the first.
 
-Usage: tools/make_sounds.py [--wav] [OUTPUT_FOLDER]
+Usage: tools/make_sounds.py [--wav] [--check] [OUTPUT_FOLDER]
+  --wav     writes the WAV files instead (no encoder needed)
+  --check   only compare: makes the sounds in a scratch folder and exits 1 when a file in the
+            output folder differs from them
 """
+import filecmp
 import math
 import os
 import shutil
@@ -160,15 +164,11 @@ def background():
 QUALITY = {"button": 3, "click": 3, "object": 3, "bgSound": 1}
 
 
-def main():
-    args = sys.argv[1:]
-    keep_wav = "--wav" in args
-    args = [a for a in args if a != "--wav"]
-    here = os.path.dirname(os.path.abspath(__file__))
-    folder = args[0] if args else os.path.join(here, "..", "assets", "sounds")
+def make(folder, keep_wav=False, quiet=False):
     os.makedirs(folder, exist_ok=True)
     if not keep_wav and not shutil.which("oggenc"):
         sys.exit("make_sounds: oggenc not found (apt-get install vorbis-tools), or use --wav")
+    names = []
     work = tempfile.mkdtemp()
     try:
         for serial, (name, samples, peak) in enumerate((("button", button(), 0.55), ("click", click(), 0.45),
@@ -180,10 +180,32 @@ def main():
                 path = os.path.join(folder, name + ".ogg")
                 subprocess.run(["oggenc", "-Q", "--serial", str(serial + 1), "-q", str(QUALITY[name]),
                                 "-o", path, wav], check=True)
-            print("wrote %s (%d samples)" % (os.path.normpath(path), len(samples)))
+            names.append(os.path.basename(path))
+            if not quiet:
+                print("wrote %s (%d samples)" % (os.path.normpath(path), len(samples)))
     finally:
         shutil.rmtree(work)
+    return names
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    keep_wav = "--wav" in sys.argv[1:]
+    args = [a for a in sys.argv[1:] if a not in ("--check", "--wav")]
+    folder = args[0] if args else os.path.join(here, "..", "assets", "sounds")
+    if "--check" not in sys.argv[1:]:
+        make(folder, keep_wav)
+        return 0
+    status = 0
+    with tempfile.TemporaryDirectory() as scratch:
+        for name in make(scratch, keep_wav, quiet=True):
+            mine = os.path.join(folder, name)
+            if not os.path.exists(mine) or not filecmp.cmp(mine, os.path.join(scratch, name), shallow=False):
+                print("%s is not what tools/make_sounds.py makes (run it without --check to make it)"
+                      % os.path.normpath(mine))
+                status = 1
+    return status
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
