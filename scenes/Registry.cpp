@@ -1,6 +1,7 @@
 // The clip classes of the scene views, the loose pickups and the panel pages: one registration
 // function per area, called here.
 #include "scenes/f1/F1Views.h"
+#include "scenes/f3/F3Views.h"
 #include "scenes/f3/Symbol7_147.h"
 #include "scenes/loose/LoosePickups.h"
 #include "scenes/main/MainViews.h"
@@ -15,6 +16,7 @@ void registerSceneClasses(rt::ClassRegistry& reg) {
   registerThreeStepView(reg);  // scenes/f3: hotspot 7's three-step view and its companion
   registerMainViews(reg);      // scenes/main: the views of scene "main"
   registerF1Views(reg);        // scenes/f1: the views of scene "f1"
+  registerF3Views(reg);        // scenes/f3: the views of scene "f3"
 }
 
 }  // namespace game
