@@ -1,6 +1,6 @@
 // Scene "f3", hotspot 4: the iron safe with three number wheels (puzzlesolved3).
 #include "hotspots/Blocks.h"
-#include "scenes/f3/F3Views.h"
+#include "scenes/Scenes.h"
 #include "state/MyVar.h"
 
 namespace game {
@@ -37,11 +37,12 @@ class trSymbol2_681 : public rt::Clip {
     bind("d3", d3, 2);
     bind("Down_btn", Down_btn, 2);
     bind("pt1", pt1, 6);
-    addFrameScript(1, &trSymbol2_681::frame1);
-    addFrameScript(2, &trSymbol2_681::frame2);
-    addFrameScript(3, &trSymbol2_681::frame3);
-    addFrameScript(5, &trSymbol2_681::frame5);
-    addFrameScript(6, &trSymbol2_681::frame6);
+    requireLabel("end");
+    requireFrame(2);
+    requireFrame(3);
+    frameScripts(this, {{1, &trSymbol2_681::frame1}, {2, &trSymbol2_681::frame2},
+                        {3, &trSymbol2_681::frame3}, {5, &trSymbol2_681::frame5},
+                        {6, &trSymbol2_681::frame6}});
   }
 
   void frame1() {
@@ -72,8 +73,6 @@ class trSymbol2_681 : public rt::Clip {
 
 }  // namespace
 
-namespace f3 {
-void registerDialLock(rt::ClassRegistry& reg) { reg.add<trSymbol2_681>("trSymbol2_681"); }
-}  // namespace f3
+void registerF3DialLock(rt::ClassRegistry& reg) { ESCAPE_CLIP(reg, trSymbol2_681); }
 
 }  // namespace game

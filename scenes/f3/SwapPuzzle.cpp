@@ -4,7 +4,7 @@
 
 #include "hotspots/Blocks.h"
 #include "rt/stage.h"
-#include "scenes/f3/F3Views.h"
+#include "scenes/Scenes.h"
 #include "state/MyVar.h"
 
 namespace game {
@@ -48,11 +48,12 @@ class trSymbol6_692 : public rt::Clip {
     bind("Down_btn", Down_btn, 2);
     bind("pt1", pt1, 9);
     bind("pt2", pt2, 9);
-    addFrameScript(1, &trSymbol6_692::frame1);
-    addFrameScript(2, &trSymbol6_692::frame2);
-    addFrameScript(3, &trSymbol6_692::frame3);
-    addFrameScript(8, &trSymbol6_692::frame8);
-    addFrameScript(9, &trSymbol6_692::frame9);
+    requireLabel("end");
+    requireFrame(2);
+    requireFrame(3);
+    frameScripts(this, {{1, &trSymbol6_692::frame1}, {2, &trSymbol6_692::frame2},
+                        {3, &trSymbol6_692::frame3}, {8, &trSymbol6_692::frame8},
+                        {9, &trSymbol6_692::frame9}});
   }
 
   void frame1() {
@@ -70,8 +71,8 @@ class trSymbol6_692 : public rt::Clip {
   void frame9() {
     stop();
     Flags both{MyVar::icon1_taken, MyVar::pees1_taken};
-    stackedPickupSpot(this, pt1, 42, MyVar::iconCount, MyVar::icon1_taken).retiresWhen(6, both);
-    stackedPickupSpot(this, pt2, 43, MyVar::peesCount, MyVar::pees1_taken).retiresWhen(6, both);
+    stackedPickupSpot(this, pt1, 42, MyVar::icon1_taken).retiresWhen(6, both);
+    stackedPickupSpot(this, pt2, 43, MyVar::pees1_taken).retiresWhen(6, both);
   }
 
  private:
@@ -188,8 +189,6 @@ class trSymbol6_692 : public rt::Clip {
 
 }  // namespace
 
-namespace f3 {
-void registerSwapPuzzle(rt::ClassRegistry& reg) { reg.add<trSymbol6_692>("trSymbol6_692"); }
-}  // namespace f3
+void registerF3SwapPuzzle(rt::ClassRegistry& reg) { ESCAPE_CLIP(reg, trSymbol6_692); }
 
 }  // namespace game

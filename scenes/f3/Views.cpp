@@ -1,6 +1,25 @@
-// Scene "f3": the close-ups of hotspots 1, 2, 3, 5 and 8, and the wheel of hotspot 8's stove.
+// Scene "f3", the Workshop: the close-ups of the hotspot manager Symbol28_678 but the safe
+// (DialLock.cpp) and the tile picture (SwapPuzzle.cpp), and the wheel of the stove.
+//
+//   hotspot  thumbnail        close-up                   needs                     gives
+//   1        -                trSymbol13_725 planter     item 33, kept             item 34
+//   2        trSymbol5_707    trSymbol9_709 jar          a tap (open15)            a unit of 43
+//   3        -                trSymbol8_715 crate        item 14, shared           item 15
+//   4        trSymbol1_679    trSymbol2_681 safe         wheels on 3, 7, 1 and     item 49
+//                                                        dark_hitted
+//   5        -                trSymbol11_720 clockwork   item 44                   a unit of 42
+//   6        trSymbol4_691    trSymbol6_692 tile picture the pictures in order     a unit of 42
+//                                                        and open14                and one of 43
+//   7        dvghSymbol7_148  Symbol7_147 target         items 6, 7, a tap         nothing; never
+//                                                        (scenes/f3/Symbol7_147.*) retired
+//   8        -                trSymbol15_730 stove       item 31, a tap, item 40,  items 33, 56
+//                                                        open21 (Symbol273_734)
+//
+// Each close-up sits on frame 2 of its zoom view as `view`; the zoom views of hotspots 1, 3, 5 and
+// 8 have no state of their own (one look in the room). Drawn content:
+// assets/content/scenes/f3.json, written by tools/scenes/make_f3.py.
 #include "hotspots/Blocks.h"
-#include "scenes/f3/F3Views.h"
+#include "scenes/Scenes.h"
 #include "state/MyVar.h"
 
 namespace game {
@@ -25,15 +44,15 @@ class trSymbol13_725 : public rt::Clip {
   trSymbol13_725() {
     bind("mc", mc, 1);
     bind("pt1", pt1, 4);
-    addFrameScript(1, &trSymbol13_725::frame1);
-    addFrameScript(2, &trSymbol13_725::frame2);
-    addFrameScript(3, &trSymbol13_725::frame3);
-    addFrameScript(4, &trSymbol13_725::frame4);
+    requireLabel("end");
+    requireFrame(2);
+    frameScripts(this, {{1, &trSymbol13_725::frame1}, {2, &trSymbol13_725::frame2},
+                        {3, &trSymbol13_725::frame3}, {4, &trSymbol13_725::frame4}});
   }
   void frame1() {
     stop();
     if (chainTo(this, MyVar::water1_hitted, "end")) return;
-    sharedUseSpot(this, mc, 33, MyVar::water1_hitted, {}, playFrom(2));  // never leaves here
+    sharedUseSpot(this, mc, 33, MyVar::water1_hitted, playFrom(2));  // kept: never leaves here
   }
   void frame2() { lockOn(); }
   void frame3() {
@@ -59,8 +78,9 @@ class trSymbol9_709 : public rt::Clip {
   trSymbol9_709() {
     bind("mc", mc, 1);
     bind("pt2", pt2, 2);
-    addFrameScript(1, &trSymbol9_709::frame1);
-    addFrameScript(2, &trSymbol9_709::frame2);
+    requireLabel("end");
+    requireFrame(2);
+    frameScripts(this, {{1, &trSymbol9_709::frame1}, {2, &trSymbol9_709::frame2}});
   }
   void frame1() {
     stop();
@@ -69,7 +89,7 @@ class trSymbol9_709 : public rt::Clip {
   }
   void frame2() {
     stop();
-    stackedPickupSpot(this, pt2, 43, MyVar::peesCount, MyVar::pees2_taken).retires(2);
+    stackedPickupSpot(this, pt2, 43, MyVar::pees2_taken).retires(2);
   }
 };
 
@@ -90,16 +110,15 @@ class trSymbol8_715 : public rt::Clip {
   trSymbol8_715() {
     bind("mc", mc, 1);
     bind("pt1", pt1, 9);
-    addFrameScript(1, &trSymbol8_715::frame1);
-    addFrameScript(2, &trSymbol8_715::frame2);
-    addFrameScript(8, &trSymbol8_715::frame8);
-    addFrameScript(9, &trSymbol8_715::frame9);
+    requireLabel("end");
+    requireFrame(2);
+    frameScripts(this, {{1, &trSymbol8_715::frame1}, {2, &trSymbol8_715::frame2},
+                        {8, &trSymbol8_715::frame8}, {9, &trSymbol8_715::frame9}});
   }
   void frame1() {
     stop();
     if (chainTo(this, MyVar::crow_hitted, "end")) return;
-    sharedUseSpot(this, mc, 14, MyVar::crow_hitted, {MyVar::crow_hitted, MyVar::crow1_hitted},
-                  playFrom(2));
+    sharedUseSpot(this, mc, 14, MyVar::crow_hitted, playFrom(2));  // leaves after "f6" too
   }
   void frame2() { lockOn(); }
   void frame8() {
@@ -128,10 +147,10 @@ class trSymbol11_720 : public rt::Clip {
   trSymbol11_720() {
     bind("mc", mc, 1);
     bind("pt1", pt1, 6);
-    addFrameScript(1, &trSymbol11_720::frame1);
-    addFrameScript(2, &trSymbol11_720::frame2);
-    addFrameScript(5, &trSymbol11_720::frame5);
-    addFrameScript(6, &trSymbol11_720::frame6);
+    requireLabel("end");
+    requireFrame(2);
+    frameScripts(this, {{1, &trSymbol11_720::frame1}, {2, &trSymbol11_720::frame2},
+                        {5, &trSymbol11_720::frame5}, {6, &trSymbol11_720::frame6}});
   }
   void frame1() {
     stop();
@@ -142,7 +161,7 @@ class trSymbol11_720 : public rt::Clip {
   void frame5() { lockOff(); }
   void frame6() {
     stop();
-    stackedPickupSpot(this, pt1, 42, MyVar::iconCount, MyVar::icon3_taken).retires(5);
+    stackedPickupSpot(this, pt1, 42, MyVar::icon3_taken).retires(5);
   }
 };
 
@@ -178,14 +197,16 @@ class trSymbol15_730 : public rt::Clip {
     bind("mc5", mc5, 11);
     bind("sub", sub, 12);
     bind("pt2", pt2, 13);
-    addFrameScript(1, &trSymbol15_730::frame1);
-    addFrameScript(2, &trSymbol15_730::frame2);
-    addFrameScript(3, &trSymbol15_730::frame3);
-    addFrameScript(9, &trSymbol15_730::frame9);
-    addFrameScript(10, &trSymbol15_730::frame10);
-    addFrameScript(11, &trSymbol15_730::frame11);
-    addFrameScript(12, &trSymbol15_730::frame12);
-    addFrameScript(13, &trSymbol15_730::frame13);
+    requireLabel("s1");
+    requireLabel("f1");
+    requireLabel("ff");
+    requireLabel("d1");
+    requireLabel("end");
+    requireFrame(2);
+    frameScripts(this, {{1, &trSymbol15_730::frame1}, {2, &trSymbol15_730::frame2},
+                        {3, &trSymbol15_730::frame3}, {9, &trSymbol15_730::frame9},
+                        {10, &trSymbol15_730::frame10}, {11, &trSymbol15_730::frame11},
+                        {12, &trSymbol15_730::frame12}, {13, &trSymbol15_730::frame13}});
   }
   void frame1() {
     stop();
@@ -231,10 +252,10 @@ class Symbol273_734 : public rt::Clip {
 
   Symbol273_734() {
     bind("mc2", mc2, 1);
-    addFrameScript(1, &Symbol273_734::frame1);
-    addFrameScript(2, &Symbol273_734::frame2);
-    addFrameScript(8, &Symbol273_734::frame8);
-    addFrameScript(9, &Symbol273_734::frame9);
+    requireLabel("d1");
+    requireFrame(2);
+    frameScripts(this, {{1, &Symbol273_734::frame1}, {2, &Symbol273_734::frame2},
+                        {8, &Symbol273_734::frame8}, {9, &Symbol273_734::frame9}});
   }
   void frame1() {
     stop();
@@ -251,16 +272,12 @@ class Symbol273_734 : public rt::Clip {
 
 }  // namespace
 
-namespace f3 {
-
-void registerViews(rt::ClassRegistry& reg) {
-  reg.add<trSymbol13_725>("trSymbol13_725");
-  reg.add<trSymbol9_709>("trSymbol9_709");
-  reg.add<trSymbol8_715>("trSymbol8_715");
-  reg.add<trSymbol11_720>("trSymbol11_720");
-  reg.add<trSymbol15_730>("trSymbol15_730");
-  reg.add<Symbol273_734>("Symbol273_734");
+void registerF3Views(rt::ClassRegistry& reg) {
+  ESCAPE_CLIP(reg, trSymbol13_725);
+  ESCAPE_CLIP(reg, trSymbol9_709);
+  ESCAPE_CLIP(reg, trSymbol8_715);
+  ESCAPE_CLIP(reg, trSymbol11_720);
+  ESCAPE_CLIP(reg, trSymbol15_730);
+  ESCAPE_CLIP(reg, Symbol273_734);
 }
-
-}  // namespace f3
 }  // namespace game
