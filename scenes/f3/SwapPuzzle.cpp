@@ -138,6 +138,9 @@ class trSymbol6_692 : public rt::Clip {
     t.selected = true;
     second_ = &t;
     glowOn(t.clip);
+    // The pair slides above the other tiles.
+    bringToTop(first_->clip);
+    bringToTop(second_->clip);
     first_->remembered = first_->clip->currentFrame();
     second_->remembered = second_->clip->currentFrame();
     moveTo(*first_, second_->clip->x, second_->clip->y);
