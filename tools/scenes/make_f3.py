@@ -4,8 +4,9 @@ views, thumbnails, close-ups and hotspots; the clip classes that run them are in
 target of hotspot 7 (the three-step view Symbol7_147 and its companion dvghSymbol7_148) is drawn
 by tools/make_panel_content.py; here it is only placed in its zoom view.
 
-Usage: tools/scenes/make_f3.py"""
+Usage: tools/scenes/make_f3.py [--check]"""
 import math
+import sys
 
 from common import *
 
@@ -20,11 +21,6 @@ BACK_EDGE = "#5a4f40"
 LEAF = "#5c8a3a"
 LEAF_D = "#3f6b2a"
 FIRE = "#f39c12"
-
-
-def thumb(name, view, before, after, extra=None, label="end"):
-    return sym(name, frames=3, labels={label: 3}, arts=[art(1, before), art(3, after)],
-               children=zoom_frame2(view) + (extra or []))
 
 
 def plain_zoom(name, view, look):
@@ -522,18 +518,8 @@ HOTSPOTS = {
 }
 
 
-def build():
-    symbols, kids = [], []
-    for n, maker in [(1, planter_view), (2, jar_view), (3, crate_view), (4, safe_view), (5, clockwork_view),
-                     (6, swap_view), (7, target_zoom), (8, stove_view)]:
-        made = maker()
-        kids.append(place(made[0]["name"], name="m%d" % n))
-        symbols += made
-    for n, box in HOTSPOTS.items():
-        kids.append(place("trHot%d_678" % n, name="d%d" % n, button=True))
-        symbols.append(hotspot("trHot%d_678" % n, box))
-    manager = sym("Symbol28_678", children=kids)
-    return [manager] + symbols, {k["name"] for k in kids}
+VIEWS = [(1, planter_view), (2, jar_view), (3, crate_view), (4, safe_view), (5, clockwork_view),
+         (6, swap_view), (7, target_zoom), (8, stove_view)]
 
 
 NOTE = ("Scene \"f3\" (Workshop): the hotspot manager Symbol28_678 with its zoom views m1..m8 (frame 1 "
@@ -542,6 +528,4 @@ NOTE = ("Scene \"f3\" (Workshop): the hotspot manager Symbol28_678 with its zoom
         "active, frame 2 inactive). m7 holds the target (Symbol7_147, drawn in loose.json).")
 
 if __name__ == "__main__":
-    symbols, mine = build()
-    kept = write_scene("scenes/f3.json", NOTE, symbols, "Symbol28_678", mine)
-    print("f3.json written; kept", [c.get("name") for c in kept[0]], [s["name"] for s in kept[1]])
+    sys.exit(scene_main("scenes/f3.json", NOTE, "Symbol28_678", "tr", VIEWS, HOTSPOTS))
