@@ -266,6 +266,39 @@ TEST_F(F3Scene, EachSafeWheelShowsItsNumberAndOneOnNineStaysThere) {
   EXPECT_EQ(g.frame(kSafe + "/d3"), 9);
 }
 
+// ---------------------------------------------------------------- both nested close-ups
+
+// A game saved while the closer look of the safe or the tile picture is shown (the scene's back
+// button hidden, a swap on its way) continues with the view open on its frame 1, the scene's back
+// button shown, and the closer look starting afresh.
+TEST_F(F3Scene, NestedCloseUpsSavedInTheirCloserLookContinueOnTheirFirstFrameAndClose) {
+  const struct {
+    int hotspot;
+    const char* element;  // tapped before the save
+  } cases[] = {{4, "d2"}, {6, "m7"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("hotspot " + std::to_string(c.hotspot));
+    const std::string v = view(c.hotspot);
+    g.open(hot(c.hotspot));
+    g.tapSettle(v + "/mc");
+    g.tap(v + "/" + c.element);
+    if (c.hotspot == 6) g.tap(v + "/m1");  // the pair moves
+    g.wait(100);
+    EXPECT_FALSE(g.visible(ScenePlayer::kBack));
+    g.cmd("event deactivate");
+    ASSERT_NO_FATAL_FAILURE(g.relaunchAndContinue());
+    ASSERT_EQ(g.cmd("screen")["label"], "f3");
+    EXPECT_EQ(g.frame(v), 1);
+    EXPECT_TRUE(g.visible(ScenePlayer::kBack));
+    g.tapSettle(v + "/mc");
+    EXPECT_EQ(g.frame(v + "/" + c.element), c.hotspot == 4 ? 1 : 7);
+    g.tapSettle(v + "/Down_btn");
+    g.back();
+    EXPECT_EQ(g.get("TopCount"), 0);
+    EXPECT_TRUE(g.hotActive(hot(c.hotspot)));
+  }
+}
+
 // ---------------------------------------------------------------- hotspot 8: the stove
 
 TEST_F(F3Scene, StoveResumesAtEachStepItWasLeftAtAcrossASaveAndContinue) {
