@@ -75,7 +75,7 @@ def planter_view():
             place("pic_water", frames=(2, 3), x=520, y=150, scale=0.55, mouse=False,
                   keys=[key(2, x=540, y=156), key(3, x=500, y=146)]),
             place("trDrops_725", frames=(2, 3), x=470, y=190, mouse=False),
-            place("trPick_neem", name="pt1", frames=4, x=560, y=200),
+            place("trPick_neem", name="pt1", frames=4, x=650, y=180),
         ])
     zoom = plain_zoom("trZoom_m1", W, planter_small())
     return [zoom, view, soil, drops, pickup("trPick_neem", "pic_neem", 0.5, 44)]
