@@ -138,6 +138,48 @@ run "$work/ending.txt" '"label":"finalpages"
 
 ls "$OUT"/screen-*.png
 
+# Scene "f2", the Kitchen, and its safe with four number wheels: the code read off the button
+# board and the old photo (2 6 and 11 9) set on the wheels, the photo not looked at yet, so the
+# door stays shut. The two clue items are handed over with `give`.
+cat >"$work/kitchen.txt" <<SESSION
+wait 14000
+tap ^overlay/SimInterstitial/closeBtn
+tap play_btn
+wait 1800
+tap next_btn
+settle
+tap Right_btn
+wait 400
+settle
+tap Right_btn
+wait 400
+settle
+screen
+screenshot $OUT/scene-f2.png
+give 48
+settle
+give 53
+settle
+tap dorBox/dor/d1
+settle
+tap dorBox/dor/m1/view/mc
+settle
+SESSION
+for turns in "d1 1" "d2 5" "d3 10" "d4 8"; do
+  set -- $turns
+  for _ in $(seq "$2"); do echo "tap dorBox/dor/m1/view/$1" >>"$work/kitchen.txt"; done
+done
+cat >>"$work/kitchen.txt" <<SESSION
+settle
+clip dorBox/dor/m1/view/d3
+screenshot $OUT/lock-wheels.png
+quit
+SESSION
+run "$work/kitchen.txt" '{"frame":6,"label":"f2","lock":false,"ok":true}
+"frame":11,"frames":12,' "$BUILD/escape" --headless
+
+ls "$OUT"/scene-f2.png "$OUT"/lock-wheels.png
+
 # Scene "f3", the Workshop: the room, the safe's three number wheels set to 3, 7 and 1 (the
 # dark corner's clue of "f6" not found yet, so it stays shut) and the tile picture half done.
 cat >"$work/f3.txt" <<SESSION
@@ -163,7 +205,7 @@ tap dorBox/dor/m4/view/d1
 tap dorBox/dor/m4/view/d1
 $(for i in 1 2 3 4 5 6; do echo "tap dorBox/dor/m4/view/d2"; done)
 clip dorBox/dor/m4/view/d2
-screenshot $OUT/lock-wheels.png
+screenshot $OUT/lock-wheels-f3.png
 tap dorBox/dor/m4/view/Down_btn
 settle
 tap dorBox/Down_btn
@@ -181,4 +223,4 @@ SESSION
 run "$work/f3.txt" '{"frame":7,"label":"f3","lock":false,"ok":true}
 "frame":7,"frames":9,
 "class":"trTile_692","frame":1,' "$BUILD/escape" --headless
-ls "$OUT"/scene-f3.png "$OUT"/lock-wheels.png "$OUT"/lock-tiles.png
+ls "$OUT"/scene-f3.png "$OUT"/lock-wheels-f3.png "$OUT"/lock-tiles.png
