@@ -25,6 +25,13 @@ void registerSceneClasses(rt::ClassRegistry& reg) {
   registerF3DialLock(reg);
   registerF3SwapPuzzle(reg);
   registerF3Thumbnails(reg);
+  // scene "f4"
+  registerF4Views(reg);
+  registerF4Thumbnails(reg);
+  // scene "f5"
+  registerF5Views(reg);
+  registerF5DialLock(reg);
+  registerF5Thumbnails(reg);
 }
 
 }  // namespace game
