@@ -25,6 +25,7 @@ void SimExtensions::plugInto(Platform& p) {
   p.ads = &ads;
   p.video = &video;
   p.rating = &rating;
+  rating.setBrowser(p.browser);
 }
 
 SimServices::SimServices(const Settings& s, Log* next, DeviceMaker devices)
