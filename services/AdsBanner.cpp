@@ -137,6 +137,13 @@ void Symbol69copy2_30::frame122() {
 void registerServiceClasses(rt::ClassRegistry& reg) {
   reg.add<Symbol69copy2_30>("Symbol69copy2_30");
   reg.add<Symbol2copy20_555>("Symbol2copy20_555");
+  reg.add<Symbol2copy16_32>("Symbol2copy16_32");
+  reg.add<morebg_7_33>("morebg_7_33");
+  reg.add<Symbol1copy107_87>("Symbol1copy107_87");
+  reg.add<hodwdcan_919>("hodwdcan_919");
+  reg.add<OtherGameLink>("OtherGameLink");
+  reg.add<Symbol1copy15_37>("Symbol1copy15_37");
+  reg.add<Symbol6copy11_558>("Symbol6copy11_558");
 }
 
 }  // namespace game
