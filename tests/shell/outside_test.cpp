@@ -244,3 +244,34 @@ TEST(BreakScreen, TakesEveryTouchAndPausesWithTheApp) {
 
 }  // namespace
 }  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+// The pop-up comes 2 s after the network was found missing: a scene entered meanwhile (which
+// checks again) does not put it off, and a loss after a short return counts from anew.
+TEST(Offline, PopUpComesTwoSecondsAfterTheLossWhateverIsCheckedMeanwhile) {
+  TempDir dir;
+  Player g(dir.path());
+  g.newGame();
+  g.cmd("network offline");
+  g.wait(1500);
+  g.tap("Right_btn");  // f1 checks again, still offline
+  ASSERT_EQ(g.label(), "f1");
+  g.wait(600);
+  EXPECT_TRUE(g.clip("popUp")["visible"].get<bool>());
+  g.cmd("network online");
+  g.wait(100);
+  g.cmd("network offline");
+  g.wait(1000);
+  g.cmd("network online");
+  g.wait(300);
+  g.cmd("network offline");
+  g.wait(1900);
+  EXPECT_FALSE(g.clip("popUp")["visible"].get<bool>()) << "2 s from the last loss, not the first";
+  g.wait(200);
+  EXPECT_TRUE(g.clip("popUp")["visible"].get<bool>());
+}
+
+}  // namespace
+}  // namespace shelltest
