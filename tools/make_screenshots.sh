@@ -128,6 +128,8 @@ settle
 wait 300000
 ending
 settle
+# The ending's countdown has shown the preloaded interstitial over it (frame 94).
+tap ^overlay/SimInterstitial/closeBtn
 screen
 text total_txt
 screenshot $OUT/screen-ending.png
@@ -135,5 +137,26 @@ quit
 SESSION
 run "$work/ending.txt" '"label":"finalpages"
 "text":"2100"' "$BUILD/stage_ending"
+
+# ---- the outside services: the rate panel and links on the menu, the ending's links and its
+# countdown to the preloaded interstitial.
+cat >"$work/outside.txt" <<SESSION
+wait 14000
+tap ^overlay/SimInterstitial/closeBtn
+clip links/ratePanel
+screenshot $OUT/screen-rate-panel.png
+tap play_btn
+wait 1800
+tap next_btn
+settle
+wait 300000
+ending
+wait 1000
+clip links/adCount/count
+screenshot $OUT/screen-links.png
+quit
+SESSION
+run "$work/outside.txt" '"class":"morebg_7_33"
+"class":"Symbol2copy16_32"' "$BUILD/stage_ending"
 
 ls "$OUT"/screen-*.png
