@@ -263,3 +263,43 @@ TEST_F(Ending, CountdownShowsThePreloadedAdAndTheLinksOpen) {
 
 }  // namespace
 }  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+// The callers of the banner and interstitial operations, moment by moment: a dismissed
+// interstitial is replaced by a preloaded one, Continue shows the smart banner, the ending and
+// Play again remove it.
+TEST(AdCallers, EachMomentMakesItsCall) {
+  auto disk = std::make_shared<platform::MemoryDisk>();
+  {
+    Local l(disk);
+    l.advance(kSplashMs);
+    ASSERT_TRUE(l.sim->ads.interstitialShown());
+    l.sim->ads.takeCalls();
+    ASSERT_TRUE(l.sim->ads.closeInterstitial());
+    EXPECT_EQ(l.sim->ads.takeCalls(), std::vector<std::string>({"loadInterstitial manual"}));
+    ASSERT_TRUE(l.tap(l.find("play_btn")));
+    l.advance(1000);
+    ASSERT_TRUE(l.tap(l.find("next_btn")));
+    l.advance(400);
+    EXPECT_TRUE(called(l.sim->ads.takeCalls(), "showBanner smart center bottom"));
+    l.sim->app.deactivate.emit();  // saved
+  }
+  Local l(disk);
+  l.advance(kSplashMs);
+  l.sim->ads.closeInterstitial();
+  l.sim->ads.takeCalls();
+  ASSERT_TRUE(l.tap(l.find("loadbtn")));
+  EXPECT_TRUE(called(l.sim->ads.takeCalls(), "showBanner smart center bottom"));
+  l.advance(300);
+  ASSERT_EQ(l.label(), "main");
+  showEnding(game::doc());
+  EXPECT_TRUE(called(l.sim->ads.takeCalls(), "destroyBanner"));
+  ASSERT_TRUE(l.tap(l.find("again_btn")));
+  EXPECT_TRUE(called(l.sim->ads.takeCalls(), "destroyBanner"));
+  EXPECT_EQ(l.label(), "playpage");
+}
+
+}  // namespace
+}  // namespace shelltest
