@@ -1,4 +1,5 @@
-// Banner and interstitial ads, and the break screen's countdown clip.
+// Banner and interstitial ads with their re-requests, the break screen's countdown clip, and
+// the registration of the services' clip classes.
 #include <algorithm>
 
 #include "services/ServiceClips.h"
@@ -84,8 +85,8 @@ void Ads::banner_new() {
   if (gametimeStart) showSmartBanner();
 }
 
-// The extension does not say which kind of ad arrived: it answers the oldest request still
-// waiting, and that kind waits the shortest time again after its next failure.
+// The extension does not say which kind of ad arrived; it is taken as the answer to the oldest
+// request still waiting, and that kind waits the shortest time again after its next failure.
 void Ads::onAdReceived() {
   if (ftxt) ftxt->text = "success";
   if (smartVis1) smartVis2 = false;
