@@ -138,25 +138,17 @@ SESSION
 run "$work/ending.txt" '"label":"finalpages"
 "text":"2100"' "$BUILD/stage_ending"
 
-# ---- the outside services: the rate panel and links on the menu, the ending's links and its
-# countdown to the preloaded interstitial.
+# ---- the outside services: the menu holds the rate panel, the links to the other game, the
+# privacy policy and the maker's games, and Quit.
 cat >"$work/outside.txt" <<SESSION
 wait 14000
 tap ^overlay/SimInterstitial/closeBtn
 clip links/ratePanel
+clip links/otherGame/store
 screenshot $OUT/screen-rate-panel.png
-tap play_btn
-wait 1800
-tap next_btn
-settle
-wait 300000
-ending
-wait 1000
-clip links/adCount/count
-screenshot $OUT/screen-links.png
 quit
 SESSION
 run "$work/outside.txt" '"class":"morebg_7_33"
-"class":"Symbol2copy16_32"' "$BUILD/stage_ending"
+"class":"StoreBtn"' "$BUILD/escape" --headless
 
 ls "$OUT"/screen-*.png
