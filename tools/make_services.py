@@ -24,7 +24,8 @@ import math
 import os
 import sys
 
-from drawing import ROOT, ell, line, poly, rect, render, text, write_or_check
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenes"))
+from common import ROOT, line, oval, poly, rect, render, rrect, text, write_or_check  # noqa: E402
 
 OUT = os.path.join(ROOT, "assets", "content", "services.json")
 
@@ -46,8 +47,8 @@ def button(w, h, fill, label, size=16, icon=(), label_box=None):
     """A raised button centred on (0, 0): shadow, body, icon shapes, label."""
     x, y = -w / 2, -h / 2
     lx, lw = label_box if label_box else (x, w)
-    return [rect(x, y + 2, w, h, fill=SHADOW, r=h / 3),
-            rect(x, y, w, h, fill=fill, stroke=CREAM, r=h / 3),
+    return [rrect(x, y + 2, w, h, h / 3, fill=SHADOW),
+            rrect(x, y, w, h, h / 3, fill=fill, stroke=CREAM, width=2),
             *icon,
             text(lx, y, lw, h, label, size, CREAM, bold=True)]
 
@@ -67,7 +68,7 @@ def symbols():
     # ---- the countdown to an interstitial and its host
     spans = [(1, 33, "3"), (34, 66, "2"), (67, COUNT_FRAMES, "1")]
     art = [{"frames": [1, COUNT_FRAMES], "shapes": [
-        rect(0, 0, 176, 36, fill="#1e2230ee", stroke=GOLD, r=18),
+        rrect(0, 0, 176, 36, 18, fill="#1e2230ee", stroke=GOLD, width=2),
         text(14, 0, 120, 30, "Advertisement in", 13, MUTED, align="left"),
         rect(14, 27, 148, 3, fill="#2b2f3b"),
     ]}]
@@ -90,8 +91,8 @@ def symbols():
     syms.append({"name": "RateNoBtn", "art": [{"shapes": button(84, 38, GREY, "No", icon=thumb_down,
                                                                 label_box=(-8, 44))}]})
     syms.append({"name": "morebg_7_33", "art": [{"shapes": [
-        rect(0, 3, 220, 160, fill=SHADOW, r=16),
-        rect(0, 0, 220, 160, fill=PANEL, stroke=GOLD, r=16),
+        rrect(0, 3, 220, 160, 16, fill=SHADOW),
+        rrect(0, 0, 220, 160, 16, fill=PANEL, stroke=GOLD, width=2),
         text(0, 10, 220, 30, "Enjoying the game?", 18, CREAM, bold=True),
     ]}], "children": [
         {"name": "yes", "symbol": "RateYesBtn", "x": 62, "y": 70, "button": True},
@@ -107,14 +108,14 @@ def symbols():
     grid = []
     for gx in (0, 9):
         for gy in (-9, 0):
-            grid.append(rect(gx, gy, 7, 7, fill=GOLD, r=2))
+            grid.append(rrect(gx, gy, 7, 7, 2, fill=GOLD))
     syms.append({"name": "hodwdcan_919", "hit": [-4, -13, 120, 28], "art": [{"shapes": grid + [
         text(24, -10, 90, 20, "More games", 14, MUTED, align="left"),
         line([[25, 9], [106, 9]], MUTED, width=1),
     ]}]})
     lighthouse = [
-        rect(0, 0, 110, 58, fill="#27405a", r=6),
-        ell(82, 14, 9, 9, fill="#f0e6d233"),
+        rrect(0, 0, 110, 58, 6, fill="#27405a"),
+        oval(82, 14, 9, 9, fill="#f0e6d233"),
         poly([[0, 58], [0, 44], [30, 38], [60, 46], [110, 40], [110, 58]], fill="#3b3127"),
         poly([[47, 44], [51, 14], [59, 14], [63, 44]], fill=CREAM),
         rect(49, 22, 12, 5, fill="#c0392b"),
@@ -135,12 +136,12 @@ def symbols():
             out.append(s)
         return out
 
-    bag = [rect(-36, -6, 14, 12, fill=CREAM, r=2), line([[-32, -6], [-32, -10], [-26, -10], [-26, -6]], CREAM, width=1.5)]
+    bag = [rrect(-36, -6, 14, 12, 2, fill=CREAM), line([[-32, -6], [-32, -10], [-26, -10], [-26, -6]], CREAM, width=1.5)]
     syms.append({"name": "StoreBtn", "art": [{"shapes": button(104, 34, GREEN, "Store", size=15, icon=bag,
                                                                label_box=(-18, 60))}]})
     syms.append({"name": "OtherGameLink", "art": [{"shapes": [
-        rect(0, 3, 150, 170, fill=SHADOW, r=14),
-        rect(0, 0, 150, 170, fill=PANEL, stroke=EDGE, r=14),
+        rrect(0, 3, 150, 170, 14, fill=SHADOW),
+        rrect(0, 0, 150, 170, 14, fill=PANEL, stroke=EDGE, width=2),
         text(0, 6, 150, 22, "Our other game", 13, MUTED),
         *moved(lighthouse, 20, 30),
         text(0, 92, 150, 24, "The Lighthouse", 15, CREAM, bold=True),
