@@ -128,6 +128,8 @@ settle
 wait 300000
 ending
 settle
+# The ending's countdown has shown the preloaded interstitial over it (frame 94).
+tap ^overlay/SimInterstitial/closeBtn
 screen
 text total_txt
 screenshot $OUT/screen-ending.png
@@ -135,6 +137,19 @@ quit
 SESSION
 run "$work/ending.txt" '"label":"finalpages"
 "text":"2100"' "$BUILD/stage_ending"
+
+# ---- the outside services: the menu holds the rate panel, the links to the other game, the
+# privacy policy and the maker's games, and Quit.
+cat >"$work/outside.txt" <<SESSION
+wait 14000
+tap ^overlay/SimInterstitial/closeBtn
+clip links/ratePanel
+clip links/otherGame/store
+screenshot $OUT/screen-rate-panel.png
+quit
+SESSION
+run "$work/outside.txt" '"class":"morebg_7_33"
+"class":"StoreBtn"' "$BUILD/escape" --headless
 
 ls "$OUT"/screen-*.png
 
