@@ -246,8 +246,26 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
   // Skip the edges that end above the area (clipped off).
   const double startY = area.y0;
 
+  bool eventsSorted = true;
   for (int y = area.y0; y < area.y1; ++y) {
     int hi = -1;
+    // The pixels where coverage changes, kept sorted and without repeats while they are few
+    // (the sub-scanlines of a row mostly give the same ones); many are sorted once at the end.
+    auto addEvent = [&](int e) {
+      if (!eventsSorted) {
+        events_.push_back(e);
+        return;
+      }
+      size_t i = events_.size();
+      while (i > 0 && events_[i - 1] > e) --i;
+      if (i > 0 && events_[i - 1] == e) return;
+      if (events_.size() >= 32) {
+        eventsSorted = false;
+        events_.push_back(e);
+        return;
+      }
+      events_.insert(events_.begin() + long(i), e);
+    };
     auto addSpan = [&](double xa, double xb) {
       xa = std::max(xa, double(area.x0)) - area.x0;
       xb = std::min(xb, double(area.x1)) - area.x0;
@@ -261,10 +279,10 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
         diff_[ib] -= kWeight;
         cover_[ib] += float(xb - ib) * kWeight;
       }
-      events_.push_back(ia);
+      addEvent(ia);
       if (ib != ia) {
-        events_.push_back(ia + 1);
-        events_.push_back(ib);
+        addEvent(ia + 1);
+        addEvent(ib);
       }
       hi = 0;
     };
@@ -320,8 +338,11 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
     }
     // Coverage changes only at the pixels where a span starts or ends; between two such pixels
     // it is constant, so each stretch is painted as one run (or skipped when empty).
-    std::sort(events_.begin(), events_.end());
-    events_.erase(std::unique(events_.begin(), events_.end()), events_.end());
+    if (!eventsSorted) {
+      std::sort(events_.begin(), events_.end());
+      events_.erase(std::unique(events_.begin(), events_.end()), events_.end());
+    }
+    eventsSorted = true;
     uint8_t* row = t.at(area.x0, y);
     float acc = 0;
     for (size_t i = 0; i < events_.size(); ++i) {
