@@ -230,9 +230,14 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
   IRect area = outerPixels({minX, minY, maxX - minX, maxY - minY}).intersected(clip).intersected(t.extent());
   if (area.empty()) return;
 
-  order_.resize(edges_.size());
-  for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
-  std::sort(order_.begin(), order_.end(), [&](int a, int b) { return edges_[a].y0 < edges_[b].y0; });
+  // The edges that reach the area's rows, in the order they start.
+  byStart_.clear();
+  for (size_t i = 0; i < edges_.size(); ++i)
+    if (edges_[i].y1 > area.y0 && edges_[i].y0 < area.y1) byStart_.push_back({edges_[i].y0, int(i)});
+  std::sort(byStart_.begin(), byStart_.end(),
+            [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first < b.first; });
+  order_.resize(byStart_.size());
+  for (size_t i = 0; i < byStart_.size(); ++i) order_[i] = byStart_[i].second;
   active_.clear();
 
   const int W = area.x1 - area.x0;
