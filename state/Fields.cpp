@@ -179,6 +179,10 @@ bool fieldFromJson(const FieldDesc& f, const nlohmann::json& j, std::string& why
   Value v;
   if (j.is_boolean()) {
     v = j.get<bool>();
+  } else if (j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT32_MAX)) {
+    // Read as a signed number it would wrap (18446744073709551615 is -1).
+    why = "the number is outside the 32-bit range";
+    return false;
   } else if (j.is_number_integer()) {
     int64_t n = j.get<int64_t>();
     if (n < INT32_MIN || n > INT32_MAX) {
@@ -197,7 +201,8 @@ bool fieldFromJson(const FieldDesc& f, const nlohmann::json& j, std::string& why
         l.emplace_back(std::monostate{});
       } else if (e.is_string()) {
         l.emplace_back(e.get<std::string>());
-      } else if (e.is_number_integer() && e.get<int64_t>() >= INT32_MIN && e.get<int64_t>() <= INT32_MAX) {
+      } else if (e.is_number_integer() && !(e.is_number_unsigned() && e.get<uint64_t>() > uint64_t(INT32_MAX)) &&
+                 e.get<int64_t>() >= INT32_MIN && e.get<int64_t>() <= INT32_MAX) {
         l.emplace_back(static_cast<int32_t>(e.get<int64_t>()));
       } else {
         why = "list elements must be integers or texts";

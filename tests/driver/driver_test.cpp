@@ -116,6 +116,41 @@ TEST(Driver, BadArgumentsAreRefusedAndTheRunGoesOn) {
   EXPECT_TRUE(d.running());
 }
 
+// Numbers are decimal: a leading 0 is no octal and 0x no hex. A number that does not fit the
+// field is refused rather than wrapped, and a last line the input cut off (no end of line) is
+// refused rather than run half-written.
+TEST(Driver, NumbersAreDecimalAndCutOrOverlongInputIsRefused) {
+  TempDir dir;
+  DriverClient d(dir.path());
+  for (const char* line : {"wait 0x10", "settle 0x10", "touch 0x10 5", "ext ads delay 0x10",
+                           "give 0x3", "event key 0x41", "wait 1e3x"}) {
+    json r = d.cmd(line);
+    EXPECT_EQ(r["ok"], false) << line << " -> " << r;
+  }
+  EXPECT_DOUBLE_EQ(d.value("wait 010", "t").get<double>(), 10);
+  for (const char* line : {"set MyVar.stickCount 18446744073709551615", "set MyVar.stickCount 4294967295",
+                           "set MyVar.score 2147483648", "set MyVar.MArr1 [\"\", 18446744073709551615]"}) {
+    json r = d.cmd(line);
+    EXPECT_EQ(r["ok"], false) << line << " -> " << r;
+  }
+  EXPECT_EQ(d.value("get MyVar.stickCount", "value"), 0);
+  EXPECT_EQ(d.value("get MyVar.MArr1", "value"), json::parse(R"(["",1,2,3,4,5,6])"));
+  playToMain(d);
+  ASSERT_EQ(d.cmd("give 012")["ok"], true);
+  ASSERT_EQ(d.cmd("settle")["ok"], true);
+  EXPECT_EQ(d.value("get MyVar.array", "value"), json::array({12}));
+  EXPECT_EQ(d.value("get MyVar.stickCount", "value"), 0);
+
+  auto r = testsupport::runEscape({"--headless"}, "wait 5\nwait 7");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto out = lines(r.out);
+  ASSERT_EQ(out.size(), 2u) << r.out;
+  EXPECT_EQ(json::parse(out[0])["t"], 5.0);
+  json cut = json::parse(out[1]);
+  EXPECT_EQ(cut["ok"], false) << out[1];
+  EXPECT_NE(cut.value("error", "").find("end of line"), std::string::npos) << out[1];
+}
+
 TEST(Driver, BadPathsSayWhy) {
   TempDir dir;
   DriverClient d(dir.path());
