@@ -9,6 +9,9 @@
 #include <sstream>
 #include <system_error>
 
+#ifndef __EMSCRIPTEN__
+#include "platform/desktop.h"
+#endif
 #include "shell/Game.h"
 
 namespace app {
@@ -139,12 +142,13 @@ void Painter::draw(const rt::Stage& stage, render::Canvas& out) {
 bool loadSettings(const std::string& file, platform::Settings& out, std::string& error) {
   out = platform::defaultSettings();
   if (file.empty()) return true;
-  std::string text;
-  if (!readFile(file, text)) {
-    error = file + ": cannot be read";
-    return false;
-  }
-  return platform::parseSettings(file, text, out, error);
+#ifdef __EMSCRIPTEN__
+  error = file + ": the web page reads no settings file";
+  return false;
+#else
+  // The capped reader: a settings file is small, and /dev/zero named as one must not fill memory.
+  return platform::loadSettingsFile(file, out, error);
+#endif
 }
 
 }  // namespace app

@@ -244,11 +244,21 @@ void FileDevice::quarantine(const std::string& reason) {
 }
 
 bool loadSettingsFile(const std::string& path, Settings& out, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking, so that a FIFO named as the file cannot hang start-up; only a
+  // regular file is read, and at most 1 MiB of it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = path + ": cannot be read: " + errnoText(errno);
     return false;
   }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    ::close(fd);
+    error = path + (folder ? ": is a folder, not a settings file" : ": is not a regular file, not a settings file");
+    return false;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string text;
   int err = 0;
   if (!readToEnd(fd, 1u << 20, text, err)) {

@@ -517,6 +517,36 @@ TEST(Driver, DocumentedSessionHolds) {
   EXPECT_GE(checked, 10);
 }
 
+// The settings file is read as the window reads it: a file that is too large, a folder or a
+// missing file each stop start-up with one line that says which, and a long bad value is cut
+// short in that line.
+TEST(Driver, SettingsFileProblemsSayWhatIsWrongInOneShortLine) {
+  TempDir dir;
+  struct Case {
+    std::string file, says;
+  };
+  std::string huge = "{\"walkthroughUrl\": \"" + std::string(5u << 20, 'a');  // 5 MiB, never closed
+  const std::vector<Case> cases = {
+      {dir.write("huge.json", huge), "larger than 1 MiB"},
+      {"/dev/zero", "not a regular file"},
+      {dir.write("longkey.json", "{\"" + std::string(100000, 'k') + "\": 1}"), "unknown key"},
+      {dir.path(), "is a folder"},
+      {dir.file("missing.json"), "No such file or directory"},
+      {dir.write("long.json", "{\"walkthroughUrl\": \"ftp://" + std::string(100000, 'x') + "\"}"),
+       "key \"walkthroughUrl\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto r = testsupport::runEscape({"--headless", "--settings", c.file}, "screen\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err.substr(0, 400);
+    EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err.substr(0, 400);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err.substr(0, 400);
+    EXPECT_LT(r.err.size(), 400u + c.file.size()) << r.err.substr(0, 400);
+  }
+}
+
 TEST(Driver, StartupProblemsStopWithOneMessage) {
   TempDir dir;
   // A settings file with a value of the wrong kind names the file.
