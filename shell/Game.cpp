@@ -1,5 +1,7 @@
 #include "shell/Game.h"
 
+#include <cstdint>
+
 #include "shell/Ads.h"
 #include "shell/Registry.h"
 #include "state/Fields.h"
@@ -138,7 +140,7 @@ bool Game::give(int id, std::string& error) {
   }
   if (counter) {
     bool held = *counter > 0;
-    *counter += 1;
+    if (*counter < INT32_MAX) *counter += 1;
     if (held)
       d->subtakeInv1(id);
     else

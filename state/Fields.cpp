@@ -55,46 +55,69 @@ std::string rangeText(const FieldRule& r) {
 }
 
 // The integers of a list value, checked against the rule. `slots`: element 0 must be the
-// placeholder (std::monostate or the empty text).
+// placeholder (std::monostate or the empty text). With `mended` given, elements that break the
+// rule are dropped instead (each noted in `mended`) and a missing placeholder is put back.
 bool listNumbers(const FieldDesc& f, const List& l, bool slots, std::vector<int>& out,
-                 std::string& why) {
+                 std::string& why, std::string* mended = nullptr) {
   const FieldRule& r = f.rule;
-  if (l.size() > r.maxLen) {
+  if (l.size() > r.maxLen && !mended) {
     why = "the list is too long (" + std::to_string(l.size()) + " elements)";
     return false;
   }
   out.clear();
   std::set<int> seen;
+  auto drop = [&](const std::string& what) {
+    if (!mended) {
+      why = what;
+      return false;
+    }
+    *mended += (mended->empty() ? "" : "; ") + what + " is dropped";
+    return true;
+  };
   for (size_t i = 0; i < l.size(); ++i) {
     const ListItem& it = l[i];
+    bool placeholder = std::holds_alternative<std::monostate>(it) ||
+                       (std::holds_alternative<std::string>(it) && std::get<std::string>(it).empty());
     if (slots && i == 0) {
-      bool placeholder = std::holds_alternative<std::monostate>(it) ||
-                         (std::holds_alternative<std::string>(it) && std::get<std::string>(it).empty());
-      if (!placeholder) {
+      if (placeholder) {
+        out.push_back(0);
+        continue;
+      }
+      if (!mended) {
         why = "element 0 must be the empty placeholder \"\"";
         return false;
       }
+      *mended += (mended->empty() ? "" : "; ") + std::string("the placeholder element 0 is put back");
       out.push_back(0);
-      continue;
     }
     if (!std::holds_alternative<int32_t>(it)) {
-      why = "element " + std::to_string(i) + " is not an integer";
-      return false;
+      if (!drop("element " + std::to_string(i) + " (not an integer)")) return false;
+      continue;
     }
     int n = std::get<int32_t>(it);
     if (!inRange(r, n)) {
-      why = "element " + std::to_string(i) + " (" + std::to_string(n) + ") is outside " + rangeText(r);
-      return false;
+      if (!drop("element " + std::to_string(i) + " (" + std::to_string(n) + ", outside " + rangeText(r) + ")"))
+        return false;
+      continue;
     }
     if (r.unique && !seen.insert(n).second) {
-      why = "element " + std::to_string(i) + " (" + std::to_string(n) + ") appears twice";
-      return false;
+      if (!drop("element " + std::to_string(i) + " (" + std::to_string(n) + ", a repeat)")) return false;
+      continue;
     }
     out.push_back(n);
   }
   if (slots && out.empty()) {
-    why = "the list lacks its placeholder element 0";
-    return false;
+    if (!mended) {
+      why = "the list lacks its placeholder element 0";
+      return false;
+    }
+    *mended += (mended->empty() ? "" : "; ") + std::string("the placeholder element 0 is put back");
+    out.push_back(0);
+  }
+  if (out.size() > r.maxLen) {
+    *mended += (mended->empty() ? "" : "; ") + std::string("elements from ") + std::to_string(r.maxLen) +
+               " on are dropped (the list is too long)";
+    out.resize(r.maxLen);
   }
   return true;
 }
@@ -153,6 +176,17 @@ bool fieldFromValue(const FieldDesc& f, const Value& v, std::string& why) {
       return true;
   }
   return wrongType();
+}
+
+bool fieldFromValueMending(const FieldDesc& f, const Value& v, std::string& why, std::string& mended) {
+  mended.clear();
+  if ((f.kind == FieldKind::Ids || f.kind == FieldKind::Slots) && std::holds_alternative<List>(v)) {
+    std::vector<int> nums;
+    if (!listNumbers(f, std::get<List>(v), f.kind == FieldKind::Slots, nums, why, &mended)) return false;
+    *static_cast<std::vector<int>*>(f.ptr) = std::move(nums);
+    return true;
+  }
+  return fieldFromValue(f, v, why);
 }
 
 nlohmann::json valueToJson(const Value& v) {

@@ -41,6 +41,11 @@ FieldRule ruleFor(const std::string& name, FieldKind kind) {
     r.lo = 1;
     r.hi = 61;
     r.unique = true;
+  } else if (name == "stickCount" || name == "aniCount" || name == "eggCount" || name == "iconCount" ||
+             name == "peesCount") {
+    // A counter holds units of its stacked item: at most as many as there are to find.
+    r.lo = 0;
+    r.hi = name == "stickCount" ? 6 : name == "aniCount" ? 12 : 3;
   } else if (kind == FieldKind::Slots) {
     r.lo = 1;
     r.hi = hotspotCount(name);

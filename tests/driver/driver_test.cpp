@@ -306,6 +306,26 @@ int ratingLaunches(const TempDir& dir) {
   return state["launches"].get<int>();
 }
 
+// The rating prompt's launch count from its file is believed only within a sane bound: a
+// hand-edited count at the top of the integers neither wraps negative nor sticks there.
+TEST(Driver, RatingLaunchCountFromItsFileStaysWithinItsBound) {
+  for (int64_t stored : {int64_t(2147483647), int64_t(-5), int64_t(1000001)}) {
+    SCOPED_TRACE(stored);
+    TempDir dir;
+    dir.write("rating-prompt.json", json({{"launches", stored}, {"firstLaunch", 0.0}}).dump());
+    DriverClient d(dir.path());
+    EXPECT_EQ(d.value("wait 10", "ok"), true);
+    EXPECT_EQ(d.close(), 0);
+    EXPECT_EQ(ratingLaunches(dir), 1);
+    EXPECT_NE(d.log().find("launches"), std::string::npos) << d.log();
+  }
+  TempDir dir;
+  dir.write("rating-prompt.json", json({{"launches", 1000000}, {"firstLaunch", 0.0}}).dump());
+  DriverClient d(dir.path());
+  EXPECT_EQ(d.close(), 0);
+  EXPECT_EQ(ratingLaunches(dir), 1000000);
+}
+
 // A phone's system delivers invoke when it launches the app, and the game reports each launch
 // to the rating prompt; told 0, 3, 0, the prompt shows itself on the third launch.
 TEST(Driver, EveryLaunchIsReportedAndTheRatingPromptShowsOnTheThird) {
