@@ -57,6 +57,12 @@ int runDesktop(const DesktopOptions& o) {
     std::fprintf(stderr, "escape: %s: %s\n", folder.c_str(), error.c_str());
     return 1;
   }
+  // One running copy per save folder: a second would save over the first one's game.
+  std::unique_ptr<platform::FolderLock> running = platform::FolderLock::take(folder, error);
+  if (!running) {
+    std::fprintf(stderr, "escape: %s\n", error.c_str());
+    return 1;
+  }
   log.info("saves in " + folder);
 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

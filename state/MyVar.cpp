@@ -105,7 +105,7 @@ platform::KeyValueStore* MyVar::openStore(platform::Platform& p) {
     if (!p.openStore) return nullptr;
     auto device = p.openStore("quovelt");
     if (!device) return nullptr;
-    holder = std::make_unique<platform::KeyValueStore>("quovelt", std::move(device), p.log);
+    holder = std::make_unique<platform::KeyValueStore>("quovelt", std::move(device), p.log, p.notify);
   }
   so = holder.get();
   return so;

@@ -151,6 +151,31 @@ TEST(Driver, NumbersAreDecimalAndCutOrOverlongInputIsRefused) {
   EXPECT_NE(cut.value("error", "").find("end of line"), std::string::npos) << out[1];
 }
 
+// One running copy of the game per save folder: a second one, window or driver, started on a
+// folder that a running one holds says so in one line and stops, leaving the first one's save
+// alone; once the first has ended the folder is free again.
+TEST(Driver, ASecondCopyOnASaveFolderInUseSaysSoAndStops) {
+  TempDir dir;
+  {
+    DriverClient first(dir.path());
+    ASSERT_EQ(first.value("screen", "ok"), true);
+    auto r = testsupport::runEscape({"--headless", "--store", dir.path()}, "screen\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("in use by another copy of the game"), std::string::npos) << r.err;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    r = testsupport::runEscape({"--store", dir.path(), "--run-for", "500"}, "", 30);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("in use by another copy of the game"), std::string::npos) << r.err;
+    EXPECT_EQ(first.value("screen", "ok"), true) << "the first copy plays on";
+  }
+  DriverClient again(dir.path());
+  EXPECT_EQ(again.value("screen", "ok"), true);
+}
+
 TEST(Driver, BadPathsSayWhy) {
   TempDir dir;
   DriverClient d(dir.path());

@@ -1,6 +1,9 @@
 // The saved game: written when the app is left, read back by Continue, cleared by Play; and a
 // store that was damaged or edited by hand never breaks the game that continues it.
+#include <sys/stat.h>
+
 #include <fstream>
+#include <sstream>
 
 #include "shell/shell_support.h"
 
@@ -371,6 +374,63 @@ TEST(Save, DamagedListsAreMendedElementByElementAndUnknownKeysDropped) {
   EXPECT_FALSE(dev.contains("nosuchField"));
   EXPECT_EQ(dev["array"], json::array({1, 14}));
   EXPECT_EQ(normalised(dev["InwArr"]), json::array({"", 1, 12, 48, 23, 26, 29, 32, 41, 49, 52, 53, 9, 15}));
+}
+
+// A save that cannot be written (a full disk) is told to the player on the screen, and the save
+// made before stays whole.
+TEST(Save, ASaveThatCannotBeWrittenIsShownOnTheScreenAndTheEarlierSaveStays) {
+  auto disk = std::make_shared<platform::MemoryDisk>();
+  Local l(disk);
+  l.newGame();
+  l.sim->app.deactivate.emit();
+  l.sim->app.activate.emit();
+  ASSERT_TRUE(disk->copy.has_value());
+  const std::string before = *disk->copy;
+  rt::Clip* overlay = l.stage->overlay();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->child("PlatformNotice"), nullptr);
+  disk->failWrites = true;
+  ASSERT_TRUE(l.tap(l.find("Right_btn")));
+  l.sim->app.deactivate.emit();
+  EXPECT_EQ(*disk->copy, before);
+  rt::Clip* notice = overlay->child("PlatformNotice");
+  ASSERT_NE(notice, nullptr) << "the failed save is shown on the screen";
+  EXPECT_TRUE(notice->visibleOnStage());
+  auto* text = dynamic_cast<rt::TextField*>(notice->findDescendant("message"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(text->text.find("could not be saved"), std::string::npos) << text->text;
+  // It takes no touch: the game under it is still played.
+  EXPECT_FALSE(notice->mouseEnabled);
+  l.advance(platform::ScreenNotice::kShowMs + 100);
+  EXPECT_EQ(overlay->child("PlatformNotice"), nullptr);
+}
+
+// A save that cannot be read for a reason other than its content (here a FIFO in its place) is
+// left as it is: no Continue, no save over it in this run, said once in the log and once on the
+// screen.
+TEST(Save, ASaveThatCannotBeReadIsLeftAsItIsAndSaidOnceOnTheScreen) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("quovelt.json").c_str(), 0600), 0);
+  Player g(dir.path());
+  g.d.timeoutSeconds = 10;
+  EXPECT_EQ(g.cmd("clip ^overlay/PlatformNotice")["visible"], true);
+  EXPECT_NE(g.text("^overlay/PlatformNotice/message").find("cannot be read"), std::string::npos);
+  g.toMenu();
+  EXPECT_EQ(g.clip("loadbtn")["frame"], 1);
+  g.tap("play_btn");
+  g.wait(1000);
+  g.tap("next_btn");
+  g.wait(400);
+  g.cmd("event deactivate");
+  struct stat st;
+  ASSERT_EQ(::lstat(dir.file("quovelt.json").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the save in its place is left as it is";
+  std::string log = g.d.log();
+  size_t lines = 0;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) lines += line.find("quovelt") != std::string::npos;
+  EXPECT_EQ(lines, 1u) << log;
+  EXPECT_NE(log.find("not a regular file"), std::string::npos) << log;
 }
 
 TEST(Save, StoreWithoutASceneUnderLastFrameOffersNoContinue) {
