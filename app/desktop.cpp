@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/desktop.h"
@@ -38,6 +40,16 @@ struct Window {
 }  // namespace
 
 int runDesktop(const DesktopOptions& o) {
+  // A window nobody can see is no game: without a display SDL may settle for its offscreen or
+  // dummy driver, which is taken only when SDL_VIDEODRIVER names it on purpose.
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  bool driverChosen = asked && *asked;
+  const char* howInstead = "; to play in a browser instead, run ./play --web";
+  if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "escape: no window can be opened here (no display: DISPLAY and WAYLAND_DISPLAY are not set)%s\n",
+                 howInstead);
+    return 1;
+  }
   platform::StderrLog log;
   rt::ClassRegistry classes;
   game::registerClasses(classes);
@@ -66,7 +78,14 @@ int runDesktop(const DesktopOptions& o) {
   log.info("saves in " + folder);
 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "escape: cannot open a window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "escape: no window can be opened here (%s)%s\n", SDL_GetError(), howInstead);
+    return 1;
+  }
+  if (const char* used = SDL_GetCurrentVideoDriver(); !driverChosen && used &&
+      (std::strcmp(used, "offscreen") == 0 || std::strcmp(used, "dummy") == 0)) {
+    std::fprintf(stderr, "escape: no window can be opened here (no display; SDL offers only its %s video driver)%s\n",
+                 used, howInstead);
+    SDL_Quit();
     return 1;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

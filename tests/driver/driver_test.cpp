@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/wait.h>
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -711,6 +713,43 @@ namespace {
 
 // The window itself, on SDL's dummy video and audio drivers: it starts with no configuration
 // but a store folder, plays on the real clock and leaves as a closed window does.
+// Where no window can be opened (no display, as over a remote shell) the window ends at once
+// with one line that says so and how to play instead, rather than playing unseen on an
+// offscreen video driver; ./play says the same before it builds anything.
+TEST(Desktop, WithoutADisplayTheWindowAndPlaySayHowToPlayInstead) {
+  struct Saved {
+    std::string name;
+    bool had;
+    std::string value;
+  };
+  std::vector<Saved> saved;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* v = getenv(name);
+    saved.push_back({name, v != nullptr, v ? v : ""});
+    unsetenv(name);
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  TempDir dir;
+  auto r = testsupport::runEscape({"--store", dir.path()}, "", 15);
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_NE(r.err.find("no window can be opened"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("./play --web"), std::string::npos) << r.err;
+
+  // The script, from the source tree, before it builds anything.
+  fs::path root = fs::path(ESCAPE_ASSETS).parent_path();
+  std::string out = dir.file("play.out");
+  int status = std::system(("timeout 20 bash " + (root / "play").string() + " > " + out + " 2>&1").c_str());
+  std::string said = testsupport::readFile(out);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status << ": " << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("no window can be opened"), std::string::npos) << said;
+  EXPECT_NE(said.find("./play --web"), std::string::npos) << said;
+
+  for (const Saved& s : saved)
+    if (s.had) setenv(s.name.c_str(), s.value.c_str(), 1);
+}
+
 TEST(Desktop, WindowStartsAndLeavesCleanlyWithoutADisplay) {
   TempDir dir;
   setenv("SDL_VIDEODRIVER", "dummy", 1);
