@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
 #include "app/driver.h"
+#include "render/renderer.h"
 #include "support/driver_client.h"
 
 namespace {
@@ -623,6 +625,28 @@ TEST(Driver, StartupProblemsStopWithOneMessage) {
 
 // Art that cannot be drawn is reported, not only left out: a missing font at start-up, a
 // missing picture once, the first time a draw needs it.
+// A PNG of w x h pixels.
+void writePng(const fs::path& file, int w, int h) {
+  render::Canvas c(w, h);
+  std::vector<uint8_t> png = render::encodePng(c);
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+}
+
+// Puts a picture into the shell's own art in a copy of the assets.
+void placePicture(const fs::path& assets, const std::string& src) {
+  fs::path shell = assets / "content" / "shell.json";
+  json content = json::parse(testsupport::readFile(shell.string()));
+  bool placed = false;
+  for (json& symbol : content["symbols"])
+    if (symbol["name"] == "Ads") {
+      symbol["art"].push_back(json::parse(R"({"shapes": [{"type": "image", "box": [0, 0, 40, 40], "src": ")" + src +
+                                          R"("}]})"));
+      placed = true;
+    }
+  ASSERT_TRUE(placed);
+  std::ofstream(shell) << content.dump(1);
+}
+
 TEST(Driver, MissingFontAndPicturesAreLogged) {
   TempDir dir;
   auto count = [](const std::string& text, const std::string& part) {
@@ -643,29 +667,67 @@ TEST(Driver, MissingFontAndPicturesAreLogged) {
   EXPECT_EQ(count(r.err, "fonts/DejaVuSans.ttf"), 1) << r.err;
   EXPECT_EQ(json::parse(r.out, nullptr, false)["ok"], true) << r.out;  // the game plays on
 
-  // The shell's background asks for a picture that is not there.
+  // The shell's background shows a picture. One that is there and decodes is drawn; one that
+  // goes missing after start-up is logged once, at the first draw that needs it.
   fs::copy_file(ESCAPE_ASSETS "/fonts/DejaVuSans.ttf", assets / "fonts" / "DejaVuSans.ttf");
-  fs::path shell = assets / "content" / "shell.json";
-  json content = json::parse(testsupport::readFile(shell.string()));
-  bool placed = false;
-  for (json& symbol : content["symbols"])
-    if (symbol["name"] == "Ads") {
-      symbol["art"].push_back(json::parse(
-          R"({"shapes": [{"type": "image", "box": [0, 0, 40, 40], "src": "pictures/lost.png"}]})"));
-      placed = true;
-    }
-  ASSERT_TRUE(placed);
-  std::ofstream(shell) << content.dump(1);
-  r = testsupport::runEscape({"--headless", "--assets", assets.string()},
-                             "screenshot " + dir.file("a.png") + "\nwait 100\nscreenshot " + dir.file("b.png") + "\n");
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(count(r.err, "pictures/lost.png"), 1) << r.err;
-  EXPECT_EQ(count(r.err, "DejaVuSans"), 0) << r.err;
+  fs::create_directories(assets / "pictures");
+  writePng(assets / "pictures" / "lost.png", 8, 8);
+  placePicture(assets, "pictures/lost.png");
+  DriverClient d("", {"--assets", assets.string()});
+  ASSERT_EQ(d.value("screen", "ok"), true) << d.log();
+  fs::remove(assets / "pictures" / "lost.png");
+  EXPECT_EQ(d.value("screenshot " + dir.file("a.png"), "ok"), true);
+  EXPECT_EQ(d.value("wait 100", "ok"), true);
+  EXPECT_EQ(d.value("screenshot " + dir.file("b.png"), "ok"), true);
+  d.close();
+  EXPECT_EQ(count(d.log(), "pictures/lost.png"), 1) << d.log();
+  EXPECT_EQ(count(d.log(), "DejaVuSans"), 0) << d.log();
 }
 
-// Instances the game's code finds by name below the shell's children are declared, so a
-// content file that renames one stops start-up with a message naming the file, the symbol and
-// the name, instead of the game running on without that clip.
+// Every picture the content names is checked at start-up, not first when it is drawn: one that
+// is missing, does not decode, is larger than a picture may be, or lies outside the assets
+// folder (through a link) stops start-up with one line naming the file, the symbol and the
+// picture.
+TEST(Driver, PicturesAreCheckedAtStartUp) {
+  TempDir dir;
+  fs::path assets = fs::path(dir.path()) / "assets";
+  fs::copy(ESCAPE_ASSETS, assets, fs::copy_options::recursive);
+  fs::create_directories(assets / "pictures");
+  placePicture(assets, "pictures/p.png");
+  fs::path pic = assets / "pictures" / "p.png";
+  struct Case {
+    std::string what, says;
+    std::function<void()> make;
+  };
+  const std::vector<Case> cases = {
+      {"missing", "cannot be read", [&] { fs::remove(pic); }},
+      {"not a picture", "does not decode", [&] { std::ofstream(pic) << "GIF? no, just text"; }},
+      {"too large", "pixels", [&] { writePng(pic, 5000, 4); }},
+      {"outside the assets", "outside the assets folder",
+       [&] {
+         writePng(dir.file("elsewhere.png"), 4, 4);
+         fs::create_symlink(dir.file("elsewhere.png"), pic);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(pic);
+    c.make();
+    auto r = testsupport::runEscape({"--headless", "--assets", assets.string()}, "screen\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    for (const std::string& part : {std::string("content/shell.json"), std::string("symbol Ads"),
+                                    std::string("pictures/p.png"), c.says})
+      EXPECT_NE(r.err.find(part), std::string::npos) << part << " in " << r.err;
+  }
+  fs::remove(pic);
+  writePng(pic, 16, 16);
+  auto r = testsupport::runEscape({"--headless", "--assets", assets.string()}, "screen\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(json::parse(r.out, nullptr, false)["ok"], true) << r.out;
+}
+
 TEST(Driver, ContentThatRenamesAnInstanceTheCodeLooksUpIsRefused) {
   struct Case {
     std::string symbol, instance, path, reached;
