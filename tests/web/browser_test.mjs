@@ -3,7 +3,9 @@
 // Play and Next where play_btn and next_btn show on screen (their stage bounds from
 // window.escape.command, mapped through the stretch of the stage over the viewport), checks
 // that scene "main" shows, that hiding the page saves the game in localStorage, that a
-// reload offers Continue, and that an unreadable save or a refused one is told in one line.
+// reload offers Continue, and that an unreadable save or a refused one is told in one line (a
+// refused one on the screen too), and an unreadable one is kept aside once, whole, in at most
+// three copies.
 //
 //   node tests/web/browser_test.mjs            (after make -C web)
 //   ESCAPE_WEB_DIST=DIR  the built page (default web/dist)
@@ -181,6 +183,52 @@ async function main() {
     check('an unreadable save is told in one line naming the key it is kept under', !!told, lines.join(' | '));
     const copy = told ? await third.evaluate((k) => window.localStorage.getItem(k), told[1]) : null;
     check('the unreadable save is kept under that key', copy === broken, String(copy));
+    check('the unreadable save is taken from its own key',
+          (await third.evaluate(() => window.localStorage.getItem('escape.quovelt'))) === null);
+
+    // Visit after visit: a bad value is copied once and whole (a NUL in it included), at most
+    // three copies are kept, the oldest going first, and the original key is emptied.
+    // Up to the NUL it reads as a save; the whole of it does not.
+    const badNul = '{"lastFrame": 4}\u0000 and what follows the NUL';
+    const keep = await browser.newContext({ viewport: VIEW, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+    const fourth = await keep.newPage();
+    const keptLines = [];
+    fourth.on('pageerror', (e) => errors.push(String(e)));
+    fourth.on('console', (m) => { if (m.type() === 'error') keptLines.push(m.text()); });
+    await fourth.addInitScript((v) => {
+      if (window.sessionStorage.getItem('seeded')) return;
+      window.sessionStorage.setItem('seeded', '1');
+      window.localStorage.setItem('escape.quovelt', v);
+      for (const n of [1, 2, 3]) window.localStorage.setItem('escape.quovelt.bad-' + n, 'older copy ' + n);
+    }, badNul);
+    const copies = () => fourth.evaluate(() => {
+      const out = {};
+      for (let i = 0; i < window.localStorage.length; ++i) {
+        const k = window.localStorage.key(i);
+        if (k.startsWith('escape.quovelt.bad-')) out[k] = window.localStorage.getItem(k);
+      }
+      return out;
+    });
+    await fourth.goto(url);
+    await fourth.waitForFunction(() => window.escape && window.escape.ready, null, { timeout: 60000 });
+    let kept = await copies();
+    check('at most three copies are kept, the oldest gone', Object.keys(kept).length === 3 &&
+          !('escape.quovelt.bad-1' in kept), JSON.stringify(kept));
+    check('the bad value is copied whole, past a NUL', Object.values(kept).filter((v) => v === badNul).length === 1,
+          JSON.stringify(kept));
+    check('the bad value leaves its key',
+          (await fourth.evaluate(() => window.localStorage.getItem('escape.quovelt'))) === null);
+    await fourth.evaluate((v) => window.localStorage.setItem('escape.quovelt', v), badNul);
+    keptLines.length = 0;
+    await fourth.reload();
+    await fourth.waitForFunction(() => window.escape && window.escape.ready, null, { timeout: 60000 });
+    await fourth.waitForTimeout(300);
+    const second = await copies();
+    check('the same bad value is not copied again', JSON.stringify(second) === JSON.stringify(kept),
+          JSON.stringify(second));
+    check('its line says it was kept on an earlier visit',
+          keptLines.length === 1 && keptLines[0].includes('kept there on an earlier visit'), keptLines.join(' | '));
+    await keep.close();
     if ((await command(third, `clip ${ad}`)).ok) {
       await tapClip(third, ad, 'click');
       await waitFor(third, 'the ad to close', async () => ({ done: !(await command(third, `clip ${ad}`)).ok }));
@@ -202,9 +250,12 @@ async function main() {
       window.dispatchEvent(new Event('pagehide'));
     });
     await third.waitForTimeout(300);  // console lines reach the test a little later
-    const refused = /^\[escape\] store "[^"]+": the save could not be written \(localStorage refused to keep it under key escape\.\S+: QuotaExceededError: the quota is used up\)$/;
+    const refused = /^\[escape\] store "[^"]+": the save could not be written \(localStorage refused to keep it under key escape\.\S+: QuotaExceededError: the quota is used up\); the copy written before stays as it was$/;
     check('a refused save is told in one line per store', lines.length > 0 && lines.every((l) => refused.test(l)) &&
           new Set(lines).size === lines.length, lines.join(' | '));
+    const notice = await command(third, 'text ^overlay/PlatformNotice/message');
+    check('a refused save is shown on the screen', notice.ok && notice.text.includes('could not be saved'),
+          JSON.stringify(notice));
   } catch (e) {
     check('the page plays', false, e.stack || String(e));
   } finally {
