@@ -128,6 +128,8 @@ settle
 wait 300000
 ending
 settle
+# The ending's countdown has shown the preloaded interstitial over it (frame 94).
+tap ^overlay/SimInterstitial/closeBtn
 screen
 text total_txt
 screenshot $OUT/screen-ending.png
@@ -136,4 +138,196 @@ SESSION
 run "$work/ending.txt" '"label":"finalpages"
 "text":"2100"' "$BUILD/stage_ending"
 
+# ---- the outside services: the menu holds the rate panel, the links to the other game, the
+# privacy policy and the maker's games, and Quit.
+cat >"$work/outside.txt" <<SESSION
+wait 14000
+tap ^overlay/SimInterstitial/closeBtn
+clip links/ratePanel
+clip links/otherGame/store
+screenshot $OUT/screen-rate-panel.png
+quit
+SESSION
+run "$work/outside.txt" '"class":"morebg_7_33"
+"class":"StoreBtn"' "$BUILD/escape" --headless
+
 ls "$OUT"/screen-*.png
+
+# Scene "f2", the Kitchen, and its safe with four number wheels: the code read off the button
+# board and the old photo (2 6 and 11 9) set on the wheels, the photo not looked at yet, so the
+# door stays shut. The two clue items are handed over with `give`.
+cat >"$work/kitchen.txt" <<SESSION
+wait 14000
+tap ^overlay/SimInterstitial/closeBtn
+tap play_btn
+wait 1800
+tap next_btn
+settle
+tap Right_btn
+wait 400
+settle
+tap Right_btn
+wait 400
+settle
+screen
+screenshot $OUT/scene-f2.png
+give 48
+settle
+give 53
+settle
+tap dorBox/dor/d1
+settle
+tap dorBox/dor/m1/view/mc
+settle
+SESSION
+for turns in "d1 1" "d2 5" "d3 10" "d4 8"; do
+  set -- $turns
+  for _ in $(seq "$2"); do echo "tap dorBox/dor/m1/view/$1" >>"$work/kitchen.txt"; done
+done
+cat >>"$work/kitchen.txt" <<SESSION
+settle
+clip dorBox/dor/m1/view/d3
+screenshot $OUT/lock-wheels.png
+quit
+SESSION
+run "$work/kitchen.txt" '{"frame":6,"label":"f2","lock":false,"ok":true}
+"frame":11,"frames":12,' "$BUILD/escape" --headless
+
+ls "$OUT"/scene-f2.png "$OUT"/lock-wheels.png
+
+# ---- Scenes "f4" (Cellar) and "f5" (Attic): the two rooms, the box of icons with two of its
+# three icons in, the Cellar's two clue views revealed and the Attic's dial safe. The items and
+# clues the other rooms would give are handed over with `give` and `set`.
+cat >"$work/f45.txt" <<SESSION
+wait 14000
+tap ^overlay/SimInterstitial/closeBtn
+tap play_btn
+wait 1800
+tap next_btn
+settle
+tap Right_btn
+settle
+tap Right_btn
+settle
+tap Right_btn
+settle
+tap Right_btn
+settle
+screen
+screenshot $OUT/scene-f4.png
+give 42
+settle
+give 42
+settle
+give 42
+settle
+give 54
+settle
+tap @Symbol38_753/d6
+settle
+tap pannals/content/md42
+tap @Symbol38_753/m6/view/mc2
+tap pannals/content/md42
+tap @Symbol38_753/m6/view/mc2
+clip @Symbol38_753/m6/view/s2
+screenshot $OUT/f4-icon-slots.png
+tap dorBox/Down_btn
+settle
+tap @Symbol38_753/d3
+settle
+tap pannals/content/md54
+tap @Symbol38_753/m3/view/mc
+settle
+clip @Symbol38_753/m3/view
+screenshot $OUT/f4-clue-wall.png
+tap dorBox/Down_btn
+settle
+tap @Symbol38_753/d4
+settle
+tap @Symbol38_753/m4/view/mc
+settle
+tap @Symbol38_753/m4/view/pt1
+settle
+tap dorBox/Down_btn
+settle
+tap @Symbol38_753/d8
+settle
+tap pannals/content/md58
+tap @Symbol38_753/m8/view/mc
+settle
+clip @Symbol38_753/m8/view
+screenshot $OUT/f4-clue-plate.png
+tap dorBox/Down_btn
+settle
+tap Right_btn
+settle
+screen
+screenshot $OUT/scene-f5.png
+set MyVar.glass3_hitted true
+tap @Symbol48_817/d4
+settle
+tap @Symbol48_817/m4/view/mc
+settle
+tap @Symbol48_817/m4/view/d2
+tap @Symbol48_817/m4/view/d2
+tap @Symbol48_817/m4/view/d2
+tap @Symbol48_817/m4/view/d3
+tap @Symbol48_817/m4/view/d3
+tap @Symbol48_817/m4/view/d3
+tap @Symbol48_817/m4/view/d3
+tap @Symbol48_817/m4/view/d3
+clip @Symbol48_817/m4/view/d3
+screenshot $OUT/lock-safe.png
+quit
+SESSION
+run "$work/f45.txt" '"label":"f4"
+"label":"f5"
+"frame":2,"frames":2,
+"label":"end"' "$BUILD/escape" --headless
+
+ls "$OUT"/scene-f4.png "$OUT"/scene-f5.png "$OUT"/f4-*.png "$OUT"/lock-safe.png
+
+# Scene "f3", the Workshop: the room, the safe's three number wheels set to 3, 7 and 1 (the
+# dark corner's clue of "f6" not found yet, so it stays shut) and the tile picture half done.
+cat >"$work/f3.txt" <<SESSION
+ext ads unsupported
+wait 14000
+tap play_btn
+wait 1800
+tap next_btn
+settle
+tap Right_btn
+settle
+tap Right_btn
+settle
+tap Right_btn
+settle
+screen
+screenshot $OUT/scene-f3.png
+tap dorBox/dor/d4
+settle
+tap dorBox/dor/m4/view/mc
+settle
+tap dorBox/dor/m4/view/d1
+tap dorBox/dor/m4/view/d1
+$(for i in 1 2 3 4 5 6; do echo "tap dorBox/dor/m4/view/d2"; done)
+clip dorBox/dor/m4/view/d2
+screenshot $OUT/lock-wheels-f3.png
+tap dorBox/dor/m4/view/Down_btn
+settle
+tap dorBox/Down_btn
+settle
+tap dorBox/dor/d6
+settle
+tap dorBox/dor/m6/view/mc
+settle
+$(for k in 1 6 2 4 1; do printf 'tap dorBox/dor/m6/view/m%s\ntap dorBox/dor/m6/view/m7\nsettle\n' "$k"; done)
+tap dorBox/dor/m6/view/m3
+clip dorBox/dor/m6/view/m1
+screenshot $OUT/lock-tiles.png
+quit
+SESSION
+run "$work/f3.txt" '{"frame":7,"label":"f3","lock":false,"ok":true}
+"frame":7,"frames":9,
+"class":"trTile_692","frame":1,' "$BUILD/escape" --headless
+ls "$OUT"/scene-f3.png "$OUT"/lock-wheels-f3.png "$OUT"/lock-tiles.png
