@@ -181,7 +181,7 @@ bool KeyValueStore::flush() {
   if (log_)
     log_->error("store \"" + name_ + "\": the save could not be written (" + error +
                 "); the copy written before stays as it was");
-  if (notify_) notify_("The game could not be saved.\nThe save made before is kept.");
+  if (notify_) notify_("The game could not be saved.\nAny save made before is kept.");
   return false;
 }
 
