@@ -148,6 +148,9 @@ struct Renderer::Impl {
   }
 
   void drawShape(const rt::Shape& s, const rt::Transform& tf, double alpha, const Target& t, const IRect& clip) {
+    outsideCover(clip, [&](const IRect& part) { drawShapeIn(s, tf, alpha, t, part); });
+  }
+  void drawShapeIn(const rt::Shape& s, const rt::Transform& tf, double alpha, const Target& t, const IRect& clip) {
     const double a = alpha * s.alpha;
     if (a <= 0) return;
     // A shape whose bounds miss the pixels being drawn is left out before it is tessellated.
@@ -305,7 +308,8 @@ struct Renderer::Impl {
     rt::Transform tf = parent.then(c.localTransform());
     if (!std::isfinite(tf.sx) || !std::isfinite(tf.sy) || !std::isfinite(tf.tx) || !std::isfinite(tf.ty)) return;
     if (c.glow && c.glow->alpha > 0 && c.glow->strength > 0) {
-      if (reach(reinterpret_cast<uintptr_t>(&c) * 2)) drawGlowing(c, tf, a, t, clip);
+      if (reach(reinterpret_cast<uintptr_t>(&c) * 2))
+        outsideCover(clip, [&](const IRect& part) { drawGlowing(c, tf, a, t, part); });
       return;
     }
     drawContent(c, tf, a, t, clip);
@@ -330,7 +334,9 @@ struct Renderer::Impl {
       rt::Rect box{0, 0, st.w, st.h};
       IRect inner = clip.intersected(centrePixels(tf.apply(box)));
       if (!inner.empty())
-        drawTextBox(font(st.bold), field->text, st.fontSize, st.align, box, true, tf, t, inner, paintOf(st.color, a));
+        outsideCover(inner, [&](const IRect& part) {
+          drawTextBox(font(st.bold), field->text, st.fontSize, st.align, box, true, tf, t, part, paintOf(st.color, a));
+        });
     }
     for (const auto& ch : c.children())
       if (ch) drawClip(*ch, tf, a, t, clip);
@@ -392,7 +398,10 @@ struct Renderer::Impl {
       IRect box = region.intersected(clip).intersected(canvasRect);
       if (region.empty() || box.empty()) return;
       std::vector<Item> inner;
+      const bool wasGlow = listingGlow;
+      listingGlow = true;
       listContent(c, tf, 1.0, region, inner);
+      listingGlow = wasGlow;
       uint64_t h = mixTransform(0x676c6f77, tf, a, region);
       for (double d : {double(g.color), g.alpha, g.blurX, g.blurY, g.strength, double(g.quality)}) h = mix(h, bitsOf(d));
       for (const Item& it : inner) {
@@ -425,7 +434,10 @@ struct Renderer::Impl {
             if (s.alpha * a > 0) r = r.united(tf.apply(shapeBounds(s)));
         }
       IRect box = pixelsOf(r).intersected(clip).intersected(canvasRect);
-      if (any && !box.empty()) out.push_back({reinterpret_cast<uintptr_t>(&c) * 2, h, box});
+      if (any && !box.empty()) {
+        if (!listingGlow) findCover(*sym, f, tf, a, clip, out.size());
+        out.push_back({reinterpret_cast<uintptr_t>(&c) * 2, h, box});
+      }
     }
     if (auto* field = dynamic_cast<const rt::TextField*>(&c)) {
       const rt::TextStyle& st = field->style;
@@ -438,6 +450,81 @@ struct Renderer::Impl {
     }
     for (const auto& ch : c.children())
       if (ch) listClip(*ch, tf, a, clip, out);
+  }
+
+  // ---- what an opaque board hides
+  // A rectangle or round rectangle filled with an opaque colour at full opacity paints every
+  // pixel it covers wholly with exactly that colour, whatever lies beneath. What is drawn
+  // before it in those pixels cannot show, so it is drawn only in the bands around them (the
+  // inspection panel's board over the close-up and the room). Pixels are the same: the
+  // rasteriser works in stage pixels, so a shape drawn in parts is the shape drawn whole.
+  struct Cover {
+    size_t index;  // the entry of the clip that draws the board
+    IRect inside;  // the pixels it paints wholly
+  };
+  std::vector<Cover> covers;  // found by the last list()
+  bool listingGlow = false;   // a glowing clip's content is drawn as one picture: no cover there
+  bool covering = false;      // the walk draws only outside `cover`
+  IRect cover;
+  std::unordered_map<uintptr_t, IRect> hiddenBy;  // entries drawn only outside a board after them
+
+  void findCover(const rt::Symbol& sym, int f, const rt::Transform& tf, double a, const IRect& clip, size_t index) {
+    if (!(tf.sx > 0) || !(tf.sy > 0)) return;
+    for (const auto& art : sym.art) {
+      if (art.first > f || f > art.last) continue;
+      for (const auto& s : art.shapes) {
+        if (s.kind != rt::Shape::Kind::Rect && s.kind != rt::Shape::Kind::RoundRect) continue;
+        if (((s.fill >> 24) & 0xFF) != 0xFF || a * s.alpha != 1.0 || !(s.w > 0) || !(s.h > 0)) continue;
+        const rt::Rect b = tf.apply(rt::Rect{s.x, s.y, s.w, s.h});
+        // A rectangle paints the pixels inside its edges wholly; a round rectangle its middle
+        // band (between the round corners, top to bottom), kept a little off the corners' points.
+        IRect in{int(std::ceil(b.x)), int(std::ceil(b.y)), int(std::floor(b.right())), int(std::floor(b.bottom()))};
+        if (s.kind == rt::Shape::Kind::RoundRect && s.radius > 0) {
+          const double r = std::min({s.radius, s.w / 2, s.h / 2}) * tf.sx + 0.01;
+          in = {int(std::ceil(b.x + r)), int(std::ceil(b.y + 0.01)), int(std::floor(b.right() - r)),
+                int(std::floor(b.bottom() - 0.01))};
+        }
+        in = in.intersected(clip).intersected(canvasRect);
+        if (size_t(in.x1 - in.x0) * size_t(in.y1 - in.y0) >= 4096) covers.push_back({index, in});
+      }
+    }
+  }
+
+  static size_t areaOf(const IRect& r) { return r.empty() ? 0 : size_t(r.x1 - r.x0) * size_t(r.y1 - r.y0); }
+
+  // Gives each entry the walk draws (from `from` on: those before are in the still picture or
+  // go into a new one) the board after it that hides the most of it, when that is worth
+  // drawing the entry in bands.
+  void chooseCover(const std::vector<Item>& now, size_t from, const IRect& area) {
+    covering = false;
+    hiddenBy.clear();
+    if (covers.empty()) return;
+    for (size_t i = from; i < now.size(); ++i) {
+      size_t best = 1024;
+      const IRect* by = nullptr;
+      for (const Cover& cv : covers) {
+        if (cv.index <= i || cv.index >= now.size()) continue;
+        const size_t hidden = areaOf(now[i].box.intersected(cv.inside).intersected(area));
+        if (hidden > best) best = hidden, by = &cv.inside;
+      }
+      if (by) hiddenBy[now[i].key] = by->intersected(area);
+    }
+  }
+  // Calls `draw` with the parts of `clip` the walk draws: all of it, or the bands around the
+  // cover while what is drawn lies beneath it.
+  template <class F>
+  void outsideCover(const IRect& clip, F&& draw) {
+    if (!covering || clip.intersected(cover).empty()) {
+      draw(clip);
+      return;
+    }
+    const IRect c = clip;
+    const IRect bands[4] = {{c.x0, c.y0, c.x1, std::min(c.y1, cover.y0)},
+                            {c.x0, std::max(c.y0, cover.y1), c.x1, c.y1},
+                            {c.x0, std::max(c.y0, cover.y0), std::min(c.x1, cover.x0), std::min(c.y1, cover.y1)},
+                            {std::max(c.x0, cover.x1), std::max(c.y0, cover.y0), c.x1, std::min(c.y1, cover.y1)}};
+    for (const IRect& b : bands)
+      if (!b.empty()) draw(b);
   }
 
   // ---- the still layer
@@ -495,6 +582,11 @@ struct Renderer::Impl {
       keepStill(walkW, walkH);
       if (halted) return false;
     }
+    if (!hiddenBy.empty()) {
+      auto it = hiddenBy.find(key);
+      covering = it != hiddenBy.end();
+      if (covering) cover = it->second;
+    }
     return true;
   }
   int walkW = 0, walkH = 0;
@@ -508,6 +600,8 @@ struct Renderer::Impl {
     if (const rt::Clip* o = stage.overlay()) drawClip(*o, id, 1, t, area);
     if (snapping && snapCount == walkList->size()) keepStill(w, h);
     skipping = snapping = halting = halted = false;
+    covering = false;
+    hiddenBy.clear();
     walkPixels = nullptr;
   }
 
@@ -571,6 +665,7 @@ struct Renderer::Impl {
     snapping = whole && same > held;
     snapCount = same;
     snapKey = snapping && same < now.size() ? now[same].key : 0;
+    chooseCover(now, snapping ? same : held, area);
     walk(stage, out.rgba, w, h, area);
     walkList = nullptr;
   }
@@ -578,6 +673,7 @@ struct Renderer::Impl {
   std::vector<Item> list(const rt::Stage& stage) {
     std::vector<Item> out;
     out.reserve(drawn.size() + 16);
+    covers.clear();
     rt::Transform id{double(pixelScale), double(pixelScale), 0, 0};
     if (const rt::Clip* r = stage.root()) listClip(*r, id, 1, canvasRect, out);
     if (const rt::Clip* o = stage.overlay()) listClip(*o, id, 1, canvasRect, out);
@@ -598,7 +694,14 @@ struct Renderer::Impl {
     const int w = region.x1 - region.x0, h = region.y1 - region.y0;
     std::vector<uint8_t> layerPx(size_t(w) * h * 4, 0);
     Target layer{layerPx.data(), w, h, region.x0, region.y0};
+    const bool hiding = covering;
+    const IRect hidden = cover;
+    std::unordered_map<uintptr_t, IRect> hides;
+    hides.swap(hiddenBy);  // the layer is a picture of its own: all of it is drawn
+    covering = false;
     drawContent(c, tf, 1.0, layer, region);
+    hides.swap(hiddenBy);
+    covering = hiding, cover = hidden;
 
     std::vector<uint8_t> halo(size_t(w) * h);
     for (size_t i = 0; i < halo.size(); ++i) halo[i] = layerPx[i * 4 + 3];
