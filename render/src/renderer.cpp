@@ -324,9 +324,25 @@ struct Renderer::Impl {
     }
     if (sym && reach(reinterpret_cast<uintptr_t>(&c) * 2)) {
       const int f = c.currentFrame();
+      // The clip's own boards hide its shapes before them.
+      const std::vector<const Cover*>* own = nullptr;
+      if (!ownBoards.empty()) {
+        auto it = ownBoards.find(reinterpret_cast<uintptr_t>(&c) * 2);
+        if (it != ownBoards.end()) own = &it->second;
+      }
+      size_t next = 0;
+      const Hiding outer = hiding;
       for (const auto& art : sym->art)
         if (art.first <= f && f <= art.last)
-          for (const auto& s : art.shapes) drawShape(s, tf, a, t, clip);
+          for (const auto& s : art.shapes) {
+            if (own) {
+              while (next < own->size() && (*own)[next]->shape == &s) ++next;
+              hiding = outer;
+              for (size_t i = next; i < own->size(); ++i) hiding.add((*own)[i]->inside.intersected(clip));
+            }
+            drawShape(s, tf, a, t, clip);
+          }
+      hiding = outer;
     }
     auto* field = dynamic_cast<const rt::TextField*>(&c);
     if (field && reach(reinterpret_cast<uintptr_t>(&c) * 2 + 1)) {
@@ -459,14 +475,26 @@ struct Renderer::Impl {
   // inspection panel's board over the close-up and the room). Pixels are the same: the
   // rasteriser works in stage pixels, so a shape drawn in parts is the shape drawn whole.
   struct Cover {
-    size_t index;  // the entry of the clip that draws the board
-    IRect inside;  // the pixels it paints wholly
+    size_t index;            // the entry of the clip that draws the board
+    const rt::Shape* shape;  // the board among the clip's shapes
+    IRect inside;            // the pixels it paints wholly
+  };
+  // The boards that hide what is being drawn: those of later entries, then those of the
+  // clip's own shapes still to come.
+  struct Hiding {
+    static constexpr int kMax = 4;
+    IRect r[kMax];
+    int n = 0;
+    void add(const IRect& x) {
+      if (n < kMax && !x.empty()) r[n++] = x;
+    }
   };
   std::vector<Cover> covers;  // found by the last list()
   bool listingGlow = false;   // a glowing clip's content is drawn as one picture: no cover there
-  bool covering = false;      // the walk draws only outside `cover`
-  IRect cover;
-  std::unordered_map<uintptr_t, IRect> hiddenBy;  // entries drawn only outside a board after them
+  bool hidingOn = true;
+  Hiding hiding;              // what the walk draws now is drawn only outside these
+  std::unordered_map<uintptr_t, Hiding> hiddenBy;  // entries drawn only outside boards after them
+  std::unordered_map<uintptr_t, std::vector<const Cover*>> ownBoards;  // an entry's own boards
 
   void findCover(const rt::Symbol& sym, int f, const rt::Transform& tf, double a, const IRect& clip, size_t index) {
     if (!(tf.sx > 0) || !(tf.sy > 0)) return;
@@ -485,7 +513,7 @@ struct Renderer::Impl {
                 int(std::floor(b.bottom() - 0.01))};
         }
         in = in.intersected(clip).intersected(canvasRect);
-        if (size_t(in.x1 - in.x0) * size_t(in.y1 - in.y0) >= 4096) covers.push_back({index, in});
+        if (size_t(in.x1 - in.x0) * size_t(in.y1 - in.y0) >= 4096) covers.push_back({index, &s, in});
       }
     }
   }
@@ -496,35 +524,50 @@ struct Renderer::Impl {
   // go into a new one) the board after it that hides the most of it, when that is worth
   // drawing the entry in bands.
   void chooseCover(const std::vector<Item>& now, size_t from, const IRect& area) {
-    covering = false;
+    hiding.n = 0;
     hiddenBy.clear();
-    if (covers.empty()) return;
+    ownBoards.clear();
+    if (covers.empty() || !hidingOn) return;
+    for (const Cover& cv : covers)
+      if (cv.index >= from && cv.index < now.size()) ownBoards[now[cv.index].key].push_back(&cv);
     for (size_t i = from; i < now.size(); ++i) {
-      size_t best = 1024;
-      const IRect* by = nullptr;
+      // The two boards that hide the most of it.
+      const IRect* by[2] = {nullptr, nullptr};
+      size_t most[2] = {1024, 1024};
       for (const Cover& cv : covers) {
         if (cv.index <= i || cv.index >= now.size()) continue;
         const size_t hidden = areaOf(now[i].box.intersected(cv.inside).intersected(area));
-        if (hidden > best) best = hidden, by = &cv.inside;
+        if (hidden > most[0]) {
+          by[1] = by[0], most[1] = most[0];
+          by[0] = &cv.inside, most[0] = hidden;
+        } else if (hidden > most[1]) {
+          by[1] = &cv.inside, most[1] = hidden;
+        }
       }
-      if (by) hiddenBy[now[i].key] = by->intersected(area);
+      if (by[0]) {
+        Hiding& h = hiddenBy[now[i].key];
+        for (const IRect* r : by)
+          if (r) h.add(r->intersected(area));
+      }
     }
   }
   // Calls `draw` with the parts of `clip` the walk draws: all of it, or the bands around the
-  // cover while what is drawn lies beneath it.
+  // boards that hide what is drawn now.
   template <class F>
-  void outsideCover(const IRect& clip, F&& draw) {
-    if (!covering || clip.intersected(cover).empty()) {
-      draw(clip);
+  void outsideCover(const IRect& clip, F&& draw, int from = 0) {
+    for (int i = from; i < hiding.n; ++i) {
+      const IRect& b = hiding.r[i];
+      if (clip.intersected(b).empty()) continue;
+      const IRect c = clip;
+      const IRect bands[4] = {{c.x0, c.y0, c.x1, std::min(c.y1, b.y0)},
+                              {c.x0, std::max(c.y0, b.y1), c.x1, c.y1},
+                              {c.x0, std::max(c.y0, b.y0), std::min(c.x1, b.x0), std::min(c.y1, b.y1)},
+                              {std::max(c.x0, b.x1), std::max(c.y0, b.y0), c.x1, std::min(c.y1, b.y1)}};
+      for (const IRect& part : bands)
+        if (!part.empty()) outsideCover(part, draw, i + 1);
       return;
     }
-    const IRect c = clip;
-    const IRect bands[4] = {{c.x0, c.y0, c.x1, std::min(c.y1, cover.y0)},
-                            {c.x0, std::max(c.y0, cover.y1), c.x1, c.y1},
-                            {c.x0, std::max(c.y0, cover.y0), std::min(c.x1, cover.x0), std::min(c.y1, cover.y1)},
-                            {std::max(c.x0, cover.x1), std::max(c.y0, cover.y0), c.x1, std::min(c.y1, cover.y1)}};
-    for (const IRect& b : bands)
-      if (!b.empty()) draw(b);
+    draw(clip);
   }
 
   // ---- the still layer
@@ -584,8 +627,8 @@ struct Renderer::Impl {
     }
     if (!hiddenBy.empty()) {
       auto it = hiddenBy.find(key);
-      covering = it != hiddenBy.end();
-      if (covering) cover = it->second;
+      if (it != hiddenBy.end()) hiding = it->second;
+      else hiding.n = 0;
     }
     return true;
   }
@@ -600,8 +643,9 @@ struct Renderer::Impl {
     if (const rt::Clip* o = stage.overlay()) drawClip(*o, id, 1, t, area);
     if (snapping && snapCount == walkList->size()) keepStill(w, h);
     skipping = snapping = halting = halted = false;
-    covering = false;
+    hiding.n = 0;
     hiddenBy.clear();
+    ownBoards.clear();
     walkPixels = nullptr;
   }
 
@@ -694,14 +738,13 @@ struct Renderer::Impl {
     const int w = region.x1 - region.x0, h = region.y1 - region.y0;
     std::vector<uint8_t> layerPx(size_t(w) * h * 4, 0);
     Target layer{layerPx.data(), w, h, region.x0, region.y0};
-    const bool hiding = covering;
-    const IRect hidden = cover;
-    std::unordered_map<uintptr_t, IRect> hides;
+    const Hiding was = hiding;
+    std::unordered_map<uintptr_t, Hiding> hides;
     hides.swap(hiddenBy);  // the layer is a picture of its own: all of it is drawn
-    covering = false;
+    hiding.n = 0;
     drawContent(c, tf, 1.0, layer, region);
     hides.swap(hiddenBy);
-    covering = hiding, cover = hidden;
+    hiding = was;
 
     std::vector<uint8_t> halo(size_t(w) * h);
     for (size_t i = 0; i < halo.size(); ++i) halo[i] = layerPx[i * 4 + 3];
@@ -798,6 +841,8 @@ void Renderer::draw(const rt::Stage& stage, Canvas& out, const PixelRect& region
   impl_->canvasRect = all;
   impl_->paint(stage, out, area, impl_->list(stage));
 }
+
+void Renderer::setHiding(bool on) { impl_->hidingOn = on; }
 
 void Renderer::forgetDrawn() {
   impl_->drawnCanvas = nullptr;

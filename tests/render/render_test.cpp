@@ -651,3 +651,98 @@ TEST_F(Draw, AChangeUnderTheKeptPictureShows) {
     EXPECT_TRUE(whole.rgba == want.rgba);
   }
 }
+
+// What lies under an opaque board is drawn only around the pixels the board paints wholly.
+// Each case puts a board over a room of translucent shapes, text, a thin line and a glow, and
+// compares a renderer that hides what the board covers with one that draws every shape whole:
+// a whole draw, a region draw across the board's edge, and a draw after a change under it.
+TEST_F(Draw, WhatAnOpaqueBoardHidesIsLeftOutWithTheSamePixels) {
+  const std::string room = R"(
+    {"name": "Spot", "art": [{"shapes": [{"type": "ellipse", "box": [0, 0, 50, 50], "fill": "#ffd040"}]}]},
+    {"name": "Label", "text": {"w": 300, "h": 30, "size": 18, "color": "#ffffffc0", "initial": "under the board"}},
+    {"name": "Room", "art": [{"shapes": [
+        {"type": "rect", "box": [0, 0, 800, 480], "fill": "#203040"},
+        {"type": "rect", "box": [0, 0, 800, 480], "fill": "#00000081"},
+        {"type": "roundrect", "box": [80.3, 40.7, 500.2, 300.9], "r": 17, "fill": "#ff000001"},
+        {"type": "roundrect", "box": [60.5, 30.5, 640, 380], "r": 12, "fill": "#40a0ffb7", "stroke": "#ffffff7f", "width": 3},
+        {"type": "ellipse", "box": [300, 150, 260, 200], "fill": "#00ff00fe"},
+        {"type": "polygon", "points": [[0, 470], [800, 20], [800, 60], [0, 480]], "fill": "#ffffff"},
+        {"type": "rect", "box": [149.5, 0, 1, 480], "fill": "#ff00ff"},
+        {"type": "rect", "box": [0, 199.25, 800, 1], "fill": "#ffff00c0"}]}],
+     "children": [
+      {"name": "label", "symbol": "Label", "x": 120, "y": 100},
+      {"name": "spot", "symbol": "Spot", "x": 130.5, "y": 75.25}]})";
+  struct Case {
+    const char* what;
+    const char* board;  // the symbol "Board"
+    const char* place;  // its placement's fields
+    int pixelScale;
+  };
+  const std::vector<Case> cases = {
+      {"a rectangle at fractions of a pixel",
+       R"("art": [{"shapes": [{"type": "rect", "box": [100.5, 60.25, 300.3, 200.7], "fill": "#c08040"}]}])", "", 1},
+      {"a round rectangle with a stroke",
+       R"("art": [{"shapes": [{"type": "roundrect", "box": [120, 62, 556, 360], "r": 14, "fill": "#efe4c8", "stroke": "#6b4a2b", "width": 4}]}])",
+       "", 1},
+      {"a board across the canvas edge",
+       R"("art": [{"shapes": [{"type": "roundrect", "box": [-50, 300, 400, 300], "r": 30, "fill": "#102030"}]}])", "", 1},
+      {"a shadow before the board and a shape after it, in one clip",
+       R"("art": [{"shapes": [{"type": "roundrect", "box": [110, 50, 568, 372], "r": 16, "fill": "#00000073"},
+                              {"type": "roundrect", "box": [116, 56, 556, 360], "r": 14, "fill": "#2e2a25"},
+                              {"type": "rect", "box": [200, 100, 100, 100], "fill": "#ffffff80"}]}])", "", 1},
+      {"a board nearly opaque",
+       R"("art": [{"shapes": [{"type": "rect", "box": [100, 60, 300, 200], "fill": "#c08040fe"}]}])", "", 1},
+      {"a board at an opacity of 0.99",
+       R"("art": [{"shapes": [{"type": "rect", "box": [100, 60, 300, 200], "fill": "#c08040"}]}])", R"("alpha": 0.99,)", 1},
+      {"a scaled board",
+       R"("art": [{"shapes": [{"type": "roundrect", "box": [0, 0, 200, 150], "r": 10, "fill": "#405060"}]}])",
+       R"("x": 33.3, "y": 20.6, "scaleX": 2.5, "scaleY": 1.75,)", 1},
+      {"a board in a mask", R"("mask": [130, 90, 250, 160], "art": [{"shapes": [{"type": "rect", "box": [100, 60, 400, 300], "fill": "#c08040"}]}])",
+       "", 1},
+      {"a board at two canvas pixels a stage pixel",
+       R"("art": [{"shapes": [{"type": "roundrect", "box": [100.25, 60.75, 420, 300], "r": 9, "fill": "#c08040"}]}])", "", 2},
+      {"a board too thin to hide anything (one pixel wide)",
+       R"("art": [{"shapes": [{"type": "rect", "box": [300, 0, 1, 480], "fill": "#ffffff"}]}])", "", 1},
+  };
+  auto reader = [](const std::string& p, std::vector<uint8_t>& out) {
+    std::ifstream f(std::string(ESCAPE_ASSETS) + "/" + p, std::ios::binary);
+    if (!f) return false;
+    out.assign(std::istreambuf_iterator<char>(f), {});
+    return true;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lib = rt::Library();
+    rt::Clip* root = show(std::string(R"({"symbols": [)") + room + R"(, {"name": "Board", )" + c.board +
+                          R"(}, {"name": "Root", "children": [{"name": "room", "symbol": "Room"}, {"name": "board", "symbol": "Board", )" +
+                          c.place + R"( "frames": 1}]}]})");
+    ASSERT_NE(root, nullptr);
+    rt::Clip* spot = root->child("room")->child("spot");
+    spot->glow = rt::GlowFilter{};
+    render::Renderer hides(reader), whole(reader);
+    ASSERT_TRUE(hides.fontLoaded());
+    whole.setHiding(false);
+    hides.setPixelScale(c.pixelScale);
+    whole.setPixelScale(c.pixelScale);
+    render::Canvas got, want;
+    hides.draw(*stage, got);
+    whole.draw(*stage, want);
+    ASSERT_EQ(got.rgba.size(), want.rgba.size());
+    EXPECT_TRUE(got.rgba == want.rgba);
+    // A region across the board's left edge, drawn into a canvas that holds the whole draw.
+    const int k = c.pixelScale;
+    hides.draw(*stage, got, render::PixelRect{90 * k, 40 * k, 200 * k, 300 * k});
+    EXPECT_TRUE(got.rgba == want.rgba);
+    // Something under the board moves: drawn by what changed, and whole again.
+    hides.drawChanged(*stage, got);
+    whole.drawChanged(*stage, want);
+    spot->x += 40.25;
+    root->child("room")->child("label")->y += 3.5;
+    hides.drawChanged(*stage, got);
+    whole.drawChanged(*stage, want);
+    EXPECT_TRUE(got.rgba == want.rgba);
+    hides.forgetDrawn();
+    hides.draw(*stage, got);
+    EXPECT_TRUE(got.rgba == want.rgba);
+  }
+}

@@ -58,6 +58,10 @@ class Renderer {
   // Canvas pixels per stage unit (1 to 4; 1 unless set): a canvas of the stage's size times k,
   // for sharp pictures on screens with several device pixels per CSS pixel.
   void setPixelScale(int k);
+  // What lies under a rectangle or round rectangle filled with an opaque colour at full
+  // opacity, drawn before it, is drawn only around the pixels the board paints wholly (the same
+  // pixels, less work). On unless set; off draws every shape whole, for comparing the two.
+  void setHiding(bool on);
   int pixelScale() const;
   // Width in pixels of a text at a font size (used for tests and layout).
   double textWidth(const std::string& text, double size, bool bold = false) const;
