@@ -2,6 +2,7 @@
 // function per area, called here.
 #include "scenes/f1/F1Views.h"
 #include "scenes/f3/Symbol7_147.h"
+#include "scenes/f6/F6Views.h"
 #include "scenes/loose/LoosePickups.h"
 #include "scenes/main/MainViews.h"
 #include "scenes/panel/Pages.h"
@@ -15,6 +16,7 @@ void registerSceneClasses(rt::ClassRegistry& reg) {
   registerThreeStepView(reg);  // scenes/f3: hotspot 7's three-step view and its companion
   registerMainViews(reg);      // scenes/main: the views of scene "main"
   registerF1Views(reg);        // scenes/f1: the views of scene "f1"
+  registerF6Views(reg);        // scenes/f6: the views of scene "f6" and the escape
 }
 
 }  // namespace game

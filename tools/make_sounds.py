@@ -4,6 +4,7 @@
   button.wav   a short button blip
   click.wav    a soft click, for dial steps
   object.wav   a pickup chime
+  gate.wav     the gate of the last room swinging open: a low creak, then a rising chord
   bgSound.wav  a calm background loop that repeats without a gap
 
 Only the standard library is used, and the output is the same on every run. The background loop
@@ -110,6 +111,28 @@ def chime():
     return fade_tail(out, 20)
 
 
+def gate():
+    # The gate: a creak (a slow sawtooth-like rasp wandering between 90 and 140 Hz, with a
+    # little noise) for about a second, then a bright major chord rising out of it.
+    n = int(RATE * 2.4)
+    out, seed, phase = [0.0] * n, 4242, 0.0
+    creak = int(RATE * 1.1)
+    for i in range(creak):
+        t = i / RATE
+        seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+        noise = seed / 0x3FFFFFFF - 1.0
+        f = 115 + 25 * math.sin(TAU * 1.7 * t) + 10 * math.sin(TAU * 5.3 * t)
+        phase += TAU * f / RATE
+        rasp = sum(math.sin(k * phase) / k for k in range(1, 6))
+        out[i] += envelope(t, 0.05, 0.5) * (0.5 * rasp + 0.12 * noise)
+    for start, name in ((0.8, "C5"), (0.92, "E5"), (1.04, "G5"), (1.16, "C6")):
+        f = note(name)
+        for i in range(int(RATE * start), n):
+            t = i / RATE - start
+            out[i] += 0.5 * envelope(t, 0.01, 0.5) * bell(f, t)
+    return fade_tail(out, 30)
+
+
 def background():
     # Six seconds of a quiet pad (A minor, then F major) under a slow bell arpeggio.
     seconds = 6.0
@@ -154,7 +177,8 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets", "sounds")
     os.makedirs(folder, exist_ok=True)
     for name, samples, peak in (("button", button(), 0.55), ("click", click(), 0.45),
-                                ("object", chime(), 0.55), ("bgSound", background(), 0.35)):
+                                ("object", chime(), 0.55), ("gate", gate(), 0.6),
+                                ("bgSound", background(), 0.35)):
         path = os.path.join(folder, name + ".wav")
         write(path, samples, peak)
         print("wrote %s (%d samples)" % (os.path.normpath(path), len(samples)))
