@@ -6,6 +6,7 @@
 
 #include "platform/desktop.h"
 #include "shell/Game.h"
+#include "state/MyVar.h"
 #include "startup.h"
 
 namespace app {
@@ -210,7 +211,7 @@ struct Driver::Impl {
     if (n == "give") {
       long long id = 0;
       if (a.size() != 1 || !parseInt(a[0], id)) return errorReply("usage: give ID");
-      if (id < 1 || id > 61) return errorReply("no such item: " + a[0]);
+      if (id < 1 || id > game::kItemCount) return errorReply("no such item: " + a[0]);
       std::string err;
       if (!game->give(int(id), err)) return errorReply(err.empty() ? "cannot give item " + a[0] : err);
       return okReply();

@@ -2,6 +2,7 @@
 
 #include "hotspots/Manager.h"
 #include "inventory/BarParts.h"
+#include "inventory/Catalogue.h"
 #include "shell/Ads.h"
 
 namespace game::blocks {
@@ -87,16 +88,7 @@ void markPickup(const rt::Clip* spot) {
 
 // The shell's "refresh with removal at zero" of a stacked item.
 void refreshCounter(int id) {
-  Ads* a = shell();
-  if (!a) return;
-  switch (id) {
-    case 10: a->BtextFun(); break;
-    case 18: a->ctextFun(); break;
-    case 38: a->ytextFun(); break;
-    case 42: a->dtextFun(); break;
-    case 43: a->ptextFun(); break;
-    default: break;
-  }
+  if (Ads* a = shell()) bar::refreshCounter(*a, id);
 }
 
 void showLast(rt::Clip* c) {
@@ -278,6 +270,12 @@ Spot pickupSpot(rt::Clip* view, rt::Clip* spot, int id, bool& taken) {
   });
 }
 
+Spot stackedPickupSpot(rt::Clip* view, rt::Clip* spot, int id, bool& taken) {
+  int32_t* count = catalogue::counter(id);
+  if (!count) return {};  // not a stacked item: a fault the catalogue tests catch
+  return stackedPickupSpot(view, spot, id, *count, taken);
+}
+
 Spot stackedPickupSpot(rt::Clip* view, rt::Clip* spot, int id, int32_t& count, bool& taken) {
   if (!spot) return {};
   if (taken) {
@@ -374,6 +372,10 @@ Spot sharedUseSpot(rt::Clip* view, rt::Clip* spot, int id, bool& used, Flags lea
   return armUse(view, spot, id, used, std::move(outcome), true, std::move(leavesWhen));
 }
 
+Spot sharedUseSpot(rt::Clip* view, rt::Clip* spot, int id, bool& used, Then outcome) {
+  return sharedUseSpot(view, spot, id, used, catalogue::sharedUseFlags(id), std::move(outcome));
+}
+
 Spot openingSpot(rt::Clip* view, rt::Clip* spot, bool& flag, Then outcome) {
   if (!spot || flag) return {};
   bool* f = &flag;
@@ -408,6 +410,14 @@ void disarm(rt::Clip* spot) {
 }
 
 // ---------------------------------------------------------------- collected sets
+
+Spot collectionSpot(rt::Clip* view, rt::Clip* spot, int id, Flags units,
+                    std::vector<rt::Clip*> slots, bool& complete, Then outcome) {
+  int32_t* count = catalogue::counter(id);
+  if (!count) return {};
+  return collectionSpot(view, spot, id, *count, std::move(units), std::move(slots), complete,
+                        std::move(outcome));
+}
 
 Spot collectionSpot(rt::Clip* view, rt::Clip* spot, int id, int32_t& count, Flags units,
                     std::vector<rt::Clip*> slots, bool& complete, Then outcome) {
@@ -562,6 +572,35 @@ void nestedSequenceStart(rt::Clip* view) {
 void hideTaken(std::initializer_list<Picture> pictures) {
   for (const Picture& p : pictures)
     if (p.pt && p.taken.get()) p.pt->visible = false;
+}
+
+}  // namespace game::blocks
+
+namespace game::blocks {
+
+// ---------------------------------------------------------------- thumbnails as table rows
+
+Thumbnail::Thumbnail(const ThumbnailRow& row) : row_(row), pts_(row.pictures.size(), nullptr) {
+  for (size_t i = 0; i < row_.pictures.size(); ++i) bind(row_.pictures[i].name, pts_[i], 3);
+  requireLabel(row_.label);
+  addFrameScript(1, &Thumbnail::frame1);
+  addFrameScript(3, &Thumbnail::frame3);
+}
+
+void Thumbnail::frame1() {
+  stop();
+  chainTo(this, row_.decisive.get(), row_.label);
+}
+
+void Thumbnail::frame3() {
+  stop();
+  for (size_t i = 0; i < pts_.size(); ++i)
+    if (pts_[i] && row_.pictures[i].taken.get()) pts_[i]->visible = false;
+}
+
+void thumbnails(rt::ClassRegistry& reg, std::vector<ThumbnailRow> rows) {
+  for (ThumbnailRow& row : rows)
+    reg.add(row.symbol, [row] { return std::make_shared<Thumbnail>(row); });
 }
 
 }  // namespace game::blocks

@@ -9,6 +9,18 @@
 //   #include "hotspots/Blocks.h"
 //   using namespace game::blocks;
 //
+//   // The class lives in its .cpp file; its constructor binds the children the scripts use,
+//   // declares every label and frame they show or play (checked against the content at
+//   // start-up) and registers the scripts. ESCAPE_CLIP(reg, wqSymbol17_141) registers it.
+//   wqSymbol17_141() {
+//     bind("mc", mc, 1);
+//     bind("pt1", pt1, 17);
+//     bind("pt2", pt2, 17);
+//     requireLabel("s1");
+//     requireFrame(2);
+//     frameScripts(this, {{1, &wqSymbol17_141::frame1}, {2, &wqSymbol17_141::frame2},
+//                         {16, &wqSymbol17_141::frame16}, {17, &wqSymbol17_141::frame17}});
+//   }
 //   // Frame 1: Stop. If open9, show "s1". Otherwise arm mc as an opening spot: sets open9,
 //   //          plays from frame 2.
 //   void frame1() {
@@ -116,6 +128,17 @@ bool isSelected(int id);                    // md<id> shows frame 2
 rt::Clip* sceneBackButton(const rt::Clip* c);
 void showSceneBackButton(const rt::Clip* c, bool visible);
 
+// ================================================================ a view's class
+
+// A class's frame scripts in one statement, in its constructor:
+//   frameScripts(this, {{1, &uiSymbol13_583::frame1}, {2, &uiSymbol13_583::frame2}});
+// Declare with requireLabel / requireFrame (rt::Clip) every label and frame the scripts show or
+// play on the view; the content check refuses a symbol that lacks one.
+template <class T>
+void frameScripts(T* view, std::initializer_list<std::pair<int, void (T::*)()>> scripts) {
+  for (const auto& s : scripts) view->addFrameScript(s.first, s.second);
+}
+
 // ================================================================ the state chain
 
 // The entry check of a stable frame: when `flag` is set, shows `target` of the view at once
@@ -191,6 +214,9 @@ Spot pickupSpot(rt::Clip* view, rt::Clip* spot, int id, bool& taken);
 // `called1` moves; count + 1, with subtakeInv(id) when the count was 0 or less (full pickup)
 // and subtakeInv1(id) otherwise (repeat pickup); the spot stops listening and hides.
 Spot stackedPickupSpot(rt::Clip* view, rt::Clip* spot, int id, int32_t& count, bool& taken);
+// The same with the item's counter from the catalogue (catalogue::counter): the view names only
+// the unit's taken flag.
+Spot stackedPickupSpot(rt::Clip* view, rt::Clip* spot, int id, bool& taken);
 
 // Use spot (takes the selected item `id`; used flag `used`). Click, only while md<id> is
 // selected [and every needed flag is set]: stops listening; `used` set; md<id> to frame 1;
@@ -204,6 +230,9 @@ Spot useSpot(rt::Clip* view, rt::Clip* spot, int id, bool& used, Then outcome);
 // 33).
 Spot sharedUseSpot(rt::Clip* view, rt::Clip* spot, int id, bool& used, Flags leavesWhen,
                    Then outcome);
+// The same with the list from the catalogue: the used flags of every place of item `id`
+// (catalogue::sharedUseFlags). The view names only its own flag.
+Spot sharedUseSpot(rt::Clip* view, rt::Clip* spot, int id, bool& used, Then outcome);
 
 // Opening spot (no item; flag `flag`). Click [while every needed flag is set]: stops listening;
 // `flag` set; [also]; [retirement]; outcome.
@@ -230,6 +259,9 @@ void disarm(rt::Clip* spot);
 // `checks1`): when every flag is set, `complete` is set and the outcome runs. The spot stays
 // armed.
 Spot collectionSpot(rt::Clip* view, rt::Clip* spot, int id, int32_t& count, Flags units,
+                    std::vector<rt::Clip*> slots, bool& complete, Then outcome);
+// The same with the item's counter from the catalogue.
+Spot collectionSpot(rt::Clip* view, rt::Clip* spot, int id, Flags units,
                     std::vector<rt::Clip*> slots, bool& complete, Then outcome);
 
 // Multi-item socket: one spot, several items, each with its used flag and its slot clip.
@@ -286,6 +318,35 @@ struct Picture {
 };
 void hideTaken(std::initializer_list<Picture> pictures);
 
+// Most thumbnails are nothing but that, and are written as rows of one table instead of classes:
+//   thumbnails(reg, {
+//     {"uiSymbol3_582", MyVar::open5, "end", {{"pt1", MyVar::on2_taken}}},
+//     {"uiSymbol7_591", MyVar::green1_hitted},           // label "end", no pictures
+//   });
+// registers each row under its symbol's name. Each declares its label (checked at start-up) and
+// binds its pictures on frame 3.
+struct ThumbPicture {
+  std::string name;  // instance name on frame 3 (pt1, pt2, ...)
+  Flag taken;
+};
+struct ThumbnailRow {
+  std::string symbol;
+  Flag decisive;
+  std::string label = "end";
+  std::vector<ThumbPicture> pictures = {};
+};
+class Thumbnail : public rt::Clip {
+ public:
+  explicit Thumbnail(const ThumbnailRow& row);
+  void frame1();
+  void frame3();
+
+ private:
+  ThumbnailRow row_;
+  std::vector<rt::Clip*> pts_;
+};
+void thumbnails(rt::ClassRegistry& reg, std::vector<ThumbnailRow> rows);
+
 // Panel page pickup: a pickup spot on a page of the inspection panel. Press: `called1` moves;
 // `taken` set; subtakeInv(resultId); PanelSpliceFun(inspectedId) (the inspected item leaves);
 // the spot hides; panMdFun; the panel shows frame 1, which closes the page.
@@ -293,3 +354,6 @@ Spot panelPagePickup(rt::Clip* page, rt::Clip* spot, int resultId, bool& taken, 
 
 }  // namespace blocks
 }  // namespace game
+
+// Registers a clip class under its own name, the name of its symbol: ESCAPE_CLIP(reg, wqSymbol4_105).
+#define ESCAPE_CLIP(reg, cls) (reg).add<cls>(#cls)

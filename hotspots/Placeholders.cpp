@@ -36,6 +36,8 @@ class PlaceholderLook : public rt::Clip {
 
   PlaceholderLook() {
     bind("mc", mc, 1, 1);
+    requireLabel("end");
+    requireFrame(2);
     addFrameScript(1, &PlaceholderLook::frame1);
     addFrameScript(2, &PlaceholderLook::frame2);
     addFrameScript(5, &PlaceholderLook::frame5);

@@ -12,7 +12,8 @@ void requireParts(Ads& a) {
   a.require(content, 4, 10);
   for (int id = 1; id <= kItems; ++id) a.require(content + "/md" + std::to_string(id), 4, 10);
   for (int i = 0; i < kSlots; ++i) a.require(content + "/nn" + std::to_string(i), 4, 10);
-  for (int id : kStackedItems) a.require(content + "/md" + std::to_string(id) + "/gtxt", 4, 10);
+  for (const StackedItem& st : stackedItems())
+    a.require(content + "/md" + std::to_string(st.id) + "/gtxt", 4, 10);
 }
 
 rt::Clip* content(const Ads& a) { return a.pannals ? a.pannals->child("content") : nullptr; }

@@ -1,9 +1,12 @@
 // Pieces of the inventory bar shared by the shell's inventory operations (inventory/*.cpp):
 // finding the item clips and slot markers inside the bar, the order of held items, the looks.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "rt/clip.h"
+#include "state/MyVar.h"
 
 namespace game {
 class Ads;
@@ -12,13 +15,21 @@ class Ads;
 namespace game::bar {
 
 constexpr double kOffScreen = -500;   // x of parked item clips, the flying item and the glow
-constexpr int kItems = 61;            // item clips md1..md61
+constexpr int kItems = kItemCount;    // item clips md1..md61
 // Slot markers nn0..nn34: five slots to a page of 380 units, seven pages. The game can put up to
 // 31 items in the bar at once, more than the 22 slots once planned, so every page is full of
 // slots.
 constexpr int kSlots = 35;
-// The stacked items (inventory/Stacked.cpp), whose clips show their counts in `gtxt`.
-constexpr int kStackedItems[] = {10, 18, 38, 42, 43};
+// The stacked items, whose clips show their counts in `gtxt`: the item, the shell's refresh that
+// also takes it out of the bar when no unit is left, and the refresh of its count alone. Their
+// counters are the catalogue's (catalogue::counter). Written once, in inventory/Stacked.cpp.
+struct StackedItem {
+  int id;
+  void (Ads::*refresh)();
+  void (Ads::*showCount)();
+};
+const std::vector<StackedItem>& stackedItems();
+const StackedItem* stacked(int id);  // null for an item that is not stacked
 constexpr double kSlotPitch = 76;     // 380 / 5
 constexpr double kPageStep = 380;     // one scroll step
 constexpr double kScrollUpLimit = -2000;   // scrolling up only while content.y >= this
@@ -51,6 +62,8 @@ void layout(const Ads& a);
 void caption(const Ads& a, int id);
 void captionEnd(const Ads& a);
 
+// The shell's refresh (with removal at no unit left) of stacked item `id`; nothing for another.
+void refreshCounter(Ads& a, int id);
 // The refreshes of the five stacked items (inventory/Stacked.cpp): an item with no unit left
 // leaves the bar, the others show their counts.
 void refreshStacked(Ads& a);

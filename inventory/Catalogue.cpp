@@ -323,6 +323,27 @@ int units(const Item& it) {
   return n;
 }
 
+std::vector<std::reference_wrapper<bool>> sharedUseFlags(int id) {
+  std::vector<std::reference_wrapper<bool>> flags;
+  const Item* it = item(id);
+  if (!it) return flags;
+  for (const Place& p : it->applied) {
+    if (p.kind != UseKind::Shared) continue;
+    for (const char* name : p.used) {
+      const FieldDesc* f = MyVar::field(name);
+      if (f && f->kind == FieldKind::Bool) flags.emplace_back(*static_cast<bool*>(f->ptr));
+    }
+  }
+  return flags;
+}
+
+int32_t* counter(int id) {
+  const Item* it = item(id);
+  if (!it || !it->counter) return nullptr;
+  const FieldDesc* f = MyVar::field(it->counter);
+  return f && f->kind == FieldKind::Int ? static_cast<int32_t*>(f->ptr) : nullptr;
+}
+
 std::string pictureSymbol(int id) {
   const Item* it = item(id);
   return it ? std::string("pic_") + it->key : std::string();

@@ -6,8 +6,12 @@
 // has the item clip `md<k>` in the bar, frame k of the caption `ntxt` and frame k of the flying
 // item `called`.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "state/MyVar.h"
 
 namespace game::catalogue {
 
@@ -78,7 +82,14 @@ const std::vector<Item>& items();
 // The item of that id; null outside 1..61.
 const Item* item(int id);
 
-constexpr int kItemCount = 61;
+using game::kItemCount;  // 61, named in state/MyVar.h
+
+// The record's fields the table names, for the building blocks: a shared item's used flags at
+// all its places (the item leaves the bar once every one is set; empty for an item that never
+// leaves at a place, such as 33), and a stacked item's unit counter (null for another item).
+// A name the record does not have is a fault of the table that the catalogue tests catch.
+std::vector<std::reference_wrapper<bool>> sharedUseFlags(int id);
+int32_t* counter(int id);
 
 bool isStacked(int id);
 // Units of a stacked item in the whole game (1 for any other item).

@@ -54,7 +54,10 @@ void Symbol407copy3_269::scroll(double by) {
 
 // ---------------------------------------------------------------- the caption
 
-ItemCaption::ItemCaption() { addFrameScript(1, &ItemCaption::frame1); }
+ItemCaption::ItemCaption() {
+  requireLabel("end");
+  addFrameScript(1, &ItemCaption::frame1);
+}
 
 void ItemCaption::frame1() {
   stop();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "inventory/BarParts.h"
+#include "inventory/Catalogue.h"
 #include "shell/Ads.h"
 #include "state/MyVar.h"
 
@@ -36,33 +37,44 @@ void refreshOrRemove(const Ads& a, int id, int32_t count) {
 
 }  // namespace
 
-void Ads::BtextFun() { refreshOrRemove(*this, 10, MyVar::stickCount); }
-void Ads::ctextFun() { refreshOrRemove(*this, 18, MyVar::aniCount); }
-void Ads::ytextFun() { refreshOrRemove(*this, 38, MyVar::eggCount); }
-void Ads::dtextFun() { refreshOrRemove(*this, 42, MyVar::iconCount); }
-void Ads::ptextFun() { refreshOrRemove(*this, 43, MyVar::peesCount); }
+void Ads::BtextFun() { refreshOrRemove(*this, 10, *catalogue::counter(10)); }
+void Ads::ctextFun() { refreshOrRemove(*this, 18, *catalogue::counter(18)); }
+void Ads::ytextFun() { refreshOrRemove(*this, 38, *catalogue::counter(38)); }
+void Ads::dtextFun() { refreshOrRemove(*this, 42, *catalogue::counter(42)); }
+void Ads::ptextFun() { refreshOrRemove(*this, 43, *catalogue::counter(43)); }
 
-void Ads::ntxt_fun() { showCount(*this, 10, MyVar::stickCount); }
-void Ads::ntxt1_fun() { showCount(*this, 18, MyVar::aniCount); }
-void Ads::ntxt2_fun() { showCount(*this, 38, MyVar::eggCount); }
-void Ads::ntxt3_fun() { showCount(*this, 42, MyVar::iconCount); }
-void Ads::ntxt4_fun() { showCount(*this, 43, MyVar::peesCount); }
+void Ads::ntxt_fun() { showCount(*this, 10, *catalogue::counter(10)); }
+void Ads::ntxt1_fun() { showCount(*this, 18, *catalogue::counter(18)); }
+void Ads::ntxt2_fun() { showCount(*this, 38, *catalogue::counter(38)); }
+void Ads::ntxt3_fun() { showCount(*this, 42, *catalogue::counter(42)); }
+void Ads::ntxt4_fun() { showCount(*this, 43, *catalogue::counter(43)); }
+
+const std::vector<bar::StackedItem>& bar::stackedItems() {
+  static const std::vector<StackedItem> table = {
+      {10, &Ads::BtextFun, &Ads::ntxt_fun},  {18, &Ads::ctextFun, &Ads::ntxt1_fun},
+      {38, &Ads::ytextFun, &Ads::ntxt2_fun}, {42, &Ads::dtextFun, &Ads::ntxt3_fun},
+      {43, &Ads::ptextFun, &Ads::ntxt4_fun},
+  };
+  return table;
+}
+
+const bar::StackedItem* bar::stacked(int id) {
+  for (const StackedItem& st : stackedItems())
+    if (st.id == id) return &st;
+  return nullptr;
+}
+
+void bar::refreshCounter(Ads& a, int id) {
+  if (const StackedItem* st = stacked(id)) (a.*(st->refresh))();
+}
 
 void bar::refreshStacked(Ads& a) {
-  a.ctextFun();
-  a.BtextFun();
-  a.ytextFun();
-  a.dtextFun();
-  a.ptextFun();
+  for (const StackedItem& st : stackedItems()) (a.*(st.refresh))();
 }
 
 void bar::refreshStackedAndCounts(Ads& a) {
   refreshStacked(a);
-  a.ntxt_fun();
-  a.ntxt1_fun();
-  a.ntxt2_fun();
-  a.ntxt3_fun();
-  a.ntxt4_fun();
+  for (const StackedItem& st : stackedItems()) (a.*(st.showCount))();
 }
 
 }  // namespace game

@@ -1,10 +1,8 @@
 // The clip classes of the scene views, the loose pickups and the panel pages: one registration
-// function per area, called here.
-#include "scenes/f1/F1Views.h"
+// function per area or file, called here.
+#include "scenes/Scenes.h"
 #include "scenes/f3/Symbol7_147.h"
-#include "scenes/f6/F6Views.h"
 #include "scenes/loose/LoosePickups.h"
-#include "scenes/main/MainViews.h"
 #include "scenes/panel/Pages.h"
 #include "shell/Registry.h"
 
@@ -14,9 +12,19 @@ void registerSceneClasses(rt::ClassRegistry& reg) {
   registerPanelPages(reg);     // scenes/panel: the pages of the inspection panel
   registerLoosePickups(reg);   // scenes/loose: the twelve loose pickups
   registerThreeStepView(reg);  // scenes/f3: hotspot 7's three-step view and its companion
-  registerMainViews(reg);      // scenes/main: the views of scene "main"
-  registerF1Views(reg);        // scenes/f1: the views of scene "f1"
-  registerF6Views(reg);        // scenes/f6: the views of scene "f6" and the escape
+  // scene "main"
+  registerMainViews(reg);
+  registerSequenceLock(reg);
+  registerMainThumbnails(reg);
+  // scene "f1"
+  registerF1Views(reg);
+  registerF1DialLock(reg);
+  registerF1Thumbnails(reg);
+  // scene "f6"
+  registerF6Gate(reg);
+  registerF6Views(reg);
+  registerF6Safe(reg);
+  registerF6Thumbnails(reg);
 }
 
 }  // namespace game

@@ -11,6 +11,10 @@ using rt::TouchKind;
 
 Ads::Ads() {
   bindChildren();
+  // The screens the shell shows by label: the menu, the introduction and the seven scenes (the
+  // arrows' targets come from the scene table, Navigation.cpp).
+  for (const char* label : {"playpage", "inst", "main", "f1", "f2", "f3", "f4", "f5", "f6"})
+    requireLabel(label);
   addFrameScript(1, &Ads::frame1);
   addFrameScript(2, &Ads::frame2);
   addFrameScript(3, &Ads::frame3);
@@ -240,7 +244,7 @@ void Ads::frame11() {
   if (rateBtn) rateBtn->addListener(TouchKind::Press, this, &Ads::rateFun);
   stopAllSound();
   gametimeStart = false;
-  timeCnt = 480;
+  timeCnt = kBreakSeconds;
   destroyAd();
   stopBreakTimer();
   if (total_txt) total_txt->text = std::to_string(score);
@@ -324,7 +328,7 @@ std::vector<FieldDesc> Ads::fields() {
   add("timeCnt", K::Real, &timeCnt, true, [this] { timeCnt = 0; });
   add("gameStatus", K::Bool, &gameStatus, true, [this] { gameStatus = false; });
   add("once", K::Bool, &once, false, [this] { once = false; });
-  add("array", K::Ids, &array, false, [this] { array = {}; }, {1, 61, true, 61});
+  add("array", K::Ids, &array, false, [this] { array = {}; }, {1, kItemCount, true, kItemCount});
   add("gametimeStart", K::Bool, &gametimeStart, false, [this] { gametimeStart = false; });
   add("gametimePause", K::Bool, &gametimePause, false, [this] { gametimePause = false; });
   add("timedeactive", K::Bool, &timedeactive, false, [this] { timedeactive = false; });

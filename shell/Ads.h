@@ -45,6 +45,9 @@ class Ads : public rt::Clip {
   Ads();
   ~Ads() override;
 
+  // Play is interrupted by the break screen every this many counted seconds.
+  static constexpr int kBreakSeconds = 480;
+
   // ================================================================ game fields
   // Saved (see state/SaveStore.h for the keys).
   int32_t score = 0;      // 7 points per counted second of the game clock

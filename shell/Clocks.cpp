@@ -1,5 +1,5 @@
 // The game clock (play time as mm:ss and the score, 7 points a counted second) and the break
-// timer (a break screen every 480 counted seconds).
+// timer (a break screen every kBreakSeconds, 480 counted seconds).
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -60,7 +60,7 @@ void Ads::timerFun() {
   timeCnt -= 1;
   if (txt1) txt1->text = numberText(timeCnt);
   if (timeCnt <= 0) {
-    timeCnt = 480;
+    timeCnt = kBreakSeconds;
     if (nMc) nMc->gotoAndStop("adv");
     stopBreakTimer();
     startBreakTimer();
@@ -69,7 +69,7 @@ void Ads::timerFun() {
 
 void Ads::initAds() {
   if (!gameStatus) {
-    timeCnt = 480;
+    timeCnt = kBreakSeconds;
     startBreakTimer();
   } else {
     stopBreakTimer();

@@ -1,5 +1,6 @@
 #include "shell/Game.h"
 
+#include "inventory/Catalogue.h"
 #include "shell/Ads.h"
 #include "shell/Registry.h"
 #include "state/Fields.h"
@@ -127,15 +128,7 @@ bool Game::give(int id, std::string& error) {
     return false;
   }
   // Stacked items count their units; a held one gets the repeat animation.
-  int32_t* counter = nullptr;
-  switch (id) {
-    case 10: counter = &MyVar::stickCount; break;
-    case 18: counter = &MyVar::aniCount; break;
-    case 38: counter = &MyVar::eggCount; break;
-    case 42: counter = &MyVar::iconCount; break;
-    case 43: counter = &MyVar::peesCount; break;
-    default: break;
-  }
+  int32_t* counter = catalogue::counter(id);
   if (counter) {
     bool held = *counter > 0;
     *counter += 1;

@@ -29,17 +29,17 @@ FieldRule ruleFor(const std::string& name, FieldKind kind) {
     r.lo = 0;
     r.hi = 9;
   } else if (name == "total") {
-    r.lo = r.hi = 61;
+    r.lo = r.hi = kItemCount;
   } else if (name == "Ntotal") {
     r.lo = r.hi = 21;
   } else if (name == "array") {
     r.lo = 1;
-    r.hi = 61;
+    r.hi = kItemCount;
     r.unique = true;
-    r.maxLen = 61;
+    r.maxLen = kItemCount;
   } else if (name == "InwArr") {
     r.lo = 1;
-    r.hi = 61;
+    r.hi = kItemCount;
     r.unique = true;
   } else if (kind == FieldKind::Slots) {
     r.lo = 1;

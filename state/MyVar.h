@@ -58,6 +58,10 @@ struct FieldDesc {
   std::function<void()> toStart;  // puts the field's start value back
 };
 
+// The number of items of the game: ids 1 to 61, each with its item clip md<id> in the bar and its
+// row of the catalogue; the record's `total`.
+constexpr int kItemCount = 61;
+
 // ---------------------------------------------------------------- the field lists
 // X(saved, Kind, name, start...) — saved is 1 or 0; the start value follows as braced contents.
 
@@ -79,7 +83,7 @@ struct FieldDesc {
   X(1, Bool, HitClip, false)                                            \
   X(1, Ids, array)                                                      \
   X(1, Slots, InwArr, 0, 1, 12, 48, 23, 26, 29, 32, 41, 49, 52, 53, 9, 15) \
-  X(1, Int, total, 61)                                                  \
+  X(1, Int, total, kItemCount)                                          \
   X(1, Int, Ntotal, 21)                                                 \
   X(1, Ids, ObjArr)                                                     \
   X(1, Slots, MArr1, 0, 1, 2, 3, 4, 5, 6)                               \

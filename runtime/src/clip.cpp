@@ -95,6 +95,12 @@ void Clip::addFrameScript(int frame, std::function<void()> script) {
     scripts_.erase(frame);
 }
 
+std::vector<int> Clip::scriptedFrames() const {
+  std::vector<int> v;
+  for (const auto& [f, fn] : scripts_) v.push_back(f);
+  return v;
+}
+
 void Clip::runScript(int frame) {
   auto it = scripts_.find(frame);
   if (it == scripts_.end() || scriptDepth_ >= kMaxScriptDepth) return;

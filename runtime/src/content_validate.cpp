@@ -176,6 +176,17 @@ class Checker {
       }
     }
     for (const Clip::Requirement& r : clip->requirements()) checkRequirement(*s, r);
+    for (const std::string& label : clip->requiredLabels())
+      if (!s->labels.count(label))
+        report(*s, "the class shows or plays label " + quoted(label) + " but the symbol has no such label");
+    for (int f : clip->requiredFrames())
+      if (f < 1 || f > s->frames)
+        report(*s, "the class shows or plays frame " + std::to_string(f) + ", outside the symbol's frames 1-" +
+                       std::to_string(s->frames));
+    for (int f : clip->scriptedFrames())
+      if (f < 1 || f > s->frames)
+        report(*s, "the class has a script for frame " + std::to_string(f) + ", outside the symbol's frames 1-" +
+                       std::to_string(s->frames));
   }
 
   // A path the class reaches by instance names: the first name on the class's own frames, each

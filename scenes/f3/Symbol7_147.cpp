@@ -11,6 +11,12 @@ Symbol7_147::Symbol7_147() {
   bind("mc", mc, 1);
   bind("mc1", mc1, 2);
   bind("mc2", mc2, 3);
+  requireLabel("end");
+  requireLabel("s1");
+  requireLabel("s2");
+  requireFrame(2);
+  requireFrame(3);
+  requireFrame(4);
   addFrameScript(1, &Symbol7_147::frame1);
   addFrameScript(2, &Symbol7_147::frame2);
   addFrameScript(3, &Symbol7_147::frame3);
@@ -47,6 +53,7 @@ void Symbol7_147::frame11() { stop(); }     // "end": the opened look; nothing t
 
 dvghSymbol7_148::dvghSymbol7_148() {
   bind("hit", hit);
+  requireFrame(2);
   addFrameScript(1, &dvghSymbol7_148::frame1);
 }
 

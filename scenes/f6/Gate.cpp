@@ -3,7 +3,7 @@
 // the ending clip, plays the escape through the gate in the room and hands over to the ending
 // screen.
 #include "hotspots/Blocks.h"
-#include "scenes/f6/F6Views.h"
+#include "scenes/Scenes.h"
 #include "shell/Ads.h"
 #include "state/MyVar.h"
 
@@ -29,13 +29,15 @@ class rrSymbol19_916 : public rt::Clip {
   rt::Clip* mc2 = nullptr;
 
   rrSymbol19_916() {
+    requireLabel("s1");
+    requireLabel("end");
+    requireFrame(2);
+    requireFrame(3);
     bind("mc", mc, 1);
     bind("mc2", mc2, 2);
-    addFrameScript(1, &rrSymbol19_916::frame1);
-    addFrameScript(2, &rrSymbol19_916::frame2);
-    addFrameScript(3, &rrSymbol19_916::frame3);
-    addFrameScript(25, &rrSymbol19_916::frame25);
-    addFrameScript(26, &rrSymbol19_916::frame26);
+    frameScripts(this, {{1, &rrSymbol19_916::frame1}, {2, &rrSymbol19_916::frame2},
+                        {3, &rrSymbol19_916::frame3}, {25, &rrSymbol19_916::frame25},
+                        {26, &rrSymbol19_916::frame26}});
   }
 
   void frame1() {
@@ -74,12 +76,11 @@ class rrSymbol19_916 : public rt::Clip {
 class rrSymbol18_914 : public rt::Clip {
  public:
   rrSymbol18_914() {
-    addFrameScript(1, &rrSymbol18_914::frame1);
-    addFrameScript(2, &rrSymbol18_914::frame2);
-    addFrameScript(3, &rrSymbol18_914::frame3);
-    addFrameScript(4, &rrSymbol18_914::frame4);
-    addFrameScript(8, &rrSymbol18_914::frame8);
-    addFrameScript(57, &rrSymbol18_914::frame57);
+    requireLabel("end");
+    requireFrame(3);
+    frameScripts(this, {{1, &rrSymbol18_914::frame1}, {2, &rrSymbol18_914::frame2},
+                        {3, &rrSymbol18_914::frame3}, {4, &rrSymbol18_914::frame4},
+                        {8, &rrSymbol18_914::frame8}, {57, &rrSymbol18_914::frame57}});
   }
 
   void frame1() {
@@ -113,12 +114,8 @@ class rrSymbol18_914 : public rt::Clip {
 
 }  // namespace
 
-namespace f6 {
-
-void registerGate(rt::ClassRegistry& reg) {
-  reg.add<rrSymbol19_916>("rrSymbol19_916");
-  reg.add<rrSymbol18_914>("rrSymbol18_914");
+void registerF6Gate(rt::ClassRegistry& reg) {
+  ESCAPE_CLIP(reg, rrSymbol19_916);
+  ESCAPE_CLIP(reg, rrSymbol18_914);
 }
-
-}  // namespace f6
 }  // namespace game

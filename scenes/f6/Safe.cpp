@@ -1,6 +1,6 @@
 // Scene "f6", hotspot 9: the small safe with three number wheels (puzzlesolved1).
 #include "hotspots/Blocks.h"
-#include "scenes/f6/F6Views.h"
+#include "scenes/Scenes.h"
 #include "state/MyVar.h"
 
 namespace game {
@@ -31,17 +31,18 @@ class rrSymbol2_865 : public rt::Clip {
   rt::Clip* pt1 = nullptr;
 
   rrSymbol2_865() {
+    requireLabel("end");
+    requireFrame(2);
+    requireFrame(3);
     bind("mc", mc, 1);
     bind("d1", d1, 2);
     bind("d2", d2, 2);
     bind("d3", d3, 2);
     bind("Down_btn", Down_btn, 2);
     bind("pt1", pt1, 7);
-    addFrameScript(1, &rrSymbol2_865::frame1);
-    addFrameScript(2, &rrSymbol2_865::frame2);
-    addFrameScript(3, &rrSymbol2_865::frame3);
-    addFrameScript(6, &rrSymbol2_865::frame6);
-    addFrameScript(7, &rrSymbol2_865::frame7);
+    frameScripts(this, {{1, &rrSymbol2_865::frame1}, {2, &rrSymbol2_865::frame2},
+                        {3, &rrSymbol2_865::frame3}, {6, &rrSymbol2_865::frame6},
+                        {7, &rrSymbol2_865::frame7}});
   }
 
   void frame1() {
@@ -71,9 +72,5 @@ class rrSymbol2_865 : public rt::Clip {
 
 }  // namespace
 
-namespace f6 {
-
-void registerSafe(rt::ClassRegistry& reg) { reg.add<rrSymbol2_865>("rrSymbol2_865"); }
-
-}  // namespace f6
+void registerF6Safe(rt::ClassRegistry& reg) { ESCAPE_CLIP(reg, rrSymbol2_865); }
 }  // namespace game

@@ -1,6 +1,6 @@
 // Scene "f6": the close-ups of hotspots 2 to 8.
 #include "hotspots/Blocks.h"
-#include "scenes/f6/F6Views.h"
+#include "scenes/Scenes.h"
 #include "state/MyVar.h"
 
 namespace game {
@@ -22,11 +22,11 @@ class rrSymbol13_902 : public rt::Clip {
   rt::Clip* mc = nullptr;
 
   rrSymbol13_902() {
+    requireLabel("s1");
+    requireFrame(2);
     bind("mc", mc, 1);
-    addFrameScript(1, &rrSymbol13_902::frame1);
-    addFrameScript(2, &rrSymbol13_902::frame2);
-    addFrameScript(4, &rrSymbol13_902::frame4);
-    addFrameScript(5, &rrSymbol13_902::frame5);
+    frameScripts(this, {{1, &rrSymbol13_902::frame1}, {2, &rrSymbol13_902::frame2},
+                        {4, &rrSymbol13_902::frame4}, {5, &rrSymbol13_902::frame5}});
   }
   void frame1() {
     stop();
@@ -54,19 +54,18 @@ class rrSymbol5_877 : public rt::Clip {
   rt::Clip* pt2 = nullptr;
 
   rrSymbol5_877() {
+    requireLabel("end");
+    requireFrame(2);
     bind("mc", mc, 1);
     bind("pt1", pt1, 7);
     bind("pt2", pt2, 7);
-    addFrameScript(1, &rrSymbol5_877::frame1);
-    addFrameScript(2, &rrSymbol5_877::frame2);
-    addFrameScript(6, &rrSymbol5_877::frame6);
-    addFrameScript(7, &rrSymbol5_877::frame7);
+    frameScripts(this, {{1, &rrSymbol5_877::frame1}, {2, &rrSymbol5_877::frame2},
+                        {6, &rrSymbol5_877::frame6}, {7, &rrSymbol5_877::frame7}});
   }
   void frame1() {
     stop();
     if (chainTo(this, MyVar::hammer1_hitted, "end")) return;
-    sharedUseSpot(this, mc, 5, MyVar::hammer1_hitted, {MyVar::hammer1_hitted, MyVar::hammer2_hitted},
-                  playFrom(2));
+    sharedUseSpot(this, mc, 5, MyVar::hammer1_hitted, playFrom(2));
   }
   void frame2() { lockOn(); }
   void frame6() {
@@ -91,7 +90,7 @@ class rrSymbol11_897 : public rt::Clip {
 
   rrSymbol11_897() {
     bind("pt1", pt1, 1);
-    addFrameScript(1, &rrSymbol11_897::frame1);
+    frameScripts(this, {{1, &rrSymbol11_897::frame1}});
   }
   void frame1() {
     stop();
@@ -112,12 +111,12 @@ class rrSymbol9_891 : public rt::Clip {
   rt::Clip* pt1 = nullptr;
 
   rrSymbol9_891() {
+    requireLabel("s1");
+    requireFrame(2);
     bind("mc", mc, 1);
     bind("pt1", pt1, 4);
-    addFrameScript(1, &rrSymbol9_891::frame1);
-    addFrameScript(2, &rrSymbol9_891::frame2);
-    addFrameScript(3, &rrSymbol9_891::frame3);
-    addFrameScript(4, &rrSymbol9_891::frame4);
+    frameScripts(this, {{1, &rrSymbol9_891::frame1}, {2, &rrSymbol9_891::frame2},
+                        {3, &rrSymbol9_891::frame3}, {4, &rrSymbol9_891::frame4}});
   }
   void frame1() {
     stop();
@@ -146,11 +145,11 @@ class rrSymbol15_905 : public rt::Clip {
   rt::Clip* mc = nullptr;
 
   rrSymbol15_905() {
+    requireLabel("end");
+    requireFrame(2);
     bind("mc", mc, 1);
-    addFrameScript(1, &rrSymbol15_905::frame1);
-    addFrameScript(2, &rrSymbol15_905::frame2);
-    addFrameScript(12, &rrSymbol15_905::frame12);
-    addFrameScript(13, &rrSymbol15_905::frame13);
+    frameScripts(this, {{1, &rrSymbol15_905::frame1}, {2, &rrSymbol15_905::frame2},
+                        {12, &rrSymbol15_905::frame12}, {13, &rrSymbol15_905::frame13}});
   }
   void frame1() {
     stop();
@@ -175,12 +174,12 @@ class rrSymbol17_908 : public rt::Clip {
   rt::Clip* pt1 = nullptr;
 
   rrSymbol17_908() {
+    requireLabel("end");
+    requireFrame(2);
     bind("mc", mc, 1);
     bind("pt1", pt1, 4);
-    addFrameScript(1, &rrSymbol17_908::frame1);
-    addFrameScript(2, &rrSymbol17_908::frame2);
-    addFrameScript(3, &rrSymbol17_908::frame3);
-    addFrameScript(4, &rrSymbol17_908::frame4);
+    frameScripts(this, {{1, &rrSymbol17_908::frame1}, {2, &rrSymbol17_908::frame2},
+                        {3, &rrSymbol17_908::frame3}, {4, &rrSymbol17_908::frame4}});
   }
   void frame1() {
     stop();
@@ -209,18 +208,17 @@ class rrSymbol7_886 : public rt::Clip {
   rt::Clip* pt1 = nullptr;
 
   rrSymbol7_886() {
+    requireLabel("end");
+    requireFrame(2);
     bind("mc", mc, 1);
     bind("pt1", pt1, 9);
-    addFrameScript(1, &rrSymbol7_886::frame1);
-    addFrameScript(2, &rrSymbol7_886::frame2);
-    addFrameScript(8, &rrSymbol7_886::frame8);
-    addFrameScript(9, &rrSymbol7_886::frame9);
+    frameScripts(this, {{1, &rrSymbol7_886::frame1}, {2, &rrSymbol7_886::frame2},
+                        {8, &rrSymbol7_886::frame8}, {9, &rrSymbol7_886::frame9}});
   }
   void frame1() {
     stop();
     if (chainTo(this, MyVar::crow1_hitted, "end")) return;
-    sharedUseSpot(this, mc, 14, MyVar::crow1_hitted, {MyVar::crow1_hitted, MyVar::crow_hitted},
-                  playFrom(2));
+    sharedUseSpot(this, mc, 14, MyVar::crow1_hitted, playFrom(2));
   }
   void frame2() { lockOn(); }
   void frame8() {
@@ -235,17 +233,13 @@ class rrSymbol7_886 : public rt::Clip {
 
 }  // namespace
 
-namespace f6 {
-
-void registerCloseUps(rt::ClassRegistry& reg) {
-  reg.add<rrSymbol13_902>("rrSymbol13_902");
-  reg.add<rrSymbol5_877>("rrSymbol5_877");
-  reg.add<rrSymbol11_897>("rrSymbol11_897");
-  reg.add<rrSymbol9_891>("rrSymbol9_891");
-  reg.add<rrSymbol15_905>("rrSymbol15_905");
-  reg.add<rrSymbol17_908>("rrSymbol17_908");
-  reg.add<rrSymbol7_886>("rrSymbol7_886");
+void registerF6Views(rt::ClassRegistry& reg) {
+  ESCAPE_CLIP(reg, rrSymbol13_902);
+  ESCAPE_CLIP(reg, rrSymbol5_877);
+  ESCAPE_CLIP(reg, rrSymbol11_897);
+  ESCAPE_CLIP(reg, rrSymbol9_891);
+  ESCAPE_CLIP(reg, rrSymbol15_905);
+  ESCAPE_CLIP(reg, rrSymbol17_908);
+  ESCAPE_CLIP(reg, rrSymbol7_886);
 }
-
-}  // namespace f6
 }  // namespace game

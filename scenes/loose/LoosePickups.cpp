@@ -52,7 +52,7 @@ ku_740::ku_740() {
 }
 void ku_740::frame1() {
   stop();
-  stackedPickupSpot(this, pt1, 10, MyVar::stickCount, MyVar::sti4_taken);
+  stackedPickupSpot(this, pt1, 10, MyVar::sti4_taken);
 }
 
 Symbol99_743::Symbol99_743() {
@@ -61,7 +61,7 @@ Symbol99_743::Symbol99_743() {
 }
 void Symbol99_743::frame1() {
   stop();
-  stackedPickupSpot(this, pt2, 10, MyVar::stickCount, MyVar::sti5_taken);
+  stackedPickupSpot(this, pt2, 10, MyVar::sti5_taken);
 }
 
 Symbol102_746::Symbol102_746() {
@@ -70,7 +70,7 @@ Symbol102_746::Symbol102_746() {
 }
 void Symbol102_746::frame1() {
   stop();
-  stackedPickupSpot(this, pt3, 10, MyVar::stickCount, MyVar::sti6_taken);
+  stackedPickupSpot(this, pt3, 10, MyVar::sti6_taken);
 }
 
 Symbol149_129::Symbol149_129() {
@@ -79,7 +79,7 @@ Symbol149_129::Symbol149_129() {
 }
 void Symbol149_129::frame1() {
   stop();
-  stackedPickupSpot(this, pt1, 18, MyVar::aniCount, MyVar::ani8_taken);
+  stackedPickupSpot(this, pt1, 18, MyVar::ani8_taken);
 }
 
 Symbol150_132::Symbol150_132() {
@@ -88,7 +88,7 @@ Symbol150_132::Symbol150_132() {
 }
 void Symbol150_132::frame1() {
   stop();
-  stackedPickupSpot(this, pt2, 18, MyVar::aniCount, MyVar::ani9_taken);
+  stackedPickupSpot(this, pt2, 18, MyVar::ani9_taken);
 }
 
 Symbol151_134::Symbol151_134() {
@@ -97,7 +97,7 @@ Symbol151_134::Symbol151_134() {
 }
 void Symbol151_134::frame1() {
   stop();
-  stackedPickupSpot(this, pt3, 18, MyVar::aniCount, MyVar::ani10_taken);
+  stackedPickupSpot(this, pt3, 18, MyVar::ani10_taken);
 }
 
 Symbol152_136::Symbol152_136() {
@@ -106,7 +106,7 @@ Symbol152_136::Symbol152_136() {
 }
 void Symbol152_136::frame1() {
   stop();
-  stackedPickupSpot(this, pt4, 18, MyVar::aniCount, MyVar::ani11_taken);
+  stackedPickupSpot(this, pt4, 18, MyVar::ani11_taken);
 }
 
 Symbol153_138::Symbol153_138() {
@@ -115,7 +115,7 @@ Symbol153_138::Symbol153_138() {
 }
 void Symbol153_138::frame1() {
   stop();
-  stackedPickupSpot(this, pt5, 18, MyVar::aniCount, MyVar::ani12_taken);
+  stackedPickupSpot(this, pt5, 18, MyVar::ani12_taken);
 }
 
 void registerLoosePickups(rt::ClassRegistry& reg) {

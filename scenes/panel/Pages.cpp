@@ -34,6 +34,10 @@ wqSymbol28_177::wqSymbol28_177() {
   bind("mc", mc, 1);
   bind("mc1", mc1, 4);
   bind("pt1", pt1, 9);
+  requireLabel("end");
+  requireLabel("ff");
+  requireLabel("s1");
+  requireFrame(2);
   addFrameScript(1, &wqSymbol28_177::frame1);
   addFrameScript(2, &wqSymbol28_177::frame2);
   addFrameScript(3, &wqSymbol28_177::frame3);
@@ -48,8 +52,7 @@ wqSymbol28_177::wqSymbol28_177() {
 void wqSymbol28_177::frame1() {
   stop();
   if (chainTo(this, MyVar::stone1_hitted, "s1")) return;
-  sharedUseSpot(this, mc, 2, MyVar::stone1_hitted, {MyVar::stone1_hitted, MyVar::stone2_hitted},
-                playFrom(2));
+  sharedUseSpot(this, mc, 2, MyVar::stone1_hitted, playFrom(2));
 }
 void wqSymbol28_177::frame2() { lockOn(); }  // frames 2 to 3: the stone is tied on
 void wqSymbol28_177::frame3() {
@@ -61,8 +64,7 @@ void wqSymbol28_177::frame3() {
 void wqSymbol28_177::frame4() {
   stop();
   if (chainTo(this, MyVar::roap1_hitted, "end")) return;
-  sharedUseSpot(this, mc1, 4, MyVar::roap1_hitted, {MyVar::roap1_hitted, MyVar::roap2_hitted},
-                playFrom("ff"));
+  sharedUseSpot(this, mc1, 4, MyVar::roap1_hitted, playFrom("ff"));
 }
 void wqSymbol28_177::frame5() { lockOn(); }  // "ff" to 8: the rope winds round
 void wqSymbol28_177::frame8() {
@@ -85,6 +87,14 @@ wqSymbol21copy_185::wqSymbol21copy_185() {
   bind("pt1", pt1, 41);
   for (int k = 1; k <= 6; ++k) bind("s" + std::to_string(k), stickSlot[k], 2);
   for (int k = 1; k <= 12; ++k) bind("s" + std::to_string(k), nailSlot[k], 3);
+  requireLabel("d1");
+  requireLabel("d2");
+  requireLabel("end");
+  requireLabel("s1");
+  requireFrame(2);
+  requireFrame(3);
+  requireFrame(4);
+  requireFrame(5);
   addFrameScript(1, &wqSymbol21copy_185::frame1);
   addFrameScript(2, &wqSymbol21copy_185::frame2);
   addFrameScript(3, &wqSymbol21copy_185::frame3);
@@ -102,11 +112,11 @@ void wqSymbol21copy_185::frame1() {
 }
 
 // 2 ("s1"): Stop. If Allsti, show "d1". Otherwise the filled stick slots show filled, and mc2
-//    collects the six units of item 10 (stickCount, BtextFun), one per tap.
+//    collects the six units of item 10 (its counter from the catalogue), one per tap.
 void wqSymbol21copy_185::frame2() {
   stop();
   if (chainTo(this, MyVar::Allsti, "d1")) return;
-  collectionSpot(this, mc2, 10, MyVar::stickCount,
+  collectionSpot(this, mc2, 10,
                  {MyVar::sti1_hitted, MyVar::sti2_hitted, MyVar::sti3_hitted, MyVar::sti4_hitted,
                   MyVar::sti5_hitted, MyVar::sti6_hitted},
                  {stickSlot[1], stickSlot[2], stickSlot[3], stickSlot[4], stickSlot[5], stickSlot[6]},
@@ -114,11 +124,11 @@ void wqSymbol21copy_185::frame2() {
 }
 
 // 3 ("d1"): Stop. If Allani, show "d2". Otherwise the filled nail slots show filled, and mc3
-//    collects the twelve units of item 18 (aniCount, ctextFun), one per tap.
+//    collects the twelve units of item 18 (its counter from the catalogue), one per tap.
 void wqSymbol21copy_185::frame3() {
   stop();
   if (chainTo(this, MyVar::Allani, "d2")) return;
-  collectionSpot(this, mc3, 18, MyVar::aniCount,
+  collectionSpot(this, mc3, 18,
                  {MyVar::ani1_hitted, MyVar::ani2_hitted, MyVar::ani3_hitted, MyVar::ani4_hitted,
                   MyVar::ani5_hitted, MyVar::ani6_hitted, MyVar::ani7_hitted, MyVar::ani8_hitted,
                   MyVar::ani9_hitted, MyVar::ani10_hitted, MyVar::ani11_hitted,
@@ -133,8 +143,7 @@ void wqSymbol21copy_185::frame3() {
 void wqSymbol21copy_185::frame4() {
   stop();
   if (chainTo(this, MyVar::hammer2_hitted, "end")) return;
-  sharedUseSpot(this, mc5, 5, MyVar::hammer2_hitted, {MyVar::hammer1_hitted, MyVar::hammer2_hitted},
-                playFrom(5));
+  sharedUseSpot(this, mc5, 5, MyVar::hammer2_hitted, playFrom(5));
 }
 void wqSymbol21copy_185::frame5() { lockOn(); }  // frames 5 to 40: the rungs are nailed on
 void wqSymbol21copy_185::frame40() {
@@ -193,6 +202,8 @@ wqSymbol25_224::wqSymbol25_224() {
   bind("s1", s1, 1);
   bind("s2", s2, 1);
   bind("s3", s3, 1);
+  requireLabel("end");
+  requireFrame(2);
   addFrameScript(1, &wqSymbol25_224::frame1);
   addFrameScript(2, &wqSymbol25_224::frame2);
   addFrameScript(4, &wqSymbol25_224::frame4);
@@ -222,6 +233,8 @@ void wqSymbol25_224::frame5() {
 wqSymbol32_231::wqSymbol32_231() {
   bind("mc1", mc1, 1);
   bind("pt1", pt1, 5);
+  requireLabel("end");
+  requireLabel("ff");
   addFrameScript(1, &wqSymbol32_231::frame1);
   addFrameScript(2, &wqSymbol32_231::frame2);
   addFrameScript(4, &wqSymbol32_231::frame4);
@@ -233,8 +246,7 @@ wqSymbol32_231::wqSymbol32_231() {
 void wqSymbol32_231::frame1() {
   stop();
   if (chainTo(this, MyVar::roap2_hitted, "end")) return;
-  sharedUseSpot(this, mc1, 4, MyVar::roap2_hitted, {MyVar::roap1_hitted, MyVar::roap2_hitted},
-                playFrom("ff"));
+  sharedUseSpot(this, mc1, 4, MyVar::roap2_hitted, playFrom("ff"));
 }
 void wqSymbol32_231::frame2() { lockOn(); }  // "ff" to 4: the rope is knotted on
 void wqSymbol32_231::frame4() {
@@ -252,6 +264,8 @@ void wqSymbol32_231::frame5() {
 wqSymbol27_234::wqSymbol27_234() {
   bind("mc", mc, 1);
   bind("pt1", pt1, 2);
+  requireLabel("s1");
+  requireFrame(2);
   addFrameScript(1, &wqSymbol27_234::frame1);
   addFrameScript(2, &wqSymbol27_234::frame2);
 }
@@ -273,6 +287,8 @@ void wqSymbol27_234::frame2() {
 wqSymbol20_237::wqSymbol20_237() {
   bind("mc", mc, 1);
   bind("pt1", pt1, 5);
+  requireLabel("s1");
+  requireFrame(2);
   addFrameScript(1, &wqSymbol20_237::frame1);
   addFrameScript(2, &wqSymbol20_237::frame2);
   addFrameScript(4, &wqSymbol20_237::frame4);
@@ -284,8 +300,7 @@ wqSymbol20_237::wqSymbol20_237() {
 void wqSymbol20_237::frame1() {
   stop();
   if (chainTo(this, MyVar::cot1_hitted, "s1")) return;
-  sharedUseSpot(this, mc, 27, MyVar::cot1_hitted, {MyVar::cot1_hitted, MyVar::cot3_hitted},
-                playFrom(2));
+  sharedUseSpot(this, mc, 27, MyVar::cot1_hitted, playFrom(2));
 }
 void wqSymbol20_237::frame2() { lockOn(); }  // frames 2 to 4: the oil is poured
 void wqSymbol20_237::frame4() {
@@ -306,6 +321,12 @@ wqSymbol33_241::wqSymbol33_241() {
   bind("mc2", mc2, 5);
   bind("mc4", mc4, 6);
   bind("pt1", pt1, 11);
+  requireLabel("end");
+  requireLabel("s1");
+  requireLabel("s2");
+  requireLabel("s3");
+  requireLabel("s4");
+  requireFrame(2);
   addFrameScript(1, &wqSymbol33_241::frame1);
   addFrameScript(2, &wqSymbol33_241::frame2);
   addFrameScript(3, &wqSymbol33_241::frame3);
@@ -356,6 +377,8 @@ void wqSymbol33_241::frame11() {
 
 wqSymbol31_244::wqSymbol31_244() {
   bind("mc", mc, 1);
+  requireLabel("end");
+  requireFrame(2);
   addFrameScript(1, &wqSymbol31_244::frame1);
   addFrameScript(2, &wqSymbol31_244::frame2);
   addFrameScript(3, &wqSymbol31_244::frame3);
@@ -378,6 +401,10 @@ wqSymbol26_246::wqSymbol26_246() {
   bind("mc", mc, 1);
   bind("mc1", mc1, 2);
   bind("pt1", pt1, 5);
+  requireLabel("end");
+  requireLabel("s1");
+  requireFrame(2);
+  requireFrame(3);
   addFrameScript(1, &wqSymbol26_246::frame1);
   addFrameScript(2, &wqSymbol26_246::frame2);
   addFrameScript(3, &wqSymbol26_246::frame3);
@@ -404,7 +431,7 @@ void wqSymbol26_246::frame4() { lockOff(); }
 //    out and closes the page.
 void wqSymbol26_246::frame5() {
   stop();
-  stackedPickupSpot(this, pt1, 42, MyVar::iconCount, MyVar::icon2_taken).also(closesPage(49));
+  stackedPickupSpot(this, pt1, 42, MyVar::icon2_taken).also(closesPage(49));
 }
 
 // ================================================================ page of item 52
@@ -413,6 +440,10 @@ wqSymbol24_249::wqSymbol24_249() {
   bind("mc", mc, 1);
   bind("mc2", mc2, 2);
   bind("pt1", pt1, 6);
+  requireLabel("end");
+  requireLabel("s1");
+  requireFrame(2);
+  requireFrame(3);
   addFrameScript(1, &wqSymbol24_249::frame1);
   addFrameScript(2, &wqSymbol24_249::frame2);
   addFrameScript(3, &wqSymbol24_249::frame3);
@@ -451,6 +482,8 @@ void wqSymbol23_252::frame1() { MyVar::seen_2 = true; }
 wqSymbol30_253::wqSymbol30_253() {
   bind("mc", mc, 1);
   bind("pt1", pt1, 5);
+  requireLabel("end");
+  requireFrame(2);
   addFrameScript(1, &wqSymbol30_253::frame1);
   addFrameScript(2, &wqSymbol30_253::frame2);
   addFrameScript(4, &wqSymbol30_253::frame4);
@@ -475,6 +508,8 @@ void wqSymbol30_253::frame5() {
 wqSymbol29_257::wqSymbol29_257() {
   bind("mc", mc, 1);
   bind("pt1", pt1, 5);
+  requireLabel("end");
+  requireFrame(2);
   addFrameScript(1, &wqSymbol29_257::frame1);
   addFrameScript(2, &wqSymbol29_257::frame2);
   addFrameScript(4, &wqSymbol29_257::frame4);
@@ -498,6 +533,8 @@ void wqSymbol29_257::frame5() {
 wqSymbol34_261::wqSymbol34_261() {
   bind("mc", mc, 1);
   bind("pt1", pt1, 5);
+  requireLabel("s1");
+  requireFrame(2);
   addFrameScript(1, &wqSymbol34_261::frame1);
   addFrameScript(2, &wqSymbol34_261::frame2);
   addFrameScript(4, &wqSymbol34_261::frame4);

@@ -595,6 +595,41 @@ TEST(Driver, ContentThatRenamesAnInstanceTheCodeLooksUpIsRefused) {
   }
 }
 
+// Labels the views' code shows or plays are declared by their classes, so content that renames
+// one stops start-up naming the file, the symbol and the label, instead of a view that would stay
+// on frame 1 with its flag set and nothing armed.
+TEST(Driver, ContentWithoutALabelTheCodeJumpsToIsRefused) {
+  struct Case {
+    std::string file, symbol, label;
+  };
+  const std::vector<Case> cases = {
+      {"scenes/main.json", "wqSymbol7_140", "s1"},  // a thumbnail row: the chest, open
+      {"scenes/f1.json", "uiSymbol11_599", "dd"},   // a close-up: the music box's last sequence
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.symbol);
+    TempDir dir;
+    fs::path assets = fs::path(dir.path()) / "assets";
+    fs::copy(ESCAPE_ASSETS, assets, fs::copy_options::recursive);
+    fs::path file = assets / "content" / c.file;
+    json content = json::parse(testsupport::readFile(file.string()));
+    int renamed = 0;
+    for (json& symbol : content["symbols"])
+      if (symbol["name"] == c.symbol && symbol.contains("labels") && symbol["labels"].contains(c.label)) {
+        symbol["labels"][c.label + "_old"] = symbol["labels"][c.label];
+        symbol["labels"].erase(c.label);
+        ++renamed;
+      }
+    ASSERT_EQ(renamed, 1);
+    std::ofstream(file) << content.dump(1);
+    auto r = testsupport::runEscape({"--headless", "--assets", assets.string()}, "screen\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    for (const std::string& part : {"content/" + c.file, "symbol " + c.symbol, "label \"" + c.label + "\""})
+      EXPECT_NE(r.err.find(part), std::string::npos) << part << " in " << r.err;
+  }
+}
+
 }  // namespace
 
 namespace {

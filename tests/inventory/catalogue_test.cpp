@@ -8,9 +8,11 @@
 #include <string>
 
 #include "app/startup.h"
+#include "inventory/BarParts.h"
 #include "inventory/Catalogue.h"
 #include "rt/content.h"
 #include "state/MyVar.h"
+#include "support/driver_client.h"
 
 namespace {
 
@@ -32,9 +34,9 @@ int countKind(const Item& it, UseKind k) {
 }
 
 TEST(Catalogue, HoldsIds1To61WithDistinctNamesAndCaptions) {
-  ASSERT_EQ(items().size(), 61u);
+  ASSERT_EQ(items().size(), size_t(testsupport::kItemCount));
   std::set<std::string> keys, captions;
-  for (int id = 1; id <= 61; ++id) {
+  for (int id = 1; id <= testsupport::kItemCount; ++id) {
     const Item* it = item(id);
     ASSERT_NE(it, nullptr) << id;
     EXPECT_EQ(it->id, id);
@@ -167,6 +169,37 @@ TEST(Catalogue, StackedItemsHaveAsManyUnitsAsSlotsAndTheirCounters) {
   EXPECT_EQ(units(*item(5)), 1);
 }
 
+// The blocks take a shared item's list of places and a stacked item's counter from the table:
+// they must be the record's own fields, and the bar's table of stacked items the same five.
+TEST(Catalogue, GivesTheBlocksTheRecordsFlagsAndCounters) {
+  using game::MyVar;
+  auto addresses = [](int id) {
+    std::set<const bool*> a;
+    for (bool& f : sharedUseFlags(id)) a.insert(&f);
+    return a;
+  };
+  EXPECT_EQ(addresses(3), (std::set<const bool*>{&MyVar::glass1_hitted, &MyVar::glass2_hitted,
+                                                 &MyVar::glass3_hitted}));
+  EXPECT_EQ(addresses(27), (std::set<const bool*>{&MyVar::cot1_hitted, &MyVar::cot3_hitted}));
+  EXPECT_TRUE(addresses(33).empty());  // applied once and kept
+  EXPECT_TRUE(addresses(13).empty());  // a plain use
+  for (const Item& it : items()) {
+    int shared = 0;
+    for (const Place& p : it.applied)
+      if (p.kind == UseKind::Shared) shared += static_cast<int>(p.used.size());
+    EXPECT_EQ(sharedUseFlags(it.id).size(), static_cast<size_t>(shared)) << it.id;
+  }
+  EXPECT_EQ(counter(10), &MyVar::stickCount);
+  EXPECT_EQ(counter(43), &MyVar::peesCount);
+  EXPECT_EQ(counter(3), nullptr);
+  EXPECT_EQ(counter(0), nullptr);
+  std::set<int> stackedIds, barIds;
+  for (const Item& it : items())
+    if (isStacked(it.id)) stackedIds.insert(it.id);
+  for (const auto& st : game::bar::stackedItems()) barIds.insert(st.id);
+  EXPECT_EQ(barIds, stackedIds);
+}
+
 // Panel frames 2..14 follow the record's list of inspectable items; each frame belongs to one
 // item; the pages that give items are pages of inspectable items.
 TEST(Catalogue, PanelFramesFollowTheInspectableList) {
@@ -240,9 +273,9 @@ TEST_F(DrawnContent, ItemClipsCaptionsAndFlyingItemDrawFromTheCatalogue) {
   const rt::Symbol& content = sym("InvContent");
   const rt::Symbol& captionSym = sym("ItemCaption");
   const rt::Symbol& fly = sym("FlyItem");
-  EXPECT_EQ(captionSym.frames, 62);
-  EXPECT_EQ(captionSym.labels.at("end"), 62);
-  EXPECT_EQ(fly.frames, 61);
+  EXPECT_EQ(captionSym.frames, testsupport::kItemCount + 1);
+  EXPECT_EQ(captionSym.labels.at("end"), testsupport::kItemCount + 1);
+  EXPECT_EQ(fly.frames, testsupport::kItemCount);
   for (const Item& it : items()) {
     SCOPED_TRACE("item " + std::to_string(it.id));
     const rt::Placement* m = placed(content, "md" + std::to_string(it.id));

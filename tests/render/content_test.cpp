@@ -425,6 +425,66 @@ TEST(ContentCheck, RequiredPathsAreFollowedThroughThePlacedSymbols) {
   }
 }
 
+// ---------------------------------------------------------------- labels and frames a class jumps to
+
+// A door whose code shows "open", plays from "shut" and shows frame 4, with scripts on frames 1
+// and 3. A jump to a label the symbol lacks would do nothing at run time, so the check refuses it.
+const char* kDoor = R"({"symbols": [
+  {"name": "Door", "frames": 4, "labels": {"open": 3, "shut": 4}}
+]})";
+
+struct Door : rt::Clip {
+  Door() {
+    requireLabel("open");
+    requireLabel("shut");
+    requireFrame(4);
+    addFrameScript(1, [] {});
+    addFrameScript(3, [] {});
+  }
+};
+
+std::vector<std::string> checkDoor(const std::string& json) {
+  rt::Library lib;
+  rt::ContentError err;
+  EXPECT_TRUE(rt::parseContent("door.json", json, lib, err)) << err.message();
+  rt::ClassRegistry reg;
+  reg.add<Door>("Door");
+  std::vector<std::string> got;
+  for (const auto& p : rt::validate(lib, reg)) got.push_back(p.message());
+  return got;
+}
+
+struct JumpCase {
+  const char* what;
+  const char* from;  // replaced in kDoor ("" = nothing replaced)
+  const char* to;
+  std::vector<std::string> problems;  // every problem reported, in order
+};
+
+const char* const kDoorFrames = R"("frames": 4, "labels": {"open": 3, "shut": 4})";
+
+const JumpCase kJumpCases[] = {
+    {"every label and frame there", "", "", {}},
+    {"a label renamed", R"("open": 3)", R"("opened": 3)",
+     {R"(the class shows or plays label "open" but the symbol has no such label)"}},
+    {"no labels at all: each is named", R"(, "labels": {"open": 3, "shut": 4})", "",
+     {R"(the class shows or plays label "open" but the symbol has no such label)",
+      R"(the class shows or plays label "shut" but the symbol has no such label)"}},
+    {"two frames: the declared frame 4 and the script of frame 3 lie past them", kDoorFrames,
+     R"("frames": 2, "labels": {"open": 1, "shut": 2})",
+     {"the class shows or plays frame 4, outside the symbol's frames 1-2",
+      "the class has a script for frame 3, outside the symbol's frames 1-2"}},
+};
+
+TEST(ContentCheck, LabelsAndFramesTheClassJumpsToMustBeOnItsSymbol) {
+  for (const JumpCase& c : kJumpCases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> want;
+    for (const std::string& p : c.problems) want.push_back("door.json: symbol Door: " + p);
+    EXPECT_EQ(checkDoor(*c.from ? replaced(kDoor, c.from, c.to) : kDoor), want);
+  }
+}
+
 // ---------------------------------------------------------------- the schema for editors
 
 std::string docsFile(const std::string& name) {

@@ -12,7 +12,7 @@
 namespace scenetest {
 namespace {
 
-const std::string kDials = ScenePlayer::f1View(9);  // uiSymbol16_568
+const std::string kDials = ScenePlayer::view("f1", 9);  // uiSymbol16_568
 
 json list(std::initializer_list<int> hotspots) {
   json l = json::array({""});
@@ -31,7 +31,7 @@ class F1Scene : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(g.newGame());
-    ASSERT_NO_FATAL_FAILURE(g.toF1());
+    ASSERT_NO_FATAL_FAILURE(g.to("f1"));
   }
 
   // Sets dial n (1..3) from where it stands to `target` by tapping it.
@@ -46,9 +46,9 @@ class F1Scene : public ::testing::Test {
 // ---------------------------------------------------------------- hotspot 2: the eggs
 
 TEST_F(F1Scene, EggsAreTakenOneByOneOverSeveralVisitsAndTheLastRetiresTheNest) {
-  const std::string v = ScenePlayer::f1View(2);
+  const std::string v = ScenePlayer::view("f1", 2);
   g.give(37);
-  g.open(ScenePlayer::f1Hot(2));
+  g.open(ScenePlayer::hot("f1", 2));
   g.tapSettle(v + "/mc");  // nothing selected
   EXPECT_FALSE(g.flag("green1_hitted"));
   g.select(37);
@@ -67,9 +67,9 @@ TEST_F(F1Scene, EggsAreTakenOneByOneOverSeveralVisitsAndTheLastRetiresTheNest) {
   EXPECT_FALSE(g.flag("egg2_taken"));
   EXPECT_EQ(g.get("MArr2"), allBut({}));
   g.back();
-  EXPECT_EQ(g.label(ScenePlayer::f1Zoom(2)), "end");
+  EXPECT_EQ(g.label(ScenePlayer::zoom("f1", 2)), "end");
 
-  g.open(ScenePlayer::f1Hot(2));
+  g.open(ScenePlayer::hot("f1", 2));
   EXPECT_EQ(g.label(v), "end");
   EXPECT_FALSE(g.visible(v + "/pt1"));
   EXPECT_TRUE(g.visible(v + "/pt2"));
@@ -84,9 +84,9 @@ TEST_F(F1Scene, EggsAreTakenOneByOneOverSeveralVisitsAndTheLastRetiresTheNest) {
 // ---------------------------------------------------------------- hotspot 3: the stone
 
 TEST_F(F1Scene, StoneBreaksTheCaseAndStaysInTheBarUntilThePanelPageHasUsedIt) {
-  const std::string v = ScenePlayer::f1View(3);
+  const std::string v = ScenePlayer::view("f1", 3);
   g.give(2);
-  g.open(ScenePlayer::f1Hot(3));
+  g.open(ScenePlayer::hot("f1", 3));
   g.select(2);
   g.tap(v + "/mc");
   EXPECT_TRUE(g.flag("stone2_hitted"));
@@ -103,23 +103,23 @@ TEST_F(F1Scene, StoneBreaksTheCaseAndStaysInTheBarUntilThePanelPageHasUsedIt) {
   EXPECT_TRUE(g.inBar(3));
   EXPECT_EQ(g.get("MArr2"), allBut({3}));
   g.back();
-  EXPECT_EQ(g.label(ScenePlayer::f1Zoom(3)), "end");
+  EXPECT_EQ(g.label(ScenePlayer::zoom("f1", 3)), "end");
 }
 
 TEST_F(F1Scene, StoneLeavesTheBarHereWhenThePanelPageHadItFirst) {
   g.give(2);
   g.set("stone1_hitted", true);
-  g.open(ScenePlayer::f1Hot(3));
+  g.open(ScenePlayer::hot("f1", 3));
   g.select(2);
-  g.tapSettle(ScenePlayer::f1View(3) + "/mc");
+  g.tapSettle(ScenePlayer::view("f1", 3) + "/mc");
   EXPECT_FALSE(g.inBar(2));
 }
 
 // ---------------------------------------------------------------- hotspot 6: three uses
 
 TEST_F(F1Scene, MusicBoxTakesScrewdriverSpringAndOilInTurnAndResumesWhereItWasLeft) {
-  const std::string v = ScenePlayer::f1View(6);
-  const std::string hot = ScenePlayer::f1Hot(6);
+  const std::string v = ScenePlayer::view("f1", 6);
+  const std::string hot = ScenePlayer::hot("f1", 6);
   g.give(45);
   g.give(46);
   g.give(27);
@@ -137,7 +137,7 @@ TEST_F(F1Scene, MusicBoxTakesScrewdriverSpringAndOilInTurnAndResumesWhereItWasLe
   EXPECT_EQ(g.label(v), "s1");
   EXPECT_EQ(g.frame(v), 22);
   g.back();
-  EXPECT_EQ(g.label(ScenePlayer::f1Zoom(6)), "end");
+  EXPECT_EQ(g.label(ScenePlayer::zoom("f1", 6)), "end");
 
   g.open(hot);
   EXPECT_EQ(g.frame(v), 22);
@@ -178,13 +178,13 @@ void PrintTo(const HookCase& c, std::ostream* os) { *os << c.what; }
 class LampView : public F1Scene, public ::testing::WithParamInterface<HookCase> {};
 
 TEST_P(LampView, ClosesItselfAfterTheHookAndTheNoteIsTakenInTheRoom) {
-  const std::string thumb = ScenePlayer::f1Zoom(7);
+  const std::string thumb = ScenePlayer::zoom("f1", 7);
   g.give(24);
   g.set("hook1_hitted", GetParam().usedInF2First);
-  g.open(ScenePlayer::f1Hot(7));
+  g.open(ScenePlayer::hot("f1", 7));
   EXPECT_EQ(g.get("TopCount"), 7);
   g.select(24);
-  g.tap(ScenePlayer::f1View(7) + "/mc");
+  g.tap(ScenePlayer::view("f1", 7) + "/mc");
   EXPECT_TRUE(g.flag("hook2_hitted"));
   EXPECT_TRUE(g.locked());
   g.settle();
@@ -194,7 +194,7 @@ TEST_P(LampView, ClosesItselfAfterTheHookAndTheNoteIsTakenInTheRoom) {
   EXPECT_FALSE(g.visible(ScenePlayer::kBack));
   EXPECT_TRUE(g.visible("Right_btn"));
   EXPECT_EQ(g.get("MArr2"), allBut({7}));
-  EXPECT_FALSE(g.hotActive(ScenePlayer::f1Hot(7)));
+  EXPECT_FALSE(g.hotActive(ScenePlayer::hot("f1", 7)));
   EXPECT_EQ(g.label(thumb), "end");
   EXPECT_FALSE(g.exists(thumb + "/view"));
   EXPECT_EQ(g.inBar(24), !GetParam().usedInF2First);
@@ -216,29 +216,29 @@ INSTANTIATE_TEST_SUITE_P(F1Scene, LampView,
 // last frame; the hotspot retires there, so the note below can still be reached.
 TEST_F(F1Scene, LampViewSavedMidThrowStillLetsTheNoteBeTaken) {
   g.give(24);
-  g.open(ScenePlayer::f1Hot(7));
+  g.open(ScenePlayer::hot("f1", 7));
   g.select(24);
-  g.tap(ScenePlayer::f1View(7) + "/mc");
+  g.tap(ScenePlayer::view("f1", 7) + "/mc");
   g.wait(100);
   g.cmd("event deactivate");  // saves the game with view 7 open and hook2_hitted set
   ASSERT_NO_FATAL_FAILURE(g.relaunchAndContinue());
   ASSERT_EQ(g.cmd("screen")["label"], "f1");
-  EXPECT_EQ(g.label(ScenePlayer::f1View(7)), "end");
+  EXPECT_EQ(g.label(ScenePlayer::view("f1", 7)), "end");
   EXPECT_EQ(g.get("MArr2"), allBut({7}));
   EXPECT_FALSE(g.locked());
   g.back();
-  EXPECT_FALSE(g.hotActive(ScenePlayer::f1Hot(7)));
-  g.tapSettle(ScenePlayer::f1Zoom(7) + "/pt1");
+  EXPECT_FALSE(g.hotActive(ScenePlayer::hot("f1", 7)));
+  g.tapSettle(ScenePlayer::zoom("f1", 7) + "/pt1");
   EXPECT_TRUE(g.inBar(41));
 }
 
 // ---------------------------------------------------------------- hotspot 8: the two pipes
 
 TEST_F(F1Scene, TakingOnlyOneOfThePipesLeavesTheBoxOpenAndItsThumbnailHidesThatOne) {
-  const std::string v = ScenePlayer::f1View(8);
-  const std::string thumb = ScenePlayer::f1Zoom(8);
+  const std::string v = ScenePlayer::view("f1", 8);
+  const std::string thumb = ScenePlayer::zoom("f1", 8);
   g.give(11);
-  g.open(ScenePlayer::f1Hot(8));
+  g.open(ScenePlayer::hot("f1", 8));
   g.select(11);
   g.tapSettle(v + "/mc");
   EXPECT_TRUE(g.flag("rumbam1_hitted"));
@@ -250,7 +250,7 @@ TEST_F(F1Scene, TakingOnlyOneOfThePipesLeavesTheBoxOpenAndItsThumbnailHidesThatO
   EXPECT_EQ(g.label(thumb), "end");
   EXPECT_FALSE(g.visible(thumb + "/pt1"));
   EXPECT_TRUE(g.visible(thumb + "/pt2"));
-  g.open(ScenePlayer::f1Hot(8));
+  g.open(ScenePlayer::hot("f1", 8));
   EXPECT_FALSE(g.visible(v + "/pt1"));
   g.tapSettle(v + "/pt2");
   EXPECT_TRUE(g.inBar(13));
@@ -260,7 +260,7 @@ TEST_F(F1Scene, TakingOnlyOneOfThePipesLeavesTheBoxOpenAndItsThumbnailHidesThatO
 // ---------------------------------------------------------------- hotspot 9: the dial lock
 
 TEST_F(F1Scene, DialsOn9_6_10SolveNothingWithoutTheClockClue) {
-  g.open(ScenePlayer::f1Hot(9));
+  g.open(ScenePlayer::hot("f1", 9));
   g.tap(kDials + "/mc");
   EXPECT_EQ(g.frame(kDials), 2);
   EXPECT_FALSE(g.visible(ScenePlayer::kBack));
@@ -309,12 +309,12 @@ TEST_F(F1Scene, DialsOn9_6_10SolveNothingWithoutTheClockClue) {
   EXPECT_TRUE(g.inBar(61));
   EXPECT_EQ(g.get("MArr2"), allBut({9}));
   g.back();
-  EXPECT_EQ(g.label(ScenePlayer::f1Zoom(9)), "end");
-  EXPECT_FALSE(g.visible(ScenePlayer::f1Zoom(9) + "/pt1"));
+  EXPECT_EQ(g.label(ScenePlayer::zoom("f1", 9)), "end");
+  EXPECT_FALSE(g.visible(ScenePlayer::zoom("f1", 9) + "/pt1"));
 }
 
 TEST_F(F1Scene, ADialOnItsLastHourStaysThere) {
-  g.open(ScenePlayer::f1Hot(9));
+  g.open(ScenePlayer::hot("f1", 9));
   g.tapSettle(kDials + "/mc");
   int last = g.clip(kDials + "/d2")["frames"].get<int>();
   EXPECT_GE(last, 10);
@@ -342,9 +342,9 @@ TEST_F(F1Scene, TrinketBoxCabinetAndTrapdoorOpenGiveTheirItemAndRetire) {
   };
   for (const Opening& c : cases) {
     SCOPED_TRACE("hotspot " + std::to_string(c.hotspot));
-    const std::string v = ScenePlayer::f1View(c.hotspot);
-    const std::string thumb = ScenePlayer::f1Zoom(c.hotspot);
-    g.open(ScenePlayer::f1Hot(c.hotspot));
+    const std::string v = ScenePlayer::view("f1", c.hotspot);
+    const std::string thumb = ScenePlayer::zoom("f1", c.hotspot);
+    g.open(ScenePlayer::hot("f1", c.hotspot));
     g.tap(v + "/mc");
     EXPECT_TRUE(g.flag(c.flag));
     EXPECT_EQ(g.locked(), c.sequence);
@@ -353,14 +353,14 @@ TEST_F(F1Scene, TrinketBoxCabinetAndTrapdoorOpenGiveTheirItemAndRetire) {
     g.back();
     EXPECT_EQ(g.label(thumb), "end");
     EXPECT_TRUE(g.visible(thumb + "/pt1"));
-    g.open(ScenePlayer::f1Hot(c.hotspot));
+    g.open(ScenePlayer::hot("f1", c.hotspot));
     EXPECT_EQ(g.frame(v), c.resultFrame);
     g.tapSettle(v + "/pt1");
     EXPECT_TRUE(g.flag(c.taken));
     EXPECT_TRUE(g.inBar(c.item));
     g.back();
     EXPECT_FALSE(g.visible(thumb + "/pt1"));
-    EXPECT_FALSE(g.hotActive(ScenePlayer::f1Hot(c.hotspot)));
+    EXPECT_FALSE(g.hotActive(ScenePlayer::hot("f1", c.hotspot)));
   }
   EXPECT_EQ(g.get("MArr2"), allBut({1, 4, 5}));
 }
@@ -370,7 +370,7 @@ TEST_F(F1Scene, TrinketBoxCabinetAndTrapdoorOpenGiveTheirItemAndRetire) {
 TEST(F1ScenePlay, FromANewGameToItsLastRetiredHotspot) {
   ScenePlayer g;
   ASSERT_NO_FATAL_FAILURE(g.newGame());
-  ASSERT_NO_FATAL_FAILURE(g.toF1());
+  ASSERT_NO_FATAL_FAILURE(g.to("f1"));
   // Stand-ins for the other scenes' items and flags: the potion (panel page of item 33), the
   // stone ("f5", already used on the page of item 1), the screwdriver (a loose pickup), the spring
   // ("f5"), the oil pot ("f4", already used on the page of item 29), the hook on a rope (page of
@@ -382,39 +382,39 @@ TEST(F1ScenePlay, FromANewGameToItsLastRetiredHotspot) {
 
   auto useAt = [&](int hot, int item, const std::string& spot) {
     g.select(item);
-    g.tapSettle(ScenePlayer::f1View(hot) + "/" + spot);
+    g.tapSettle(ScenePlayer::view("f1", hot) + "/" + spot);
   };
-  auto take = [&](int hot, const std::string& spot) { g.tapSettle(ScenePlayer::f1View(hot) + "/" + spot); };
+  auto take = [&](int hot, const std::string& spot) { g.tapSettle(ScenePlayer::view("f1", hot) + "/" + spot); };
 
   for (int h : {1, 4, 5}) {
-    g.open(ScenePlayer::f1Hot(h));
-    g.tapSettle(ScenePlayer::f1View(h) + "/mc");
+    g.open(ScenePlayer::hot("f1", h));
+    g.tapSettle(ScenePlayer::view("f1", h) + "/mc");
     take(h, "pt1");
     g.back();
   }
-  g.open(ScenePlayer::f1Hot(2));
+  g.open(ScenePlayer::hot("f1", 2));
   useAt(2, 37, "mc");
   for (const char* pt : {"pt1", "pt2", "pt3"}) take(2, pt);
   g.back();
-  g.open(ScenePlayer::f1Hot(3));
+  g.open(ScenePlayer::hot("f1", 3));
   useAt(3, 2, "mc");
   take(3, "pt1");
   g.back();
-  g.open(ScenePlayer::f1Hot(6));
+  g.open(ScenePlayer::hot("f1", 6));
   useAt(6, 45, "mc");
   useAt(6, 46, "mc2");
   useAt(6, 27, "mc3");
   take(6, "pt1");
   g.back();
-  g.open(ScenePlayer::f1Hot(7));
+  g.open(ScenePlayer::hot("f1", 7));
   useAt(7, 24, "mc");  // closes itself
-  g.tapSettle(ScenePlayer::f1Zoom(7) + "/pt1");
-  g.open(ScenePlayer::f1Hot(8));
+  g.tapSettle(ScenePlayer::zoom("f1", 7) + "/pt1");
+  g.open(ScenePlayer::hot("f1", 8));
   useAt(8, 11, "mc");
   take(8, "pt1");
   take(8, "pt2");
   g.back();
-  g.open(ScenePlayer::f1Hot(9));
+  g.open(ScenePlayer::hot("f1", 9));
   g.tapSettle(kDials + "/mc");
   const std::pair<int, int> hours[] = {{1, 9}, {2, 6}, {3, 10}};
   for (auto [dial, hour] : hours)
@@ -427,7 +427,7 @@ TEST(F1ScenePlay, FromANewGameToItsLastRetiredHotspot) {
   EXPECT_EQ(g.get("MArr2"), list({}));
   EXPECT_EQ(g.get("MArr1"), list({1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(g.get("MArr7"), list({1, 2, 3, 4, 5, 7, 8, 9}));
-  for (int h = 1; h <= 9; ++h) EXPECT_FALSE(g.hotActive(ScenePlayer::f1Hot(h))) << h;
+  for (int h = 1; h <= 9; ++h) EXPECT_FALSE(g.hotActive(ScenePlayer::hot("f1", h))) << h;
   std::vector<int> bar = g.bar();
   std::sort(bar.begin(), bar.end());
   // Every stand-in has been used up; what the scene gives is held.

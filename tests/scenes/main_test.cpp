@@ -11,7 +11,7 @@
 namespace scenetest {
 namespace {
 
-const std::string kLock = ScenePlayer::mainView(6);  // wqSymbol9_118
+const std::string kLock = ScenePlayer::view("main", 6);  // wqSymbol9_118
 const std::string kLadder = "@Symbol9_91/lader";     // wqSymbol4_105
 
 json list(std::initializer_list<int> hotspots) {
@@ -26,7 +26,7 @@ class MainScene : public ::testing::Test {
 
   // Opens the sequence lock's closer look.
   void openLock() {
-    g.open(ScenePlayer::mainHot(6));
+    g.open(ScenePlayer::hot("main", 6));
     g.tapSettle(kLock + "/mc");
     ASSERT_EQ(g.frame(kLock), 2);
   }
@@ -48,7 +48,7 @@ class MainScene : public ::testing::Test {
 
 TEST_F(MainScene, SequenceLockOpensOnSevenRedThenTwoBlueOnceTheTinClueIsKnown) {
   g.set("tin_hitted", true);
-  g.open(ScenePlayer::mainHot(6));
+  g.open(ScenePlayer::hot("main", 6));
   g.tap(kLock + "/mc");
   // The closer look hides the scene's back button and shows its own.
   EXPECT_FALSE(g.visible(ScenePlayer::kBack));
@@ -93,9 +93,9 @@ TEST_F(MainScene, SequenceLockOpensOnSevenRedThenTwoBlueOnceTheTinClueIsKnown) {
   EXPECT_TRUE(g.flag("needle_taken"));
   EXPECT_EQ(g.get("MArr1"), list({1, 2, 3, 4, 5}));
   g.back();
-  EXPECT_EQ(g.label(ScenePlayer::mainZoom(6)), "end");
-  EXPECT_FALSE(g.visible(ScenePlayer::mainZoom(6) + "/pt1"));
-  EXPECT_FALSE(g.hotActive(ScenePlayer::mainHot(6)));
+  EXPECT_EQ(g.label(ScenePlayer::zoom("main", 6)), "end");
+  EXPECT_FALSE(g.visible(ScenePlayer::zoom("main", 6) + "/pt1"));
+  EXPECT_FALSE(g.hotActive(ScenePlayer::hot("main", 6)));
 }
 
 // Sequences that can no longer open the lock until the closer look is left and entered again.
@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainScene, LadderStandsOnlyOnceOpen1IsSetAndThenHotspot7OpensAtOnce) {
   // Hotspot 7 is not part of the scene yet.
-  EXPECT_FALSE(g.hotActive(ScenePlayer::mainHot(7)));
-  EXPECT_EQ(g.frame(ScenePlayer::mainHot(7)), 2);
+  EXPECT_FALSE(g.hotActive(ScenePlayer::hot("main", 7)));
+  EXPECT_EQ(g.frame(ScenePlayer::hot("main", 7)), 2);
 
   g.give(19);
   g.select(19);
@@ -164,14 +164,14 @@ TEST_F(MainScene, LadderStandsOnlyOnceOpen1IsSetAndThenHotspot7OpensAtOnce) {
   EXPECT_TRUE(g.flag("lader_hitted"));
   EXPECT_FALSE(g.inBar(19));
   EXPECT_EQ(g.get("MArr1"), list({1, 2, 3, 4, 5, 6, 7}));
-  EXPECT_TRUE(g.hotActive(ScenePlayer::mainHot(7)));
+  EXPECT_TRUE(g.hotActive(ScenePlayer::hot("main", 7)));
   EXPECT_TRUE(g.locked());  // the ladder swings up
   g.settle();
   EXPECT_EQ(g.label(kLadder), "end");
 
-  g.open(ScenePlayer::mainHot(7));
+  g.open(ScenePlayer::hot("main", 7));
   EXPECT_EQ(g.get("TopCount"), 7);
-  EXPECT_EQ(g.clip(ScenePlayer::mainView(7))["class"], "wqSymbol18_114");
+  EXPECT_EQ(g.clip(ScenePlayer::view("main", 7))["class"], "wqSymbol18_114");
 }
 
 // ---------------------------------------------------------------- item 3 at three places
@@ -179,22 +179,22 @@ TEST_F(MainScene, LadderStandsOnlyOnceOpen1IsSetAndThenHotspot7OpensAtOnce) {
 TEST_F(MainScene, MagnifyingGlassStaysInTheBarUntilItsThirdPlace) {
   g.give(3);
   // Hotspot 1, the painting: the glass is used and stays, hidden only while its sequence plays.
-  g.open(ScenePlayer::mainHot(1));
+  g.open(ScenePlayer::hot("main", 1));
   g.select(3);
-  g.tap(ScenePlayer::mainView(1) + "/mc");
+  g.tap(ScenePlayer::view("main", 1) + "/mc");
   EXPECT_TRUE(g.flag("glass3_hitted"));
   EXPECT_TRUE(g.inBar(3));
   EXPECT_FALSE(g.selected(3));
   EXPECT_EQ(g.clip("pannals/content/md3")["alpha"], 0.0);
   g.settle();
   EXPECT_EQ(g.clip("pannals/content/md3")["alpha"], 1.0);
-  EXPECT_EQ(g.label(ScenePlayer::mainView(1)), "end");
+  EXPECT_EQ(g.label(ScenePlayer::view("main", 1)), "end");
   g.back();
   // The clue view stays open: it shows the clue again, and its thumbnail shows the writing.
-  EXPECT_TRUE(g.hotActive(ScenePlayer::mainHot(1)));
-  EXPECT_EQ(g.label(ScenePlayer::mainZoom(1)), "end");
-  g.open(ScenePlayer::mainHot(1));
-  EXPECT_EQ(g.label(ScenePlayer::mainView(1)), "end");
+  EXPECT_TRUE(g.hotActive(ScenePlayer::hot("main", 1)));
+  EXPECT_EQ(g.label(ScenePlayer::zoom("main", 1)), "end");
+  g.open(ScenePlayer::hot("main", 1));
+  EXPECT_EQ(g.label(ScenePlayer::view("main", 1)), "end");
   g.back();
 
   // Scene "f4" has had it too (glass1_hitted): hotspot 7 is the last place.
@@ -203,16 +203,16 @@ TEST_F(MainScene, MagnifyingGlassStaysInTheBarUntilItsThirdPlace) {
   g.set("open1", true);
   g.select(19);
   g.tapSettle(kLadder + "/mc");
-  g.open(ScenePlayer::mainHot(7));
-  g.tapSettle(ScenePlayer::mainView(7) + "/mc");  // nothing selected: nothing happens
+  g.open(ScenePlayer::hot("main", 7));
+  g.tapSettle(ScenePlayer::view("main", 7) + "/mc");  // nothing selected: nothing happens
   EXPECT_FALSE(g.flag("glass2_hitted"));
   g.select(3);
-  g.tap(ScenePlayer::mainView(7) + "/mc");
+  g.tap(ScenePlayer::view("main", 7) + "/mc");
   EXPECT_TRUE(g.flag("glass2_hitted"));
   EXPECT_FALSE(g.inBar(3));
   g.settle();
-  EXPECT_EQ(g.label(ScenePlayer::mainView(7)), "s1");
-  g.tapSettle(ScenePlayer::mainView(7) + "/pt1");
+  EXPECT_EQ(g.label(ScenePlayer::view("main", 7)), "s1");
+  g.tapSettle(ScenePlayer::view("main", 7) + "/pt1");
   EXPECT_TRUE(g.inBar(20));
   EXPECT_EQ(g.get("MArr1"), list({1, 2, 3, 4, 5, 6}));
 }
@@ -223,29 +223,29 @@ TEST_F(MainScene, GlassUsedFirstAtTheBeehiveStaysForThePainting) {
   g.set("open1", true);
   g.select(19);
   g.tapSettle(kLadder + "/mc");
-  g.open(ScenePlayer::mainHot(7));
+  g.open(ScenePlayer::hot("main", 7));
   g.select(3);
-  g.tapSettle(ScenePlayer::mainView(7) + "/mc");
+  g.tapSettle(ScenePlayer::view("main", 7) + "/mc");
   EXPECT_TRUE(g.inBar(3));
   EXPECT_EQ(g.clip("pannals/content/md3")["alpha"], 1.0);
   // The view is left before the honey is taken: it reopens on the honey.
   g.back();
-  EXPECT_TRUE(g.hotActive(ScenePlayer::mainHot(7)));
-  g.open(ScenePlayer::mainHot(7));
-  EXPECT_EQ(g.label(ScenePlayer::mainView(7)), "s1");
-  EXPECT_TRUE(g.visible(ScenePlayer::mainView(7) + "/pt1"));
+  EXPECT_TRUE(g.hotActive(ScenePlayer::hot("main", 7)));
+  g.open(ScenePlayer::hot("main", 7));
+  EXPECT_EQ(g.label(ScenePlayer::view("main", 7)), "s1");
+  EXPECT_TRUE(g.visible(ScenePlayer::view("main", 7) + "/pt1"));
   g.back();
-  g.open(ScenePlayer::mainHot(1));
+  g.open(ScenePlayer::hot("main", 1));
   g.select(3);
-  g.tapSettle(ScenePlayer::mainView(1) + "/mc");
+  g.tapSettle(ScenePlayer::view("main", 1) + "/mc");
   EXPECT_TRUE(g.inBar(3));  // "f4" has not had it yet
 }
 
 // ---------------------------------------------------------------- the chest's two pickups
 
 TEST_F(MainScene, TakingOnlyOneOfTheChestsItemsLeavesItOpenAndItsThumbnailHidesThatOne) {
-  g.open(ScenePlayer::mainHot(2));
-  const std::string v = ScenePlayer::mainView(2);
+  g.open(ScenePlayer::hot("main", 2));
+  const std::string v = ScenePlayer::view("main", 2);
   g.tap(v + "/mc");
   EXPECT_TRUE(g.flag("open9"));
   EXPECT_TRUE(g.locked());
@@ -259,14 +259,14 @@ TEST_F(MainScene, TakingOnlyOneOfTheChestsItemsLeavesItOpenAndItsThumbnailHidesT
   EXPECT_TRUE(g.inBar(30));
   EXPECT_EQ(g.get("MArr1"), list({1, 2, 3, 4, 5, 6}));
   g.back();
-  const std::string thumb = ScenePlayer::mainZoom(2);
+  const std::string thumb = ScenePlayer::zoom("main", 2);
   EXPECT_EQ(g.label(thumb), "s1");
   EXPECT_TRUE(g.visible(thumb + "/pt1"));
   EXPECT_FALSE(g.visible(thumb + "/pt2"));
-  EXPECT_TRUE(g.hotActive(ScenePlayer::mainHot(2)));
+  EXPECT_TRUE(g.hotActive(ScenePlayer::hot("main", 2)));
 
   // The chest reopens on what is left.
-  g.open(ScenePlayer::mainHot(2));
+  g.open(ScenePlayer::hot("main", 2));
   EXPECT_EQ(g.label(v), "s1");
   EXPECT_FALSE(g.visible(v + "/pt2"));
   g.tapSettle(v + "/pt1");
@@ -274,7 +274,7 @@ TEST_F(MainScene, TakingOnlyOneOfTheChestsItemsLeavesItOpenAndItsThumbnailHidesT
   EXPECT_EQ(g.get("MArr1"), list({1, 3, 4, 5, 6}));
   g.back();
   EXPECT_FALSE(g.visible(thumb + "/pt1"));
-  EXPECT_FALSE(g.hotActive(ScenePlayer::mainHot(2)));
+  EXPECT_FALSE(g.hotActive(ScenePlayer::hot("main", 2)));
 }
 
 // ---------------------------------------------------------------- drawer, box and cupboard
@@ -298,8 +298,8 @@ TEST_F(MainScene, DrawerBoxAndCupboardOpenGiveTheirItemAndRetire) {
   json left = list({1, 2, 3, 4, 5, 6});
   for (const Opening& c : cases) {
     SCOPED_TRACE("hotspot " + std::to_string(c.hotspot));
-    const std::string v = ScenePlayer::mainView(c.hotspot);
-    g.open(ScenePlayer::mainHot(c.hotspot));
+    const std::string v = ScenePlayer::view("main", c.hotspot);
+    g.open(ScenePlayer::hot("main", c.hotspot));
     g.tap(v + "/mc");
     EXPECT_TRUE(g.flag(c.flag));
     EXPECT_EQ(g.locked(), c.sequence);
@@ -308,9 +308,9 @@ TEST_F(MainScene, DrawerBoxAndCupboardOpenGiveTheirItemAndRetire) {
     EXPECT_EQ(g.frame(v), c.resultFrame);
     // Left before the pickup: the view reopens on it and the thumbnail shows it.
     g.back();
-    EXPECT_EQ(g.frame(ScenePlayer::mainZoom(c.hotspot)), 3);
-    if (c.thumbPicture) EXPECT_TRUE(g.visible(ScenePlayer::mainZoom(c.hotspot) + "/pt1"));
-    g.open(ScenePlayer::mainHot(c.hotspot));
+    EXPECT_EQ(g.frame(ScenePlayer::zoom("main", c.hotspot)), 3);
+    if (c.thumbPicture) EXPECT_TRUE(g.visible(ScenePlayer::zoom("main", c.hotspot) + "/pt1"));
+    g.open(ScenePlayer::hot("main", c.hotspot));
     EXPECT_EQ(g.frame(v), c.resultFrame);
     g.tapSettle(v + "/pt1");
     EXPECT_TRUE(g.flag(c.taken));
@@ -318,8 +318,8 @@ TEST_F(MainScene, DrawerBoxAndCupboardOpenGiveTheirItemAndRetire) {
     left.erase(std::find(left.begin(), left.end(), json(c.hotspot)));
     EXPECT_EQ(g.get("MArr1"), left);
     g.back();
-    EXPECT_FALSE(g.hotActive(ScenePlayer::mainHot(c.hotspot)));
-    if (c.thumbPicture) EXPECT_FALSE(g.visible(ScenePlayer::mainZoom(c.hotspot) + "/pt1"));
+    EXPECT_FALSE(g.hotActive(ScenePlayer::hot("main", c.hotspot)));
+    if (c.thumbPicture) EXPECT_FALSE(g.visible(ScenePlayer::zoom("main", c.hotspot) + "/pt1"));
   }
 }
 
@@ -333,25 +333,25 @@ TEST(MainScenePlay, FromANewGameToItsLastRetiredHotspot) {
   g.give(3);
   g.set("glass1_hitted", true);
 
-  g.open(ScenePlayer::mainHot(2));
-  g.tapSettle(ScenePlayer::mainView(2) + "/mc");
-  g.tapSettle(ScenePlayer::mainView(2) + "/pt1");
-  g.tapSettle(ScenePlayer::mainView(2) + "/pt2");
+  g.open(ScenePlayer::hot("main", 2));
+  g.tapSettle(ScenePlayer::view("main", 2) + "/mc");
+  g.tapSettle(ScenePlayer::view("main", 2) + "/pt1");
+  g.tapSettle(ScenePlayer::view("main", 2) + "/pt2");
   g.back();
   for (int h : {3, 4, 5}) {
-    g.open(ScenePlayer::mainHot(h));
-    g.tapSettle(ScenePlayer::mainView(h) + "/mc");
-    g.tapSettle(ScenePlayer::mainView(h) + "/pt1");
+    g.open(ScenePlayer::hot("main", h));
+    g.tapSettle(ScenePlayer::view("main", h) + "/mc");
+    g.tapSettle(ScenePlayer::view("main", h) + "/pt1");
     g.back();
   }
 
-  g.open(ScenePlayer::mainHot(1));
+  g.open(ScenePlayer::hot("main", 1));
   g.select(3);
-  g.tapSettle(ScenePlayer::mainView(1) + "/mc");
+  g.tapSettle(ScenePlayer::view("main", 1) + "/mc");
   g.back();
 
   g.set("tin_hitted", true);
-  g.open(ScenePlayer::mainHot(6));
+  g.open(ScenePlayer::hot("main", 6));
   g.tapSettle(kLock + "/mc");
   for (int i = 0; i < 7; ++i) {
     g.tap(kLock + "/d1");
@@ -369,18 +369,18 @@ TEST(MainScenePlay, FromANewGameToItsLastRetiredHotspot) {
   g.set("open1", true);
   g.select(19);
   g.tapSettle(kLadder + "/mc");
-  g.open(ScenePlayer::mainHot(7));
+  g.open(ScenePlayer::hot("main", 7));
   g.select(3);
-  g.tapSettle(ScenePlayer::mainView(7) + "/mc");
-  g.tapSettle(ScenePlayer::mainView(7) + "/pt1");
+  g.tapSettle(ScenePlayer::view("main", 7) + "/mc");
+  g.tapSettle(ScenePlayer::view("main", 7) + "/pt1");
   g.back();
 
   // Only the clue view is left; the dial lock of "f5" retires it.
   EXPECT_EQ(g.get("MArr1"), list({1}));
   EXPECT_EQ(g.get("MArr2"), list({1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(g.get("MArr5"), list({1, 2, 3, 4, 5, 6, 7, 9}));
-  for (int h = 2; h <= 7; ++h) EXPECT_FALSE(g.hotActive(ScenePlayer::mainHot(h))) << h;
-  EXPECT_TRUE(g.hotActive(ScenePlayer::mainHot(1)));
+  for (int h = 2; h <= 7; ++h) EXPECT_FALSE(g.hotActive(ScenePlayer::hot("main", h))) << h;
+  EXPECT_TRUE(g.hotActive(ScenePlayer::hot("main", 1)));
   std::vector<int> bar = g.bar();
   std::sort(bar.begin(), bar.end());
   EXPECT_EQ(bar, (std::vector<int>{20, 29, 30, 44, 48, 51, 59}));

@@ -88,11 +88,34 @@ void ScenePlayer::newGame() {
   settle();
 }
 
-void ScenePlayer::toF1() {
-  tap("Right_btn");
-  wait(400);
-  ASSERT_EQ(cmd("screen")["label"], "f1");
-  settle();
+const std::vector<std::string>& ScenePlayer::scenes() {
+  static const std::vector<std::string> names = {"main", "f1", "f2", "f3", "f4", "f5", "f6"};
+  return names;
+}
+
+std::string ScenePlayer::managerOf(const std::string& scene) {
+  static const std::vector<std::string> managers = {"Symbol9_91",   "Symbol15_560", "Symbol21_618",
+                                                    "Symbol28_678", "Symbol38_753", "Symbol48_817",
+                                                    "Symbol52_862"};
+  const auto& s = scenes();
+  auto it = std::find(s.begin(), s.end(), scene);
+  EXPECT_TRUE(it != s.end()) << "no scene " << scene;
+  return it == s.end() ? "" : managers[static_cast<size_t>(it - s.begin())];
+}
+
+void ScenePlayer::to(const std::string& scene) {
+  const auto& s = scenes();
+  auto place = [&s](const std::string& name) { return std::find(s.begin(), s.end(), name) - s.begin(); };
+  ASSERT_LT(place(scene), static_cast<long>(s.size())) << "no scene " << scene;
+  for (size_t steps = 0; steps < s.size(); ++steps) {
+    std::string here = cmd("screen")["label"].get<std::string>();
+    ASSERT_LT(place(here), static_cast<long>(s.size())) << "not in a scene but on " << here;
+    if (here == scene) return;
+    tap(place(scene) > place(here) ? "Right_btn" : "Left_btn");
+    wait(400);
+    settle();
+  }
+  ASSERT_EQ(cmd("screen")["label"], scene);
 }
 
 void ScenePlayer::relaunchAndContinue() {

@@ -59,13 +59,15 @@ class ScenePlayer {
   void select(int id);
   bool selected(int id) { return frame("pannals/content/md" + std::to_string(id)) == 2; }
 
-  // The path of scene "main"'s and "f1"'s hotspots, zoom views and close-ups.
-  static std::string mainHot(int n) { return "@Symbol9_91/d" + std::to_string(n); }
-  static std::string mainZoom(int n) { return "@Symbol9_91/m" + std::to_string(n); }
-  static std::string mainView(int n) { return mainZoom(n) + "/view"; }
-  static std::string f1Hot(int n) { return "@Symbol15_560/d" + std::to_string(n); }
-  static std::string f1Zoom(int n) { return "@Symbol15_560/m" + std::to_string(n); }
-  static std::string f1View(int n) { return f1Zoom(n) + "/view"; }
+  // The scenes in the order they lie ("main" first, "f6" last) and the symbol of each one's
+  // hotspot manager.
+  static const std::vector<std::string>& scenes();
+  static std::string managerOf(const std::string& scene);
+  // The path of hotspot d<n>, zoom view m<n> and the close-up on its frame 2 in a scene:
+  // hot("f1", 3) is "@Symbol15_560/d3".
+  static std::string hot(const std::string& scene, int n) { return "@" + managerOf(scene) + "/d" + std::to_string(n); }
+  static std::string zoom(const std::string& scene, int n) { return "@" + managerOf(scene) + "/m" + std::to_string(n); }
+  static std::string view(const std::string& scene, int n) { return zoom(scene, n) + "/view"; }
   // The scene's back button (the container's Down_btn).
   static constexpr const char* kBack = "dorBox/Down_btn";
 
@@ -77,8 +79,11 @@ class ScenePlayer {
 
   // From the splash through Play and Next into scene "main".
   void newGame();
-  // The right arrow into scene "f1".
-  void toF1();
+  // Walks with the arrows from the scene shown to `scene` (each step waits for the entry and
+  // settles); it must end there. The left arrow shows only in "f1" and "f2", so from "f3" on a
+  // walk goes right only.
+  void to(const std::string& scene);
+  void walkTo(const std::string& scene) { to(scene); }
   // The app is killed at once (only what was saved on leaving stays), started again on the same
   // store, and the saved game continued from the menu.
   void relaunchAndContinue();

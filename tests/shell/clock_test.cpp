@@ -72,26 +72,28 @@ TEST(Clock, BreakScreenAtThe480thSecondThenCountdownRestarts) {
   g.toMenu();
   g.tap("play_btn");
   g.wait(1000);
-  g.tap("next_btn");  // the break timer starts here, at 480
-  g.wait(479000);
+  g.tap("next_btn");  // the break timer starts here, at the interval
+  g.wait((testsupport::kBreakSeconds - 1) * 1000);
   EXPECT_EQ(g.text("txt1"), "1");
   EXPECT_NE(g.clip("nMc")["label"], "adv");
   g.wait(1000);
   EXPECT_EQ(g.clip("nMc")["label"], "adv");
-  EXPECT_EQ(g.get("Ads.timeCnt"), 480.0);
+  EXPECT_EQ(g.get("Ads.timeCnt"), double(testsupport::kBreakSeconds));
   EXPECT_EQ(g.text("txt1"), "0");
   // While the break shows, neither clock counts.
   json t = g.get("Ads.timerunss");
   g.wait(3000);
   EXPECT_EQ(g.get("Ads.timerunss"), t);
-  EXPECT_EQ(g.get("Ads.timeCnt"), 480.0);
-  // The countdown clip ends the break (and asks for an interstitial); counting resumes at 480.
+  EXPECT_EQ(g.get("Ads.timeCnt"), double(testsupport::kBreakSeconds));
+  // The countdown clip ends the break (and asks for an interstitial); counting resumes at the interval.
   g.wait(2000);
   EXPECT_EQ(g.clip("nMc")["label"], "ends");
   g.wait(1000);
-  EXPECT_LT(g.get("Ads.timeCnt").get<double>(), 480.0);
+  EXPECT_LT(g.get("Ads.timeCnt").get<double>(), testsupport::kBreakSeconds);
   EXPECT_GT(g.get("Ads.timerunss").get<int>(), t.get<int>());
-  EXPECT_EQ(g.text("txt1"), g.get("Ads.timeCnt").get<double>() == 479.0 ? "479" : "478");
+  int left = static_cast<int>(g.get("Ads.timeCnt").get<double>());
+  EXPECT_GE(left, testsupport::kBreakSeconds - 2);
+  EXPECT_EQ(g.text("txt1"), std::to_string(left));
 }
 
 TEST(Clock, AfterTheFinalEscapeTheBreakTimerStaysOffButTheClockCounts) {

@@ -41,14 +41,14 @@ TEST_F(Ending, ShowsTheScoreAsPlainDigitsAndStopsEverything) {
   EXPECT_EQ(d->total_txt->text, "1234567");
   EXPECT_FALSE(l->sim->audio.musicPlaying());
   EXPECT_FALSE(d->gametimeStart);
-  EXPECT_EQ(d->timeCnt, 480);
+  EXPECT_EQ(d->timeCnt, testsupport::kBreakSeconds);
   EXPECT_EQ(d->tInt, 0);
   auto calls = l->sim->ads.takeCalls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "destroyBanner"), calls.end());
   int t = d->timerunss;
   l->advance(3000);
   EXPECT_EQ(d->timerunss, t);
-  EXPECT_EQ(d->timeCnt, 480);
+  EXPECT_EQ(d->timeCnt, testsupport::kBreakSeconds);
 }
 
 // A damaged store with a score and a play time at the very top of the integer range: the

@@ -67,10 +67,10 @@ TEST_F(BreakCountdown, FrozenWhileAwayAtFrame50) {
   EXPECT_FALSE(d->adStatus);
   l.advance(200);
   EXPECT_GT(ins->currentFrame(), 50);
-  // It runs to its end: the break is over and the countdown goes on from 480.
+  // It runs to its end: the break is over and the countdown goes on from the whole interval.
   for (int i = 0; i < 200 && d->nMc->currentLabel() == "adv"; ++i) l.stage->advanceFrame();
   EXPECT_EQ(d->nMc->currentLabel(), "ends");
-  EXPECT_EQ(d->timeCnt, 480);
+  EXPECT_EQ(d->timeCnt, testsupport::kBreakSeconds);
   l.advance(1000);
   EXPECT_EQ(d->timeCnt, 479);
 }

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "shell/shell_support.h"
+#include "inventory/Catalogue.h"
+#include "shell/Ads.h"
 #include "state/Fields.h"
 #include "state/MyVar.h"
 
@@ -27,13 +29,21 @@ json otherValue(const FieldDesc& f, const json& now) {
   return now;
 }
 
+// The game names the break interval and the item count once each; they are what the tests hold
+// the game to.
+TEST(Record, BreakIntervalAndItemCountAreTheGames) {
+  EXPECT_EQ(game::Ads::kBreakSeconds, testsupport::kBreakSeconds);
+  EXPECT_EQ(game::kItemCount, testsupport::kItemCount);
+  EXPECT_EQ(game::catalogue::kItemCount, testsupport::kItemCount);
+}
+
 TEST(Record, StartValues) {
   MyVar::reset_fun();
   const std::vector<std::pair<const char*, json>> table = {
       {"lastFrame", 0}, {"ZoomCount", ""}, {"bgf", 1}, {"TopCount", 0}, {"HitClip", false},
       {"array", json::array()},
       {"InwArr", json::array({"", 1, 12, 48, 23, 26, 29, 32, 41, 49, 52, 53, 9, 15})},
-      {"total", 61}, {"Ntotal", 21}, {"ObjArr", json::array()},
+      {"total", testsupport::kItemCount}, {"Ntotal", 21}, {"ObjArr", json::array()},
       {"MArr1", json::array({"", 1, 2, 3, 4, 5, 6})},
       {"MArr2", json::array({"", 1, 2, 3, 4, 5, 6, 7, 8, 9})},
       {"MArr3", json::array({"", 1, 2, 3, 4, 5, 6})},

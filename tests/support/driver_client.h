@@ -23,6 +23,12 @@
 
 namespace testsupport {
 
+// Facts of the game the tests hold it to: a break screen every 480 counted seconds of play, and
+// items 1 to 61. The game names them once too (Ads::kBreakSeconds, kItemCount in state/MyVar.h);
+// tests/shell/record_test.cpp checks that the two agree.
+constexpr int kBreakSeconds = 480;
+constexpr int kItemCount = 61;
+
 using nlohmann::json;
 
 // A new empty folder under the system's temp folder, removed with everything in it when the

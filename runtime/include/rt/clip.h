@@ -158,6 +158,17 @@ class Clip : public std::enable_shared_from_this<Clip> {
   };
   const std::vector<Requirement>& requirements() const { return requirements_; }
 
+  // Declares a label or a frame number the class shows or plays on this clip (gotoAndStop,
+  // gotoAndPlay, the outcomes of its spots). A jump to a label the symbol does not have does
+  // nothing at all, so the content check reads these and refuses a symbol that lacks one. Like
+  // require, they change nothing at run time.
+  void requireLabel(const std::string& label) { requiredLabels_.push_back(label); }
+  void requireFrame(int frame) { requiredFrames_.push_back(frame); }
+  const std::vector<std::string>& requiredLabels() const { return requiredLabels_; }
+  const std::vector<int>& requiredFrames() const { return requiredFrames_; }
+  // The frames that have a script (the content check refuses one outside the symbol's frames).
+  std::vector<int> scriptedFrames() const;
+
   // ---- display properties
   double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
   bool visible = true;
@@ -248,6 +259,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::map<int, std::function<void()>> scripts_;
   std::vector<Binding> bindings_;
   std::vector<Requirement> requirements_;
+  std::vector<std::string> requiredLabels_;
+  std::vector<int> requiredFrames_;
   struct Listener {
     TouchKind kind;
     std::string key;

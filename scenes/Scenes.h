@@ -1,0 +1,20 @@
+// Registration of the scene views' clip classes: one function per file that defines classes,
+// each naming its classes once (ESCAPE_CLIP, thumbnails); scenes/Registry.cpp calls them all.
+// The classes themselves live in their .cpp files.
+#pragma once
+#include "rt/clip.h"
+
+namespace game {
+
+void registerMainViews(rt::ClassRegistry& reg);       // scenes/main/Views.cpp
+void registerSequenceLock(rt::ClassRegistry& reg);    // scenes/main/SequenceLock.cpp
+void registerMainThumbnails(rt::ClassRegistry& reg);  // scenes/main/Thumbnails.cpp
+void registerF1Views(rt::ClassRegistry& reg);         // scenes/f1/Views.cpp
+void registerF1DialLock(rt::ClassRegistry& reg);      // scenes/f1/DialLock.cpp
+void registerF1Thumbnails(rt::ClassRegistry& reg);    // scenes/f1/Thumbnails.cpp
+void registerF6Gate(rt::ClassRegistry& reg);          // scenes/f6/Gate.cpp
+void registerF6Views(rt::ClassRegistry& reg);         // scenes/f6/Views.cpp
+void registerF6Safe(rt::ClassRegistry& reg);          // scenes/f6/Safe.cpp
+void registerF6Thumbnails(rt::ClassRegistry& reg);    // scenes/f6/Thumbnails.cpp
+
+}  // namespace game
