@@ -152,8 +152,8 @@ TEST_F(F6Scene, ABreakScreenDueDuringTheEscapeNeverComes) {
 }
 
 // A game saved on the way out and continued: saved while the handle turns, it reopens the gate's
-// view on its last frame, and closing it plays the escape; saved during the escape, it shows the
-// ending at once, with the score saved.
+// view on its last frame, and closing it plays the escape; saved during the escape or on the
+// ending screen, it shows the ending at once, with the score saved, and no break comes.
 struct SavedCase {
   const char* what;
   int afterMs;        // from the tap on the handle to the save
@@ -188,7 +188,8 @@ TEST_P(SavedOnTheWayOut, ContinuesToTheEndingScreen) {
 
 INSTANTIATE_TEST_SUITE_P(F6Scene, SavedOnTheWayOut,
                          ::testing::Values(SavedCase{"WhileTheHandleTurns", 300, false},
-                                           SavedCase{"DuringTheEscape", 1300, true}),
+                                           SavedCase{"DuringTheEscape", 1300, true},
+                                           SavedCase{"OnTheEndingScreen", 4000, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // ---------------------------------------------------------------- hotspot 9: the number safe
