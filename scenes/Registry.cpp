@@ -2,8 +2,6 @@
 // function per area or file, called here.
 #include "scenes/Scenes.h"
 #include "scenes/f3/Symbol7_147.h"
-#include "scenes/loose/LoosePickups.h"
-#include "scenes/panel/Pages.h"
 #include "shell/Registry.h"
 
 namespace game {
@@ -20,6 +18,8 @@ void registerSceneClasses(rt::ClassRegistry& reg) {
   registerF1Views(reg);
   registerF1DialLock(reg);
   registerF1Thumbnails(reg);
+  // scene "f2"
+  registerF2Views(reg);
   // scene "f6"
   registerF6Gate(reg);
   registerF6Views(reg);

@@ -6,12 +6,15 @@
 
 namespace game {
 
+void registerPanelPages(rt::ClassRegistry& reg);      // scenes/panel/Pages.cpp
+void registerLoosePickups(rt::ClassRegistry& reg);    // scenes/loose/LoosePickups.cpp
 void registerMainViews(rt::ClassRegistry& reg);       // scenes/main/Views.cpp
 void registerSequenceLock(rt::ClassRegistry& reg);    // scenes/main/SequenceLock.cpp
 void registerMainThumbnails(rt::ClassRegistry& reg);  // scenes/main/Thumbnails.cpp
 void registerF1Views(rt::ClassRegistry& reg);         // scenes/f1/Views.cpp
 void registerF1DialLock(rt::ClassRegistry& reg);      // scenes/f1/DialLock.cpp
 void registerF1Thumbnails(rt::ClassRegistry& reg);    // scenes/f1/Thumbnails.cpp
+void registerF2Views(rt::ClassRegistry& reg);         // scenes/f2/Views.cpp
 void registerF6Gate(rt::ClassRegistry& reg);          // scenes/f6/Gate.cpp
 void registerF6Views(rt::ClassRegistry& reg);         // scenes/f6/Views.cpp
 void registerF6Safe(rt::ClassRegistry& reg);          // scenes/f6/Safe.cpp

@@ -27,7 +27,8 @@ import os
 import re
 import sys
 
-from drawing import ROOT, ell, line, poly, rect, render, text, write_or_check
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenes"))
+from common import ROOT, line, oval, poly, rect, render, rrect, text, write_or_check  # noqa: E402
 
 CATALOGUE = os.path.join(ROOT, "inventory", "Catalogue.cpp")
 OUT = os.path.join(ROOT, "assets", "content", "inventory.json")
@@ -64,12 +65,12 @@ INK = "#2a1d12"
 
 
 def button(colour, ring="#d9d9d9"):
-    return [ell(0, 0, 52, 52, ring, INK, 3), ell(0, -4, 40, 40, colour, INK, 2), ell(-12, -18, 12, 8, "#ffffff", alpha=0.5)]
+    return [oval(0, 0, 52, 52, ring, INK, 3), oval(0, -4, 40, 40, colour, INK, 2), oval(-12, -18, 12, 8, "#ffffff", alpha=0.5)]
 
 
 def pot(body, rim, extra=()):
     return [poly([(-40, -30), (40, -30), (55, 10), (40, 55), (-40, 55), (-55, 10)], body, INK, 3),
-            rect(-46, -44, 92, 16, rim, INK, 2, r=6)] + list(extra)
+            rrect(-46, -44, 92, 16, 6, rim, INK, 2)] + list(extra)
 
 
 # ---------------------------------------------------------------- the 61 pictures
@@ -78,107 +79,107 @@ def pictures():
     p["stick"] = [poly([(-62, 40), (54, -50), (64, -38), (-50, 52)], "#9b6a3c", INK, 3),
                   line([(-20, 14), (-8, 4)], "#6e4725", 3), line([(20, -18), (30, -26)], "#6e4725", 3)]
     p["stone"] = [poly([(-58, 20), (-40, -30), (5, -48), (50, -25), (60, 20), (30, 48), (-30, 46)], "#8d8f93", INK, 3),
-                  ell(-10, -10, 14, 8, "#b4b6ba"), ell(24, 18, 8, 5, "#6f7175")]
-    p["glass"] = [ell(-14, -14, 44, 44, "#bfe6f5", INK, 6), ell(-26, -26, 12, 8, "#ffffff", alpha=0.7),
+                  oval(-10, -10, 14, 8, "#b4b6ba"), oval(24, 18, 8, 5, "#6f7175")]
+    p["glass"] = [oval(-14, -14, 44, 44, "#bfe6f5", INK, 6), oval(-26, -26, 12, 8, "#ffffff", alpha=0.7),
                   poly([(14, 18), (24, 10), (66, 56), (56, 66)], "#6b3f1f", INK, 3)]
-    p["rope"] = [ell(0, 0, 56, 56, None, "#c8a165", 12), ell(0, 0, 38, 38, None, "#b08a50", 10),
-                 ell(0, 0, 20, 20, None, "#c8a165", 8), line([(50, 20), (70, 60)], "#c8a165", 10)]
-    p["hammer"] = [rect(-10, -30, 20, 95, "#9b6a3c", INK, 3, r=4), rect(-50, -60, 100, 36, "#7d8288", INK, 3, r=6),
+    p["rope"] = [oval(0, 0, 56, 56, None, "#c8a165", 12), oval(0, 0, 38, 38, None, "#b08a50", 10),
+                 oval(0, 0, 20, 20, None, "#c8a165", 8), line([(50, 20), (70, 60)], "#c8a165", 10)]
+    p["hammer"] = [rrect(-10, -30, 20, 95, 4, "#9b6a3c", INK, 3), rrect(-50, -60, 100, 36, 6, "#7d8288", INK, 3),
                    rect(30, -60, 20, 36, "#5f646a", INK, 2)]
     p["bow"] = [line([(-30, -65), (10, -40), (25, 0), (10, 40), (-30, 65)], "#8a5a2b", 9),
                 line([(-30, -65), (-30, 65)], "#e6e0cf", 2)]
     p["arrow"] = [line([(-60, 45), (45, -35)], "#8a5a2b", 6), poly([(60, -48), (30, -40), (50, -20)], "#7d8288", INK, 2),
                   poly([(-60, 45), (-70, 30), (-55, 35)], "#c0392b"), poly([(-60, 45), (-45, 55), (-50, 40)], "#c0392b")]
     p["piece"] = [poly([(-40, -40), (-8, -40), (-8, -55), (12, -55), (12, -40), (40, -40), (40, 40), (-40, 40)],
-                       "#d98c3a", INK, 3), ell(0, 0, 10, 10, "#a85f1c")]
-    p["tile"] = [rect(-55, -55, 110, 110, "#c9b48a", INK, 3, r=6), poly([(-8, -55), (8, -55), (8, -40), (-8, -40)], "#1b1b1b"),
+                       "#d98c3a", INK, 3), oval(0, 0, 10, 10, "#a85f1c")]
+    p["tile"] = [rrect(-55, -55, 110, 110, 6, "#c9b48a", INK, 3), poly([(-8, -55), (8, -55), (8, -40), (-8, -40)], "#1b1b1b"),
                  line([(-55, 10), (-10, 0), (20, 30), (55, 20)], INK, 3)]
     p["sticks"] = [poly([(-55, 40), (40, -50), (50, -42), (-45, 48)], "#9b6a3c", INK, 2),
                    poly([(-30, 55), (55, -20), (62, -10), (-22, 62)], "#8a5a2b", INK, 2),
                    poly([(-62, 10), (20, -60), (28, -52), (-55, 18)], "#a9773f", INK, 2)]
-    p["crank"] = [line([(-50, 40), (-50, -20), (30, -20), (30, 30)], "#7d8288", 12), ell(-50, 44, 14, 14, "#c0392b", INK, 2),
-                  ell(30, 34, 10, 10, "#5f646a", INK, 2)]
-    p["pipe"] = [rect(-68, -14, 136, 28, "#8e9aa4", INK, 3, r=4), rect(-68, -20, 14, 40, "#6f7b85", INK, 2),
+    p["crank"] = [line([(-50, 40), (-50, -20), (30, -20), (30, 30)], "#7d8288", 12), oval(-50, 44, 14, 14, "#c0392b", INK, 2),
+                  oval(30, 34, 10, 10, "#5f646a", INK, 2)]
+    p["pipe"] = [rrect(-68, -14, 136, 28, 4, "#8e9aa4", INK, 3), rect(-68, -20, 14, 40, "#6f7b85", INK, 2),
                  rect(54, -20, 14, 40, "#6f7b85", INK, 2)]
-    p["shortpipe"] = [rect(-36, -14, 72, 28, "#8e9aa4", INK, 3, r=4), rect(-36, -20, 12, 40, "#6f7b85", INK, 2),
+    p["shortpipe"] = [rrect(-36, -14, 72, 28, 4, "#8e9aa4", INK, 3), rect(-36, -20, 12, 40, "#6f7b85", INK, 2),
                       rect(24, -20, 12, 40, "#6f7b85", INK, 2)]
     p["crowbar"] = [line([(-50, 60), (30, -40), (40, -55), (56, -50)], "#b03a2e", 10),
                     line([(-50, 60), (-62, 52)], "#b03a2e", 10)]
-    p["box"] = [rect(-55, -30, 110, 75, "#8a5a2b", INK, 3, r=4), rect(-58, -45, 116, 20, "#a9773f", INK, 3, r=4),
-                rect(-10, -10, 20, 26, "#d4a437", INK, 2), ell(0, 0, 4, 4, INK)]
-    p["pin"] = [line([(-50, 50), (40, -40)], "#c0c4c8", 5), ell(46, -46, 14, 14, "#e84393", INK, 2)]
-    p["ring"] = [ell(0, 10, 42, 42, None, "#d4a437", 10), poly([(-14, -40), (14, -40), (22, -54), (0, -68), (-22, -54)], "#7fd6f5", INK, 2)]
+    p["box"] = [rrect(-55, -30, 110, 75, 4, "#8a5a2b", INK, 3), rrect(-58, -45, 116, 20, 4, "#a9773f", INK, 3),
+                rect(-10, -10, 20, 26, "#d4a437", INK, 2), oval(0, 0, 4, 4, INK)]
+    p["pin"] = [line([(-50, 50), (40, -40)], "#c0c4c8", 5), oval(46, -46, 14, 14, "#e84393", INK, 2)]
+    p["ring"] = [oval(0, 10, 42, 42, None, "#d4a437", 10), poly([(-14, -40), (14, -40), (22, -54), (0, -68), (-22, -54)], "#7fd6f5", INK, 2)]
     p["nails"] = [line([(-40, -50), (-40, 50)], "#8e9aa4", 6), rect(-54, -58, 28, 8, "#6f7b85", INK, 1),
                   line([(0, -40), (0, 60)], "#8e9aa4", 6), rect(-14, -48, 28, 8, "#6f7b85", INK, 1),
                   line([(40, -55), (40, 45)], "#8e9aa4", 6), rect(26, -63, 28, 8, "#6f7b85", INK, 1)]
     p["ladder"] = [line([(-35, -68), (-35, 68)], "#9b6a3c", 8), line([(35, -68), (35, 68)], "#9b6a3c", 8)] + \
         [line([(-35, y), (35, y)], "#b58350", 6) for y in (-48, -16, 16, 48)]
-    p["honey"] = [pot("#e0a526", "#a06b14")[0], rect(-46, -44, 92, 16, "#f3efe2", INK, 2, r=6),
+    p["honey"] = [pot("#e0a526", "#a06b14")[0], rrect(-46, -44, 92, 16, 6, "#f3efe2", INK, 2),
                   text(-40, 0, 80, 30, "HONEY", 16, INK, bold=True)]
     p["redbutton"] = button("#d63a2f")
     p["bluebutton"] = button("#2f6fd6")
-    p["hook"] = [line([(0, -60), (0, 20), (-10, 45), (-35, 45), (-45, 25)], "#6f7b85", 9), ell(0, -62, 10, 10, None, "#6f7b85", 5)]
+    p["hook"] = [line([(0, -60), (0, 20), (-10, 45), (-35, 45), (-45, 25)], "#6f7b85", 9), oval(0, -62, 10, 10, None, "#6f7b85", 5)]
     p["grapnel"] = [line([(10, -20), (10, 20), (0, 45), (-25, 45), (-35, 25)], "#6f7b85", 9),
                     line([(10, -20), (-20, -40), (30, -55), (-40, -68)], "#c8a165", 6)]
-    p["key"] = [ell(-36, 0, 24, 24, None, "#d4a437", 9), line([(-12, 0), (64, 0)], "#d4a437", 9),
+    p["key"] = [oval(-36, 0, 24, 24, None, "#d4a437", 9), line([(-12, 0), (64, 0)], "#d4a437", 9),
                 line([(44, 0), (44, 20)], "#d4a437", 8), line([(58, 0), (58, 16)], "#d4a437", 8)]
     p["claypot"] = pot("#b5633a", "#8c4a2a", [line([(-40, 10), (40, 10)], "#8c4a2a", 3)])
-    p["oilpot"] = [ell(0, 18, 46, 40, "#6b8e23", INK, 3), rect(-16, -50, 32, 34, "#556b2f", INK, 3, r=4),
+    p["oilpot"] = [oval(0, 18, 46, 40, "#6b8e23", INK, 3), rrect(-16, -50, 32, 34, 4, "#556b2f", INK, 3),
                    poly([(16, -40), (48, -54), (46, -44), (16, -30)], "#556b2f", INK, 2)]
-    p["salt"] = [rect(-35, -40, 70, 95, "#f1f1f1", INK, 3, r=10), rect(-35, -58, 70, 22, "#9aa3ab", INK, 2, r=6),
-                 ell(-10, -48, 3, 3, INK), ell(10, -48, 3, 3, INK), text(-30, -5, 60, 30, "SALT", 15, INK, bold=True)]
+    p["salt"] = [rrect(-35, -40, 70, 95, 10, "#f1f1f1", INK, 3), rrect(-35, -58, 70, 22, 6, "#9aa3ab", INK, 2),
+                 oval(-10, -48, 3, 3, INK), oval(10, -48, 3, 3, INK), text(-30, -5, 60, 30, "SALT", 15, INK, bold=True)]
     p["bucket"] = [poly([(-50, -30), (50, -30), (38, 55), (-38, 55)], "#7b8b99", INK, 3),
                    line([(-48, -30), (-40, -70), (40, -70), (48, -30)], INK, 4), line([(-46, -5), (46, -5)], "#5d6b78", 3)]
-    p["pestle"] = [poly([(-20, -60), (20, -60), (30, 50), (-30, 50)], "#8d8f93", INK, 3), ell(0, 50, 30, 12, "#7a7c80", INK, 2)]
+    p["pestle"] = [poly([(-20, -60), (20, -60), (30, 50), (-30, 50)], "#8d8f93", INK, 3), oval(0, 50, 30, 12, "#7a7c80", INK, 2)]
     # A fluffy tuft (many small puffs, outlined once around the whole) soaked with oil: amber, not
     # the three smooth ovals of the eggs.
     puffs = [(-42, 8, 20), (-26, -12, 22), (-2, -22, 24), (24, -14, 22), (42, 6, 20), (24, 24, 20), (-4, 26, 22), (-28, 24, 20)]
-    p["cotton"] = [ell(x, y, r + 3, r + 3, INK) for x, y, r in puffs] + \
-        [ell(x, y, r, r, "#fbf7ea") for x, y, r in puffs] + [ell(0, 4, 34, 22, "#fbf7ea"),
+    p["cotton"] = [oval(x, y, r + 3, r + 3, INK) for x, y, r in puffs] + \
+        [oval(x, y, r, r, "#fbf7ea") for x, y, r in puffs] + [oval(0, 4, 34, 22, "#fbf7ea"),
          line([(-34, -4), (-22, -10), (-12, -2)], "#c9c0a8", 3), line([(-6, -22), (6, -28), (16, -20)], "#c9c0a8", 3),
          line([(-22, 22), (-10, 16), (0, 24)], "#c9c0a8", 3),
          poly([(10, 8), (30, -2), (46, 6), (38, 24), (20, 30), (8, 22)], "#e0a93a", alpha=0.6),
          poly([(34, 38), (28, 52), (34, 60), (40, 52)], "#e0a93a", INK, 2)]
-    p["mortar"] = [poly([(-62, -20), (62, -20), (40, 45), (-40, 45)], "#9a9da2", INK, 3), ell(0, -20, 62, 14, "#6f7175", INK, 2),
+    p["mortar"] = [poly([(-62, -20), (62, -20), (40, 45), (-40, 45)], "#9a9da2", INK, 3), oval(0, -20, 62, 14, "#6f7175", INK, 2),
                    rect(-30, 45, 60, 12, "#7a7c80", INK, 2)]
-    p["water"] = [rect(-28, -30, 56, 90, "#6ec6f0", INK, 3, r=14), rect(-14, -60, 28, 32, "#9fdcf7", INK, 2, r=4),
-                  rect(-16, -70, 32, 12, "#2f6fd6", INK, 2, r=3), rect(-20, 10, 40, 40, "#3d9ad1", alpha=0.6, r=10)]
+    p["water"] = [rrect(-28, -30, 56, 90, 14, "#6ec6f0", INK, 3), rrect(-14, -60, 28, 32, 4, "#9fdcf7", INK, 2),
+                  rrect(-16, -70, 32, 12, 3, "#2f6fd6", INK, 2), rrect(-20, 10, 40, 40, 10, "#3d9ad1", alpha=0.6)]
     p["neem"] = [line([(-55, 55), (50, -50)], "#5b8a2e", 4)] + \
-        [ell(x, y, 16, 7, "#4f9a32", INK, 1) for x, y in ((-30, 20), (-10, 0), (10, -20), (30, -38), (-20, 40), (0, 18), (22, -2))]
+        [oval(x, y, 16, 7, "#4f9a32", INK, 1) for x, y in ((-30, 20), (-10, 0), (10, -20), (30, -38), (-20, 40), (0, 18), (22, -2))]
     p["leaf"] = [poly([(-55, 55), (-40, -10), (0, -55), (55, -55), (40, 0), (0, 40)], "#3f9b3a", INK, 3),
                  line([(-55, 55), (40, -40)], "#2c6e28", 3)]
-    p["paste"] = [ell(0, 20, 58, 30, "#d9d4c5", INK, 3), ell(0, 6, 50, 16, "#58a83b", INK, 2), ell(-14, 2, 12, 5, "#8bd16a")]
-    p["potion"] = [ell(0, 22, 40, 38, "#37b24d", INK, 3), rect(-12, -48, 24, 36, "#a3e4b0", INK, 2, r=4),
-                   rect(-15, -62, 30, 14, "#8a5a2b", INK, 2, r=3), ell(-14, 12, 10, 14, "#ffffff", alpha=0.4)]
-    p["eggs"] = [ell(-26, 12, 24, 32, "#f6ecd9", INK, 3), ell(24, 18, 24, 32, "#efe0c2", INK, 3), ell(0, -18, 24, 32, "#fbf4e6", INK, 3)]
+    p["paste"] = [oval(0, 20, 58, 30, "#d9d4c5", INK, 3), oval(0, 6, 50, 16, "#58a83b", INK, 2), oval(-14, 2, 12, 5, "#8bd16a")]
+    p["potion"] = [oval(0, 22, 40, 38, "#37b24d", INK, 3), rrect(-12, -48, 24, 36, 4, "#a3e4b0", INK, 2),
+                   rrect(-15, -62, 30, 14, 3, "#8a5a2b", INK, 2), oval(-14, 12, 10, 14, "#ffffff", alpha=0.4)]
+    p["eggs"] = [oval(-26, 12, 24, 32, "#f6ecd9", INK, 3), oval(24, 18, 24, 32, "#efe0c2", INK, 3), oval(0, -18, 24, 32, "#fbf4e6", INK, 3)]
     p["star"] = [poly([(0, -64), (16, -20), (62, -20), (25, 8), (40, 54), (0, 26), (-40, 54), (-25, 8), (-62, -20), (-16, -20)],
                       "#f4c430", INK, 3)]
-    p["disc"] = [ell(0, 0, 56, 56, "#c9a227", INK, 3), ell(0, 0, 36, 36, None, "#8d6e14", 3), ell(0, 0, 8, 8, INK)]
+    p["disc"] = [oval(0, 0, 56, 56, "#c9a227", INK, 3), oval(0, 0, 36, 36, None, "#8d6e14", 3), oval(0, 0, 8, 8, INK)]
     p["note"] = [poly([(-50, -60), (40, -60), (50, -48), (50, 60), (-50, 60)], "#f3ead2", INK, 3)] + \
         [line([(-36, y), (36, y)], "#8c7a5a", 3) for y in (-36, -16, 4, 24, 44)]
-    p["icons"] = [rect(-62, -30, 36, 50, "#4a69bd", INK, 2, r=4), ell(-44, -8, 10, 10, "#f6e58d"),
-                  rect(-18, -40, 36, 50, "#b33939", INK, 2, r=4), poly([(0, -28), (10, -4), (-10, -4)], "#f6e58d"),
-                  rect(26, -30, 36, 50, "#218c74", INK, 2, r=4), rect(36, -14, 16, 16, "#f6e58d")]
+    p["icons"] = [rrect(-62, -30, 36, 50, 4, "#4a69bd", INK, 2), oval(-44, -8, 10, 10, "#f6e58d"),
+                  rrect(-18, -40, 36, 50, 4, "#b33939", INK, 2), poly([(0, -28), (10, -4), (-10, -4)], "#f6e58d"),
+                  rrect(26, -30, 36, 50, 4, "#218c74", INK, 2), rect(36, -14, 16, 16, "#f6e58d")]
     p["pieces"] = [poly([(-55, -10), (-15, -50), (5, -10)], "#e17055", INK, 3), poly([(0, 0), (50, -30), (55, 30)], "#00b894", INK, 3),
                    poly([(-50, 20), (-5, 10), (-20, 55)], "#0984e3", INK, 3)]
-    p["gear"] = [ell(0, 0, 50, 50, "#95a5a6", INK, 3)] + \
+    p["gear"] = [oval(0, 0, 50, 50, "#95a5a6", INK, 3)] + \
         [rect(x - 9, y - 9, 18, 18, "#95a5a6", INK, 2) for x, y in ((0, -56), (0, 56), (-56, 0), (56, 0), (40, 40), (-40, -40), (40, -40), (-40, 40))] + \
-        [ell(0, 0, 16, 16, "#4d5656", INK, 2)]
-    p["screwdriver"] = [rect(-16, -66, 32, 60, "#e1b12c", INK, 3, r=8), rect(-5, -6, 10, 60, "#bdc3c7", INK, 2),
+        [oval(0, 0, 16, 16, "#4d5656", INK, 2)]
+    p["screwdriver"] = [rrect(-16, -66, 32, 60, 8, "#e1b12c", INK, 3), rect(-5, -6, 10, 60, "#bdc3c7", INK, 2),
                         poly([(-5, 54), (5, 54), (0, 68)], "#7f8c8d", INK, 1)]
     p["spring"] = [line([(-30, -60), (30, -45), (-30, -30), (30, -15), (-30, 0), (30, 15), (-30, 30), (30, 45), (-30, 60)], "#7f8c8d", 7)]
-    p["lantern"] = [rect(-34, -40, 68, 84, "#f9e79f", INK, 3, r=8), ell(0, 2, 16, 22, "#f39c12"), rect(-40, 40, 80, 14, INK, r=3),
-                    rect(-40, -52, 80, 14, INK, r=3), line([(-20, -52), (0, -70), (20, -52)], INK, 4)]
-    p["buttonboard"] = [rect(-64, -40, 128, 80, "#6d4c41", INK, 3, r=8)] + \
-        [ell(x, 0, 16, 16, "#2d2d2d", "#bfa37c", 3) for x in (-38, 0, 38)]
-    p["hollowball"] = [ell(0, 0, 56, 56, "#e67e22", INK, 3), ell(0, 0, 20, 20, "#2d1b0e"), line([(-56, 0), (-20, 0)], INK, 2),
+    p["lantern"] = [rrect(-34, -40, 68, 84, 8, "#f9e79f", INK, 3), oval(0, 2, 16, 22, "#f39c12"), rrect(-40, 40, 80, 14, 3, INK),
+                    rrect(-40, -52, 80, 14, 3, INK), line([(-20, -52), (0, -70), (20, -52)], INK, 4)]
+    p["buttonboard"] = [rrect(-64, -40, 128, 80, 8, "#6d4c41", INK, 3)] + \
+        [oval(x, 0, 16, 16, "#2d2d2d", "#bfa37c", 3) for x in (-38, 0, 38)]
+    p["hollowball"] = [oval(0, 0, 56, 56, "#e67e22", INK, 3), oval(0, 0, 20, 20, "#2d1b0e"), line([(-56, 0), (-20, 0)], INK, 2),
                        line([(20, 0), (56, 0)], INK, 2)]
-    p["ball"] = [ell(0, 0, 34, 34, "#e74c3c", INK, 3), ell(-10, -12, 10, 7, "#ffffff", alpha=0.6)]
-    p["glue"] = [rect(-26, -30, 52, 86, "#ecf0f1", INK, 3, r=8), poly([(-10, -30), (10, -30), (4, -64), (-4, -64)], "#e67e22", INK, 2),
+    p["ball"] = [oval(0, 0, 34, 34, "#e74c3c", INK, 3), oval(-10, -12, 10, 7, "#ffffff", alpha=0.6)]
+    p["glue"] = [rrect(-26, -30, 52, 86, 8, "#ecf0f1", INK, 3), poly([(-10, -30), (10, -30), (4, -64), (-4, -64)], "#e67e22", INK, 2),
                  text(-24, 0, 48, 26, "GLUE", 13, INK, bold=True)]
     # The broken watch has no hand and no pin, and its glass is cracked; the mended one has both hands.
-    p["watch"] = [ell(0, 8, 52, 52, "#d4a437", INK, 3), ell(0, 8, 42, 42, "#fdfaf0", INK, 2), rect(-8, -58, 16, 14, "#d4a437", INK, 2),
-                  ell(0, -64, 10, 8, None, "#d4a437", 3)] + \
+    p["watch"] = [oval(0, 8, 52, 52, "#d4a437", INK, 3), oval(0, 8, 42, 42, "#fdfaf0", INK, 2), rect(-8, -58, 16, 14, "#d4a437", INK, 2),
+                  oval(0, -64, 10, 8, None, "#d4a437", 3)] + \
         [line([(0, y0), (0, y1)], INK, 3) for y0, y1 in ((-34, -26), (42, 50))] + \
         [line([(x0, 8), (x1, 8)], INK, 3) for x0, x1 in ((-34, -26), (26, 34))] + \
         [line([(-30, -14), (-8, 4), (-14, 18), (10, 38)], "#7d8288", 2), line([(-8, 4), (18, -6)], "#7d8288", 2)]
@@ -186,17 +187,17 @@ def pictures():
     p["photo"] = [rect(-60, -46, 120, 92, "#f5f0e1", INK, 3), rect(-50, -36, 100, 64, "#b59b6e", INK, 2),
                   poly([(-28, 28), (-28, -2), (0, -24), (28, -2), (28, 28)], "#8a6f48", INK, 2),
                   rect(-7, 8, 14, 20, "#5a4630"), rect(-22, 0, 10, 10, "#e8d9b0"), rect(12, 0, 10, 10, "#e8d9b0")]
-    p["board"] = [rect(-66, -30, 132, 60, "#c8975a", INK, 3, r=4), line([(-60, -10), (60, -12)], "#9e6f3a", 2),
-                  line([(-60, 12), (60, 10)], "#9e6f3a", 2), ell(-50, 0, 4, 4, INK), ell(50, 0, 4, 4, INK)]
-    p["lever"] = [rect(-40, 30, 80, 26, "#7f8c8d", INK, 3, r=6), line([(0, 36), (30, -50)], "#95a5a6", 10), ell(32, -56, 14, 14, "#c0392b", INK, 2)]
+    p["board"] = [rrect(-66, -30, 132, 60, 4, "#c8975a", INK, 3), line([(-60, -10), (60, -12)], "#9e6f3a", 2),
+                  line([(-60, 12), (60, 10)], "#9e6f3a", 2), oval(-50, 0, 4, 4, INK), oval(50, 0, 4, 4, INK)]
+    p["lever"] = [rrect(-40, 30, 80, 26, 6, "#7f8c8d", INK, 3), line([(0, 36), (30, -50)], "#95a5a6", 10), oval(32, -56, 14, 14, "#c0392b", INK, 2)]
     p["greenbutton"] = button("#2fb45a")
-    p["clockhand"] = [line([(-55, 40), (40, -30)], INK, 7), poly([(56, -42), (28, -36), (44, -16)], INK), ell(-55, 40, 8, 8, "#d4a437", INK, 2)]
-    p["tin"] = [rect(-40, -44, 80, 96, "#b2bec3", INK, 3, r=4), ell(0, -44, 40, 10, "#dfe6e9", INK, 2),
+    p["clockhand"] = [line([(-55, 40), (40, -30)], INK, 7), poly([(56, -42), (28, -36), (44, -16)], INK), oval(-55, 40, 8, 8, "#d4a437", INK, 2)]
+    p["tin"] = [rrect(-40, -44, 80, 96, 4, "#b2bec3", INK, 3), oval(0, -44, 40, 10, "#dfe6e9", INK, 2),
                 rect(-40, -10, 80, 30, "#d63031"), text(-40, -10, 80, 30, "TIN", 15, "#ffffff", bold=True)]
-    p["needle"] = [line([(-60, 60), (55, -55)], "#bdc3c7", 5), ell(50, -50, 8, 5, None, INK, 2), line([(52, -52), (70, -20), (40, 10)], "#c0392b", 2)]
+    p["needle"] = [line([(-60, 60), (55, -55)], "#bdc3c7", 5), oval(50, -50, 8, 5, None, INK, 2), line([(52, -52), (70, -20), (40, 10)], "#c0392b", 2)]
     p["mendedwatch"] = p["watch"][:8] + [line([(0, 8), (0, -24)], "#2e4a7a", 4), line([(0, 8), (22, 18)], "#2e4a7a", 4),
-                                         ell(0, 8, 5, 5, "#c0392b", INK, 1)]
-    p["scroll"] = [rect(-44, -50, 88, 100, "#f3e3b3", INK, 3), ell(-44, 0, 10, 52, "#d9b56b", INK, 2), ell(44, 0, 10, 52, "#d9b56b", INK, 2),
+                                         oval(0, 8, 5, 5, "#c0392b", INK, 1)]
+    p["scroll"] = [rect(-44, -50, 88, 100, "#f3e3b3", INK, 3), oval(-44, 0, 10, 52, "#d9b56b", INK, 2), oval(44, 0, 10, 52, "#d9b56b", INK, 2),
                    line([(-28, -20), (28, -20)], "#8c7a5a", 3), line([(-28, 0), (28, 0)], "#8c7a5a", 3), line([(-28, 20), (20, 20)], "#8c7a5a", 3)]
     return p
 
@@ -214,17 +215,17 @@ def symbols(items, defined_elsewhere):
                                                 "bold": True, "initial": ""}})
     for i, key, _ in items:
         sym = {"name": "item_" + key, "frames": 2, "hit": [-30, -30, 60, 60],
-               "art": [{"frames": [2, 2], "shapes": [rect(-31, -31, 62, 62, "#ffd86b", "#ffb400", 3, alpha=0.55, r=9)]}],
+               "art": [{"frames": [2, 2], "shapes": [rrect(-31, -31, 62, 62, 9, "#ffd86b", "#ffb400", 3, alpha=0.55)]}],
                "children": [{"name": "pic", "symbol": "pic_" + key, "scale": ITEM_SCALE, "frames": [1, 2], "mouse": False}]}
         if i in STACKED:
             sym["children"].append({"symbol": "CountBadge", "x": 16, "y": 18, "frames": [1, 2], "mouse": False})
             sym["children"].append({"name": "gtxt", "symbol": "ItemCount", "x": 1, "y": 8, "frames": [1, 2], "mouse": False})
         out.append(sym)
-    out.append({"name": "CountBadge", "art": [{"shapes": [ell(0, 0, 14, 11, "#c0392b", "#ffffff", 2)]}]})
+    out.append({"name": "CountBadge", "art": [{"shapes": [oval(0, 0, 14, 11, "#c0392b", "#ffffff", 2)]}]})
 
     out.append({"name": "SlotMarker", "frames": 2, "art": [
-        {"frames": [1, 1], "shapes": [rect(-32, -32, 64, 64, "#ffffff14", "#8a8f9c", 1, r=9)]},
-        {"frames": [2, 2], "shapes": [rect(-33, -33, 66, 66, "#ffd86b33", "#ffd86b", 3, r=10)]}]})
+        {"frames": [1, 1], "shapes": [rrect(-32, -32, 64, 64, 9, "#ffffff14", "#8a8f9c", 1)]},
+        {"frames": [2, 2], "shapes": [rrect(-33, -33, 66, 66, 10, "#ffd86b33", "#ffd86b", 3)]}]})
     children = [{"name": "nn%d" % n, "symbol": "SlotMarker", "x": FIRST_X, "y": FIRST_Y + PITCH * n, "mouse": False}
                 for n in range(SLOTS)]
     # Items never held wait off-screen; a pickup sets y and the re-layout brings them to a slot.
@@ -233,9 +234,9 @@ def symbols(items, defined_elsewhere):
     out.append({"name": "InvContent", "children": children})
 
     out.append({"name": "ScrollUpBtn", "hit": [-14, -22, 28, 44], "art": [{"shapes": [
-        rect(-12, -22, 24, 44, "#2b2f3b", "#d4a437", 2, r=8), poly([(-7, -4), (0, 8), (7, -4)], "#d4a437")]}]})
+        rrect(-12, -22, 24, 44, 8, "#2b2f3b", "#d4a437", 2), poly([(-7, -4), (0, 8), (7, -4)], "#d4a437")]}]})
     out.append({"name": "ScrollDownBtn", "hit": [-14, -22, 28, 44], "art": [{"shapes": [
-        rect(-12, -22, 24, 44, "#2b2f3b", "#d4a437", 2, r=8), poly([(-7, 4), (0, -8), (7, 4)], "#d4a437")]}]})
+        rrect(-12, -22, 24, 44, 8, "#2b2f3b", "#d4a437", 2), poly([(-7, 4), (0, -8), (7, 4)], "#d4a437")]}]})
     x, y, w, h = WINDOW
     out.append({"name": "Symbol407copy3_269", "mask": WINDOW,
                 "art": [{"shapes": [rect(x, y, w, h, "#0b0d12cc"), line([(76, y), (76, y + h)], "#5a5f6e", 1)]}],
@@ -246,7 +247,7 @@ def symbols(items, defined_elsewhere):
     # Caption: the shell places it at (100, 440), where the banner covers the screen during play;
     # it is drawn in the free strip at the top left of the screen instead.
     cx, cy = CAPTION_AT
-    art = [{"frames": [i, i], "shapes": [rect(8 - cx, 12 - cy, 290, 32, "#0b0d12cc", "#5a5f6e", 1, r=8),
+    art = [{"frames": [i, i], "shapes": [rrect(8 - cx, 12 - cy, 290, 32, 8, "#0b0d12cc", "#5a5f6e", 1),
                                           text(18 - cx, 12 - cy, 274, 32, caption, 16, "#f6e7a8", align="left", bold=True)]}
            for i, _, caption in items]
     out.append({"name": "ItemCaption", "frames": 62, "labels": {"end": 62}, "art": art})
@@ -254,7 +255,7 @@ def symbols(items, defined_elsewhere):
     out.append({"name": "FlyItem", "frames": 61, "children": [
         {"symbol": "pic_" + key, "frames": [i, i], "mouse": False} for i, key, _ in items]})
     out.append({"name": "FlyGlow", "art": [{"shapes": [
-        ell(0, 0, 120, 120, "#fff3b0", alpha=0.25), ell(0, 0, 95, 95, "#fff3b0", alpha=0.35), ell(0, 0, 70, 70, "#fffbe0", alpha=0.5)]}]})
+        oval(0, 0, 120, 120, "#fff3b0", alpha=0.25), oval(0, 0, 95, 95, "#fff3b0", alpha=0.35), oval(0, 0, 70, 70, "#fffbe0", alpha=0.5)]}]})
     out.append({"name": "PickMarker"})
 
     # The inspection panel: right of the bar, above the caption.
@@ -263,10 +264,10 @@ def symbols(items, defined_elsewhere):
     page_children.append({"name": "close_btn", "symbol": "fgdxgdfg_181", "frames": [2, 18], "x": px + pw - 30,
                           "y": py + 30, "button": True})
     out.append({"name": "InvPanel", "frames": 18, "art": [{"frames": [2, 18], "shapes": [
-        rect(px, py, pw, ph, "#000000", alpha=0.45, r=16),
-        rect(px + 6, py + 6, pw - 12, ph - 12, "#efe4c8", "#6b4a2b", 4, r=14)]}], "children": page_children})
+        rrect(px, py, pw, ph, 16, "#000000", alpha=0.45),
+        rrect(px + 6, py + 6, pw - 12, ph - 12, 14, "#efe4c8", "#6b4a2b", 4)]}], "children": page_children})
     out.append({"name": "fgdxgdfg_181", "hit": [-22, -22, 44, 44], "art": [{"shapes": [
-        ell(0, 0, 20, 20, "#b03a2e", "#ffffff", 3), line([(-8, -8), (8, 8)], "#ffffff", 4), line([(-8, 8), (8, -8)], "#ffffff", 4)]}]})
+        oval(0, 0, 20, 20, "#b03a2e", "#ffffff", 3), line([(-8, -8), (8, 8)], "#ffffff", 4), line([(-8, 8), (8, -8)], "#ffffff", 4)]}]})
     for f, cls in sorted(PAGES.items()):
         if cls not in defined_elsewhere:
             out.append({"name": cls})

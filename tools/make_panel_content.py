@@ -15,10 +15,12 @@ scripts (scenes/panel/Pages.cpp, scenes/loose/LoosePickups.cpp, scenes/f3/Symbol
 Usage: tools/make_panel_content.py [--check]
   --check   only compare: exit 1 when a file on disk differs from what would be written
 """
+import json
 import os
 import sys
 
-from drawing import ROOT, ell, line, poly, rect, render, text, write_or_check
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenes"))
+from common import ROOT, content_text, line, oval, poly, rect, render, rrect, text, write_or_check  # noqa: E402
 
 PANEL_OUT = os.path.join(ROOT, "assets", "content", "panel.json")
 LOOSE_OUT = os.path.join(ROOT, "assets", "content", "loose.json")
@@ -86,7 +88,7 @@ def hint(t):
 
 
 def halo(cx, cy, r=78):
-    return [ell(cx, cy, r, r, HALO, alpha=0.55), ell(cx, cy, r - 18, r - 18, "#fffbe6", alpha=0.6)]
+    return [oval(cx, cy, r, r, HALO, alpha=0.55), oval(cx, cy, r - 18, r - 18, "#fffbe6", alpha=0.6)]
 
 
 # ---------------------------------------------------------------- spots
@@ -96,8 +98,8 @@ def spot_symbol(name, ghost=None, ghost_scale=0.36, r=36):
     if ghost:
         children.append(put(pic(ghost), scale=ghost_scale, alpha=0.3, mouse=False))
     return {"name": name, "hit": [-r - 4, -r - 4, 2 * r + 8, 2 * r + 8], "art": [art(1,
-            ell(0, 0, r, r, "#fff6d8", alpha=0.55), ell(0, 0, r, r, None, SPOT, 3),
-            ell(0, 0, r - 7, r - 7, None, SPOT, 1, alpha=0.6))], "children": children}
+            oval(0, 0, r, r, "#fff6d8", alpha=0.55), oval(0, 0, r, r, None, SPOT, 3),
+            oval(0, 0, r - 7, r - 7, None, SPOT, 1, alpha=0.6))], "children": children}
 
 
 def result_symbol(name, result_key, caption, scale=0.9):
@@ -139,14 +141,14 @@ RUNGS = [196 + 66 * i for i in range(6)]
 
 
 def rails(second=True, alpha=None):
-    shapes = [rect(RAIL_X0, RAIL_TOP - 9, RAIL_X1 - RAIL_X0, 18, "#8e9aa4", INK, 3, alpha=alpha, r=5)]
+    shapes = [rrect(RAIL_X0, RAIL_TOP - 9, RAIL_X1 - RAIL_X0, 18, 5, "#8e9aa4", INK, 3, alpha=alpha)]
     if second:
-        shapes.append(rect(RAIL_X0, RAIL_BOTTOM - 9, RAIL_X1 - RAIL_X0, 18, "#8e9aa4", INK, 3, alpha=alpha, r=5))
+        shapes.append(rrect(RAIL_X0, RAIL_BOTTOM - 9, RAIL_X1 - RAIL_X0, 18, 5, "#8e9aa4", INK, 3, alpha=alpha))
     return shapes
 
 
 def rung(x, alpha=None):
-    return rect(x - 7, RAIL_TOP + 9, 14, RAIL_BOTTOM - RAIL_TOP - 18, "#9b6a3c", INK, 2, alpha=alpha, r=3)
+    return rrect(x - 7, RAIL_TOP + 9, 14, RAIL_BOTTOM - RAIL_TOP - 18, 3, "#9b6a3c", INK, 2, alpha=alpha)
 
 
 def nail_positions():
@@ -165,19 +167,19 @@ def page_item12():
             result_symbol("Page12_pt1", "ladder", "Ladder", 1.0),
             # Collection spots: the space between the rails takes a tap with the item selected.
             {"name": "Page12_mc2", "art": [art(1,
-                rect(RAIL_X0 + 10, RAIL_TOP + 12, RAIL_X1 - RAIL_X0 - 20, RAIL_BOTTOM - RAIL_TOP - 24,
-                     "#ffffff", SPOT, 2, alpha=0.12, r=8))]},
+                rrect(RAIL_X0 + 10, RAIL_TOP + 12, RAIL_X1 - RAIL_X0 - 20, RAIL_BOTTOM - RAIL_TOP - 24, 8,
+                     "#ffffff", SPOT, 2, alpha=0.12))]},
             {"name": "Page12_mc3", "art": [art(1,
-                rect(RAIL_X0 - 6, RAIL_TOP - 22, RAIL_X1 - RAIL_X0 + 12, RAIL_BOTTOM - RAIL_TOP + 44,
-                     "#ffffff", SPOT, 2, alpha=0.12, r=10))]},
+                rrect(RAIL_X0 - 6, RAIL_TOP - 22, RAIL_X1 - RAIL_X0 + 12, RAIL_BOTTOM - RAIL_TOP + 44, 10,
+                     "#ffffff", SPOT, 2, alpha=0.12))]},
             # Slot clips: frame 1 empty, frame 2 filled.
             {"name": "Symbol117_196", "frames": 2, "art": [
-                art(1, rect(-7, 0, 14, RAIL_BOTTOM - RAIL_TOP - 18, None, "#9b6a3c", 2, alpha=0.5, r=3)),
-                art(2, rect(-7, 0, 14, RAIL_BOTTOM - RAIL_TOP - 18, "#9b6a3c", INK, 2, r=3),
+                art(1, rrect(-7, 0, 14, RAIL_BOTTOM - RAIL_TOP - 18, 3, None, "#9b6a3c", 2, alpha=0.5)),
+                art(2, rrect(-7, 0, 14, RAIL_BOTTOM - RAIL_TOP - 18, 3, "#9b6a3c", INK, 2),
                     line([(-3, 30), (3, 40)], "#6e4725", 2), line([(-2, 80), (3, 92)], "#6e4725", 2))]},
             {"name": "Symbol176_220", "frames": 2, "art": [
-                art(1, ell(0, 0, 7, 7, None, "#5f646a", 2, alpha=0.6)),
-                art(2, ell(0, 0, 8, 8, "#b7c0c7", INK, 2), ell(-2, -2, 3, 3, "#ffffff", alpha=0.7))]}]
+                art(1, oval(0, 0, 7, 7, None, "#5f646a", 2, alpha=0.6)),
+                art(2, oval(0, 0, 8, 8, "#b7c0c7", INK, 2), oval(-2, -2, 3, 3, "#ffffff", alpha=0.7))]}]
     children = [
         put("Page12_mc1", "mc1", 1, x=360, y=RAIL_BOTTOM),
     ]
@@ -205,7 +207,7 @@ def page_item12():
                     art(2, rails(), hint("Rungs: six sticks, one at a time.")),
                     art([3, 40], rails(), [rung(x) for x in RUNGS]),
                     art(3, hint("Twelve nails to hold the rungs.")),
-                    art([4, 40], [ell(x, y, 8, 8, "#b7c0c7", INK, 2) for x, y in nail_positions()]),
+                    art([4, 40], [oval(x, y, 8, 8, "#b7c0c7", INK, 2) for x, y in nail_positions()]),
                     art(4, hint("Now knock the nails in.")),
                     art(41, rails(alpha=0.2))],
             "children": children}
@@ -220,29 +222,29 @@ def page_item48():
     syms = []
     for s, (c, _) in colours.items():
         syms.append({"name": "Page48_" + s, "frames": 2, "art": [
-            art(1, ell(0, 0, 26, 26, "#1b1b1b", INK, 3), ell(0, 0, 26, 26, None, c, 2, alpha=0.7)),
-            art(2, ell(0, 0, 26, 26, "#d9d9d9", INK, 3), ell(0, -3, 20, 20, c, INK, 2),
-                ell(-6, -10, 6, 4, "#ffffff", alpha=0.5))]})
-    syms.append({"name": "Page48_mc2", "art": [art(1, rect(244, 226, 312, 84, "#ffffff", SPOT, 2, alpha=0.14, r=12))]})
-    screen = rect(290, 132, 220, 62, "#10261a", INK, 3, r=8)
+            art(1, oval(0, 0, 26, 26, "#1b1b1b", INK, 3), oval(0, 0, 26, 26, None, c, 2, alpha=0.7)),
+            art(2, oval(0, 0, 26, 26, "#d9d9d9", INK, 3), oval(0, -3, 20, 20, c, INK, 2),
+                oval(-6, -10, 6, 4, "#ffffff", alpha=0.5))]})
+    syms.append({"name": "Page48_mc2", "art": [art(1, rrect(244, 226, 312, 84, 12, "#ffffff", SPOT, 2, alpha=0.14))]})
+    screen = rrect(290, 132, 220, 62, 8, "#10261a", INK, 3)
     # The slots live on frame 1; from frame 2 on, when all three are in, the board shows them in
     # place whether it lit up just now or at an earlier opening.
     children = [put("Page48_" + s, s, 1, x=xs[s], y=268, mouse=False) for s in ("s1", "s2", "s3")]
     children.append(put("Page48_mc2", "mc2", 1))
     full = []
     for s, (c, _) in colours.items():
-        full += [ell(xs[s], 268, 26, 26, "#d9d9d9", INK, 3), ell(xs[s], 265, 20, 20, c, INK, 2),
-                 ell(xs[s] - 6, 258, 6, 4, "#ffffff", alpha=0.5)]
+        full += [oval(xs[s], 268, 26, 26, "#d9d9d9", INK, 3), oval(xs[s], 265, 20, 20, c, INK, 2),
+                 oval(xs[s] - 6, 258, 6, 4, "#ffffff", alpha=0.5)]
     syms.append({"name": "Page48_full", "art": [art(1, full)]})
     children.append(put("Page48_full", frames=[2, 5], mouse=False))
     page = {"name": "wqSymbol25_224", "frames": 5, "labels": {"end": 5},
-            "art": [art([1, 5], title("Button board"), rect(236, 116, 328, 210, "#9b6a3c", INK, 4, r=14),
-                        rect(248, 128, 304, 186, "#8a5a2b", None, r=10), screen),
+            "art": [art([1, 5], title("Button board"), rrect(236, 116, 328, 210, 14, "#9b6a3c", INK, 4),
+                        rrect(248, 128, 304, 186, 10, "#8a5a2b", None), screen),
                     art(1, text(290, 132, 220, 62, "- -  - -", 30, "#2f5f3f", bold=True),
                         hint("Three buttons are missing: blue, green and red.")),
-                    art(2, rect(294, 136, 212, 54, "#7dff9a", alpha=0.5, r=6)),
-                    art(3, rect(294, 136, 212, 54, "#7dff9a", alpha=0.2, r=6)),
-                    art(4, rect(294, 136, 212, 54, "#7dff9a", alpha=0.7, r=6)),
+                    art(2, rrect(294, 136, 212, 54, 6, "#7dff9a", alpha=0.5)),
+                    art(3, rrect(294, 136, 212, 54, 6, "#7dff9a", alpha=0.2)),
+                    art(4, rrect(294, 136, 212, 54, 6, "#7dff9a", alpha=0.7)),
                     art(5, text(290, 132, 220, 62, "2  6  ?  ?", 30, "#7dff9a", bold=True),
                         hint("The first two numbers of a code."))],
             "children": children}
@@ -268,9 +270,9 @@ def page_item23():
 
 def page_item26():
     """wqSymbol27_234: a tap lifts the lid (frame 1), the salt inside ("s1" 2)."""
-    lid = [ell(0, 0, 62, 16, "#b5653a", INK, 3), ell(0, -16, 14, 9, "#8a4a2a", INK, 2)]
+    lid = [oval(0, 0, 62, 16, "#b5653a", INK, 3), oval(0, -16, 14, 9, "#8a4a2a", INK, 2)]
     syms = [{"name": "Page26_mc", "hit": [-70, -34, 140, 56], "art": [art(1,
-                ell(0, -6, 76, 34, "#fff6d8", alpha=0.5), ell(0, -6, 76, 34, None, SPOT, 3), lid)]},
+                oval(0, -6, 76, 34, "#fff6d8", alpha=0.5), oval(0, -6, 76, 34, None, SPOT, 3), lid)]},
             result_symbol("Page26_pt1", "salt", "Salt", 0.75)]
     page = {"name": "wqSymbol27_234", "frames": 2, "labels": {"s1": 2},
             "art": [art([1, 2], title("Clay pot")), art(1, hint("Perhaps the lid just lifts off.")),
@@ -307,15 +309,15 @@ def page_item32():
     syms = [spot_symbol("Page32_mc", "salt"), spot_symbol("Page32_mc1", "neem"),
             spot_symbol("Page32_mc2", "leaf"), spot_symbol("Page32_mc4", "pestle"),
             result_symbol("Page32_pt1", "paste", "Green paste", 0.9)]
-    salt = [ell(mouth[0] - 20 + 9 * i, mouth[1] + 6 + (i % 2) * 4, 4, 3, "#ffffff", INK, 1) for i in range(5)]
-    neem = [ell(mouth[0] - 26, mouth[1] + 2, 12, 6, "#3d8b37", INK, 1), ell(mouth[0] + 24, mouth[1] + 4, 12, 6, "#3d8b37", INK, 1)]
-    leaf = [ell(mouth[0], mouth[1] - 2, 26, 9, "#5cb85c", INK, 1)]
+    salt = [oval(mouth[0] - 20 + 9 * i, mouth[1] + 6 + (i % 2) * 4, 4, 3, "#ffffff", INK, 1) for i in range(5)]
+    neem = [oval(mouth[0] - 26, mouth[1] + 2, 12, 6, "#3d8b37", INK, 1), oval(mouth[0] + 24, mouth[1] + 4, 12, 6, "#3d8b37", INK, 1)]
+    leaf = [oval(mouth[0], mouth[1] - 2, 26, 9, "#5cb85c", INK, 1)]
     page = {"name": "wqSymbol33_241", "frames": 11, "labels": {"s1": 4, "s2": 5, "s3": 6, "s4": 7, "end": 11},
             "art": [art([1, 11], title("Mortar")),
                     art(1, hint("Salt first.")), art(4, hint("Now the neem leaves.")),
                     art(5, hint("Then the broad leaf.")), art(6, hint("And grind it all.")),
                     art([4, 10], salt), art([5, 10], neem), art([6, 10], leaf),
-                    art([8, 10], ell(mouth[0], mouth[1] + 4, 36, 10, "#2f7d32", alpha=0.7))],
+                    art([8, 10], oval(mouth[0], mouth[1] + 4, 36, 10, "#2f7d32", alpha=0.7))],
             "children": [
                 put(pic("mortar"), frames=[1, 10], x=400, y=265, scale=1.5, mouse=False),
                 put(pic("salt"), frames=[2, 3], x=mouth[0], y=mouth[1] - 40, scale=0.4, mouse=False,
@@ -337,16 +339,16 @@ def page_item41():
     """wqSymbol31_244, a clue: a tap unfolds the note (2-3); it shows the order of the seven
     tiles ("end" 4)."""
     syms = [{"name": "Page41_mc", "hit": [-90, -70, 180, 140], "art": [art(1,
-                ell(0, 0, 92, 72, "#fff6d8", alpha=0.4), ell(0, 0, 92, 72, None, SPOT, 3))],
+                oval(0, 0, 92, 72, "#fff6d8", alpha=0.4), oval(0, 0, 92, 72, None, SPOT, 3))],
              "children": [put(pic("note"), scale=1.0, mouse=False)]}]
     tiles = []
     for i in range(7):
         x = 198 + 60 * i
-        tiles += [rect(x, 200, 50, 50, "#d9c7a0", INK, 2, r=4),
+        tiles += [rrect(x, 200, 50, 50, 4, "#d9c7a0", INK, 2),
                   text(x, 200, 50, 50, str(i + 1), 24, INK, bold=True)]
     page = {"name": "wqSymbol31_244", "frames": 4, "labels": {"end": 4},
             "art": [art([1, 4], title("Folded note")), art(1, hint("Unfold it.")),
-                    art(4, rect(184, 120, 432, 220, "#fbf6e8", PAPER_INK, 2, r=6),
+                    art(4, rrect(184, 120, 432, 220, 6, "#fbf6e8", PAPER_INK, 2),
                         text(184, 130, 432, 40, "The pictures, in this order:", 18, PAPER_INK),
                         tiles, text(184, 270, 432, 40, "(tile 7 is the one that moves)", 15, "#7a5a3a"))],
             "children": [
@@ -354,7 +356,7 @@ def page_item41():
                 {"symbol": "Page41_unfold", "frames": [2, 3], "x": 400, "y": 230, "mouse": False,
                  "keys": [key(2, scaleX=0.3), key(3, scaleX=0.8)]},
             ]}
-    syms.append({"name": "Page41_unfold", "art": [art(1, rect(-216, -110, 432, 220, "#fbf6e8", PAPER_INK, 2, r=6))]})
+    syms.append({"name": "Page41_unfold", "art": [art(1, rrect(-216, -110, 432, 220, 6, "#fbf6e8", PAPER_INK, 2))]})
     return [page] + syms
 
 
@@ -384,8 +386,8 @@ def page_item52():
     the mended watch ("end" 6)."""
     c = (390, 240)
     r = 100
-    face = [ell(c[0], c[1], r + 12, r + 12, "#c9a227", INK, 4), ell(c[0], c[1], r, r, "#fbf6e8", INK, 2),
-            rect(c[0] - 10, c[1] - r - 30, 20, 20, "#c9a227", INK, 2, r=4)]
+    face = [oval(c[0], c[1], r + 12, r + 12, "#c9a227", INK, 4), oval(c[0], c[1], r, r, "#fbf6e8", INK, 2),
+            rrect(c[0] - 10, c[1] - r - 30, 20, 20, 4, "#c9a227", INK, 2)]
     for i in range(12):
         import math
         a = math.radians(30 * i)
@@ -403,7 +405,7 @@ def page_item52():
     page = {"name": "wqSymbol24_249", "frames": 6, "labels": {"s1": 2, "end": 6},
             "art": [art([1, 6], title("Pocket watch")), art([1, 5], face),
                     art(1, hint("It has lost its hand, and the needle it turned on.")),
-                    art([2, 5], pin, ell(c[0], c[1], 6, 6, INK)),
+                    art([2, 5], pin, oval(c[0], c[1], 6, 6, INK)),
                     art(3, hand(90)), art(4, hand(180)), art(5, hand(270)),
                     art(6, [dict(s, alpha=0.2) for s in face])],
             "children": [
@@ -417,7 +419,7 @@ def page_item52():
 def page_item53():
     """wqSymbol23_252, a clue: the old photo; seeing it is enough."""
     x0, y0 = 250, 112
-    photo = [rect(x0, y0, 300, 240, "#f4ecd8", INK, 3, r=4), rect(x0 + 16, y0 + 16, 268, 170, "#b59b6e", INK, 2),
+    photo = [rrect(x0, y0, 300, 240, 4, "#f4ecd8", INK, 3), rect(x0 + 16, y0 + 16, 268, 170, "#b59b6e", INK, 2),
              poly([(x0 + 70, y0 + 186), (x0 + 70, y0 + 110), (x0 + 150, y0 + 60), (x0 + 230, y0 + 110),
                    (x0 + 230, y0 + 186)], "#8a6f48", INK, 2),
              rect(x0 + 130, y0 + 130, 40, 56, "#5a4630", INK, 2),
@@ -469,29 +471,65 @@ def panel_symbols():
 
 
 # ================================================================ the loose pickups
-# class, spot, picture, scale, scene manager, x, y (in the scene)
+# class, spot, picture, scale, scene manager, instance name and x, y in the scene. The table is
+# what places them: place_loose() writes each row into its scene's file as a child of the manager.
 LOOSE = [
-    ("Symbol63_126", "pt1", "stick", 0.36, "Symbol9_91", 262, 398),
-    ("ku_740", "pt1", "sticks", 0.34, "Symbol9_91", 706, 396),
-    ("Symbol149_129", "pt1", "nails", 0.3, "Symbol15_560", 512, 402),
-    ("Symbol89_854", "pt1", "tile", 0.3, "Symbol21_618", 300, 392),
-    ("Symbol99_743", "pt2", "sticks", 0.34, "Symbol21_618", 680, 394),
-    ("Symbol304_911", "pt1", "screwdriver", 0.34, "Symbol28_678", 420, 214),
-    ("Symbol150_132", "pt2", "nails", 0.3, "Symbol28_678", 676, 402),
-    ("Symbol105_857", "pt1", "crank", 0.34, "Symbol38_753", 190, 398),
-    ("Symbol151_134", "pt3", "nails", 0.3, "Symbol38_753", 684, 402),
-    ("Symbol102_746", "pt3", "sticks", 0.34, "Symbol48_817", 430, 398),
-    ("Symbol152_136", "pt4", "nails", 0.3, "Symbol48_817", 716, 402),
-    ("Symbol153_138", "pt5", "nails", 0.3, "Symbol52_862", 452, 402),
+    ("Symbol63_126", "pt1", "stick", 0.36, "Symbol9_91", "stick", 262, 398),
+    ("ku_740", "pt1", "sticks", 0.34, "Symbol9_91", "sti4", 706, 396),
+    ("Symbol149_129", "pt1", "nails", 0.3, "Symbol15_560", "ani8", 512, 402),
+    ("Symbol89_854", "pt1", "tile", 0.3, "Symbol21_618", "piece2", 300, 392),
+    ("Symbol99_743", "pt2", "sticks", 0.34, "Symbol21_618", "sti5", 680, 394),
+    ("Symbol304_911", "pt1", "screwdriver", 0.34, "Symbol28_678", "tool", 420, 214),
+    ("Symbol150_132", "pt2", "nails", 0.3, "Symbol28_678", "ani9", 676, 402),
+    ("Symbol105_857", "pt1", "crank", 0.34, "Symbol38_753", "rumbam", 190, 398),
+    ("Symbol151_134", "pt3", "nails", 0.3, "Symbol38_753", "ani10", 684, 402),
+    ("Symbol102_746", "pt3", "sticks", 0.34, "Symbol48_817", "sti6", 430, 398),
+    ("Symbol152_136", "pt4", "nails", 0.3, "Symbol48_817", "ani11", 716, 402),
+    ("Symbol153_138", "pt5", "nails", 0.3, "Symbol52_862", "ani12", 452, 402),
 ]
+# The file of each scene's manager.
+SCENE_FILES = {"Symbol9_91": "main", "Symbol15_560": "f1", "Symbol21_618": "f2", "Symbol28_678": "f3",
+               "Symbol38_753": "f4", "Symbol48_817": "f5", "Symbol52_862": "f6"}
+
+
+def place_loose(check):
+    """Puts each loose pickup into its scene at the table's place: a child of the scene's manager
+    (above the room's looks, below the hotspots; where they already stand, they keep their place
+    in the stacking order). A file whose placements already are the table's is left as it is.
+    With check, only says which scene differs and returns 1 then."""
+    status = 0
+    classes = {row[0] for row in LOOSE}
+    for manager, scene in SCENE_FILES.items():
+        path = os.path.join(ROOT, "assets", "content", "scenes", scene + ".json")
+        doc = json.load(open(path))
+        owner = next(s for s in doc["symbols"] if s["name"] == manager)
+        kids = owner.get("children", [])
+        have = [c for c in kids if c.get("symbol") in classes]
+        want = [{"name": name, "symbol": cls, "x": x, "y": y}
+                for cls, _, _, _, m, name, x, y in LOOSE if m == manager]
+        if have == want:
+            continue
+        if check:
+            print("the loose pickups of %s are not where tools/make_panel_content.py places them"
+                  % os.path.relpath(path, ROOT))
+            status = 1
+            continue
+        at = next((i for i, c in enumerate(kids) if c.get("symbol") in classes),
+                  next((i for i, c in enumerate(kids) if c.get("name", "").startswith("d")), len(kids)))
+        kids = [c for c in kids if c.get("symbol") not in classes]
+        at -= sum(1 for c in owner.get("children", [])[:at] if c.get("symbol") in classes)
+        owner["children"] = kids[:at] + want + kids[at:]
+        with open(path, "w") as f:
+            f.write(content_text(doc))
+    return status
 
 
 def loose_symbols():
     out = []
-    for cls, spot, key_name, scale, _, _, _ in LOOSE:
+    for cls, spot, key_name, scale, _, _, _, _ in LOOSE:
         spot_sym = "Loose_" + cls
         out.append({"name": spot_sym, "hit": [-30, -26, 60, 52], "art": [art(1,
-                    ell(0, 2, 34, 26, "#fff3b0", alpha=0.08), ell(0, 16, 28, 7, "#000000", alpha=0.35))],
+                    oval(0, 2, 34, 26, "#fff3b0", alpha=0.08), oval(0, 16, 28, 7, "#000000", alpha=0.35))],
                     "children": [put(pic(key_name), scale=scale, mouse=False)]})
         out.append({"name": cls, "children": [put(spot_sym, spot, button=True)]})
     return out
@@ -514,15 +552,15 @@ def three_step_symbols():
 
     sx, sy = STAND
     tx, ty = TARGET
-    stand = [rect(sx - 8, sy, 16, 110, "#6e4725", INK, 2), rect(sx - 50, sy + 104, 100, 14, "#6e4725", INK, 2, r=4),
+    stand = [rect(sx - 8, sy, 16, 110, "#6e4725", INK, 2), rrect(sx - 50, sy + 104, 100, 14, 4, "#6e4725", INK, 2),
              line([(sx - 26, sy - 30), (sx, sy + 4), (sx + 26, sy - 30)], "#6e4725", 8)]
     target = [line([(tx, 92), (tx, ty - 62)], "#c8a165", 4),
-              ell(tx, ty, 62, 62, "#f4ecd8", INK, 3), ell(tx, ty, 44, 44, "#c0392b", INK, 2),
-              ell(tx, ty, 26, 26, "#f4ecd8", INK, 2), ell(tx, ty, 10, 10, "#c0392b", INK, 2)]
+              oval(tx, ty, 62, 62, "#f4ecd8", INK, 3), oval(tx, ty, 44, 44, "#c0392b", INK, 2),
+              oval(tx, ty, 26, 26, "#f4ecd8", INK, 2), oval(tx, ty, 10, 10, "#c0392b", INK, 2)]
     bow = put(pic("bow"), frames=[2, 11], x=sx + 6, y=sy - 22, scale=0.62, mouse=False)
     syms = [spot_symbol("View7_mc", "bow", 0.36, 40), spot_symbol("View7_mc1", "arrow", 0.36, 40),
             {"name": "View7_mc2", "hit": [-70, -60, 140, 120], "art": [art(1,
-                ell(0, 0, 70, 56, "#fff6d8", alpha=0.12), ell(0, 0, 70, 56, None, SPOT, 3))]},
+                oval(0, 0, 70, 56, "#fff6d8", alpha=0.12), oval(0, 0, 70, 56, None, SPOT, 3))]},
             {"name": "View7_arrow", "children": [put(pic("arrow"), scale=0.5, mouse=False)]}]
     arrow_keys = [key(3, x=sx + 10, y=sy - 24), key(4, x=sx + 10, y=sy - 24),
                   key(8, x=tx - 30, y=ty - 4), key(11, x=tx - 30, y=ty - 4)]
@@ -550,12 +588,12 @@ def three_step_symbols():
     # The companion in the room, where hotspot 7 stands (374..446 x 378..450): a small target on a
     # post. Once open1 is set the arrow sits in it (`hit`) and the target rocks on its cord.
     cx, cy = 410, 408
-    small_target = [ell(0, 0, 22, 22, "#f4ecd8", INK, 2), ell(0, 0, 15, 15, "#c0392b", INK, 1.5),
-                    ell(0, 0, 8, 8, "#f4ecd8", INK, 1.5), ell(0, 0, 3, 3, "#c0392b")]
+    small_target = [oval(0, 0, 22, 22, "#f4ecd8", INK, 2), oval(0, 0, 15, 15, "#c0392b", INK, 1.5),
+                    oval(0, 0, 8, 8, "#f4ecd8", INK, 1.5), oval(0, 0, 3, 3, "#c0392b")]
     frames = 24
     companion = {"name": "dvghSymbol7_148", "frames": frames,
                  "art": [art([1, frames], rect(cx - 3, cy + 16, 6, 26, "#6e4725", INK, 1),
-                             rect(cx - 18, cy + 38, 36, 6, "#6e4725", INK, 1, r=2),
+                             rrect(cx - 18, cy + 38, 36, 6, 2, "#6e4725", INK, 1),
                              line([(cx, cy - 22), (cx, cy - 40)], "#c8a165", 2))],
                  "children": [
                      {"name": "board", "symbol": "View7_smalltarget", "x": cx, "y": cy, "mouse": False,
@@ -578,7 +616,9 @@ def main():
         LOOSE_OUT: render("The loose pickups and the three-step view of scene f3. Written by "
                           "tools/make_panel_content.py.", loose_symbols() + three_step_symbols()),
     }
-    return write_or_check(files, "tools/make_panel_content.py", "--check" in sys.argv[1:])
+    check = "--check" in sys.argv[1:]
+    status = write_or_check(files, "tools/make_panel_content.py", check)
+    return place_loose(check) or status
 
 
 if __name__ == "__main__":

@@ -182,3 +182,45 @@ run "$work/gate.txt" '{"frame":10,"label":"f6","lock":false,"ok":true}
 "label":"finalpages"' "$BUILD/escape" --headless
 
 ls "$OUT"/screen-*.png "$OUT"/scene-f6.png "$OUT"/lock-safe.png "$OUT"/escape-f6.png
+
+# Scene "f2", the Kitchen, and its safe with four number wheels: the code read off the button
+# board and the old photo (2 6 and 11 9) set on the wheels, the photo not looked at yet, so the
+# door stays shut. The two clue items are handed over with `give`.
+cat >"$work/kitchen.txt" <<SESSION
+wait 14000
+tap ^overlay/SimInterstitial/closeBtn
+tap play_btn
+wait 1800
+tap next_btn
+settle
+tap Right_btn
+wait 400
+settle
+tap Right_btn
+wait 400
+settle
+screen
+screenshot $OUT/scene-f2.png
+give 48
+settle
+give 53
+settle
+tap dorBox/dor/d1
+settle
+tap dorBox/dor/m1/view/mc
+settle
+SESSION
+for turns in "d1 1" "d2 5" "d3 10" "d4 8"; do
+  set -- $turns
+  for _ in $(seq "$2"); do echo "tap dorBox/dor/m1/view/$1" >>"$work/kitchen.txt"; done
+done
+cat >>"$work/kitchen.txt" <<SESSION
+settle
+clip dorBox/dor/m1/view/d3
+screenshot $OUT/lock-wheels.png
+quit
+SESSION
+run "$work/kitchen.txt" '{"frame":6,"label":"f2","lock":false,"ok":true}
+"frame":11,"frames":12,' "$BUILD/escape" --headless
+
+ls "$OUT"/scene-f2.png "$OUT"/lock-wheels.png

@@ -11,12 +11,16 @@ Only the standard library is used, and the output is the same on every run. The 
 is rendered into a circular buffer: every note that runs past the end carries on at the start,
 so the last sample leads straight into the first.
 
-Usage: tools/make_sounds.py [OUTPUT_FOLDER]
+Usage: tools/make_sounds.py [--check] [OUTPUT_FOLDER]
+  --check   only compare: makes the sounds in a scratch folder and exits 1 when a file in the
+            output folder differs from them
 """
+import filecmp
 import math
 import os
 import struct
 import sys
+import tempfile
 import wave
 
 RATE = 22050
@@ -172,17 +176,37 @@ def background():
     return out
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets", "sounds")
+def make(folder, quiet=False):
     os.makedirs(folder, exist_ok=True)
+    names = []
     for name, samples, peak in (("button", button(), 0.55), ("click", click(), 0.45),
                                 ("object", chime(), 0.55), ("gate", gate(), 0.6),
                                 ("bgSound", background(), 0.35)):
         path = os.path.join(folder, name + ".wav")
         write(path, samples, peak)
-        print("wrote %s (%d samples)" % (os.path.normpath(path), len(samples)))
+        names.append(name + ".wav")
+        if not quiet:
+            print("wrote %s (%d samples)" % (os.path.normpath(path), len(samples)))
+    return names
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    args = [a for a in sys.argv[1:] if a != "--check"]
+    folder = args[0] if args else os.path.join(here, "..", "assets", "sounds")
+    if "--check" not in sys.argv[1:]:
+        make(folder)
+        return 0
+    status = 0
+    with tempfile.TemporaryDirectory() as scratch:
+        for name in make(scratch, quiet=True):
+            mine = os.path.join(folder, name)
+            if not os.path.exists(mine) or not filecmp.cmp(mine, os.path.join(scratch, name), shallow=False):
+                print("%s is not what tools/make_sounds.py makes (run it without --check to make it)"
+                      % os.path.normpath(mine))
+                status = 1
+    return status
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

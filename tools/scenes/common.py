@@ -1,10 +1,19 @@
-"""Helpers of the scene content scripts (make_main.py, make_f1.py): shapes, placements,
-symbols, the pieces every close-up shares, and the writer.
+"""The kit of the content scripts: the shapes of docs/content-format.md (every script draws with
+these), placements and symbols, the pieces every close-up shares, the manager builder of a
+scene, and the writers with their --check.
 
-The writer keeps what others placed in a scene's file: children of the manager symbol that the
-script does not make (the loose pickups) and whole symbols it does not make."""
+Shapes take their colours as "#rrggbb" or "#rrggbbaa"; a key left at None is not written.
+
+Scene scripts (tools/scenes/make_<scene>.py) `from common import *` and end with
+`sys.exit(scene_main(...))` (see scene_main). The other scripts (tools/make_inventory.py,
+tools/make_panel_content.py) import the shapes and `render` / `write_or_check` from here.
+
+The scene writer keeps what others placed in a scene's file: children of the manager symbol that
+the script does not make (the loose pickups, placed by tools/make_panel_content.py from its
+table) and whole symbols it does not make."""
 import json
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -35,6 +44,11 @@ def ell(x, y, w, h, fill=None, stroke=None, width=None, alpha=None):
 
 def circ(cx, cy, r, fill=None, stroke=None, width=None, alpha=None):
     return ell(cx - r, cy - r, 2 * r, 2 * r, fill, stroke, width, alpha)
+
+
+def oval(cx, cy, rx, ry, fill=None, stroke=None, width=None, alpha=None):
+    """An ellipse given by its centre and its two radii."""
+    return ell(cx - rx, cy - ry, 2 * rx, 2 * ry, fill, stroke, width, alpha)
 
 
 def line(points, stroke=INK, width=None, alpha=None):
@@ -106,6 +120,15 @@ def zoom_frame2(view_symbol):
     return [place("ZoomPanel", frames=2), place(view_symbol, name="view", frames=2)]
 
 
+def thumb(name, view, before, after, extra=None, label="end"):
+    """A thumbnail zoom view: frame 1 the closed look before the decisive step, frame 2 the
+    close-up `view`, frame 3 (`label`) the look after it; `extra` are its further children (the
+    item pictures pt1.. on frame 3). Its clip class is a row of thumbnails() in the scene's
+    Thumbnails.cpp."""
+    return sym(name, frames=3, labels={label: 3}, arts=[art(1, before), art(3, after)],
+               children=zoom_frame2(view) + (extra or []))
+
+
 def hint(s, frames=None, y=334):
     """A line of text at the foot of a close-up panel."""
     return art(frames, [text(130, y, 596, 24, s, size=15, color=HINT)])
@@ -160,6 +183,13 @@ def _fmt(v, indent, width=118):
 def write_scene(rel, note, symbols, manager, mine):
     """Writes assets/content/<rel>. Children of the manager symbol and whole symbols that were
     not made here (placed by others, for example loose pickups) are kept as they are."""
+    body, kept_children, kept_symbols = scene_text(rel, note, symbols, manager, mine)
+    with open(os.path.join(ROOT, "assets", "content", rel), "w") as f:
+        f.write(body)
+    return kept_children, kept_symbols
+
+def scene_text(rel, note, symbols, manager, mine):
+    """What write_scene writes, without writing: (text, kept children, kept symbols)."""
     path = os.path.join(ROOT, "assets", "content", rel)
     kept_children, kept_symbols = [], []
     if os.path.exists(path):
@@ -170,6 +200,7 @@ def write_scene(rel, note, symbols, manager, mine):
                 kept_children = [c for c in s.get("children", []) if c.get("name") not in mine]
             elif s["name"] not in made and not s["name"].startswith(("Zoom_", "Hot_")):
                 kept_symbols.append(s)
+    symbols = [dict(s) for s in symbols]
     for s in symbols:
         if s["name"] == manager:
             s["children"] = s["children"][:]
@@ -178,6 +209,85 @@ def write_scene(rel, note, symbols, manager, mine):
                              len(s["children"]))
             s["children"][first_hot:first_hot] = kept_children
     doc = {"_note": note, "symbols": symbols + kept_symbols}
-    with open(path, "w") as f:
-        f.write(_fmt(doc, 0) + "\n")
-    return kept_children, kept_symbols
+    return content_text(doc), kept_children, kept_symbols
+
+
+def content_text(doc):
+    """A content file's text as the scene writer lays it out."""
+    return _fmt(doc, 0) + "\n"
+
+
+# ---------------------------------------------------------------- the manager of a scene
+
+def build_manager(manager, prefix, views, hotspots, badge_left=(), room=()):
+    """A scene's hotspot manager and every symbol under it.
+
+    manager     the manager's symbol ("Symbol21_618"); its hotspots' symbols are named
+                <prefix>Hot<n>_<number after the underscore> ("iooHot3_618")
+    views       [(n, maker)]: maker() returns the symbols of zoom view m<n>, the zoom view first
+    hotspots    {n: (x, y, w, h)}: the box of hotspot d<n> in the room
+    badge_left  the hotspots whose magnifier badge sits at the top left (else top right)
+    room        [(instance, maker)]: clips standing in the room itself below the hotspots (a use
+                spot such as the ladder of "main"); maker() returns their symbols, the placed
+                one first
+    Returns (symbols, mine): the manager first, and the instance names it places."""
+    number = manager.split("_")[-1]
+    symbols, kids = [], []
+    for n, maker in views:
+        made = maker()
+        kids.append(place(made[0]["name"], name="m%d" % n))
+        symbols += made
+    for name, maker in room:
+        made = maker()
+        kids.append(place(made[0]["name"], name=name))
+        symbols += made
+    for n, box in hotspots.items():
+        hot = "%sHot%d_%s" % (prefix, n, number)
+        kids.append(place(hot, name="d%d" % n, button=True))
+        symbols.append(hotspot(hot, box, badge="tl" if n in badge_left else "tr"))
+    return [sym(manager, children=kids)] + symbols, {k["name"] for k in kids}
+
+
+def scene_main(rel, note, manager, prefix, views, hotspots, badge_left=(), room=(), argv=None):
+    """The whole of a scene script: builds the manager (build_manager) and writes
+    assets/content/<rel>, or with --check only compares and returns 1 when the file differs.
+        if __name__ == "__main__":
+            sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS))"""
+    argv = sys.argv[1:] if argv is None else argv
+    symbols, mine = build_manager(manager, prefix, views, hotspots, badge_left, room)
+    body, kept_children, kept_symbols = scene_text(rel, note, symbols, manager, mine)
+    path = os.path.join(ROOT, "assets", "content", rel)
+    script = os.path.relpath(os.path.abspath(sys.argv[0]), ROOT)
+    status = write_or_check({path: body}, script, "--check" in argv)
+    if "--check" not in argv:
+        print("%s written; kept %s %s" % (os.path.basename(rel), [c.get("name") for c in kept_children],
+                                          [s["name"] for s in kept_symbols]))
+    return status
+
+
+# ---------------------------------------------------------------- other content files
+
+def render(note, syms):
+    """The text of a content file with one symbol a line: the note, then the symbols."""
+    lines = ['{', '  "_note": %s,' % json.dumps(note), '  "symbols": [']
+    for n, s in enumerate(syms):
+        lines.append("    " + json.dumps(s, separators=(",", ":")) + ("," if n + 1 < len(syms) else ""))
+    lines += ["  ]", "}", ""]
+    return "\n".join(lines)
+
+
+def write_or_check(files, script, check):
+    """Writes each file (path -> text). With check, only compares: says which file on disk
+    differs from what `script` writes and returns 1 then, else 0."""
+    status = 0
+    for path, body in files.items():
+        if check:
+            old = open(path).read() if os.path.exists(path) else ""
+            if old != body:
+                print("%s is not what %s writes (run it without --check to write it)"
+                      % (os.path.relpath(path, ROOT), script))
+                status = 1
+        else:
+            with open(path, "w") as f:
+                f.write(body)
+    return status

@@ -2,7 +2,8 @@
 """Writes assets/content/scenes/f1.json: scene "f1", the Library. The hotspot manager with its zoom
 views, thumbnails, close-ups and hotspots; the clip classes that run them are in scenes/f1/.
 
-Usage: tools/scenes/make_f1.py"""
+Usage: tools/scenes/make_f1.py [--check]
+  --check   only compare: exit 1 when the file on disk differs from what would be written"""
 from common import *
 
 WOOD = "#6e4a2a"
@@ -14,11 +15,6 @@ DARK = "#141a17"
 BACK = "#2f4039"
 BACK_EDGE = "#4a5f55"
 THORN = "#3d5a2a"
-
-
-def thumb(name, view, before, after, extra=None, label="end"):
-    return sym(name, frames=3, labels={label: 3}, arts=[art(1, before), art(3, after)],
-               children=zoom_frame2(view) + (extra or []))
 
 
 # ================================================================ hotspot 1: the trinket box
@@ -576,19 +572,8 @@ HOTSPOTS = {
 }
 
 
-def build():
-    symbols, kids = [], []
-    for n, maker in [(1, trinket_view), (2, egg_view), (3, case_view), (4, cabinet_view), (5, hatch_view),
-                     (6, musicbox_view), (7, lamp_view), (8, crankbox_view), (9, strongbox_view)]:
-        made = maker()
-        kids.append(place(made[0]["name"], name="m%d" % n))
-        symbols += made
-    for n, box in HOTSPOTS.items():
-        kids.append(place("uiHot%d_560" % n, name="d%d" % n, button=True))
-        symbols.append(hotspot("uiHot%d_560" % n, box, badge="tl" if n in (4, 9) else "tr"))
-    manager = sym("Symbol15_560", children=kids)
-    return [manager] + symbols, {k["name"] for k in kids}
-
+VIEWS = [(1, trinket_view), (2, egg_view), (3, case_view), (4, cabinet_view), (5, hatch_view),
+         (6, musicbox_view), (7, lamp_view), (8, crankbox_view), (9, strongbox_view)]
 
 NOTE = ("Scene \"f1\" (Library): the hotspot manager Symbol15_560 with its zoom views m1..m9 (frame 1 "
         "the closed look in the room, frame 2 the close-up `view` on the shared panel, frame 3 the "
@@ -596,6 +581,4 @@ NOTE = ("Scene \"f1\" (Library): the hotspot manager Symbol15_560 with its zoom 
         "inactive). The note fallen from the lamp (m7, frame 3, `pt1`) is picked up in the room.")
 
 if __name__ == "__main__":
-    symbols, mine = build()
-    kept = write_scene("scenes/f1.json", NOTE, symbols, "Symbol15_560", mine)
-    print("f1.json written; kept", [c.get("name") for c in kept[0]], [s["name"] for s in kept[1]])
+    sys.exit(scene_main("scenes/f1.json", NOTE, "Symbol15_560", "ui", VIEWS, HOTSPOTS, badge_left=(4, 9)))

@@ -3,8 +3,9 @@
 views, thumbnails, close-ups and hotspots, and the ending clip that plays the escape through the
 gate; the clip classes that run them are in scenes/f6/.
 
-Usage: tools/scenes/make_f6.py"""
+Usage: tools/scenes/make_f6.py [--check]"""
 import math
+import sys
 
 from common import *
 
@@ -24,11 +25,6 @@ BACK_EDGE = "#4a5068"
 DAY = "#fff4c8"
 # The room's door (drawn by the shell on its frame "f6"): its panel stands in this box.
 DOOR = (340, 130, 120, 210)
-
-
-def thumb(name, view, before, after, extra=None, label="end"):
-    return sym(name, frames=3, labels={label: 3}, arts=[art(1, before), art(3, after)],
-               children=zoom_frame2(view) + (extra or []))
 
 
 def plain_zoom(name, view, look):
@@ -560,18 +556,8 @@ HOTSPOTS = {
 }
 
 
-def build():
-    symbols, kids = [], []
-    for n, maker in [(1, exit_view), (2, dark_view), (3, brick_view), (4, vase_view), (5, drawers_view),
-                     (6, clock_view), (7, crate_view), (8, nailbox_view), (9, safe_view)]:
-        made = maker()
-        kids.append(place(made[0]["name"], name="m%d" % n))
-        symbols += made
-    for n, box in HOTSPOTS.items():
-        kids.append(place("rrHot%d_862" % n, name="d%d" % n, button=True))
-        symbols.append(hotspot("rrHot%d_862" % n, box, badge="tl" if n in (5, 8, 9) else "tr"))
-    manager = sym("Symbol52_862", children=kids)
-    return [manager] + symbols, {k["name"] for k in kids}
+VIEWS = [(1, exit_view), (2, dark_view), (3, brick_view), (4, vase_view), (5, drawers_view),
+         (6, clock_view), (7, crate_view), (8, nailbox_view), (9, safe_view)]
 
 
 NOTE = ("Scene \"f6\" (Gate room): the hotspot manager Symbol52_862 with its zoom views m1..m9 (frame 1 "
@@ -581,6 +567,4 @@ NOTE = ("Scene \"f6\" (Gate room): the hotspot manager Symbol52_862 with its zoo
         "escape through the gate in the room.")
 
 if __name__ == "__main__":
-    symbols, mine = build()
-    kept = write_scene("scenes/f6.json", NOTE, symbols, "Symbol52_862", mine)
-    print("f6.json written; kept", [c.get("name") for c in kept[0]], [s["name"] for s in kept[1]])
+    sys.exit(scene_main("scenes/f6.json", NOTE, "Symbol52_862", "rr", VIEWS, HOTSPOTS, badge_left=(5, 8, 9)))

@@ -2,7 +2,8 @@
 """Writes assets/content/scenes/main.json: scene "main", the Hall. The hotspot manager with its zoom
 views, thumbnails, close-ups and hotspots; the clip classes that run them are in scenes/main/.
 
-Usage: tools/scenes/make_main.py"""
+Usage: tools/scenes/make_main.py [--check]
+  --check   only compare: exit 1 when the file on disk differs from what would be written"""
 from common import *
 
 WOOD = "#7a5230"
@@ -70,11 +71,9 @@ def clue_view():
         ])
     spot = sym("wqPaintingSpot_112", arts=[art(None, [
         rect(238, 100, 380, 226, stroke="#ffd86655", width=2)])], hit=[238, 100, 380, 226])
-    thumb = sym("wqSymbol6_111", frames=3, labels={"end": 3}, arts=[
-        art(1, painting_small(220, 90, 110, 80)),
-        art(3, painting_small(220, 90, 110, 80, clue=True))],
-        children=zoom_frame2(W))
-    return [thumb, view, spot, magnified]
+    th = thumb("wqSymbol6_111", W, painting_small(220, 90, 110, 80),
+               painting_small(220, 90, 110, 80, clue=True))
+    return [th, view, spot, magnified]
 
 
 # ================================================================ hotspot 2: the chest
@@ -121,13 +120,10 @@ def chest_view():
             place("wqPick_bucket", name="pt1", frames=17, x=374, y=190),
             place("wqPick_pestle", name="pt2", frames=17, x=486, y=196),
         ])
-    thumb = sym("wqSymbol7_140", frames=3, labels={"s1": 3}, arts=[
-        art(1, chest_small(520, 358, False)),
-        art(3, chest_small(520, 358, True))],
-        children=zoom_frame2(W) + [
-            place("wqPic_bucket", name="pt1", frames=3, x=556, y=366),
-            place("wqPic_pestle", name="pt2", frames=3, x=602, y=370)])
-    return [thumb, view, lid, lid_open,
+    th = thumb("wqSymbol7_140", W, chest_small(520, 358, False), chest_small(520, 358, True),
+               [place("wqPic_bucket", name="pt1", frames=3, x=556, y=366),
+                place("wqPic_pestle", name="pt2", frames=3, x=602, y=370)], label="s1")
+    return [th, view, lid, lid_open,
             pickup("wqPick_bucket", "pic_bucket", 0.5, 42), pickup("wqPick_pestle", "pic_pestle", 0.5, 40),
             picture("wqPic_bucket", "pic_bucket", 0.16), picture("wqPic_pestle", "pic_pestle", 0.15)]
 
@@ -172,10 +168,8 @@ def drawer_view():
             place("wqDrawerOut_108", frames=4, x=428, y=206),
             place("wqPick_gear", name="pt1", frames=4, x=428, y=202),
         ])
-    thumb = sym("wqSymbol5_107", frames=3, labels={"end": 3}, arts=[
-        art(1, table_small(False)), art(3, table_small(True))],
-        children=zoom_frame2(W))
-    return [thumb, view, drawer, drawer_out, pickup("wqPick_gear", "pic_gear", 0.45, 40)]
+    th = thumb("wqSymbol5_107", W, table_small(False), table_small(True))
+    return [th, view, drawer, drawer_out, pickup("wqPick_gear", "pic_gear", 0.45, 40)]
 
 
 # ================================================================ hotspot 4: the little box
@@ -215,10 +209,9 @@ def box_view():
             place("wqBoxClosed_101", name="mc", frames=1, x=428, y=216),
             place("wqPick_buttonboard", name="pt1", frames=2, x=428, y=196),
         ])
-    thumb = sym("wqSymbol3_99", frames=3, labels={"end": 3}, arts=[
-        art(1, box_small(False)), art(3, box_small(True))],
-        children=zoom_frame2(W) + [place("wqPic_buttonboard", name="pt1", frames=3, x=260, y=206)])
-    return [thumb, view, closed, pickup("wqPick_buttonboard", "pic_buttonboard", 0.5, 44),
+    th = thumb("wqSymbol3_99", W, box_small(False), box_small(True),
+               [place("wqPic_buttonboard", name="pt1", frames=3, x=260, y=206)])
+    return [th, view, closed, pickup("wqPick_buttonboard", "pic_buttonboard", 0.5, 44),
             picture("wqPic_buttonboard", "pic_buttonboard", 0.13)]
 
 
@@ -263,10 +256,9 @@ def cupboard_view():
             place("wqCupboardDoorOpen_94", frames=4, x=302, y=215),
             place("wqPick_glue", name="pt1", frames=4, x=428, y=180),
         ])
-    thumb = sym("wqSymbol2_92", frames=3, labels={"end": 3}, arts=[
-        art(1, cupboard_small(False)), art(3, cupboard_small(True))],
-        children=zoom_frame2(W) + [place("wqPic_glue", name="pt1", frames=3, x=687, y=303)])
-    return [thumb, view, door, door_open, pickup("wqPick_glue", "pic_glue", 0.45, 40),
+    th = thumb("wqSymbol2_92", W, cupboard_small(False), cupboard_small(True),
+               [place("wqPic_glue", name="pt1", frames=3, x=687, y=303)])
+    return [th, view, door, door_open, pickup("wqPick_glue", "pic_glue", 0.45, 40),
             picture("wqPic_glue", "pic_glue", 0.16)]
 
 
@@ -339,10 +331,9 @@ def lock_view():
         hint("The panel swung open", (3, 4)),
         hint("Take what lies in the niche", 5)],
         children=kids)
-    thumb = sym("wqSymbol1_117", frames=3, labels={"end": 3}, arts=[
-        art(1, panel_small(False)), art(3, panel_small(True))],
-        children=zoom_frame2(W) + [place("wqPic_needle", name="pt1", frames=3, x=701, y=144)])
-    return [thumb, view, closed, lamp, door, door_open,
+    th = thumb("wqSymbol1_117", W, panel_small(False), panel_small(True),
+               [place("wqPic_needle", name="pt1", frames=3, x=701, y=144)])
+    return [th, view, closed, lamp, door, door_open,
             button("wqSeqButtonRed_118", RED, "#ffb3a8"), button("wqSeqButtonBlue_118", BLUE, "#b3d9ff"),
             pickup("wqPick_needle", "pic_needle", 0.5, 42), picture("wqPic_needle", "pic_needle", 0.16)]
 
@@ -452,24 +443,8 @@ HOTSPOTS = {
 }
 
 
-def build():
-    symbols = []
-    kids = []
-    for n, maker in [(1, clue_view), (2, chest_view), (3, drawer_view), (4, box_view),
-                     (5, cupboard_view), (6, lock_view), (7, hive_view)]:
-        made = maker()
-        kids.append(place(made[0]["name"], name="m%d" % n))
-        symbols += made
-    ladder = ladder_spot()
-    kids.append(place("wqSymbol4_105", name="lader"))
-    symbols += ladder
-    for n, box in HOTSPOTS.items():
-        kids.append(place("wqHot%d_91" % n, name="d%d" % n, button=True))
-        symbols.append(hotspot("wqHot%d_91" % n, box, badge="tl" if n in (5, 6) else "tr"))
-    manager = sym("Symbol9_91", children=kids)
-    mine = {k["name"] for k in kids}
-    return [manager] + symbols, mine
-
+VIEWS = [(1, clue_view), (2, chest_view), (3, drawer_view), (4, box_view), (5, cupboard_view),
+         (6, lock_view), (7, hive_view)]
 
 NOTE = ("Scene \"main\" (Hall): the hotspot manager Symbol9_91 with its zoom views m1..m7 (frame 1 "
         "the closed look in the room, frame 2 the close-up `view` on the shared panel, frame 3 of "
@@ -477,6 +452,5 @@ NOTE = ("Scene \"main\" (Hall): the hotspot manager Symbol9_91 with its zoom vie
         "room, and the hotspots d1..d7 above them (frame 1 active, frame 2 inactive).")
 
 if __name__ == "__main__":
-    symbols, mine = build()
-    kept = write_scene("scenes/main.json", NOTE, symbols, "Symbol9_91", mine)
-    print("main.json written; kept", [c.get("name") for c in kept[0]], [s["name"] for s in kept[1]])
+    sys.exit(scene_main("scenes/main.json", NOTE, "Symbol9_91", "wq", VIEWS, HOTSPOTS, badge_left=(5, 6),
+                        room=[("lader", ladder_spot)]))
