@@ -3,12 +3,12 @@
 // have changed (and that nothing else changed), and at the end the state the route leaves. A
 // second run leaves the app and continues the saved game every few dozen steps.
 //
-// The route covers the part of the game that can be played today: the rooms "main", "f1" and
-// "f6" with their close-ups, every loose pickup of all seven rooms and the panel pages those
-// items reach. Rooms "f2" to "f5" still open placeholder close-ups that give nothing, so the
-// Library's strongbox and the Gate room's clue views, hammer, safe and gate stay out of reach
-// and the route ends in the Gate room, not on the ending screen; route.txt lists the flags the
-// rooms still to come will set.
+// The route covers the part of the game that can be played today: the rooms "main", "f1", "f2"
+// and "f6" with what they give without the rooms still to come, every loose pickup of all seven
+// rooms and the panel pages those items reach. Rooms "f3" to "f5" still open placeholder
+// close-ups that give nothing, so most of the Kitchen, the Library's strongbox and the Gate
+// room's clue views, hammer, safe and gate stay out of reach and the route ends in the Library,
+// not on the ending screen; route.txt lists the flags the route does not set yet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
