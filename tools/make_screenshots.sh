@@ -153,7 +153,7 @@ tap @Symbol52_862/m9/view/d1
 tap @Symbol52_862/m9/view/d3
 settle
 clip @Symbol52_862/m9/view/d1
-screenshot $OUT/lock-safe.png
+screenshot $OUT/lock-safe-f6.png
 tap @Symbol52_862/m9/view/Down_btn
 settle
 tap dorBox/Down_btn
@@ -181,7 +181,7 @@ run "$work/gate.txt" '{"frame":10,"label":"f6","lock":false,"ok":true}
 "class":"rrSymbol18_914","frame":
 "label":"finalpages"' "$BUILD/escape" --headless
 
-ls "$OUT"/screen-*.png "$OUT"/scene-f6.png "$OUT"/lock-safe.png "$OUT"/escape-f6.png
+ls "$OUT"/screen-*.png "$OUT"/scene-f6.png "$OUT"/lock-safe-f6.png "$OUT"/escape-f6.png
 
 # Scene "f2", the Kitchen, and its safe with four number wheels: the code read off the button
 # board and the old photo (2 6 and 11 9) set on the wheels, the photo not looked at yet, so the

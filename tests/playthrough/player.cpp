@@ -155,7 +155,10 @@ void Player::play(const Step& s) {
     walk(a[0]);
   } else if (s.action == "tap") {
     int times = a.size() == 2 ? std::stoi(a[1]) : 1;
-    for (int i = 0; i < times; ++i) tapClip(expandPath(a[0]));
+    for (int i = 0; i < times; ++i) {
+      if (i > 0) cmd("settle 60000");  // a button that sinks and rises under the input lock
+      tapClip(expandPath(a[0]));
+    }
   } else if (s.action == "use") {
     select(std::stoi(a[0]));
     tapClip(expandPath(a[1]));
@@ -178,9 +181,11 @@ void Player::play(const Step& s) {
 Snapshot Player::snapshot() {
   Snapshot s;
   for (const json& id : get("MyVar.array")) s.bar.insert(id.get<int>());
-  for (int k = 1; k <= 7; ++k)
+  for (int k = 1; k <= 7; ++k) {
+    std::vector<int>& list = s.lists[k];  // there even when every hotspot has retired
     for (const json& h : get("MyVar.MArr" + std::to_string(k)))
-      if (h.is_number()) s.lists[k].push_back(h.get<int>());
+      if (h.is_number()) list.push_back(h.get<int>());
+  }
   for (const std::string& f : flags_)
     if (get("MyVar." + f).get<bool>()) s.set.insert(f);
   s.screen = cmd("screen")["label"].get<std::string>();
@@ -188,11 +193,17 @@ Snapshot Player::snapshot() {
 }
 
 bool Player::atRest() {
-  int frame = cmd("screen")["frame"].get<int>();
-  // (A close-up that has retired its own hotspot is still open, with TopCount back at 0: the
-  // scene's back button shows while any close-up is open.)
-  return frame >= 4 && frame <= 10 && !cmd("clip dorBox/Down_btn")["visible"].get<bool>() &&
-         cmd("clip panel")["frame"] == 1;
+  json screen = cmd("screen");
+  int frame = screen["frame"].get<int>();
+  if (frame < 4 || frame > 10 || cmd("clip panel")["frame"] != 1) return false;
+  // No close-up open: every zoom view of the scene on its closed look (a close-up that has
+  // retired its own hotspot, or a nested one that hides the back button, is still open).
+  std::string manager = managerOf(sceneNumber(screen["label"].get<std::string>()));
+  for (int n = 1; n <= 9; ++n) {
+    json z = d_->cmd("clip @" + manager + "/m" + std::to_string(n));
+    if (z.value("ok", false) && z["frame"] == 2) return false;
+  }
+  return true;
 }
 
 void Player::leaveAndContinue() {
