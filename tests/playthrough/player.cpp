@@ -180,14 +180,18 @@ void Player::play(const Step& s) {
 
 Snapshot Player::snapshot() {
   Snapshot s;
-  for (const json& id : get("MyVar.array")) s.bar.insert(id.get<int>());
+  json record = cmd("record")["record"];  // the whole record in one reply
+  for (const json& id : record["array"]) s.bar.insert(id.get<int>());
   for (int k = 1; k <= 7; ++k) {
     std::vector<int>& list = s.lists[k];  // there even when every hotspot has retired
-    for (const json& h : get("MyVar.MArr" + std::to_string(k)))
+    for (const json& h : record["MArr" + std::to_string(k)])
       if (h.is_number()) list.push_back(h.get<int>());
   }
-  for (const std::string& f : flags_)
-    if (get("MyVar." + f).get<bool>()) s.set.insert(f);
+  for (const std::string& f : flags_) {
+    const json& v = record[f];
+    EXPECT_TRUE(v.is_boolean()) << where_ << ": the record has no flag " << f;
+    if (v.is_boolean() && v.get<bool>()) s.set.insert(f);
+  }
   s.screen = cmd("screen")["label"].get<std::string>();
   return s;
 }

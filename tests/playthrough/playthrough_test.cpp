@@ -93,11 +93,12 @@ RunResult playRoute(const Route& route, int leaveEvery) {
   Player p(dir.path(), flags);
   RunResult out;
   int sinceLeft = 0;
+  Snapshot before = p.snapshot();
   for (const Step& s : route.steps) {
-    Snapshot before = p.snapshot();
     p.play(s);
     Snapshot after = p.snapshot();
     checkStep(s, before, after, p);
+    before = after;
     if (::testing::Test::HasFailure()) {
       ADD_FAILURE() << "stopped after route line " << s.line;
       return out;
