@@ -19,14 +19,16 @@ TEST(Settings, BuiltInValuesHaveTheFormsTheGameNeeds) {
   EXPECT_TRUE(std::regex_match(s.videoAppId, alnum));
   EXPECT_TRUE(std::regex_match(s.videoZoneId, alnum));
   EXPECT_TRUE(std::regex_match(s.ratingAppId, std::regex("[0-9]+")));
-  for (const std::string* url : {&s.walkthroughUrl, &s.privacyUrl, &s.makerStoreUrl, &s.otherGameUrl})
+  for (const std::string* url :
+       {&s.walkthroughUrl, &s.privacyUrl, &s.makerStoreUrl, &s.otherGameUrl, &s.ratingUrl})
     EXPECT_TRUE(isWebAddress(*url)) << *url;
   // The built-in values pass the same checks as a file's.
   nlohmann::json j = {{"bannerUnitId", s.bannerUnitId},     {"interstitialUnitId", s.interstitialUnitId},
                       {"videoAppId", s.videoAppId},         {"videoZoneId", s.videoZoneId},
                       {"walkthroughUrl", s.walkthroughUrl}, {"ratingAppId", s.ratingAppId},
                       {"privacyUrl", s.privacyUrl},         {"makerStoreUrl", s.makerStoreUrl},
-                      {"otherGameUrl", s.otherGameUrl},     {"adsMode", s.adsMode},
+                      {"otherGameUrl", s.otherGameUrl},     {"ratingUrl", s.ratingUrl},
+                      {"adsMode", s.adsMode},
                       {"videoMode", s.videoMode},           {"ratingMode", s.ratingMode},
                       {"simDelayMs", s.simDelayMs}};
   Settings out;
@@ -91,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"badMode", R"({"adsMode": "sometimes"})", "adsMode", "one of \"fill\""},
         BadSettings{"ratingFill", R"({"ratingMode": "fill"})", "ratingMode", "one of \"supported\""},
         BadSettings{"notWeb", R"({"privacyUrl": "file:///etc/passwd"})", "privacyUrl", "an http or https address"},
+        BadSettings{"ratingPageNotWeb", R"({"ratingUrl": "market://details?id=1"})", "ratingUrl",
+                    "an http or https address"},
         BadSettings{"adUnitShort", R"({"bannerUnitId": "ca-app-pub-123/456"})", "bannerUnitId", "16 digits"},
         BadSettings{"zoneWithSpace", R"({"videoZoneId": "zone 1"})", "videoZoneId", "letters and digits"},
         BadSettings{"ratingIdLetters", R"({"ratingAppId": "id123"})", "ratingAppId", "digits"},
