@@ -70,6 +70,28 @@ bool Player::dismiss(const std::string& dialog, const std::string& button) {
 
 bool Player::onBreak() { return d_->cmd("clip nMc").value("label", json()) == "adv"; }
 
+// Runs the clock until everything is still, a quarter of a second at a time so that the ending
+// is noticed when it comes (the clock stops there; the ending screen may go on moving). Whether
+// any time passed.
+bool Player::settle() {
+  double waited = 0;
+  for (int i = 0; i < 240; ++i) {
+    json r = d_->cmd("settle 250");
+    if (inGame_ && d_->cmd("screen").value("label", json()) == "finalpages") {
+      playedBefore_ = playedMs();
+      inGame_ = false;
+    }
+    if (r.value("ok", false)) return waited + r.value("waited", 0.0) > 0;
+    if (r.value("error", "") != "timeout") {
+      ADD_FAILURE() << where_ << ": settle -> " << r.dump();
+      return false;
+    }
+    waited += 250;
+  }
+  ADD_FAILURE() << where_ << ": the game does not come to rest within a minute";
+  return false;
+}
+
 void Player::chores() {
   for (int round = 0; round < 200; ++round) {
     if (onBreak()) {
@@ -85,9 +107,8 @@ void Player::chores() {
       continue;
     }
     if (dismiss("^overlay/SimRatingDialog", "laterBtn")) continue;
-    json s = cmd("settle 60000");
-    // Settling ran the clock: something may have come up meanwhile.
-    if (s.value("waited", 0.0) > 0) continue;
+    // Settling runs the clock: something may have come up meanwhile.
+    if (settle()) continue;
     return;
   }
   ADD_FAILURE() << where_ << ": the game keeps interrupting";

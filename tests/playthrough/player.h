@@ -60,6 +60,7 @@ class Player {
   void chores();            // break screens waited out, interstitials and the rating prompt closed
   bool dismiss(const std::string& dialog, const std::string& button);
   bool onBreak();
+  bool settle();
   void tapClip(const std::string& path);
   void select(int id);
   void walk(const std::string& scene);

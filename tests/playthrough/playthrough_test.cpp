@@ -3,12 +3,10 @@
 // have changed (and that nothing else changed), and at the end the state the route leaves. A
 // second run leaves the app and continues the saved game every few dozen steps.
 //
-// The route covers the part of the game that can be played today: the rooms "main", "f1", "f2"
-// and "f6" with what they give without the rooms still to come, every loose pickup of all seven
-// rooms and the panel pages those items reach. Rooms "f3" to "f5" still open placeholder
-// close-ups that give nothing, so most of the Kitchen, the Library's strongbox and the Gate
-// room's clue views, hammer, safe and gate stay out of reach and the route ends in the Library,
-// not on the ending screen; route.txt lists the flags the route does not set yet.
+// The route is the whole game: every room's close-ups, every loose pickup, every page of the
+// inspection panel and all seven locks, out through the gate to the ending screen, where every
+// progress flag of the record is set, the bar is empty, every hotspot list is empty but the
+// Workshop's hotspot 7 (which nothing retires) and the score is seven points a counted second.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,6 +140,11 @@ TEST(RouteFile, ReadsTheShippedRoute) {
   Route r = loadRoute();
   EXPECT_GT(r.steps.size(), 50u);
   EXPECT_EQ(r.steps.front().action, "newgame");
+  // The whole game: it ends on the ending screen with no progress flag left unset.
+  EXPECT_EQ(r.end.screen, "finalpages");
+  EXPECT_TRUE(r.end.score);
+  EXPECT_TRUE(r.end.hasUnset && r.end.unset.empty());
+  EXPECT_TRUE(r.end.hasBar && r.end.bar.empty());
 }
 
 struct BadRoute {
@@ -184,14 +187,15 @@ TEST(RouteFile, PathsNameTheScenesHotspotsViewsAndThePanelPage) {
 
 // ---------------------------------------------------------------- the play-through
 
-// From the menu through every room that can be played today (see the head of this file).
-TEST(PlayThrough, FromTheMenuThroughEveryRoomThatCanBePlayedToday) {
+// From the menu to the ending screen.
+TEST(PlayThrough, FromTheMenuToTheEndingScreen) {
   Route route = loadRoute();
   ASSERT_FALSE(::testing::Test::HasFailure());
   RunResult r = playRoute(route, 0);
   std::cout << "play-through: " << route.steps.size() << " steps in " << r.wallMs << " ms wall time, "
             << r.breaks << " break(s), " << r.interstitials << " interstitial(s) closed\n";
   EXPECT_GE(r.breaks, 1) << "the route waits long enough for a break screen";
+  EXPECT_EQ(r.end.screen, "finalpages");
 }
 
 // The same route, leaving the app and continuing the saved game every few dozen steps: each
