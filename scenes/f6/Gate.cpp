@@ -29,12 +29,12 @@ class rrSymbol19_916 : public rt::Clip {
   rt::Clip* mc2 = nullptr;
 
   rrSymbol19_916() {
+    bind("mc", mc, 1);
+    bind("mc2", mc2, 2);
     requireLabel("s1");
     requireLabel("end");
     requireFrame(2);
     requireFrame(3);
-    bind("mc", mc, 1);
-    bind("mc2", mc2, 2);
     frameScripts(this, {{1, &rrSymbol19_916::frame1}, {2, &rrSymbol19_916::frame2},
                         {3, &rrSymbol19_916::frame3}, {25, &rrSymbol19_916::frame25},
                         {26, &rrSymbol19_916::frame26}});

@@ -31,15 +31,15 @@ class rrSymbol2_865 : public rt::Clip {
   rt::Clip* pt1 = nullptr;
 
   rrSymbol2_865() {
-    requireLabel("end");
-    requireFrame(2);
-    requireFrame(3);
     bind("mc", mc, 1);
     bind("d1", d1, 2);
     bind("d2", d2, 2);
     bind("d3", d3, 2);
     bind("Down_btn", Down_btn, 2);
     bind("pt1", pt1, 7);
+    requireLabel("end");
+    requireFrame(2);
+    requireFrame(3);
     frameScripts(this, {{1, &rrSymbol2_865::frame1}, {2, &rrSymbol2_865::frame2},
                         {3, &rrSymbol2_865::frame3}, {6, &rrSymbol2_865::frame6},
                         {7, &rrSymbol2_865::frame7}});

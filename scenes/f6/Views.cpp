@@ -22,9 +22,9 @@ class rrSymbol13_902 : public rt::Clip {
   rt::Clip* mc = nullptr;
 
   rrSymbol13_902() {
+    bind("mc", mc, 1);
     requireLabel("s1");
     requireFrame(2);
-    bind("mc", mc, 1);
     frameScripts(this, {{1, &rrSymbol13_902::frame1}, {2, &rrSymbol13_902::frame2},
                         {4, &rrSymbol13_902::frame4}, {5, &rrSymbol13_902::frame5}});
   }
@@ -54,11 +54,11 @@ class rrSymbol5_877 : public rt::Clip {
   rt::Clip* pt2 = nullptr;
 
   rrSymbol5_877() {
-    requireLabel("end");
-    requireFrame(2);
     bind("mc", mc, 1);
     bind("pt1", pt1, 7);
     bind("pt2", pt2, 7);
+    requireLabel("end");
+    requireFrame(2);
     frameScripts(this, {{1, &rrSymbol5_877::frame1}, {2, &rrSymbol5_877::frame2},
                         {6, &rrSymbol5_877::frame6}, {7, &rrSymbol5_877::frame7}});
   }
@@ -111,10 +111,10 @@ class rrSymbol9_891 : public rt::Clip {
   rt::Clip* pt1 = nullptr;
 
   rrSymbol9_891() {
-    requireLabel("s1");
-    requireFrame(2);
     bind("mc", mc, 1);
     bind("pt1", pt1, 4);
+    requireLabel("s1");
+    requireFrame(2);
     frameScripts(this, {{1, &rrSymbol9_891::frame1}, {2, &rrSymbol9_891::frame2},
                         {3, &rrSymbol9_891::frame3}, {4, &rrSymbol9_891::frame4}});
   }
@@ -145,9 +145,9 @@ class rrSymbol15_905 : public rt::Clip {
   rt::Clip* mc = nullptr;
 
   rrSymbol15_905() {
+    bind("mc", mc, 1);
     requireLabel("end");
     requireFrame(2);
-    bind("mc", mc, 1);
     frameScripts(this, {{1, &rrSymbol15_905::frame1}, {2, &rrSymbol15_905::frame2},
                         {12, &rrSymbol15_905::frame12}, {13, &rrSymbol15_905::frame13}});
   }
@@ -174,10 +174,10 @@ class rrSymbol17_908 : public rt::Clip {
   rt::Clip* pt1 = nullptr;
 
   rrSymbol17_908() {
-    requireLabel("end");
-    requireFrame(2);
     bind("mc", mc, 1);
     bind("pt1", pt1, 4);
+    requireLabel("end");
+    requireFrame(2);
     frameScripts(this, {{1, &rrSymbol17_908::frame1}, {2, &rrSymbol17_908::frame2},
                         {3, &rrSymbol17_908::frame3}, {4, &rrSymbol17_908::frame4}});
   }
@@ -208,10 +208,10 @@ class rrSymbol7_886 : public rt::Clip {
   rt::Clip* pt1 = nullptr;
 
   rrSymbol7_886() {
-    requireLabel("end");
-    requireFrame(2);
     bind("mc", mc, 1);
     bind("pt1", pt1, 9);
+    requireLabel("end");
+    requireFrame(2);
     frameScripts(this, {{1, &rrSymbol7_886::frame1}, {2, &rrSymbol7_886::frame2},
                         {8, &rrSymbol7_886::frame8}, {9, &rrSymbol7_886::frame9}});
   }
