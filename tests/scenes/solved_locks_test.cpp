@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedLock{"KitchenSafe", "f2", 1, {"seen_1", "seen_2"}, {{1, 2}, {2, 6}, {3, 11}, {4, 9}},
                    "puzzlesolved5", "pt1"},
         SolvedLock{"AtticSafe", "f5", 4, {"board1_hitted", "glass3_hitted"}, {{2, 8}, {3, 6}},
-                   "puzzlesolved4", "pt2"}),
+                   "puzzlesolved4", "pt2"},
+        SolvedLock{"GateSafe", "f6", 9, {"honey_hitted"}, {{1, 8}, {2, 4}, {3, 5}},
+                   "puzzlesolved1", "pt1"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
