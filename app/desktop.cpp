@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/desktop.h"
 #include "platform/sim.h"
 #include "render/renderer.h"
 #include "render/stretch.h"
 #include "shell/Game.h"
+#include "recorder.h"
 #include "startup.h"
+#include "window_input.h"
 
 namespace app {
 
@@ -34,6 +39,19 @@ struct Window {
     if (window) SDL_DestroyWindow(window);
   }
 };
+
+// The comment lines a recording opens with: how to play it again.
+std::vector<std::string> recordingHeader(const DesktopOptions& o, const std::string& storeCopy) {
+  std::string options;
+  if (!o.settingsFile.empty()) options += " --settings " + o.settingsFile;
+  if (!o.architecture.empty()) options += " --arch " + o.architecture;
+  return {
+      "# A session played in the game's window, as headless driver commands.",
+      "# The saves as they were when it began are in " + storeCopy + "/; replay it on a copy of them:",
+      "#   cp -r " + storeCopy + " /tmp/replay && escape --headless --store /tmp/replay" + options +
+          " --script " + o.recordFile,
+  };
+}
 
 }  // namespace
 
@@ -58,6 +76,20 @@ int runDesktop(const DesktopOptions& o) {
     return 1;
   }
   log.info("saves in " + folder);
+  // A recording starts from the saves as they are now: a copy of them goes beside it.
+  std::string storeCopy;
+  if (!o.recordFile.empty()) {
+    storeCopy = o.recordFile + ".store";
+    std::ofstream probe(o.recordFile, std::ios::trunc);
+    if (!probe) {
+      std::fprintf(stderr, "escape: --record %s: cannot be written\n", o.recordFile.c_str());
+      return 1;
+    }
+    if (!copyStores(folder, storeCopy, error)) {
+      std::fprintf(stderr, "escape: --record: the saves cannot be copied: %s\n", error.c_str());
+      return 1;
+    }
+  }
 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "escape: cannot open a window: %s\n", SDL_GetError());
@@ -115,60 +147,33 @@ int runDesktop(const DesktopOptions& o) {
       launchGame(*game, stage, appl);
       network.poll();  // takes note of the interfaces; changes fire from the next poll on
 
-      // Only one finger plays at a time; the mouse is that finger when no touch is down.
-      SDL_FingerID finger = 0;
-      bool fingerDown = false, mouseDown = false;
+      auto toStage = [&](double wx, double wy) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w.window, &ww, &wh);
+        return render::windowToStage(wx, wy, ww, wh, stageW, stageH);  // the stretch, undone
+      };
+      // Focus, minimise, close and keys (Escape is the back key) go on to the app.
+      WindowInput input(stage, toStage, [&](const SDL_Event& e) { appl.handleSdlEvent(e); });
+      std::unique_ptr<SessionRecorder> recorder;
+      std::ofstream recording;
+      if (!o.recordFile.empty()) {
+        recording.open(o.recordFile, std::ios::trunc);
+        recorder = std::make_unique<SessionRecorder>(stage, appl, &network, [&](const std::string& line) {
+          recording << line << '\n';
+          recording.flush();  // a crash keeps what was played up to it
+        });
+        for (const std::string& line : recordingHeader(o, storeCopy)) recorder->raw(line);
+        input.record(recorder.get());
+      }
       bool handShown = false;
       Uint64 freq = SDL_GetPerformanceFrequency();
       Uint64 last = SDL_GetPerformanceCounter(), started = last;
       double sincePoll = 0;
       bool leftOnTimer = false;
 
-      auto toStage = [&](double wx, double wy) {
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(w.window, &ww, &wh);
-        return render::windowToStage(wx, wy, ww, wh, stageW, stageH);  // the stretch, undone
-      };
-      auto fingerToStage = [&](float nx, float ny) { return rt::Point{nx * stageW, ny * stageH}; };
-
       while (!appl.quitRequested()) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-          switch (e.type) {
-            case SDL_MOUSEBUTTONDOWN:
-              if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown) break;
-              mouseDown = true;
-              stage.touchDown(toStage(e.button.x, e.button.y));
-              break;
-            case SDL_MOUSEBUTTONUP:
-              if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
-              mouseDown = false;
-              stage.touchUp(toStage(e.button.x, e.button.y));
-              break;
-            case SDL_MOUSEMOTION:
-              if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown) break;
-              stage.touchMove(toStage(e.motion.x, e.motion.y));
-              break;
-            case SDL_FINGERDOWN:
-              if (fingerDown || mouseDown) break;
-              fingerDown = true;
-              finger = e.tfinger.fingerId;
-              stage.touchDown(fingerToStage(e.tfinger.x, e.tfinger.y));
-              break;
-            case SDL_FINGERMOTION:
-              if (fingerDown && e.tfinger.fingerId == finger) stage.touchMove(fingerToStage(e.tfinger.x, e.tfinger.y));
-              break;
-            case SDL_FINGERUP:
-              if (!fingerDown || e.tfinger.fingerId != finger) break;
-              fingerDown = false;
-              stage.touchUp(fingerToStage(e.tfinger.x, e.tfinger.y));
-              break;
-            default:
-              // Focus, minimise, close and keys (Escape is the back key).
-              appl.handleSdlEvent(e);
-              break;
-          }
-        }
+        while (SDL_PollEvent(&e)) input.handle(e);
         if (appl.quitRequested()) break;
 
         Uint64 now = SDL_GetPerformanceCounter();
@@ -188,6 +193,7 @@ int runDesktop(const DesktopOptions& o) {
         }
 
         painter.draw(stage, canvas);
+        input.drawFocus(canvas);
         SDL_UpdateTexture(w.texture, nullptr, canvas.rgba.data(), canvas.width * 4);
         SDL_RenderClear(w.renderer);
         SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);  // stretched over the window
@@ -205,6 +211,12 @@ int runDesktop(const DesktopOptions& o) {
           close.type = SDL_QUIT;
           SDL_PushEvent(&close);
         }
+      }
+      if (recorder) {
+        recorder->finish();
+        recorder.reset();
+        if (!recording) log.error("the recording could not be written whole: " + o.recordFile);
+        else log.info("session recorded in " + o.recordFile);
       }
       audio.stopAll();
       extensions.setStage(nullptr);

@@ -14,6 +14,9 @@ struct DesktopOptions {
   // does on a phone or tablet.
   std::string architecture;
   double runForMs = 0;  // > 0: leave the app after that long (as closing the window would)
+  // Non-empty: the session is written there as headless driver commands, with a copy of the
+  // saves as they were at the start in "<recordFile>.store/" (see recorder.h).
+  std::string recordFile;
 };
 
 // Runs the window until it is closed; returns the exit status.

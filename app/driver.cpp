@@ -188,8 +188,13 @@ struct Driver::Impl {
         return errorReply("usage: settle [MAX] (0 to 86400000)");
       return settle(ms);
     }
+    if ((n == "down" || n == "up") && a.size() == 2) {
+      rt::Point p;
+      if (!parseNumber(a[0], p.x) || !parseNumber(a[1], p.y)) return errorReply("usage: " + n + " PATH | " + n + " X Y");
+      return touch(p, n == "down" ? Half::Down : Half::Up);
+    }
     if (n == "tap" || n == "down" || n == "up") {
-      if (a.size() != 1) return errorReply("usage: " + n + " PATH");
+      if (a.size() != 1) return errorReply(n == "tap" ? "usage: tap PATH" : "usage: " + n + " PATH | " + n + " X Y");
       rt::Point p;
       json err;
       if (!centreOf(a[0], p, err)) return err;
