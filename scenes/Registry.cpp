@@ -20,6 +20,13 @@ void registerSceneClasses(rt::ClassRegistry& reg) {
   registerF1Thumbnails(reg);
   // scene "f2"
   registerF2Views(reg);
+  // scene "f4"
+  registerF4Views(reg);
+  registerF4Thumbnails(reg);
+  // scene "f5"
+  registerF5Views(reg);
+  registerF5DialLock(reg);
+  registerF5Thumbnails(reg);
 }
 
 }  // namespace game

@@ -179,3 +179,95 @@ run "$work/kitchen.txt" '{"frame":6,"label":"f2","lock":false,"ok":true}
 "frame":11,"frames":12,' "$BUILD/escape" --headless
 
 ls "$OUT"/scene-f2.png "$OUT"/lock-wheels.png
+
+# ---- Scenes "f4" (Cellar) and "f5" (Attic): the two rooms, the box of icons with two of its
+# three icons in, the Cellar's two clue views revealed and the Attic's dial safe. The items and
+# clues the other rooms would give are handed over with `give` and `set`.
+cat >"$work/f45.txt" <<SESSION
+wait 14000
+tap ^overlay/SimInterstitial/closeBtn
+tap play_btn
+wait 1800
+tap next_btn
+settle
+tap Right_btn
+settle
+tap Right_btn
+settle
+tap Right_btn
+settle
+tap Right_btn
+settle
+screen
+screenshot $OUT/scene-f4.png
+give 42
+settle
+give 42
+settle
+give 42
+settle
+give 54
+settle
+tap @Symbol38_753/d6
+settle
+tap pannals/content/md42
+tap @Symbol38_753/m6/view/mc2
+tap pannals/content/md42
+tap @Symbol38_753/m6/view/mc2
+clip @Symbol38_753/m6/view/s2
+screenshot $OUT/f4-icon-slots.png
+tap dorBox/Down_btn
+settle
+tap @Symbol38_753/d3
+settle
+tap pannals/content/md54
+tap @Symbol38_753/m3/view/mc
+settle
+clip @Symbol38_753/m3/view
+screenshot $OUT/f4-clue-wall.png
+tap dorBox/Down_btn
+settle
+tap @Symbol38_753/d4
+settle
+tap @Symbol38_753/m4/view/mc
+settle
+tap @Symbol38_753/m4/view/pt1
+settle
+tap dorBox/Down_btn
+settle
+tap @Symbol38_753/d8
+settle
+tap pannals/content/md58
+tap @Symbol38_753/m8/view/mc
+settle
+clip @Symbol38_753/m8/view
+screenshot $OUT/f4-clue-plate.png
+tap dorBox/Down_btn
+settle
+tap Right_btn
+settle
+screen
+screenshot $OUT/scene-f5.png
+set MyVar.glass3_hitted true
+tap @Symbol48_817/d4
+settle
+tap @Symbol48_817/m4/view/mc
+settle
+tap @Symbol48_817/m4/view/d2
+tap @Symbol48_817/m4/view/d2
+tap @Symbol48_817/m4/view/d2
+tap @Symbol48_817/m4/view/d3
+tap @Symbol48_817/m4/view/d3
+tap @Symbol48_817/m4/view/d3
+tap @Symbol48_817/m4/view/d3
+tap @Symbol48_817/m4/view/d3
+clip @Symbol48_817/m4/view/d3
+screenshot $OUT/lock-safe.png
+quit
+SESSION
+run "$work/f45.txt" '"label":"f4"
+"label":"f5"
+"frame":2,"frames":2,
+"label":"end"' "$BUILD/escape" --headless
+
+ls "$OUT"/scene-f4.png "$OUT"/scene-f5.png "$OUT"/f4-*.png "$OUT"/lock-safe.png

@@ -1,0 +1,565 @@
+#!/usr/bin/env python3
+"""Writes assets/content/scenes/f4.json: scene "f4", the Cellar. The hotspot manager with its zoom
+views, thumbnails, close-ups and hotspots; the clip classes that run them are in scenes/f4/.
+
+Usage: tools/scenes/make_f4.py [--check]"""
+import math
+import sys
+
+from common import *
+
+WOOD = "#8a6238"
+WOOD_D = "#5b3b22"
+WOOD_L = "#a8784a"
+IRON = "#5f656e"
+IRON_D = "#3c4047"
+STONE = "#4a4640"
+DARK = "#15120f"
+BACK = "#3a3530"
+BACK_EDGE = "#5a5247"
+CHALK = "#e8e4d8"
+RED = "#c8402e"
+BLUE = "#2f6fc0"
+
+
+def plain_zoom(name, view, look):
+    """A zoom view whose closed look in the room never changes."""
+    return sym(name, frames=2, arts=[art(1, look)], children=zoom_frame2(view))
+
+
+def spot(name, box):
+    """An invisible tap area (a close-up's opening or use spot over drawn art)."""
+    x, y, w, h = box
+    return sym(name, arts=[art(None, [rect(x, y, w, h, fill="#ffffff01")])], hit=[x, y, w, h])
+
+
+def slot_clip(name, filled_shapes, r=30):
+    """A unit slot: frame 1 an empty socket (dashed ring, a dim cross), frame 2 filled."""
+    empty = [circ(0, 0, r, fill="#0c0a08", stroke="#8a8272", width=2)]
+    empty += [line([(-8, -8), (8, 8)], stroke="#8a8272", width=2, alpha=0.6),
+              line([(8, -8), (-8, 8)], stroke="#8a8272", width=2, alpha=0.6)]
+    full = [circ(0, 0, r + 6, fill="#f6e7a8", alpha=0.22), circ(0, 0, r, fill="#1a1612", stroke=GOLD, width=3)]
+    return sym(name, frames=2, arts=[art(1, empty), art(2, full + filled_shapes)])
+
+
+# ================================================================ hotspot 1: the stick crate
+
+def crate(x, y, w, h, open_=False):
+    s = [rect(x, y, w, h, fill=WOOD, stroke=INK, width=2)]
+    if open_:
+        s += [rect(x + 5, y + 4, w - 10, h * 0.35, fill=DARK)]
+    else:
+        s += [line([(x + 4, y + 4), (x + w - 4, y + h - 4)], stroke=WOOD_D, width=4),
+              line([(x + w - 4, y + 4), (x + 4, y + h - 4)], stroke=WOOD_D, width=4)]
+    s += [rect(x, y + h / 2 - 3, w, 6, fill=WOOD_D)]
+    return s
+
+
+
+def crate_view():
+    W = "uySymbol4_762"
+    x, y, w, h = 258, 170, 340, 150
+    body = [rect(x, y, w, h, fill=WOOD, stroke=INK, width=3),
+            rect(x, y + 60, w, 10, fill=WOOD_D), rect(x + 10, y + 10, w - 20, 42, fill=DARK)]
+    lid = sym("uyCrateLid_762", arts=[art(None, [
+        rect(-176, -30, 352, 60, fill=WOOD_L, stroke=INK, width=3),
+        line([(-170, -24), (170, 24)], stroke=WOOD_D, width=6), line([(170, -24), (-170, 24)], stroke=WOOD_D, width=6),
+        circ(-160, 0, 4, fill=IRON_D), circ(160, 0, 4, fill=IRON_D)])])
+    stick = sym("uyStick_762", arts=[art(None, [
+        circ(0, 0, 34, fill="#f6e7a8", alpha=0.16), circ(0, 0, 34, stroke="#f6e7a8", width=1.5, alpha=0.45)])],
+        children=[place("pic_stick", scale=0.4, mouse=False)], hit=[-34, -34, 68, 68])
+    view = sym(W, frames=4, labels={"s1": 4}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Crate  ·  Cellar")] + body),
+        hint("A crate, its lid only laid on: tap it", 1),
+        hint("The lid slides off...", (2, 3)),
+        hint("Three sticks lie in the crate", 4)],
+        children=[
+            place("uyCrateLid_762", name="mc", frames=1, x=428, y=196),
+            place("uyCrateLid_762", frames=(2, 3), x=428, y=196, mouse=False,
+                  keys=[key(2, x=470, y=170, alpha=0.8), key(3, x=560, y=130, alpha=0.3)]),
+            place("uyStick_762", name="pt1", frames=4, x=338, y=204),
+            place("uyStick_762", name="pt2", frames=4, x=428, y=204),
+            place("uyStick_762", name="pt3", frames=4, x=518, y=204),
+        ])
+    pic = sym("uyPic_stick", children=[place("pic_stick", scale=0.16, mouse=False)])
+    th = thumb("uySymbol3_760", W, crate(190, 280, 80, 60), crate(190, 280, 80, 60, True),
+               [place("uyPic_stick", name="pt%d" % (i + 1), frames=3, x=208 + 22 * i, y=290) for i in range(3)],
+               label="s1")
+    return [th, view, lid, stick, pic]
+
+
+# ================================================================ hotspot 2: the jar
+
+def jar(x, y, open_):
+    s = [rrect(x, y + 8, 40, 34, 10, fill="#b9d6e0aa", stroke="#e0f0f5", width=2)]
+    if open_:
+        s += [rect(x + 4, y + 2, 32, 6, fill="#e0f0f5", alpha=0.5),
+              rect(x + 30, y + 34, 18, 8, fill="#9b5b2b", stroke=INK, width=1)]
+    else:
+        s += [rect(x + 4, y, 32, 8, fill="#9b5b2b", stroke=INK, width=1),
+              rect(x + 8, y + 24, 24, 14, fill="#e0a53a", alpha=0.85)]
+    return s
+
+
+def jar_view():
+    W = "uySymbol2_756"
+    cx = 428
+    glass = [rrect(cx - 90, 160, 180, 160, 36, fill="#b9d6e066", stroke="#e0f0f5", width=3),
+             rect(cx - 70, 250, 140, 60, fill="#e0a53a", alpha=0.55),
+             ell(cx - 70, 170, 30, 90, fill="#ffffff", alpha=0.18)]
+    lid = sym("uyJarLid_756", arts=[art(None, [
+        rect(-80, -16, 160, 32, fill="#9b5b2b", stroke=INK, width=3)] +
+        [line([(-70 + 14 * i, -14), (-70 + 14 * i, 14)], stroke="#6b3b1b", width=2) for i in range(11)])])
+    view = sym(W, frames=6, labels={"end": 6}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Honey jar  ·  Cellar")] + glass),
+        art(1, [circ(cx + 20, 280, 14, fill=BLUE, alpha=0.5)]),
+        hint("Something round is stuck in the old honey: tap the lid", 1),
+        hint("The lid turns and comes off...", (2, 5)),
+        hint("A button lies on top of the honey", 6)],
+        children=[
+            place("uyJarLid_756", name="mc", frames=1, x=cx, y=150),
+            place("uyJarLid_756", frames=(2, 5), x=cx, y=150, mouse=False,
+                  keys=[key(2, y=150), key(3, y=136), key(4, x=cx + 120, y=120, alpha=1), key(5, x=cx + 200, y=150,
+                                                                                            alpha=0.3)]),
+            place("uyPick_bluebutton", name="pt1", frames=6, x=cx + 10, y=246),
+        ])
+    th = thumb("uySymbol1_754", W, jar(290, 298, False), jar(290, 298, True))
+    return [th, view, lid, pickup("uyPick_bluebutton", "pic_bluebutton", 0.4, 34)]
+
+
+# ================================================================ hotspot 3: the scratched wall
+
+def scratches(x, y, w, h, size, seed=7):
+    """Numbers scratched all over a patch of plaster."""
+    s = []
+    n = seed
+    cols, rows = 7, 4
+    for r in range(rows):
+        for c in range(cols):
+            n = (n * 37 + 11) % 97
+            s.append(text(x + c * w / cols, y + r * h / rows, w / cols, h / rows, str(n % 10), size=size,
+                          color="#8a8272", alpha=0.8))
+    return s
+
+
+def wall_small(board):
+    x, y, w, h = 360, 150, 90, 70
+    s = [rect(x, y, w, h, fill="#6e685c", stroke=INK, width=2)] + scratches(x + 4, y + 6, w - 8, h - 12, 9)
+    s += [circ(x + 6, y + 6, 3, fill=IRON_D), circ(x + w - 6, y + 6, 3, fill=IRON_D)]
+    if board:
+        s += [rect(x + 2, y + 2, w - 4, h - 4, fill="#6b4a2a", stroke=INK, width=2)]
+        for i, d in enumerate("186"):
+            s += [rect(x + 10 + 26 * i, y + 22, 18, 24, fill="#6e685c"),
+                  text(x + 10 + 26 * i, y + 22, 18, 24, d, size=14, color="#f3ead2", bold=True)]
+    return s
+
+
+def dial_face(cx, cy, r, n, of=9):
+    """A small dial drawn as in the Attic's lock: the number n under a pointer."""
+    a = (n - 1) * 2 * math.pi / of - math.pi / 2
+    return [circ(cx, cy, r, fill="#efe6cf", stroke="#8a6a2a", width=3),
+            line([(cx, cy), (round(cx + (r - 6) * math.cos(a), 1), round(cy + (r - 6) * math.sin(a), 1))],
+                 stroke="#5a1f1f", width=3),
+            circ(cx, cy, 3, fill="#5a1f1f")]
+
+
+def wall_view():
+    W = "uySymbol18_802"
+    x, y, w, h = 248, 104, 360, 200
+    plaster = [rect(x, y, w, h, fill="#6e685c", stroke=INK, width=3)] + scratches(x + 10, y + 12, w - 20, h - 24, 26)
+    pegs = [circ(x + 16, y + 16, 7, fill=IRON_D, stroke=INK, width=1.5),
+            circ(x + w - 16, y + 16, 7, fill=IRON_D, stroke=INK, width=1.5)]
+    # The board (item 54): a plank with three windows; laid on the pegs it lets three of the
+    # scratched numbers through, each under a little dial like the Attic lock's.
+    wins = [(x + 50 + 100 * i, y + 70) for i in range(3)]
+    board_shapes = [rect(0, 0, w, h, fill="#6b4a2a", stroke=INK, width=3),
+                    line([(0, 60), (w, 60)], stroke="#5b3b22", width=2),
+                    line([(0, 140), (w, 140)], stroke="#5b3b22", width=2),
+                    text(0, 8, w, 30, "ATTIC  LOCK", size=18, color=GOLD, bold=True)]
+    for i, (wx, wy) in enumerate(wins):
+        board_shapes += [rect(wx - x, wy - y, 60, 70, fill="#00000000", stroke=INK, width=3)]
+    board_shapes += [text(0, h - 40, w, 28, "left  ·  middle  ·  right", size=14, color="#e8d7b0")]
+    board = sym("uyBoard_802", arts=[art(None, board_shapes)])
+    revealed = []
+    for i, ((wx, wy), d) in enumerate(zip(wins, (1, 8, 6))):
+        revealed += [rect(wx, wy, 60, 70, fill="#6e685c"),
+                     text(wx, wy + 4, 60, 62, str(d), size=48, color="#f3ead2", bold=True)]
+        revealed += dial_face(wx + 30, wy - 22, 16, d)
+    windows = sym("uyBoardWindows_802", arts=[art(None, revealed)])
+    view = sym(W, frames=6, labels={"end": 6}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Scratched wall  ·  Cellar")] + plaster + pegs),
+        hint("Numbers scratched everywhere, and two pegs to hang something flat on", 1),
+        hint("The board goes up on the pegs...", (2, 5)),
+        hint("Through the board's windows: 1 · 8 · 6, for the Attic lock's dials", 6)],
+        children=[
+            place("uyWallSpot_802", name="mc", frames=1),
+            place("uyBoard_802", frames=(2, 6), x=x, y=y, mouse=False,
+                  keys=[key(2, x=x - 60, y=y + 160, alpha=0.3, scale=0.6), key(4, x=x, y=y, alpha=0.9, scale=1),
+                        key(5, x=x, y=y, alpha=1)]),
+            place("uyBoardWindows_802", frames=6, mouse=False),
+        ])
+    zoom = plain_zoom("uyZoom_m3", W, wall_small(False))
+    # The wall once the board hangs there: not a thumbnail with state, the room always shows the
+    # bare wall and the close-up tells the rest.
+    return [zoom, view, board, windows, spot("uyWallSpot_802", (x, y, w, h))]
+
+
+# ================================================================ hotspot 4: the chest
+
+def chest(x, y, w, h):
+    return [rect(x, y + 21, w, h - 21, fill="#7a5230", stroke=INK, width=2),
+            rrect(x, y, w, 23, 8, fill=WOOD_D, stroke=INK, width=2),
+            rect(x + 11, y, 8, h, fill="#8b8f99", alpha=0.8), rect(x + w - 19, y, 8, h, fill="#8b8f99", alpha=0.8),
+            rect(x + w / 2 - 6, y + 16, 12, 14, fill=GOLD, stroke=INK, width=1)]
+
+
+def chest_view():
+    W = "uySymbol11_787"
+    body = [rect(268, 210, 320, 116, fill="#7a5230", stroke=INK, width=3),
+            rect(290, 210, 16, 116, fill="#8b8f99", alpha=0.85), rect(550, 210, 16, 116, fill="#8b8f99", alpha=0.85)]
+    inside = [rect(276, 176, 304, 44, fill=DARK)]
+    lid = sym("uyChestLid_787", arts=[art(None, [
+        rrect(-162, -62, 324, 66, 16, fill=WOOD_D, stroke=INK, width=3),
+        rect(-140, -60, 16, 62, fill="#8b8f99", alpha=0.85), rect(124, -60, 16, 62, fill="#8b8f99", alpha=0.85),
+        rect(-14, -10, 28, 26, fill=GOLD, stroke=INK, width=2)])])
+    lid_open = sym("uyChestLidOpen_787", arts=[art(None, [
+        rrect(-162, -30, 324, 34, 12, fill="#4a3019", stroke=INK, width=3)])])
+    view = sym(W, frames=4, labels={"end": 4}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Chest  ·  Cellar")]),
+        art((2, 4), inside), art(None, body),
+        hint("A heavy chest, not locked: tap the lid", 1),
+        hint("The lid creaks up...", (2, 3)),
+        hint("A tin can lies inside", 4)],
+        children=[
+            place("uyChestLid_787", name="mc", frames=1, x=428, y=214),
+            place("uyChestLid_787", frames=(2, 3), x=428, y=214, mouse=False,
+                  keys=[key(2, y=200, scaleY=0.6), key(3, y=186, scaleY=0.2)]),
+            place("uyChestLidOpen_787", frames=4, x=428, y=180),
+            place("uyPick_tin", name="pt1", frames=4, x=428, y=200),
+        ])
+    zoom = plain_zoom("uyZoom_m4", W, chest(400, 380, 110, 60))
+    return [zoom, view, lid, lid_open, pickup("uyPick_tin", "pic_tin", 0.45, 40)]
+
+
+# ================================================================ hotspot 5: the sluice machine
+
+def machine_small():
+    x, y = 478, 286
+    return [rect(x, y, 48, 54, fill=IRON, stroke=INK, width=2),
+            rect(x + 6, y + 6, 36, 30, fill=IRON_D, stroke=INK, width=1),
+            circ(x + 36, y + 21, 3, fill=GOLD),
+            line([(x + 24, y + 36), (x + 24, y - 40)], stroke="#4a6a7a", width=6),
+            line([(x + 24, y - 40), (x + 60, y - 40)], stroke="#4a6a7a", width=6)]
+
+
+PIECE_COLOURS = ("#e17055", "#00b894", "#0984e3")
+
+
+def piece_shapes(k, s=1.0):
+    """Piece k of the sluice's gear ring (item 43: three coloured wedges), drawn in its gap."""
+    return [poly([(-18 * s, 12 * s), (0, -18 * s), (18 * s, 12 * s)], fill=PIECE_COLOURS[k], stroke=INK, width=2)]
+
+
+def machine_view():
+    W = "uySymbol9_778"
+    x, y, w, h = 238, 100, 380, 220
+    cabinet = [rect(x, y, w, h, fill=IRON, stroke=INK, width=3)]
+    inner = [rect(x + 14, y + 14, w - 28, h - 28, fill="#2a2d31", stroke=INK, width=2),
+             text(x + 20, y + 20, 200, 22, "SLUICE  ·  to the Workshop", size=13, color=HINT, align="left")]
+    door = sym("uyMachineDoor_778", arts=[art(None, [
+        rect(0, 0, w - 28, h - 28, fill="#6f757e", stroke=INK, width=3),
+        rect(w - 70, (h - 28) / 2 - 14, 20, 28, fill=GOLD, stroke=INK, width=2),
+        text(0, 20, w - 28, 30, "~ sluice gear ~", size=18, color="#2a2d31")])])
+    slots_y = y + 90
+    slot_x = [x + 100, x + 190, x + 280]
+    # The gear ring with its three gaps, each a slot clip; filled pieces stay drawn from frame 3.
+    ring = [rrect(x + 50, slots_y - 22, 280, 44, 22, fill="#3a3d42", stroke="#7a7f88", width=6)] + [
+        circ(x + 145 + 90 * i, slots_y, 8, fill="#7a7f88") for i in range(2)]
+    pieces_in = []
+    for k, sx in enumerate(slot_x):
+        pieces_in += [circ(sx, slots_y, 34, fill="#1a1612", stroke=GOLD, width=3)] + _shift(piece_shapes(k, 1.3), sx,
+                                                                                          slots_y)
+    collect = spot("uyPiecesSpot_778", (x + 56, slots_y - 50, 268, 100))
+    socket = sym("uyLeverSocket_778", arts=[art(None, [
+        rrect(-26, -26, 52, 52, 8, fill="#1a1612", stroke="#8a8272", width=2),
+        rect(-8, -8, 16, 16, fill="#0c0a08"),
+        text(-26, 26, 52, 18, "?", size=14, color="#8a8272")])], hit=[-26, -26, 52, 60])
+    lever = sym("uyLever_778", arts=[art(None, [
+        rect(-6, -90, 12, 90, fill="#9aa0aa", stroke=INK, width=2),
+        circ(0, -94, 14, fill=RED, stroke=INK, width=2),
+        rrect(-26, -10, 52, 20, 6, fill=IRON_D, stroke=INK, width=2)])], hit=[-30, -110, 60, 124])
+    lever_x, lever_y = x + w - 60, y + h - 40
+    view = sym(W, frames=7, labels={"s1": 2, "s2": 3, "ss": 4, "end": 7}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Sluice gear  ·  Cellar")] + cabinet),
+        art((2, 7), inner + ring),
+        art((3, 7), pieces_in),
+        art(3, [rect(lever_x - 30, lever_y - 30, 60, 60, fill="#ffd86611")]),
+        hint("An iron cabinet with a latch: tap it", 1),
+        hint("The gear ring has three gaps: fill them with pieces", 2),
+        hint("The ring is whole. The lever is missing from its socket", 3),
+        hint("The lever is in place: pull it", 4),
+        hint("The ring turns; far off a sluice gate grinds open...", (5, 6)),
+        hint("The sluice stands open: water runs to the Workshop", 7)],
+        children=[
+            place("uyMachineDoor_778", name="mc", frames=1, x=x + 14, y=y + 14),
+        ] + [place("uySlot%d_778" % (k + 1), name="s%d" % (k + 1), frames=2, x=slot_x[k], y=slots_y, mouse=False)
+             for k in range(3)] + [
+            place("uyPiecesSpot_778", name="mc2", frames=2),
+            place("uyLeverSocket_778", name="mc4", frames=3, x=lever_x, y=lever_y),
+            place("uyLever_778", name="mc5", frames=4, x=lever_x, y=lever_y),
+            place("uyLever_778", frames=(5, 7), x=lever_x, y=lever_y, mouse=False,
+                  keys=[key(5, scaleY=0.6), key(6, scaleY=-0.4), key(7, scaleY=-0.4)]),
+        ])
+    zoom = plain_zoom("uyZoom_m5", W, machine_small())
+    return [zoom, view, door, collect, socket, lever] + [
+        slot_clip("uySlot%d_778" % (k + 1), piece_shapes(k, 1.3), 34) for k in range(3)]
+
+
+def _shift(shapes, dx, dy):
+    out = []
+    for sh in shapes:
+        sh = dict(sh)
+        if "box" in sh:
+            bx, by, bw, bh = sh["box"]
+            sh["box"] = [round(bx + dx, 1), round(by + dy, 1), bw, bh]
+        if "points" in sh:
+            sh["points"] = [[round(px + dx, 1), round(py + dy, 1)] for px, py in sh["points"]]
+        out.append(sh)
+    return out
+
+
+# ================================================================ hotspot 6: the icon box
+
+def icon_shapes(k, s=1.0):
+    """The three icons (item 42): a blue tablet with a circle, a red one with a triangle, a green
+    one with a square; each fits one recess."""
+    tablet = [rrect(-13 * s, -18 * s, 26 * s, 36 * s, 4 * s, fill=("#4a69bd", "#b33939", "#218c74")[k], stroke=INK,
+                    width=1.5)]
+    if k == 0:
+        return tablet + [circ(0, 0, 6 * s, fill="#f6e58d")]
+    if k == 1:
+        return tablet + [poly([(0, -8 * s), (7 * s, 6 * s), (-7 * s, 6 * s)], fill="#f6e58d")]
+    return tablet + [rect(-6 * s, -6 * s, 12 * s, 12 * s, fill="#f6e58d")]
+
+
+def iconbox_small(open_):
+    x, y = 577, 214
+    s = [rect(x + 3, y + 9, 50, 27, fill="#a8743e", stroke=INK, width=2)]
+    if open_:
+        s += [rect(x + 6, y + 6, 44, 6, fill=DARK),
+              poly([(x, y + 6), (x + 56, y + 6), (x + 50, y - 12), (x + 6, y - 12)], fill="#8a5a2c", stroke=INK,
+                   width=1.5)]
+    else:
+        s += [rect(x, y, 56, 11, fill="#8a5a2c", stroke=INK, width=2)]
+        s += [circ(x + 14 + 14 * i, y + 5, 3.5, fill=DARK) for i in range(3)]
+    return s
+
+
+def iconbox_view():
+    W = "uySymbol20_805"
+    x, y, w, h = 268, 190, 320, 120
+    body = [rect(x, y, w, h, fill="#a8743e", stroke=INK, width=3), rect(x, y + 50, w, 8, fill="#8a5a2c"),
+            text(x, y + 70, w, 24, "circle  ·  triangle  ·  square", size=15, color="#3a2412", bold=True)]
+    lid = sym("uyIconLid_805", arts=[art(None, [
+        rect(-170, -50, 340, 56, fill="#8a5a2c", stroke=INK, width=3)])])
+    lid_open = sym("uyIconLidOpen_805", arts=[art(None, [
+        poly([(-170, 0), (170, 0), (150, -80), (-150, -80)], fill="#8a5a2c", stroke=INK, width=3),
+        poly([(-150, -6), (150, -6), (134, -70), (-134, -70)], fill="#5b3b22")])])
+    slot_xy = [(348, 166), (428, 166), (508, 166)]
+    icons_in = []
+    for i, (sx, sy) in enumerate(slot_xy):
+        icons_in += [circ(sx, sy, 26, fill="#1a1612", stroke=GOLD, width=2)] + _shift(icon_shapes(i, 1.0), sx, sy)
+    slots = [slot_clip("uySlot%d_805" % (i + 1), icon_shapes(i, 1.0), 26) for i in range(3)]
+    view = sym(W, frames=5, labels={"end": 5}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Box of icons  ·  Cellar")]),
+        art((2, 5), [rect(x + 8, y - 6, w - 16, 20, fill=DARK)]),
+        art(None, body),
+        art((2, 4), icons_in),
+        hint("Three round recesses in the lid: each wants an icon", 1),
+        hint("The icons click home and the lid rises...", (2, 4)),
+        hint("A pocket watch lies inside", 5)],
+        children=[
+            place("uyIconLid_805", frames=(1, 4), x=428, y=y + 4, mouse=False,
+                  keys=[key(2, y=y + 4), key(3, y=y - 16, scaleY=0.7), key(4, y=y - 30, scaleY=0.3)]),
+        ] + [place("uySlot%d_805" % (i + 1), name="s%d" % (i + 1), frames=1, x=sx, y=sy, mouse=False)
+             for i, (sx, sy) in enumerate(slot_xy)] + [
+            place("uyIconsSpot_805", name="mc2", frames=1),
+            place("uyIconLidOpen_805", frames=5, x=428, y=y + 4),
+            place("uyPick_watch", name="pt1", frames=5, x=428, y=y + 20),
+        ])
+    pic = sym("uyPic_watch", children=[place("pic_watch", scale=0.14, mouse=False)])
+    th = thumb("uySymbol19_803", W, iconbox_small(False), iconbox_small(True),
+               [place("uyPic_watch", name="pt1", frames=3, x=605, y=214)])
+    return [th, view, lid, lid_open, spot("uyIconsSpot_805", (310, 130, 236, 72))] + slots + [
+        pickup("uyPick_watch", "pic_watch", 0.45, 40), pic]
+
+
+# ================================================================ hotspot 7: the sealed basket
+
+def basket(x, y, w, sealed):
+    s = [ell(x, y, w, 20, fill="#6b4a25", stroke=INK, width=2),
+         poly([(x, y + 10), (x + w, y + 10), (x + w - 14, y + 50), (x + 14, y + 50)], fill="#b08a4e", stroke=INK,
+              width=2)]
+    s += [line([(x + 22 + 16 * i, y + 11), (x + 26 + 16 * i, y + 49)], stroke="#7a5a2e", width=2) for i in range(4)]
+    if sealed:
+        s += [ell(x + 4, y - 4, w - 8, 14, fill="#8a6a3a", stroke=INK, width=1.5),
+              circ(x + w / 2, y + 4, 7, fill="#b0302a", stroke=INK, width=1)]
+    return s
+
+
+def basket_view():
+    W = "uySymbol16_796"
+    x, y, w = 278, 180, 300
+    body = [poly([(x, y + 30), (x + w, y + 30), (x + w - 40, y + 150), (x + 40, y + 150)], fill="#b08a4e",
+                 stroke=INK, width=3)]
+    body += [line([(x + 50 + 40 * i, y + 32), (x + 60 + 40 * i, y + 148)], stroke="#7a5a2e", width=3)
+             for i in range(6)]
+    lid = sym("uyBasketLid_796", arts=[art(None, [
+        ell(-156, -22, 312, 44, fill="#8a6a3a", stroke=INK, width=3)])])
+    seal = sym("uyWaxSeal_796", arts=[art(None, [
+        circ(0, 0, 26, fill="#b0302a", stroke=INK, width=2), circ(0, 0, 16, stroke="#7a1f1a", width=2),
+        text(-26, -12, 52, 24, "W", size=16, color="#7a1f1a", bold=True)])], hit=[-30, -30, 60, 60])
+    candle = [rect(650, 220, 16, 56, fill="#efe6cf", stroke=INK, width=1.5), ell(652, 204, 12, 18, fill="#ffd866")]
+    view = sym(W, frames=5, labels={"s1": 5}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Sealed basket  ·  Cellar")] + candle + body),
+        hint("A wax seal holds the lid fast; a candle burns beside it", 1),
+        hint("The glass gathers the candle's light on the wax...", (2, 4)),
+        hint("The wax melted: a rope lies in the basket", 5)],
+        children=[
+            place("uyBasketLid_796", frames=(1, 4), x=428, y=y + 30, mouse=False,
+                  keys=[key(3, x=428, y=y + 30), key(4, x=470, y=y + 6, alpha=0.5)]),
+            place("uyWaxSeal_796", name="mc", frames=1, x=428, y=y + 34),
+            place("uyWaxSeal_796", frames=(2, 4), x=428, y=y + 34, mouse=False,
+                  keys=[key(2, alpha=1, scaleY=1), key(4, alpha=0.2, scaleY=0.3, y=y + 46)]),
+            place("pic_glass", frames=(2, 4), scale=0.5, mouse=False,
+                  keys=[key(2, x=560, y=150, alpha=0.4), key(3, x=520, y=150, alpha=1)]),
+            place("uyPick_rope", name="pt1", frames=5, x=428, y=y + 80),
+        ])
+    pic = sym("uyPic_rope", children=[place("pic_rope", scale=0.16, mouse=False)])
+    th = thumb("uySymbol15_794", W, basket(250, 392, 90, True), basket(250, 392, 90, False),
+               [place("uyPic_rope", name="pt1", frames=3, x=295, y=404)], label="s1")
+    return [th, view, lid, seal, pickup("uyPick_rope", "pic_rope", 0.45, 44), pic]
+
+
+# ================================================================ hotspot 8: the sooty panel
+
+def sooty_small():
+    x, y = 668, 276
+    return [rrect(x, y, 52, 62, 4, fill="#2a2826", stroke="#22252a", width=3),
+            line([(x + 26, y - 60), (x + 26, y)], stroke="#5f656e", width=5),
+            circ(x + 26, y + 4, 3, fill="#7fb4d8")]
+
+
+def sooty_view():
+    W = "uySymbol13_792"
+    x, y, w, h = 238, 120, 380, 170
+    plate = [rect(x, y, w, h, fill="#9a9588", stroke=INK, width=3)]
+    # Under the soot, painted on the plate: the Hall panel's buttons in the order to press them.
+    dots = []
+    for i in range(9):
+        col, lit = (RED, "#ff6b57") if i < 7 else (BLUE, "#6bb5ff")
+        cx = x + 40 + 37.5 * i
+        dots += [circ(cx, y + 80, 15, fill=col, stroke=INK, width=2), circ(cx - 4, y + 75, 4, fill=lit)]
+        dots += [text(cx - 15, y + 100, 30, 20, str(i + 1), size=12, color=INK)]
+    dots += [text(x, y + 16, w, 26, "HALL  PANEL", size=18, color=INK, bold=True),
+             line([(x + 40, y + 130), (x + w - 40, y + 130)], stroke=INK, width=2),
+             poly([(x + w - 40, y + 124), (x + w - 28, y + 130), (x + w - 40, y + 136)], fill=INK),
+             text(x, y + 136, w, 22, "7 × red, then 2 × blue", size=14, color=INK, bold=True)]
+    soot = sym("uySoot_792", arts=[art(None, [
+        rect(0, 0, w, h, fill="#1c1a18"), ell(40, 30, 140, 80, fill="#2a2724"), ell(200, 70, 150, 70, fill="#24211e")])],
+        hit=[0, 0, w, h])
+    pipe = [line([(x + w - 40, 92), (x + w - 40, y - 6)], stroke="#5f656e", width=10),
+            circ(x + w - 40, y - 2, 5, fill="#7fb4d8")]
+    view = sym(W, frames=5, labels={"end": 5}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Sooty plate  ·  Cellar")] + pipe + plate + dots),
+        hint("A plate black with soot; water drips from the pipe above", 1),
+        hint("The tin catches the drips and washes the soot away...", (2, 4)),
+        hint("Painted under the soot: seven red, then two blue", 5)],
+        children=[
+            place("uySoot_792", name="mc", frames=1, x=x, y=y),
+            place("uySoot_792", frames=(2, 4), x=x, y=y, mouse=False,
+                  keys=[key(2, alpha=0.9), key(4, alpha=0.1)]),
+            place("pic_tin", frames=(2, 4), scale=0.4, mouse=False,
+                  keys=[key(2, x=x + w - 40, y=y + 10), key(3, x=x + 120, y=y + 60), key(4, x=x + 300, y=y + 110)]),
+        ])
+    zoom = plain_zoom("uyZoom_m8", W, sooty_small())
+    return [zoom, view, soot]
+
+
+# ================================================================ hotspot 9: the padlocked cupboard
+
+def cupboard_small(open_):
+    x, y = 556, 376
+    s = [rect(x, y, 58, 86, fill="#6e4a2a", stroke=INK, width=2), rect(x + 28, y, 2, 86, fill=INK)]
+    if open_:
+        s += [rect(x + 2, y + 2, 54, 82, fill=DARK), rect(x + 2, y + 42, 54, 4, fill="#4f3520")]
+    else:
+        s += [rect(x + 24, y + 38, 10, 12, fill=GOLD, stroke=INK, width=1)]
+    return s
+
+
+def cupboard_view():
+    W = "uySymbol6_770"
+    x, y, w, h = 318, 104, 220, 220
+    far = [rect(x, y, w, h, fill="#6e4a2a", stroke=INK, width=3), rect(x + w / 2 - 2, y, 4, h, fill=INK),
+           rect(x + w / 2 - 14, y + h / 2 - 10, 28, 30, fill=GOLD, stroke=INK, width=2)]
+    padlock_far = spot("uyPadlockFar_770", (x + w / 2 - 40, y + h / 2 - 40, 80, 90))
+    near = [rrect(298, 110, 260, 200, 20, fill="#6e4a2a", stroke=INK, width=3)]
+    padlock = sym("uyPadlock_770", arts=[art(None, [
+        ell(-50, -110, 100, 120, stroke="#c0c4c8", width=14),
+        rrect(-80, -40, 160, 130, 16, fill=GOLD, stroke=INK, width=3),
+        circ(0, 10, 14, fill=INK), poly([(-7, 14), (7, 14), (10, 50), (-10, 50)], fill=INK)])],
+        hit=[-80, -60, 160, 150])
+    inside = [rect(x, y, w, h, fill=DARK, stroke=INK, width=3), rect(x, y + 130, w, 8, fill="#4f3520")]
+    doors_open = [poly([(x, y), (x - 60, y + 16), (x - 60, y + h - 16), (x, y + h)], fill="#6e4a2a", stroke=INK,
+                       width=3),
+                  poly([(x + w, y), (x + w + 60, y + 16), (x + w + 60, y + h - 16), (x + w, y + h)], fill="#6e4a2a",
+                       stroke=INK, width=3)]
+    view = sym(W, frames=7, labels={"s1": 7}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Cupboard  ·  Cellar")]),
+        art(1, far), art(2, near),
+        art((3, 6), far),
+        art(7, inside + doors_open),
+        hint("A cupboard with a padlock: tap the lock to look closer", 1),
+        art(2, [text(130, 334, 596, 24, "A sturdy padlock: it wants its key", size=15, color=HINT)]),
+        hint("The key turns and the doors swing open...", (3, 6)),
+        hint("Two pots stand on the shelf", 7)],
+        children=[
+            place("uyPadlockFar_770", name="mc1", frames=1),
+            place("uyPadlock_770", name="mc", frames=2, x=428, y=230),
+            place("pic_key", frames=(3, 5), scale=0.35, mouse=False,
+                  keys=[key(3, x=520, y=240, alpha=1), key(5, x=436, y=216, alpha=0.6)]),
+            place("uyPick_claypot", name="pt1", frames=7, x=380, y=y + 90),
+            place("uyPick_oilpot", name="pt2", frames=7, x=476, y=y + 90),
+        ])
+    th = thumb("uySymbol5_768", W, cupboard_small(False), cupboard_small(True), label="s1")
+    return [th, view, padlock_far, padlock, pickup("uyPick_claypot", "pic_claypot", 0.4, 40),
+            pickup("uyPick_oilpot", "pic_oilpot", 0.4, 40)]
+
+
+# ================================================================ the manager
+
+VIEWS = [(1, crate_view), (2, jar_view), (3, wall_view), (4, chest_view), (5, machine_view),
+         (6, iconbox_view), (7, basket_view), (8, sooty_view), (9, cupboard_view)]
+
+HOTSPOTS = {
+    1: (184, 274, 92, 72),
+    2: (284, 292, 52, 54),
+    3: (354, 144, 102, 82),
+    4: (394, 374, 122, 72),
+    5: (472, 240, 60, 106),
+    6: (570, 198, 70, 58),
+    7: (244, 386, 102, 62),
+    8: (662, 210, 64, 134),
+    9: (550, 370, 70, 98),
+}
+
+
+NOTE = ("Scene \"f4\" (Cellar): the hotspot manager Symbol38_753 with its zoom views m1..m9 (frame 1 "
+        "the closed look in the room, frame 2 the close-up `view` on the shared panel, frame 3 of "
+        "the thumbnails the look after the spot's outcome) and the hotspots d1..d9 above them (frame "
+        "1 active, frame 2 inactive). The scratched wall (m3) shows the Attic lock's 1, 8, 6 through "
+        "the board; the sooty plate (m8) the Hall panel's seven red and two blue.")
+
+if __name__ == "__main__":
+    sys.exit(scene_main("scenes/f4.json", NOTE, "Symbol38_753", "uy", VIEWS, HOTSPOTS))

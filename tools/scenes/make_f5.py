@@ -1,0 +1,316 @@
+#!/usr/bin/env python3
+"""Writes assets/content/scenes/f5.json: scene "f5", the Attic. The hotspot manager with its zoom
+views, thumbnails, close-ups and hotspots; the clip classes that run them are in scenes/f5/.
+
+Usage: tools/scenes/make_f5.py [--check]"""
+import math
+import sys
+
+from common import *
+
+WOOD = "#7a5230"
+WOOD_D = "#5b3b22"
+WOOD_L = "#9b6a3c"
+IRON = "#5f656e"
+IRON_D = "#3c4047"
+BRICK = "#8a4a36"
+DARK = "#17120e"
+BACK = "#3d3328"
+BACK_EDGE = "#5e4e3c"
+
+# The number of positions of each dial of the lock (frame k shows k).
+DIAL_POSITIONS = 9
+
+
+def spot(name, box):
+    x, y, w, h = box
+    return sym(name, arts=[art(None, [rect(x, y, w, h, fill="#ffffff01")])], hit=[x, y, w, h])
+
+
+def small_pic(name, pic, scale):
+    return sym(name, children=[place(pic, scale=scale, mouse=False)])
+
+
+# ================================================================ hotspot 1: the trunk
+
+def trunk(x, y, w, h, open_):
+    s = [rect(x, y + 21, w, h - 21, fill=WOOD, stroke=INK, width=2),
+         rect(x + 11, y + 21, 8, h - 21, fill="#8b8f99", alpha=0.8),
+         rect(x + w - 19, y + 21, 8, h - 21, fill="#8b8f99", alpha=0.8)]
+    if open_:
+        s += [rect(x + 4, y + 14, w - 8, 10, fill=DARK),
+              rrect(x, y - 8, w, 18, 6, fill=WOOD_D, stroke=INK, width=2)]
+    else:
+        s += [rrect(x, y, w, 23, 8, fill=WOOD_D, stroke=INK, width=2),
+              rect(x + w / 2 - 6, y + 16, 12, 14, fill="#c9a86a", stroke=INK, width=1)]
+    return s
+
+
+def trunk_view():
+    W = "oiuSymbol10_841"
+    body = [rect(268, 210, 320, 116, fill=WOOD, stroke=INK, width=3),
+            rect(290, 210, 16, 116, fill="#8b8f99", alpha=0.85), rect(550, 210, 16, 116, fill="#8b8f99", alpha=0.85)]
+    lid = sym("oiuTrunkLid_841", arts=[art(None, [
+        rrect(-162, -62, 324, 66, 16, fill=WOOD_D, stroke=INK, width=3),
+        rect(-14, -10, 28, 26, fill="#c9a86a", stroke=INK, width=2),
+        text(-162, -50, 324, 24, "the clasp is broken", size=13, color="#c9bda4")])])
+    view = sym(W, frames=2, labels={"s1": 2}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Old trunk  ·  Attic")]),
+        art(2, [rect(276, 176, 304, 44, fill=DARK), rrect(266, 150, 324, 34, 12, fill="#4a3019", stroke=INK, width=3)]),
+        art(None, body),
+        hint("Its clasp is broken: tap the lid", 1),
+        hint("An iron hook lies in the trunk", 2)],
+        children=[
+            place("oiuTrunkLid_841", name="mc", frames=1, x=428, y=214),
+            place("oiuPick_hook", name="pt1", frames=2, x=428, y=204),
+        ])
+    th = thumb("oiuSymbol9_839", W, trunk(200, 380, 110, 60, False), trunk(200, 380, 110, 60, True),
+               [place("oiuPic_hook", name="pt1", frames=3, x=255, y=392)])
+    return [th, view, lid, pickup("oiuPick_hook", "pic_hook", 0.45, 42), small_pic("oiuPic_hook", "pic_hook", 0.14)]
+
+
+# ================================================================ hotspot 2: the board
+
+def board_view():
+    W = "oiuSymbol14_851"
+    leaning = [poly([(300, 320), (330, 120), (560, 120), (590, 320)], fill="#2a2620", alpha=0.5)]
+    view = sym(W, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Behind the crate  ·  Attic")] + leaning),
+        hint("A board with holes cut in it leans against the wall")],
+        children=[place("oiuPick_board", name="pt1", x=428, y=214)])
+    # The board's zoom view: one closed look (the crate, the board leaning on it) and the close-up.
+    crate = [rect(470, 280, 90, 60, fill="#9b7446", stroke=INK, width=2),
+             line([(474, 284), (556, 336)], stroke=WOOD_D, width=4),
+             line([(556, 284), (474, 336)], stroke=WOOD_D, width=4)]
+    th = sym("oiuSymbol13_849", frames=2, arts=[art(1, crate)],
+             children=[place("oiuPic_board", name="pt1", frames=1, x=540, y=300)] + zoom_frame2(W))
+    return [th, view, pickup("oiuPick_board", "pic_board", 0.9, 96), small_pic("oiuPic_board", "pic_board", 0.3)]
+
+
+# ================================================================ hotspot 3: the star plaque
+
+def star(cx, cy, r1, r2, fill, stroke=INK, width=2, alpha=None):
+    pts = []
+    for i in range(10):
+        r = r1 if i % 2 == 0 else r2
+        a = i * math.pi / 5 - math.pi / 2
+        pts.append((round(cx + r * math.cos(a), 1), round(cy + r * math.sin(a), 1)))
+    return poly(pts, fill=fill, stroke=stroke, width=width, alpha=alpha)
+
+
+def plaque_small(open_):
+    x, y, w, h = 200, 120, 90, 70
+    s = [rect(x, y, w, h, fill="#8a6a2a", stroke=INK, width=2)]
+    if open_:
+        s += [rect(x + 8, y + 8, w - 16, h - 16, fill=DARK), star(x + w / 2, y + h / 2, 14, 6, "#c0c4c8")]
+    else:
+        s += [rect(x + 8, y + 8, w - 16, h - 16, fill="#6b4f1f"), star(x + w / 2, y + h / 2, 16, 7, "#2a1d13")]
+    return s
+
+
+def plaque_view():
+    W = "oiuSymbol6_830"
+    x, y, w, h = 278, 104, 300, 210
+    frame_ = [rect(x, y, w, h, fill="#8a6a2a", stroke=INK, width=3), rect(x + 14, y + 14, w - 28, h - 28, fill=DARK)]
+    door = sym("oiuPlaqueDoor_830", arts=[art(None, [
+        rect(0, 0, w - 28, h - 28, fill="#6b4f1f", stroke=INK, width=2),
+        star((w - 28) / 2, (h - 28) / 2, 44, 18, "#2a1d13", stroke="#c9a86a", width=2)])])
+    socket = sym("oiuStarSocket_830", arts=[art(None, [
+        star(0, 0, 44, 18, "#2a1d13", stroke="#c9a86a", width=2)])], hit=[-46, -46, 92, 92])
+    cx, cy = x + w / 2, y + h / 2
+    view = sym(W, frames=5, labels={"end": 5}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Star plaque  ·  Attic")] + frame_),
+        hint("A star-shaped hollow in a wooden plaque", 1),
+        hint("The star fits; the plaque swings open...", (2, 4)),
+        hint("A round disc lies behind the plaque", 5)],
+        children=[
+            place("oiuPlaqueDoor_830", frames=(1, 4), x=x + 14, y=y + 14, mouse=False,
+                  keys=[key(2, scaleX=1), key(3, scaleX=0.6), key(4, scaleX=0.15)]),
+            place("oiuStarSocket_830", name="mc", frames=1, x=cx, y=cy),
+            place("pic_star", frames=(2, 3), x=cx, y=cy, scale=0.6, mouse=False),
+            place("oiuPick_disc", name="pt1", frames=5, x=cx, y=cy),
+        ])
+    th = thumb("oiuSymbol5_829", W, plaque_small(False), plaque_small(True),
+               [place("oiuPic_disc", name="pt1", frames=3, x=245, y=155)])
+    return [th, view, door, socket, pickup("oiuPick_disc", "pic_disc", 0.45, 42),
+            small_pic("oiuPic_disc", "pic_disc", 0.12)]
+
+
+# ================================================================ hotspot 4: the dial safe
+
+def dial():
+    """A dial of the safe: frame k shows the number k in its window and the pointer at k."""
+    frames = []
+    for k in range(1, DIAL_POSITIONS + 1):
+        a = (k - 1) * 2 * math.pi / DIAL_POSITIONS - math.pi / 2
+        frames.append(art(k, [
+            line([(0, 0), (round(40 * math.cos(a), 1), round(40 * math.sin(a), 1))], stroke="#5a1f1f", width=5),
+            circ(0, 0, 20, fill="#2a1d13", stroke="#5a1f1f", width=2),
+            text(-20, -14, 40, 28, str(k), size=20, color="#f3ead2", bold=True)]))
+    marks = []
+    for i in range(DIAL_POSITIONS):
+        a = i * 2 * math.pi / DIAL_POSITIONS - math.pi / 2
+        marks.append(text(round(50 * math.cos(a) - 8, 1), round(50 * math.sin(a) - 8, 1), 16, 16, str(i + 1), size=11,
+                          color=INK, bold=True))
+    face = [circ(0, 4, 62, fill="#00000055"), circ(0, 0, 62, fill="#efe6cf", stroke="#8a6a2a", width=5)] + marks
+    return sym("oiuDial_820", frames=DIAL_POSITIONS, arts=[art(None, face)] + frames, hit=[-62, -62, 124, 124])
+
+
+def safe_small(open_):
+    x, y, w, h = 600, 268, 70, 72
+    s = [rrect(x, y, w, h, 4, fill="#555a63", stroke="#22252a", width=3)]
+    if open_:
+        s += [rect(x + 6, y + 6, w - 12, h - 12, fill=DARK),
+              poly([(x + w, y), (x + w + 16, y + 8), (x + w + 16, y + h - 8), (x + w, y + h)], fill="#666c76",
+                   stroke="#22252a", width=2)]
+    else:
+        s += [rect(x + 7, y + 7, w - 14, h - 14, fill="#666c76", stroke="#2c3036", width=1)]
+        s += [circ(x + 17 + 18 * i, y + 36, 7, fill="#efe6cf", stroke="#8a6a2a", width=2) for i in range(3)]
+    return s
+
+
+def safe_view():
+    W = "oiuSymbol2_820"
+    x, y, w, h = 258, 110, 340, 200
+    closed = sym("oiuSafeClosed_820", arts=[art(None, [
+        rrect(x, y, w, h, 8, fill="#555a63", stroke="#22252a", width=4),
+        rect(x + 14, y + 14, w - 28, h - 28, fill="#666c76", stroke="#2c3036", width=2)] +
+        [circ(x + 85 + 85 * i, y + 100, 30, fill="#efe6cf", stroke="#8a6a2a", width=4) for i in range(3)])],
+        hit=[x, y, w, h])
+    plate = [rrect(182, 96, 492, 226, 16, fill="#555a63", stroke="#22252a", width=3),
+             text(182, 102, 492, 22, "left  ·  middle  ·  right", size=14, color="#c9cdd4")]
+    door = sym("oiuSafeDoor_820", arts=[art(None, [
+        rrect(0, 0, w, h, 8, fill="#555a63", stroke="#22252a", width=4)])])
+    inside = [rrect(x, y, w, h, 8, fill=DARK, stroke="#22252a", width=4), rect(x + 10, y + h - 50, w - 20, 6, fill=IRON_D)]
+    view = sym(W, frames=7, labels={"end": 7}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Dial safe  ·  Attic")]),
+        art(2, plate),
+        art((3, 7), inside),
+        hint("A safe with three number dials: look closer", 1),
+        art(2, [text(130, 326, 596, 24, "Tap a dial to turn it on by one number", size=15, color=HINT)]),
+        hint("Click! The door swings open...", (3, 6)),
+        hint("A piece of a gear ring lies in the safe", 7)],
+        children=[
+            place("oiuSafeClosed_820", name="mc", frames=1),
+            place("oiuDial_820", name="d1", frames=2, x=298, y=214),
+            place("oiuDial_820", name="d2", frames=2, x=428, y=214),
+            place("oiuDial_820", name="d3", frames=2, x=558, y=214),
+            place("CloseUpBackBtn", name="Down_btn", frames=2, x=440, y=408),
+            place("oiuSafeDoor_820", frames=(3, 6), x=x, y=y, mouse=False,
+                  keys=[key(3, scaleX=0.8), key(6, scaleX=0.1)]),
+            place("oiuPick_pieces", name="pt2", frames=7, x=428, y=y + h - 76),
+        ])
+    th = thumb("oiuSymbol1_818", W, safe_small(False), safe_small(True),
+               [place("oiuPic_pieces", name="pt2", frames=3, x=635, y=318)])
+    return [th, view, closed, door, dial(), pickup("oiuPick_pieces", "pic_pieces", 0.45, 42),
+            small_pic("oiuPic_pieces", "pic_pieces", 0.12)]
+
+
+# ================================================================ hotspot 5: the chimney brick
+
+def chimney_small(open_):
+    x, y, w, h = 336, 250, 48, 94
+    s = [rect(x, y, w, h, fill=BRICK, stroke=INK, width=2)]
+    for r in range(6):
+        s.append(line([(x, y + 16 * r + 14), (x + w, y + 16 * r + 14)], stroke="#5e2f22", width=2))
+    if open_:
+        s += [rect(x + 12, y + 46, 24, 14, fill=DARK)]
+    else:
+        s += [rect(x + 12, y + 46, 24, 14, fill="#a05a42", stroke=INK, width=1)]
+    return s
+
+
+def chimney_view():
+    W = "oiuSymbol8_835"
+    x, y, w, h = 278, 100, 300, 220
+    wall = [rect(x, y, w, h, fill=BRICK, stroke=INK, width=3)]
+    for r in range(7):
+        yy = y + 30 * r + 28
+        wall.append(line([(x, yy), (x + w, yy)], stroke="#5e2f22", width=3))
+        off = 0 if r % 2 == 0 else 30
+        for c in range(6):
+            xx = x + off + 60 * c
+            if x < xx < x + w:
+                wall.append(line([(xx, yy - 28), (xx, yy)], stroke="#5e2f22", width=3))
+    hole = [rect(398, 178, 60, 30, fill=DARK)]
+    brick = sym("oiuBrick_835", arts=[art(None, [
+        rect(-30, -15, 60, 30, fill="#a05a42", stroke=INK, width=2),
+        line([(-24, -9), (20, -9)], stroke="#c07a5a", width=2)])], hit=[-34, -19, 68, 38])
+    view = sym(W, frames=6, labels={"end": 6}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Chimney  ·  Attic")] + wall),
+        art((2, 6), hole),
+        hint("One brick of the chimney sits loose: tap it", 1),
+        hint("The brick slides out...", (2, 5)),
+        hint("A stone was hidden behind the brick", 6)],
+        children=[
+            place("oiuBrick_835", name="mc", frames=1, x=428, y=193),
+            place("oiuBrick_835", frames=(2, 5), x=428, y=193, mouse=False,
+                  keys=[key(2, scale=1.05), key(4, x=470, y=240, scale=1.3), key(5, x=500, y=300, scale=1.3, alpha=0.4)]),
+            place("oiuPick_stone", name="pt1", frames=6, x=428, y=193),
+        ])
+    th = thumb("oiuSymbol7_834", W, chimney_small(False), chimney_small(True),
+               [place("oiuPic_stone", name="pt1", frames=3, x=360, y=303)])
+    return [th, view, brick, pickup("oiuPick_stone", "pic_stone", 0.35, 34), small_pic("oiuPic_stone", "pic_stone", 0.1)]
+
+
+# ================================================================ hotspot 6: the winch box
+
+def winch_small(open_):
+    x, y, w, h = 560, 392, 90, 50
+    s = [rect(x, y, w, h, fill=IRON, stroke=INK, width=2), circ(x + 20, y + 25, 8, fill=IRON_D)]
+    if open_:
+        s += [rect(x + 40, y + 8, 42, 34, fill=DARK)]
+    else:
+        s += [rect(x + 40, y + 8, 42, 34, fill=IRON_D, stroke=INK, width=1)]
+    return s
+
+
+def winch_view():
+    W = "oiuSymbol12_846"
+    x, y, w, h = 258, 120, 340, 190
+    box = [rect(x, y, w, h, fill=IRON, stroke=INK, width=3), rect(x + 140, y + 20, 180, 150, fill=DARK)]
+    flap = sym("oiuFlap_846", arts=[art(None, [rect(0, 0, 180, 150, fill=IRON_D, stroke=INK, width=2)] + [
+        line([(0, 14 + 16 * i), (180, 14 + 16 * i)], stroke="#2a2e33", width=3) for i in range(9)])])
+    socket = sym("oiuSocket_846", arts=[art(None, [
+        circ(0, 0, 30, fill=IRON_D, stroke=INK, width=3), rect(-10, -10, 20, 20, fill="#0c0e10")])],
+        hit=[-34, -34, 68, 68])
+    sx, sy = x + 70, y + h / 2
+    view = sym(W, frames=4, labels={"end": 4}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Winch box  ·  Attic")] + box),
+        hint("A square socket beside a shut flap", 1),
+        hint("The crank turns and the flap winds up...", (2, 3)),
+        hint("A spring lies behind the flap", 4)],
+        children=[
+            place("oiuFlap_846", frames=(1, 3), x=x + 140, y=y + 20, mouse=False,
+                  keys=[key(2, scaleY=0.6), key(3, scaleY=0.1)]),
+            place("oiuSocket_846", name="mc", frames=1, x=sx, y=sy),
+            place("oiuSocket_846", frames=(2, 4), x=sx, y=sy, mouse=False),
+            place("pic_crank", frames=(2, 3), x=sx + 10, y=sy - 14, scale=0.5, mouse=False),
+            place("oiuPick_spring", name="pt1", frames=4, x=x + 230, y=y + 95),
+        ])
+    th = thumb("oiuSymbol11_845", W, winch_small(False), winch_small(True))
+    return [th, view, flap, socket, pickup("oiuPick_spring", "pic_spring", 0.45, 42)]
+
+
+# ================================================================ the manager
+
+VIEWS = [(1, trunk_view), (2, board_view), (3, plaque_view), (4, safe_view), (5, chimney_view), (6, winch_view)]
+
+HOTSPOTS = {
+    1: (194, 374, 122, 72),
+    2: (464, 274, 102, 72),
+    3: (194, 114, 102, 82),
+    4: (594, 262, 82, 84),
+    5: (330, 244, 60, 106),
+    6: (554, 386, 102, 62),
+}
+
+
+NOTE = ("Scene \"f5\" (Attic): the hotspot manager Symbol48_817 with its zoom views m1..m6 (frame 1 "
+        "the closed look in the room, frame 2 the close-up `view` on the shared panel, frame 3 of "
+        "the thumbnails the look after the spot's outcome; the board's m2 has no frame 3) and the "
+        "hotspots d1..d6 above them (frame 1 active, frame 2 inactive). The dial safe's dials "
+        "(oiuDial_820) show the number k on frame k.")
+
+if __name__ == "__main__":
+    sys.exit(scene_main("scenes/f5.json", NOTE, "Symbol48_817", "oiu", VIEWS, HOTSPOTS))
