@@ -1,6 +1,7 @@
 #include "recorder.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -45,8 +46,11 @@ bool SessionRecorder::online(platform::Network& n) {
 
 std::string SessionRecorder::number(double v) {
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  return buf;
 }
 
 void SessionRecorder::raw(const std::string& line) {

@@ -4,14 +4,24 @@
 //
 // For tests the page offers window.escape.command(line): the headless driver's read-only
 // commands (get, clip, find, screen, text, tree), answered with the same JSON text.
+//
+// With a keyboard: Tab / Shift+Tab move a focus ring through the places a touch can reach,
+// Enter or Space taps the focused one, the left and right arrow keys tap the shell's arrows.
+// The session is recorded as driver commands from the start (app/recorder.h):
+// window.escape.recording() gives the text, window.escape.downloadRecording() (the page's small
+// "rec" button, or Ctrl+Shift+S) saves it as a file.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/focus.h"
 #include "app/queries.h"
+#include "app/recorder.h"
 #include "app/startup.h"
 #include "platform/sim.h"
 #include "render/renderer.h"
@@ -53,8 +63,35 @@ EM_JS(void, js_listen_page, (), {
 EM_JS(void, js_expose_commands, (), {
   window.escape = {
     ready: true,
-    command: function(line) { return Module.ccall('escape_command', 'string', ['string'], [String(line)]); }
+    command: function(line) { return Module.ccall('escape_command', 'string', ['string'], [String(line)]); },
+    recording: function() { return Module.ccall('escape_recording', 'string', [], []); },
+    downloadRecording: function() {
+      var blob = new Blob([window.escape.recording()], {type: 'text/plain'});
+      var a = document.createElement('a');
+      a.href = URL.createObjectURL(blob);
+      a.download = 'escape-session-' + new Date().toISOString().replace(/[:.]/g, '-') + '.txt';
+      document.body.appendChild(a);
+      a.click();
+      setTimeout(function() { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
+    }
   };
+  var b = document.getElementById('rec');
+  if (b) b.addEventListener('click', function(e) { e.preventDefault(); window.escape.downloadRecording(); });
+});
+
+EM_JS(void, js_download_recording, (), {
+  if (window.escape && window.escape.downloadRecording) window.escape.downloadRecording();
+});
+
+// The saves as they are in localStorage, for the head of a recording.
+EM_JS(char*, js_saved_text, (const char* key), {
+  var v = null;
+  try { v = window.localStorage.getItem(UTF8ToString(key)); } catch (e) {}
+  if (v === null) return 0;
+  var n = lengthBytesUTF8(v) + 1;
+  var p = _malloc(n);
+  stringToUTF8(v, p, n);
+  return p;
 });
 
 struct Page {
@@ -74,6 +111,9 @@ struct Page {
   std::unique_ptr<rt::Stage> stage;
   std::unique_ptr<app::Painter> painter;
   std::unique_ptr<app::Inspector> inspector;
+  std::unique_ptr<app::FocusRing> focus;
+  std::unique_ptr<app::SessionRecorder> recorder;
+  std::string recording;
   render::Canvas canvas;
   double lastTime = -1;
   int64_t drawnFrame = -1;
@@ -85,6 +125,16 @@ struct Page {
 };
 
 Page* page = nullptr;
+
+// Every touch reaches the stage here, from a finger, the mouse or a key, and is recorded.
+void touchDown(rt::Point p) {
+  if (page->recorder) page->recorder->touch(app::SessionRecorder::Touch::Down, p);
+  page->stage->touchDown(p);
+}
+void touchUp(rt::Point p) {
+  if (page->recorder) page->recorder->touch(app::SessionRecorder::Touch::Up, p);
+  page->stage->touchUp(p);
+}
 
 rt::Point toStage(double cssX, double cssY) {
   double w = 0, h = 0;
@@ -102,14 +152,15 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
       if (p.fingerDown || p.mouseDown) continue;
       p.fingerDown = true;
       p.finger = t.identifier;
-      p.stage->touchDown(at);
+      p.focus->hide();
+      touchDown(at);
     } else if (t.identifier == p.finger && p.fingerDown) {
       if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
         p.stage->touchMove(at);
       } else {
         p.fingerDown = false;
         // A cancelled touch ends off the stage, so it clicks nothing.
-        p.stage->touchUp(type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? rt::Point{-1e6, -1e6} : at);
+        touchUp(type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? rt::Point{-1e6, -1e6} : at);
       }
     }
   }
@@ -125,11 +176,12 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
     if (e->button != 0) return EM_FALSE;
     p.mouseDown = true;
-    p.stage->touchDown(at);
+    p.focus->hide();
+    touchDown(at);
   } else if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
     if (e->button != 0 || !p.mouseDown) return EM_FALSE;
     p.mouseDown = false;
-    p.stage->touchUp(at);
+    touchUp(at);
   } else {
     p.stage->touchMove(at);
   }
@@ -144,9 +196,39 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 }
 
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
-  if (e->repeat) return EM_FALSE;
-  page->appl.keyDown.emit(int(e->keyCode));
-  return EM_FALSE;
+  Page& p = *page;
+  // Tab stays in the page (it would move the browser's focus off the canvas).
+  bool tab = e->keyCode == 9;
+  if (e->repeat && !tab) return EM_FALSE;
+  if (e->ctrlKey && e->shiftKey && e->keyCode == 83) {  // Ctrl+Shift+S
+    js_download_recording();
+    return EM_TRUE;
+  }
+  if (!e->repeat) p.appl.keyDown.emit(int(e->keyCode));
+  std::optional<rt::Point> at;
+  switch (e->keyCode) {
+    case 9:
+      if (e->shiftKey) p.focus->previous();
+      else p.focus->next();
+      break;
+    case 13:
+    case 32:
+      at = p.focus->activate();
+      break;
+    case 37:
+    case 39:
+      at = p.focus->named(e->keyCode == 37 ? "Left_btn" : "Right_btn");
+      break;
+    default:
+      return EM_FALSE;
+  }
+  if (at && !p.fingerDown && !p.mouseDown) {
+    p.stage->touchMove(*at);
+    touchDown(*at);
+    touchUp(*at);
+  }
+  p.dirty = true;
+  return EM_TRUE;
 }
 
 EM_BOOL onFrame(double time, void*) {
@@ -161,6 +243,7 @@ EM_BOOL onFrame(double time, void*) {
   }
   if (p.dirty || p.stage->frameCount() != p.drawnFrame) {
     p.painter->draw(*p.stage, p.canvas);
+    p.focus->draw(p.canvas);
     js_present(p.canvas.rgba.data(), p.canvas.width, p.canvas.height);
     p.drawnFrame = p.stage->frameCount();
     p.dirty = false;
@@ -207,6 +290,14 @@ EMSCRIPTEN_KEEPALIVE const char* escape_command(const char* line) {
   return reply.c_str();
 }
 
+// The session so far, as driver commands, ending with `store` (the recording goes on).
+EMSCRIPTEN_KEEPALIVE const char* escape_recording() {
+  static std::string text;
+  text = page ? page->recording : std::string();
+  text += "store\n";
+  return text.c_str();
+}
+
 }  // extern "C"
 
 int main() {
@@ -250,6 +341,20 @@ int main() {
     e->setStage(p.stage.get());
   p.inspector = std::make_unique<app::Inspector>(*p.stage, p.game.get());
   app::launchGame(*p.game, *p.stage, p.appl);
+  p.focus = std::make_unique<app::FocusRing>(*p.stage);
+  p.recorder = std::make_unique<app::SessionRecorder>(*p.stage, p.appl, &p.network,
+                                                      [&p](const std::string& l) { p.recording += l + "\n"; });
+  p.recorder->raw("# A session played in the web page, as headless driver commands. The saves it began");
+  p.recorder->raw("# from follow as \"#store NAME TEXT\" lines; replay it on them with");
+  p.recorder->raw("#   tools/replay_recording.sh FILE");
+  for (const char* name : {"quovelt", platform::SimServices::kRatingStateStore}) {
+    std::string key = std::string("escape.") + name;
+    if (char* v = js_saved_text(key.c_str())) {
+      std::string text(v);
+      free(v);
+      p.recorder->raw(std::string("#store ") + name + " " + text);
+    }
+  }
 
   emscripten_set_touchstart_callback("#canvas", nullptr, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback("#canvas", nullptr, EM_TRUE, onTouch);
