@@ -123,6 +123,8 @@ int runDesktop(const DesktopOptions& o) {
     appl.setArchitecture(o.architecture.empty() ? "ARM" : o.architecture);
     platform::DesktopNetwork network;
     platform::DesktopBrowser browser("xdg-open", &log);
+    std::string hintsPage = useShippedPages(o.assetsDir, settings);
+    if (!hintsPage.empty()) browser.allowShippedPage(hintsPage);
     auto stores = platform::fileStores(folder, &log);
     platform::SimExtensions extensions(settings, stores(platform::SimServices::kRatingStateStore), &log);
 

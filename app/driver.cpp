@@ -266,6 +266,8 @@ std::unique_ptr<Driver> Driver::create(const HeadlessOptions& options, std::stri
   game::registerClasses(m.classes);
   if (!loadContent(options.assetsDir, m.classes, m.lib, error)) return nullptr;
   if (!loadSettings(options.settingsFile, m.settings, error)) return nullptr;
+  // As the window does: the hints page is opened from the assets folder.
+  std::string hintsPage = useShippedPages(options.assetsDir, m.settings);
 
   platform::SimServices::DeviceMaker devices;
   if (!options.storeDir.empty()) {
@@ -277,6 +279,7 @@ std::unique_ptr<Driver> Driver::create(const HeadlessOptions& options, std::stri
     devices = platform::fileStores(options.storeDir, &m.stderrLog);
   }
   m.sim = std::make_unique<platform::SimServices>(m.settings, &m.stderrLog, devices);
+  if (!hintsPage.empty()) m.sim->browser.allowShippedPage(hintsPage);
   // Made at start-up, as the window's is, so that a missing font is reported at once.
   m.painter = std::make_unique<Painter>(options.assetsDir, &m.sim->log);
   if (!options.architecture.empty()) m.sim->app.setArchitecture(options.architecture);

@@ -314,6 +314,9 @@ int main() {
   };
   p.audio = std::make_unique<web::WebAudio>(std::string(kAssets) + "/sounds", &p.log);
   p.browser = std::make_unique<web::WebBrowser>(&p.log);
+  // The hints page is served beside the game.
+  std::string hintsPage = app::useShippedPages(kAssets, p.settings, true);
+  if (!hintsPage.empty()) p.browser->allowShippedPage(hintsPage);
   p.ads = std::make_unique<platform::SimAds>(p.settings);
   p.video = std::make_unique<platform::SimVideo>(p.settings);
   p.rating = std::make_unique<platform::SimRating>(p.settings, stores(platform::SimServices::kRatingStateStore), &p.log);
