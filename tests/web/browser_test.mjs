@@ -137,6 +137,34 @@ async function main() {
     await page.waitForTimeout(500);
     await page.screenshot({ path: join(shots, 'web-main.png') });
 
+    // With a keyboard: the arrow keys walk between the rooms, Tab shows the focus ring.
+    await page.keyboard.press('ArrowRight');
+    check('the right arrow key walks to "f1"', (await waitForLabel(page, 'f1')).s.frame === 5);
+    await page.keyboard.press('ArrowLeft');
+    await waitForLabel(page, 'main');
+    await page.keyboard.press('Tab');
+    await page.waitForTimeout(200);
+    await page.screenshot({ path: join(shots, 'web-focus-ring.png') });
+
+    // The hint offer's yes: after the video, the hints page beside the game opens.
+    await tapClip(page, 'walk_btn', 'click');
+    await tapClip(page, 'watch_vid/@Symbol2copy20_555/vid_Btn', 'click');
+    const popup = context.waitForEvent('page', { timeout: 60000 });
+    await tapClip(page, '^overlay/SimVideo/closeBtn', 'click');
+    const hints = await popup;
+    await hints.waitForLoadState();
+    check('yes leads to the hints page after the video', new URL(hints.url()).pathname === '/hints.html', hints.url());
+    check('the hints page gives the locks\' answers',
+          (await hints.locator('[data-lock]').count()) === 7, String(await hints.locator('[data-lock]').count()));
+    await hints.close();
+    await waitFor(page, 'the hint offer to close', async () => ({ done: !(await command(page, 'clip watch_vid')).visible }));
+
+    // The session so far is a recording of driver commands, touches and keys with their waits.
+    const rec = await page.evaluate(() => window.escape.recording());
+    check('the page records the session as driver commands',
+          /\ndown [\d.]+ [\d.]+\n(wait [\d.e+-]+\n)?up [\d.]+ [\d.]+\n/.test(rec) && /\nevent key 39\n/.test(rec) &&
+          /\nwait [\d.]+\n/.test(rec) && rec.trimEnd().endsWith('\nstore'), rec.slice(0, 400));
+
     // Leaving the page saves the game in localStorage.
     await page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
