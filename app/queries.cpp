@@ -225,6 +225,16 @@ std::string Inspector::pathOf(const rt::Clip* c) const {
 }
 
 // ---------------------------------------------------------------- read-only commands
+namespace {
+// The clip's glow filter, null when it has none.
+json glowJson(const rt::Clip& c) {
+  if (!c.glow) return nullptr;
+  const rt::GlowFilter& g = *c.glow;
+  return json{{"color", g.color & 0xFFFFFFu}, {"alpha", g.alpha},       {"blurX", g.blurX},
+              {"blurY", g.blurY},            {"strength", g.strength}, {"quality", g.quality}};
+}
+}  // namespace
+
 json Inspector::clipInfo(const rt::Clip& c) const {
   return okReply({{"class", c.className()},
                   {"frame", c.currentFrame()},
@@ -238,7 +248,8 @@ json Inspector::clipInfo(const rt::Clip& c) const {
                   {"scaleY", c.scaleY},
                   {"alpha", c.alpha},
                   {"bounds", rectJson(c.getBounds())},
-                  {"armed", armedOf(c)}});
+                  {"armed", armedOf(c)},
+                  {"glow", glowJson(c)}});
 }
 
 json Inspector::tree(const rt::Clip& c) const {

@@ -20,6 +20,11 @@ void registerSceneClasses(rt::ClassRegistry& reg) {
   registerF1Thumbnails(reg);
   // scene "f2"
   registerF2Views(reg);
+  // scene "f3"
+  registerF3Views(reg);
+  registerF3DialLock(reg);
+  registerF3SwapPuzzle(reg);
+  registerF3Thumbnails(reg);
   // scene "f4"
   registerF4Views(reg);
   registerF4Thumbnails(reg);

@@ -15,6 +15,10 @@ void registerF1Views(rt::ClassRegistry& reg);         // scenes/f1/Views.cpp
 void registerF1DialLock(rt::ClassRegistry& reg);      // scenes/f1/DialLock.cpp
 void registerF1Thumbnails(rt::ClassRegistry& reg);    // scenes/f1/Thumbnails.cpp
 void registerF2Views(rt::ClassRegistry& reg);         // scenes/f2/Views.cpp
+void registerF3Views(rt::ClassRegistry& reg);         // scenes/f3/Views.cpp
+void registerF3DialLock(rt::ClassRegistry& reg);      // scenes/f3/DialLock.cpp
+void registerF3SwapPuzzle(rt::ClassRegistry& reg);    // scenes/f3/SwapPuzzle.cpp
+void registerF3Thumbnails(rt::ClassRegistry& reg);    // scenes/f3/Thumbnails.cpp
 void registerF4Views(rt::ClassRegistry& reg);         // scenes/f4/Views.cpp
 void registerF4Thumbnails(rt::ClassRegistry& reg);    // scenes/f4/Thumbnails.cpp
 void registerF5Views(rt::ClassRegistry& reg);         // scenes/f5/Views.cpp

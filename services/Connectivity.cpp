@@ -55,6 +55,8 @@ void Ads::isConnectionOn() {
   bool inGame = MyVar::monopen || once;
   if (netOnline) {
     if (popUp) popUp->visible = false;
+    if (offlineTimer && stage()) stage()->clearTimer(offlineTimer);
+    offlineTimer = 0;
     if (inGame && MyVar::monVal) {
       MyVar::monVal = false;
       if (gametimeStart) {
@@ -64,8 +66,9 @@ void Ads::isConnectionOn() {
     }
   } else if (inGame) {
     MyVar::monVal = true;
-    if (stage()) {
-      if (offlineTimer) stage()->clearTimer(offlineTimer);
+    // A check while the pop-up is already on its way (a scene entered meanwhile) leaves its
+    // time as it was: the pop-up shows 2 s after the network was first found missing.
+    if (stage() && !offlineTimer) {
       offlineTimer = stage()->setTimeout(2000, [this] {
         offlineTimer = 0;
         if (!MyVar::monVal) return;

@@ -93,6 +93,16 @@ class Ads : public rt::Clip {
   bool hasWifi = false, hasMobile = false;  // result of the last network check
   bool netOnline = false;                   // the last check's conclusion (offline before any)
   rt::TimerId offlineTimer = 0;
+  // An ad that failed is asked for again from a timer, never from inside the failure event:
+  // the wait doubles from 1 s up to a minute and goes back to 1 s once an ad of its kind
+  // arrives. One of these for the banner, one for the interstitial.
+  struct AdRetry {
+    rt::TimerId timer = 0;  // the pending re-request (0 = none)
+    double waitMs = 1000;   // the wait before the next re-request
+    int askedAs = 0;        // order number of the unanswered request of this kind (0 = none)
+  };
+  AdRetry bannerRetry, interstitialRetry;
+  int adAsks = 0;  // requests made so far; gives askedAs its order
   std::optional<platform::VideoAd> videoAd;  // last video ad reported for the video zone
   std::string videoZone;                     // last zone an event reported
 
@@ -231,6 +241,7 @@ class Ads : public rt::Clip {
   void onAdReceived();
   void onAdFailed(bool interstitial);
   void onAdDismissed();
+  void retryAd(AdRetry& r, std::function<void()> ask);  // a re-request after AdRetry's wait
   void walk_fun(rt::TouchEvent& e);
   void videocall_Fun(rt::TouchEvent& e);
   void videoNo_Fun(rt::TouchEvent& e);

@@ -65,7 +65,9 @@ void waedsads_79::frame7() { stop(); }
 Symbol70copy2_29::Symbol70copy2_29() {
   bind("ins", ins, 2, 3);
   addFrameScript(1, &Symbol70copy2_29::frame1);
+  addFrameScript(2, &Symbol70copy2_29::frameAdv);
   addFrameScript(3, &Symbol70copy2_29::frameStop);
+  addFrameScript(4, &Symbol70copy2_29::frameEnds);
   addFrameScript(5, &Symbol70copy2_29::frameStop);
 }
 
@@ -76,6 +78,12 @@ void Symbol70copy2_29::frame1() {
 }
 
 void Symbol70copy2_29::frameStop() { stop(); }
+
+// The break screen is modal: the host takes every touch that lands on the countdown's drawing
+// (the whole screen) and does nothing with it, so the game beneath cannot be played.
+void Symbol70copy2_29::frameAdv() { mouseEnabled = true; }
+
+void Symbol70copy2_29::frameEnds() { mouseEnabled = false; }
 
 // ---------------------------------------------------------------- mute panel
 

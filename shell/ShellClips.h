@@ -28,11 +28,14 @@ class waedsads_79 : public rt::Clip {
 };
 
 // Host of the break screen: label "adv" holds the countdown `ins`, label "ends" follows it.
+// Frame 1 takes no touches; while "adv" shows, the host takes all of them.
 class Symbol70copy2_29 : public rt::Clip {
  public:
   Symbol70copy2_29();
   rt::Clip* ins = nullptr;
   void frame1();
+  void frameAdv();   // "adv": the break screen takes the touches
+  void frameEnds();  // "ends": it takes none again
   void frameStop();
 };
 

@@ -128,6 +128,8 @@ settle
 wait 300000
 ending
 settle
+# The ending's countdown has shown the preloaded interstitial over it (frame 94).
+tap ^overlay/SimInterstitial/closeBtn
 screen
 text total_txt
 screenshot $OUT/screen-ending.png
@@ -135,6 +137,19 @@ quit
 SESSION
 run "$work/ending.txt" '"label":"finalpages"
 "text":"2100"' "$BUILD/stage_ending"
+
+# ---- the outside services: the menu holds the rate panel, the links to the other game, the
+# privacy policy and the maker's games, and Quit.
+cat >"$work/outside.txt" <<SESSION
+wait 14000
+tap ^overlay/SimInterstitial/closeBtn
+clip links/ratePanel
+clip links/otherGame/store
+screenshot $OUT/screen-rate-panel.png
+quit
+SESSION
+run "$work/outside.txt" '"class":"morebg_7_33"
+"class":"StoreBtn"' "$BUILD/escape" --headless
 
 ls "$OUT"/screen-*.png
 
@@ -271,3 +286,48 @@ run "$work/f45.txt" '"label":"f4"
 "label":"end"' "$BUILD/escape" --headless
 
 ls "$OUT"/scene-f4.png "$OUT"/scene-f5.png "$OUT"/f4-*.png "$OUT"/lock-safe.png
+
+# Scene "f3", the Workshop: the room, the safe's three number wheels set to 3, 7 and 1 (the
+# dark corner's clue of "f6" not found yet, so it stays shut) and the tile picture half done.
+cat >"$work/f3.txt" <<SESSION
+ext ads unsupported
+wait 14000
+tap play_btn
+wait 1800
+tap next_btn
+settle
+tap Right_btn
+settle
+tap Right_btn
+settle
+tap Right_btn
+settle
+screen
+screenshot $OUT/scene-f3.png
+tap dorBox/dor/d4
+settle
+tap dorBox/dor/m4/view/mc
+settle
+tap dorBox/dor/m4/view/d1
+tap dorBox/dor/m4/view/d1
+$(for i in 1 2 3 4 5 6; do echo "tap dorBox/dor/m4/view/d2"; done)
+clip dorBox/dor/m4/view/d2
+screenshot $OUT/lock-wheels-f3.png
+tap dorBox/dor/m4/view/Down_btn
+settle
+tap dorBox/Down_btn
+settle
+tap dorBox/dor/d6
+settle
+tap dorBox/dor/m6/view/mc
+settle
+$(for k in 1 6 2 4 1; do printf 'tap dorBox/dor/m6/view/m%s\ntap dorBox/dor/m6/view/m7\nsettle\n' "$k"; done)
+tap dorBox/dor/m6/view/m3
+clip dorBox/dor/m6/view/m1
+screenshot $OUT/lock-tiles.png
+quit
+SESSION
+run "$work/f3.txt" '{"frame":7,"label":"f3","lock":false,"ok":true}
+"frame":7,"frames":9,
+"class":"trTile_692","frame":1,' "$BUILD/escape" --headless
+ls "$OUT"/scene-f3.png "$OUT"/lock-wheels-f3.png "$OUT"/lock-tiles.png

@@ -26,6 +26,7 @@ Settings defaultSettings() {
   s.privacyUrl = "https://example.com/escape/privacy";
   s.makerStoreUrl = "https://example.com/store/developer";
   s.otherGameUrl = "https://example.com/store/other-game";
+  s.ratingUrl = "https://example.com/store/escape/rate";
   s.adsMode = "fill";
   s.videoMode = "fill";
   s.ratingMode = "supported";
@@ -79,6 +80,7 @@ const std::vector<TextKey>& textKeys() {
       {"privacyUrl", &Settings::privacyUrl, isWebAddress, "an http or https address"},
       {"makerStoreUrl", &Settings::makerStoreUrl, isWebAddress, "an http or https address"},
       {"otherGameUrl", &Settings::otherGameUrl, isWebAddress, "an http or https address"},
+      {"ratingUrl", &Settings::ratingUrl, isWebAddress, "an http or https address"},
       {"adsMode", &Settings::adsMode,
        [](const std::string& v) {
          return v == "fill" || v == "nofill" || v == "supported" || v == "unsupported";

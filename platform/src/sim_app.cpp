@@ -5,8 +5,14 @@ namespace platform {
 
 void SimApp::pressBack() {
   keyDown.emit(kBackKey);
-  deactivate.emit();
   quit();
+}
+
+void SimApp::quit() {
+  if (quit_ || leaving_) return;
+  leaving_ = true;
+  deactivate.emit();  // the game saves here, before the run ends
+  quit_ = true;
 }
 
 SimNetwork::SimNetwork() : list_(std::vector<NetInterface>{{"sim0", true}}) {}

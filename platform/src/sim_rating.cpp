@@ -15,6 +15,7 @@ SimRating::SimRating(const Settings& s, std::unique_ptr<StoreDevice> state, Log*
     : SimExtensionBase(s.simDelayMs) {
   setLog(log);
   setMode(s.ratingMode);
+  pageUrl_ = s.ratingUrl;
   if (!state) state = std::make_unique<MemoryDevice>();
   state_ = std::make_unique<KeyValueStore>("rating prompt", std::move(state), log);
   clock_ = [] { return static_cast<double>(std::time(nullptr)); };
@@ -66,7 +67,12 @@ void SimRating::reportLaunch() {
 
 void SimRating::openRatingPage() {
   record("openRatingPage");
-  if (supported_) logInfo("rating prompt: the store's rating page of app " + appId_ + " would open now");
+  if (supported_) openPage();
+}
+
+void SimRating::openPage() {
+  if (browser_ && !pageUrl_.empty()) browser_->open(pageUrl_);
+  else logInfo("rating prompt: the store's rating page of app " + appId_ + " would open now");
 }
 
 void SimRating::showDialog() {
@@ -97,7 +103,7 @@ void SimRating::answer(RatingEvent e) {
   }
   state_->flush();
   closeDialog();
-  if (e == RatingEvent::Rated) logInfo("rating prompt: the store's rating page of app " + appId_ + " would open now");
+  if (e == RatingEvent::Rated) openPage();
   event.emit(e);
 }
 

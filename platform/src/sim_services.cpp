@@ -22,6 +22,7 @@ SimExtensionBase* SimExtensions::byName(const std::string& name) {
 }
 
 void SimExtensions::plugInto(Platform& p) {
+  rating.setBrowser(p.browser);  // the rating page opens in the platform's browser
   p.ads = &ads;
   p.video = &video;
   p.rating = &rating;

@@ -149,8 +149,9 @@ TEST(Driver, RepliesHaveTheirShapes) {
   json c = d.cmd("clip play_btn");
   ASSERT_EQ(c["ok"], true) << c;
   for (const char* k : {"class", "frame", "label", "frames", "playing", "visible", "x", "y", "scaleX",
-                        "scaleY", "alpha", "bounds", "armed"})
+                        "scaleY", "alpha", "bounds", "armed", "glow"})
     EXPECT_TRUE(c.contains(k)) << k;
+  EXPECT_TRUE(c["glow"].is_null());
   EXPECT_EQ(c["visible"], true);
   EXPECT_EQ(c["armed"], json::array({"press"}));
   EXPECT_EQ(c["bounds"].size(), 4u);

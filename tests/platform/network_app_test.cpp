@@ -171,6 +171,33 @@ TEST(App, EscapeIsTheBackKeyAndLeavesTheApp) {
   EXPECT_TRUE(sim.quitRequested());
 }
 
+// The game's exit asks the app to quit: it leaves as closing the window does, deactivate first
+// (the game saves then) and once, however often it is asked.
+TEST(App, QuitLeavesTheAppOnceBeforeTheRunEnds) {
+  DesktopApp app;
+  Events ev;
+  ev.watch(app);
+  bool quitSeenAtDeactivate = true;
+  app.deactivate.connect([&] { quitSeenAtDeactivate = app.quitRequested(); });
+  app.quit();
+  app.quit();
+  EXPECT_EQ(ev.log, "deactivate ");
+  EXPECT_FALSE(quitSeenAtDeactivate);
+  EXPECT_TRUE(app.quitRequested());
+
+  SimApp sim;
+  Events sev;
+  sev.watch(sim);
+  bool simQuitSeen = true;
+  sim.deactivate.connect([&] { simQuitSeen = sim.quitRequested(); });
+  sim.quit();
+  sim.quit();
+  sim.pressBack();  // the run is over: the key still arrives, nothing is left twice
+  EXPECT_EQ(sev.log, "deactivate back ");
+  EXPECT_FALSE(simQuitSeen);
+  EXPECT_TRUE(sim.quitRequested());
+}
+
 TEST(App, KeepAwakeIsRemembered) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();

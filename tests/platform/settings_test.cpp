@@ -19,7 +19,7 @@ TEST(Settings, BuiltInValuesHaveTheFormsTheGameNeeds) {
   EXPECT_TRUE(std::regex_match(s.videoAppId, alnum));
   EXPECT_TRUE(std::regex_match(s.videoZoneId, alnum));
   EXPECT_TRUE(std::regex_match(s.ratingAppId, std::regex("[0-9]+")));
-  for (const std::string* url : {&s.privacyUrl, &s.makerStoreUrl, &s.otherGameUrl})
+  for (const std::string* url : {&s.privacyUrl, &s.makerStoreUrl, &s.otherGameUrl, &s.ratingUrl})
     EXPECT_TRUE(isWebAddress(*url)) << *url;
   // The walkthrough is the hints page shipped beside the game: a name no settings file can give.
   EXPECT_EQ(s.walkthroughUrl, kShippedHintsPage);
@@ -29,7 +29,8 @@ TEST(Settings, BuiltInValuesHaveTheFormsTheGameNeeds) {
                       {"videoAppId", s.videoAppId},         {"videoZoneId", s.videoZoneId},
                       {"ratingAppId", s.ratingAppId},
                       {"privacyUrl", s.privacyUrl},         {"makerStoreUrl", s.makerStoreUrl},
-                      {"otherGameUrl", s.otherGameUrl},     {"adsMode", s.adsMode},
+                      {"otherGameUrl", s.otherGameUrl},     {"ratingUrl", s.ratingUrl},
+                      {"adsMode", s.adsMode},
                       {"videoMode", s.videoMode},           {"ratingMode", s.ratingMode},
                       {"simDelayMs", s.simDelayMs}};
   Settings out;
@@ -99,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"walkthroughLocal", R"({"walkthroughUrl": "file:///etc/passwd"})", "walkthroughUrl",
                     "an http or https address"},
         BadSettings{"walkthroughShippedName", R"({"walkthroughUrl": "hints.html"})", "walkthroughUrl",
+                    "an http or https address"},
+        BadSettings{"ratingPageNotWeb", R"({"ratingUrl": "market://details?id=1"})", "ratingUrl",
                     "an http or https address"},
         BadSettings{"adUnitShort", R"({"bannerUnitId": "ca-app-pub-123/456"})", "bannerUnitId", "16 digits"},
         BadSettings{"zoneWithSpace", R"({"videoZoneId": "zone 1"})", "videoZoneId", "letters and digits"},

@@ -75,6 +75,10 @@ void ScenePlayer::throughSplash() {
   // A device without the advertising extension: no banner covers the foot of the room.
   cmd("ext ads unsupported");
   wait(kSplashMs);
+  // The rating prompt shows itself on the third launch: a player continuing a game that often
+  // answers it "later" first.
+  if (d().cmd("clip ^overlay/SimRatingDialog").value("ok", false))
+    tap("^overlay/SimRatingDialog/laterBtn");
   ASSERT_EQ(cmd("screen")["label"], "playpage");
 }
 

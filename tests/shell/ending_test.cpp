@@ -201,3 +201,105 @@ TEST_F(Ending, LeavingOnTheEndingSavesAFinishedGameWithTheBreakTimerOff) {
 
 }  // namespace
 }  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+bool called(const std::vector<std::string>& calls, const std::string& c) {
+  return std::find(calls.begin(), calls.end(), c) != calls.end();
+}
+
+// A failed smart banner is replaced by a standard one, and smart requests are ignored from then
+// on; the ending removes the banner, and no re-request waiting from the game asks for another.
+TEST_F(Ending, FallbackBannerLastsUntilTheEnding) {
+  l->sim->ads.setMode("nofill");
+  d->showSmartBanner();
+  l->advance(600);  // the smart banner fails
+  EXPECT_FALSE(d->smartVis1);
+  l->advance(1000);  // the standard one is asked for a second later
+  EXPECT_TRUE(d->smartVis2);
+  EXPECT_TRUE(called(l->sim->ads.takeCalls(), "showBanner standard center bottom"));
+  d->banner_new();  // the network is back: ignored while the fallback stands
+  EXPECT_FALSE(called(l->sim->ads.takeCalls(), "showBanner smart center bottom"));
+  l->advance(600);  // the standard banner has failed too; its re-request waits 2 s
+  escape();
+  EXPECT_FALSE(d->smartVis2);
+  EXPECT_TRUE(called(l->sim->ads.takeCalls(), "destroyBanner"));
+  l->advance(120000);
+  for (const std::string& c : l->sim->ads.takeCalls()) EXPECT_EQ(c.rfind("showBanner", 0), std::string::npos) << c;
+}
+
+// The ending's countdown shows the interstitial preloaded after the splash's at its frame 94
+// and is gone at frame 100; the ending's links open their pages.
+TEST_F(Ending, CountdownShowsThePreloadedAdAndTheLinksOpen) {
+  l->advance(2000);  // the interstitial preloaded after the splash's has arrived
+  escape();
+  l->sim->ads.takeCalls();
+  rt::Clip* host = l->find("links/adCount");
+  ASSERT_NE(host, nullptr);
+  rt::Clip* count = host->child("count");
+  ASSERT_NE(count, nullptr);
+  while (count->currentFrame() < 93) l->stage->advanceFrame();
+  EXPECT_FALSE(l->sim->ads.interstitialShown());
+  l->stage->advanceFrame();
+  EXPECT_TRUE(l->sim->ads.interstitialShown());
+  EXPECT_EQ(d->ctxt->text, "true");
+  for (int i = 0; i < 10; ++i) l->stage->advanceFrame();
+  EXPECT_EQ(host->currentLabel(), "ends");
+  EXPECT_EQ(host->child("count"), nullptr);
+  ASSERT_TRUE(l->sim->ads.closeInterstitial());
+  ASSERT_TRUE(l->tap(l->find("links/otherGame/store")));
+  ASSERT_TRUE(l->tap(l->find("links/moreGames")));
+  ASSERT_TRUE(l->tap(l->find("rateBtn")));
+  EXPECT_EQ(l->sim->browser.urls(),
+            std::vector<std::string>({l->sim->settings.otherGameUrl, l->sim->settings.makerStoreUrl,
+                                      l->sim->settings.ratingUrl}));
+  // Quit from the ending: a finished game is saved, the app ends.
+  ASSERT_TRUE(l->tap(l->find("links/exitClip/okBtn")));
+  EXPECT_TRUE(l->sim->app.quitRequested());
+  ASSERT_TRUE(l->disk->copy.has_value());
+  EXPECT_NE(l->disk->copy->find("\"gameStatus\": true"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+// The callers of the banner and interstitial operations, moment by moment: a dismissed
+// interstitial is replaced by a preloaded one, Continue shows the smart banner, the ending and
+// Play again remove it.
+TEST(AdCallers, EachMomentMakesItsCall) {
+  auto disk = std::make_shared<platform::MemoryDisk>();
+  {
+    Local l(disk);
+    l.advance(kSplashMs);
+    ASSERT_TRUE(l.sim->ads.interstitialShown());
+    l.sim->ads.takeCalls();
+    ASSERT_TRUE(l.sim->ads.closeInterstitial());
+    EXPECT_EQ(l.sim->ads.takeCalls(), std::vector<std::string>({"loadInterstitial manual"}));
+    ASSERT_TRUE(l.tap(l.find("play_btn")));
+    l.advance(1000);
+    ASSERT_TRUE(l.tap(l.find("next_btn")));
+    l.advance(400);
+    EXPECT_TRUE(called(l.sim->ads.takeCalls(), "showBanner smart center bottom"));
+    l.sim->app.deactivate.emit();  // saved
+  }
+  Local l(disk);
+  l.advance(kSplashMs);
+  l.sim->ads.closeInterstitial();
+  l.sim->ads.takeCalls();
+  ASSERT_TRUE(l.tap(l.find("loadbtn")));
+  EXPECT_TRUE(called(l.sim->ads.takeCalls(), "showBanner smart center bottom"));
+  l.advance(300);
+  ASSERT_EQ(l.label(), "main");
+  showEnding(game::doc());
+  EXPECT_TRUE(called(l.sim->ads.takeCalls(), "destroyBanner"));
+  ASSERT_TRUE(l.tap(l.find("again_btn")));
+  EXPECT_TRUE(called(l.sim->ads.takeCalls(), "destroyBanner"));
+  EXPECT_EQ(l.label(), "playpage");
+}
+
+}  // namespace
+}  // namespace shelltest

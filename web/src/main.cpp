@@ -322,6 +322,7 @@ int main() {
   p.rating = std::make_unique<platform::SimRating>(p.settings, stores(platform::SimServices::kRatingStateStore), &p.log);
   p.ads->setLog(&p.log);
   p.video->setLog(&p.log);
+  p.rating->setBrowser(p.browser.get());
 
   p.platform.log = &p.log;
   p.platform.audio = p.audio.get();

@@ -31,13 +31,17 @@ class WebAudio : public platform::Audio {
 };
 
 // Lifecycle: the page's visibility (and pagehide/pageshow) give deactivate and activate, once
-// per change. A page cannot end itself: quit only remembers it was asked.
+// per change. A page cannot end itself: quit leaves the app as hiding the page does
+// (deactivate, once) and remembers it was asked.
 class WebApp : public platform::App {
  public:
   explicit WebApp(std::string architecture = "ARM") : arch_(std::move(architecture)) {}
   void setKeepAwake(bool on) override;
   bool keepAwake() const override { return keepAwake_; }
-  void quit() override { quit_ = true; }
+  void quit() override {
+    setActive(false);
+    quit_ = true;
+  }
   std::string architecture() const override { return arch_; }
   bool quitRequested() const { return quit_; }
   // From the page's events.

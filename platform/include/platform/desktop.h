@@ -190,7 +190,11 @@ class DesktopApp : public App {
   DesktopApp();
   void setKeepAwake(bool on) override;
   bool keepAwake() const override { return keepAwake_; }
-  void quit() override { quit_ = true; }
+  // Leaves the app as closing the window does: deactivate (once), then the window closes.
+  void quit() override {
+    setActive(false);
+    quit_ = true;
+  }
   std::string architecture() const override { return arch_; }
   // The frontend may report another architecture (for example "ARM" to run the phone
   // behaviour of saving on leaving the app).

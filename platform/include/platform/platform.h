@@ -127,6 +127,8 @@ class App {
   static constexpr int kBackKey = 0x01000016;
   virtual void setKeepAwake(bool on) = 0;
   virtual bool keepAwake() const = 0;
+  // Ends the app as a player leaving it would: deactivate (when the app was active), then the
+  // end of the run.
   virtual void quit() = 0;
   virtual std::string architecture() const = 0;  // "x86_64", "ARM", "wasm32", ...
 };
@@ -238,6 +240,9 @@ struct Settings {
   std::string privacyUrl;
   std::string makerStoreUrl;
   std::string otherGameUrl;
+  // The app's rating page: where there is no app store (desktop, web page) the rating prompt
+  // opens this address in the browser.
+  std::string ratingUrl;
   // Simulated extensions: "supported" or "unsupported"; ads/video also "fill" or "nofill".
   std::string adsMode = "fill";
   std::string videoMode = "fill";

@@ -117,18 +117,20 @@ class SimApp : public App {
   explicit SimApp(std::string architecture = "ARM") : arch_(std::move(architecture)) {}
   void setKeepAwake(bool on) override { keepAwake_ = on; }
   bool keepAwake() const override { return keepAwake_; }
-  void quit() override { quit_ = true; }
+  // The app is left (deactivate, once), then the run ends.
+  void quit() override;
   std::string architecture() const override { return arch_; }
   void setArchitecture(std::string a) { arch_ = std::move(a); }
   bool quitRequested() const { return quit_; }
   // Delivers the back key as the platform would: the key event, then the default handling
-  // (the app is left: deactivate, then quit).
+  // (quit: the app is left, deactivate, then the run ends).
   void pressBack();
 
  private:
   std::string arch_;
   bool keepAwake_ = false;
   bool quit_ = false;
+  bool leaving_ = false;
 };
 
 // Online by default: one active interface "sim0".
@@ -304,7 +306,8 @@ class SimVideo : public VideoExtension, public SimExtensionBase {
   int64_t requestTimer_ = 0, tickTimer_ = 0;
 };
 
-// The rating prompt. Its own rule, from the three numbers of create (a, b, c): it shows itself
+// The rating prompt. There is no app store on a desktop or a web page: the rating page is the
+// web address `ratingUrl` of the settings, opened in the browser given by setBrowser. Its own rule, from the three numbers of create (a, b, c): it shows itself
 // on a reported launch when it has been asked neither to stop nor been rated, at least `b`
 // launches have been reported since the first launch (or since "Ask Me Later"), at least `a`
 // days have passed since the first launch and at least `c` days since "Ask Me Later". With 0, 3
@@ -334,9 +337,13 @@ class SimRating : public RatingExtension, public SimExtensionBase {
   // Seconds since the epoch; the rule's days are counted with it.
   void setClock(std::function<double()> now) { clock_ = std::move(now); }
   const RatingTexts& texts() const { return texts_; }
+  // Where the rating page opens ("Rate Now", openRatingPage): the settings' ratingUrl in this
+  // browser. Without one the page is only logged.
+  void setBrowser(Browser* b) { browser_ = b; }
 
  private:
   bool due() const;
+  void openPage();
   void showDialog();
   void closeDialog();
   void answer(RatingEvent e);
@@ -349,6 +356,8 @@ class SimRating : public RatingExtension, public SimExtensionBase {
   std::function<double()> clock_;
   rt::Ref<rt::Clip> dialog_;
   int64_t showTimer_ = 0;
+  Browser* browser_ = nullptr;
+  std::string pageUrl_;
 };
 
 // ---------------------------------------------------------------- the three extensions together
