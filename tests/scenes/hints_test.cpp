@@ -72,20 +72,30 @@ const rt::Library& library() {
   return lib;
 }
 
-// The number a dial clip shows: the text drawn on its current frame alone (not on every frame,
-// as the marks round a dial's rim are). Empty when it shows none.
+std::string numberIn(const std::vector<rt::Shape>& shapes) {
+  for (const rt::Shape& sh : shapes)
+    if (sh.kind == rt::Shape::Kind::Text && !sh.text.empty() &&
+        std::all_of(sh.text.begin(), sh.text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+      return sh.text;
+  return "";
+}
+
+// The number a dial or a tile shows: the text drawn on its current frame alone (not on every
+// frame, as the marks round a dial's rim are), or in the picture placed on that frame alone (a
+// tile's). Empty when it shows none.
 std::string shownOn(ScenePlayer& g, const std::string& path) {
   json c = g.clip(path);
   const rt::Symbol* s = library().find(c["class"].get<std::string>());
   if (!s) return "";
   int f = c["frame"].get<int>();
-  for (const rt::FrameArt& a : s->art) {
-    if (a.first != f || a.last != f) continue;
-    for (const rt::Shape& sh : a.shapes)
-      if (sh.kind == rt::Shape::Kind::Text && !sh.text.empty() &&
-          std::all_of(sh.text.begin(), sh.text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
-        return sh.text;
-  }
+  for (const rt::FrameArt& a : s->art)
+    if (a.first == f && a.last == f)
+      if (std::string n = numberIn(a.shapes); !n.empty()) return n;
+  for (const rt::Placement& p : s->children)
+    if (p.first == f && p.last == f)
+      if (const rt::Symbol* pic = library().find(p.symbol))
+        for (const rt::FrameArt& a : pic->art)
+          if (std::string n = numberIn(a.shapes); !n.empty()) return n;
   return "";
 }
 
@@ -160,7 +170,35 @@ TEST_P(LockAnswer, OnThePageOpensTheLock) {
       g.wait(450);  // each press has its little animation
     }
   } else {
-    GTEST_SKIP() << "the tile picture's answer is played by the scene's own tests";
+    // Tiles m1.. from left to right must show the page's numbers; a tile trades pictures with
+    // the gold-framed last one. Each swap sends the last tile's picture to where the page puts
+    // it, or, when it is home, takes out the first picture out of place.
+    int n = 0;
+    while (g.exists(view + "/m" + std::to_string(n + 1))) ++n;
+    ASSERT_EQ(size_t(n), answer.size()) << "the page's picture has another number of tiles";
+    auto tile = [&](int k) { return view + "/m" + std::to_string(k); };
+    for (int swaps = 0;; ++swaps) {
+      std::vector<std::string> shown;
+      for (int k = 1; k <= n; ++k) shown.push_back(shownOn(g, tile(k)));
+      if (shown == answer) break;
+      ASSERT_LT(swaps, 2 * n) << "the tiles never come to the page's order";
+      ASSERT_FALSE(g.flag(lock.solved)) << "solved before the page's picture was made";
+      auto home = std::find(answer.begin(), answer.end(), shown[size_t(n - 1)]);
+      ASSERT_NE(home, answer.end()) << "a tile shows " << shown[size_t(n - 1)] << ", which the page's picture lacks";
+      int k = int(home - answer.begin()) + 1;
+      if (k == n)
+        for (k = 1; k < n && shown[size_t(k - 1)] == answer[size_t(k - 1)]; ++k) {
+        }
+      g.tap(tile(k));
+      g.tap(tile(n));
+      g.settle();
+      if (g.flag(lock.solved)) {
+        // The picture goes away once whole: it must have been whole just now.
+        std::swap(shown[size_t(k - 1)], shown[size_t(n - 1)]);
+        EXPECT_EQ(shown, answer) << "solved on another order than the page's";
+        break;
+      }
+    }
   }
   g.settle();
   EXPECT_TRUE(g.flag(lock.solved)) << lock.id;
