@@ -48,7 +48,7 @@ def trinket_view():
         art((2, 4), [rect(294, 184, 268, 20, fill="#3a1520")]),
         art(None, body),
         hint("A velvet box with a gold clasp: tap the lid", 1),
-        hint("Take what lies inside", 4)],
+        hint("The trinket box is open", 4)],
         children=[
             place("uiTrinketLid_583", name="mc", frames=1, x=428, y=198),
             place("uiTrinketLid_583", frames=(2, 3), x=428, y=198, mouse=False,
@@ -360,7 +360,7 @@ def musicbox_view():
         hint("The works: a spring is missing on the right", 22),
         hint("The gears are dry and will not turn", 23),
         hint("The gears turn and a little drawer opens", (24, 31)),
-        hint("Take what lies in the drawer", 32)],
+        hint("The music box's little drawer is open", 32)],
         children=[
             place("uiCover_599", frames=(1, 21), x=x + 16, y=y + 14, mouse=False,
                   keys=[key(13, y=y + 14, alpha=1), key(21, y=y - 30, alpha=0)]),
@@ -539,7 +539,7 @@ def strongbox_view():
         hint("A strongbox locked by three clock dials: look closer", 1),
         art(2, [text(130, 322, 596, 24, "Tap a dial to move its hand on by one hour", size=15, color=HINT)]),
         hint("Click: the lid springs open", (3, 4)),
-        hint("Take what lies inside", 5)],
+        hint("The strongbox is open", 5)],
         children=[
             place("uiStrongbox_568", name="mc", frames=1),
             place("uiDial_568", name="d1", frames=2, x=298, y=214),

@@ -107,7 +107,7 @@ def safe_view():
         hint("A safe with four number wheels: look closer", 1),
         art(2, [text(130, 322, 596, 24, "Tap a wheel to turn it on by one", size=15, color=HINT)]),
         hint("Click: the door swings open", (3, 7)),
-        hint("Take what lies inside", 8)],
+        hint("The safe stands open", 8)],
         children=[
             place("iooSafeSpot_645", name="mc", frames=1),
             place("iooWheel_645", name="d1", frames=2, x=278, y=214),
@@ -245,7 +245,7 @@ def eggstand_view():
         art((2, 4), stand(cx, base, 1.6, drawer_open=True) + full),
         hint("An egg stand with three cups, one for each egg", 1),
         hint("Click: a drawer slides out of the stand", (2, 3)),
-        hint("Take what lies in the drawer", 4)],
+        hint("The egg stand's drawer is out", 4)],
         children=[place("iooEggCup_655", name="s%d" % (i + 1), frames=1, x=x, y=top - 36, mouse=False)
                   for i, x in enumerate(xs)] + [
             place("iooEggSpot_655", name="mc2", frames=1),

@@ -111,7 +111,7 @@ def chest_view():
         art((2, 17), inside),
         art(None, body),
         hint("The lid is not locked: tap it", 1),
-        hint("Take what lies inside", 17)],
+        hint("The chest stands open", 17)],
         children=[
             place("wqChestLid_141", name="mc", frames=1, x=428, y=204),
             place("wqChestLid_141", frames=(2, 16), x=428, y=204, mouse=False,
@@ -160,7 +160,7 @@ def drawer_view():
     view = sym(W, frames=4, labels={"end": 4}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Table drawer  ·  Hall")] + front),
         hint("A drawer with a brass handle", 1),
-        hint("Take what lies inside", 4)],
+        hint("The drawer is pulled out", 4)],
         children=[
             place("wqDrawer_108", name="mc", frames=1, x=428, y=218),
             place("wqDrawer_108", frames=(2, 3), x=428, y=218, mouse=False,
@@ -204,7 +204,7 @@ def box_view():
                 rect(308, 180, 240, 40, fill=DARK),
                 rect(298, 226, 260, 10, fill=WOOD_D)]),
         hint("A little box shut with a clasp", 1),
-        hint("Take what lies inside", 2)],
+        hint("The little box is open", 2)],
         children=[
             place("wqBoxClosed_101", name="mc", frames=1, x=428, y=216),
             place("wqPick_buttonboard", name="pt1", frames=2, x=428, y=196),
@@ -248,7 +248,7 @@ def cupboard_view():
     view = sym(W, frames=4, labels={"end": 4}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Cupboard  ·  Hall")] + body),
         hint("A cupboard door with a brass knob", 1),
-        hint("Take what stands inside", 4)],
+        hint("The cupboard stands open", 4)],
         children=[
             place("wqCupboardDoor_94", name="mc", frames=1, x=302, y=215),
             place("wqCupboardDoor_94", frames=(2, 3), x=302, y=215, mouse=False,
@@ -329,7 +329,7 @@ def lock_view():
         hint("A panel with a red and a blue button: look closer", 1),
         art(2, [text(130, 334, 596, 24, "Tap the buttons in the right order", size=15, color=HINT)]),
         hint("The panel swung open", (3, 4)),
-        hint("Take what lies in the niche", 5)],
+        hint("The panel stands open on its niche", 5)],
         children=kids)
     th = thumb("wqSymbol1_117", W, panel_small(False), panel_small(True),
                [place("wqPic_needle", name="pt1", frames=3, x=701, y=144)])
