@@ -72,12 +72,15 @@ const rt::Library& library() {
   return lib;
 }
 
+// The number drawn largest among the shapes (a wheel shows its neighbours small beside it).
 std::string numberIn(const std::vector<rt::Shape>& shapes) {
+  const rt::Shape* best = nullptr;
   for (const rt::Shape& sh : shapes)
     if (sh.kind == rt::Shape::Kind::Text && !sh.text.empty() &&
-        std::all_of(sh.text.begin(), sh.text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
-      return sh.text;
-  return "";
+        std::all_of(sh.text.begin(), sh.text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }) &&
+        (!best || sh.fontSize > best->fontSize))
+      best = &sh;
+  return best ? best->text : "";
 }
 
 // The number a dial or a tile shows: the text drawn on its current frame alone (not on every
