@@ -6,7 +6,8 @@
 #   tools/replay_recording.sh FILE [STORE_DIR]
 #
 # FILE is a recording from the window (escape --record FILE: its saves are in FILE.store/) or
-# from the web page (its saves are in the file, as "#store NAME TEXT" lines). STORE_DIR (default:
+# from the web page (its saves are in the file, as "#store NAME TEXT" lines, escaped as printf's
+# %b reads them). STORE_DIR (default:
 # a new temporary folder) receives the copy and keeps what the replay saved.
 # ESCAPE names the program (default: build/escape, then escape on PATH).
 set -euo pipefail
@@ -27,7 +28,8 @@ while IFS= read -r line; do
       rest=${line#\#store }
       name=${rest%% *}
       if [[ ! "$name" =~ ^[A-Za-z0-9_-]+$ ]]; then echo "replay: bad store name: $name" >&2; exit 1; fi
-      printf '%s' "${rest#* }" > "$dir/$name.json"
+      # The page writes each save on one line, backslashes doubled and newlines as \n.
+      printf '%b' "${rest#* }" > "$dir/$name.json"
       ;;
   esac
 done < "$file"

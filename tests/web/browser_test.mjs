@@ -11,7 +11,8 @@
 //   CHROMIUM=PATH        the browser (default: chromium on PATH)
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
-import { readFile, mkdir } from 'node:fs/promises';
+import { readFile, mkdir, writeFile, mkdtemp } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { execFileSync } from 'node:child_process';
 import { extname, join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -176,6 +177,23 @@ async function main() {
     let lastFrame = null;
     try { lastFrame = JSON.parse(saved).lastFrame; } catch { /* checked below */ }
     check('hiding the page saves the game in localStorage', lastFrame === 4, String(saved).slice(0, 200));
+
+    // The page's recording, played again by the headless driver from the saves it began with,
+    // saves the same game (ESCAPE names the driver program; ctest gives it).
+    if (process.env.ESCAPE) {
+      const file = join(shots, 'web-session.txt');
+      await writeFile(file, await page.evaluate(() => window.escape.recording()));
+      const storeDir = await mkdtemp(join(tmpdir(), 'escape-replay-'));
+      const out = execFileSync('bash', [join(root, 'tools', 'replay_recording.sh'), file, storeDir],
+                               { env: process.env, stdio: ['ignore', 'pipe', 'ignore'] }).toString().trim().split('\n');
+      const bad = out.filter((l) => !JSON.parse(l).ok);
+      const device = JSON.parse(out[out.length - 1]).device || {};
+      const kept = JSON.parse(saved);
+      const same = ['lastFrame', 'score', 'timerunss', 'timeCnt', 'array', 'MArr1', 'bgf', 'sec', 'min']
+        .filter((k) => JSON.stringify(device[k]) !== JSON.stringify(kept[k]).replace(/\bnull\b/g, '""'));
+      check('the page\'s recording replays headless to the same saved game', bad.length === 0 && same.length === 0,
+            `failed replies: ${bad.slice(0, 2).join(' | ')}; differing keys: ${same.map((k) => `${k} ${JSON.stringify(device[k])} vs ${JSON.stringify(kept[k])}`).join(', ')}`);
+    }
 
     // A new visit offers Continue.
     const again = await context.newPage();

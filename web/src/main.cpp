@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/focus.h"
 #include "app/queries.h"
@@ -344,6 +345,22 @@ int main() {
        std::initializer_list<platform::SimExtensionBase*>{p.ads.get(), p.video.get(), p.rating.get()})
     e->setStage(p.stage.get());
   p.inspector = std::make_unique<app::Inspector>(*p.stage, p.game.get());
+  // The saves as they are before the launch (which counts itself in the rating prompt's store),
+  // for the head of the recording: one line each, backslashes doubled and newlines as \n.
+  std::vector<std::string> savedAtStart;
+  for (const char* name : {"quovelt", platform::SimServices::kRatingStateStore}) {
+    std::string key = std::string("escape.") + name;
+    if (char* v = js_saved_text(key.c_str())) {
+      std::string line = std::string("#store ") + name + " ";
+      for (const char* c = v; *c; ++c) {
+        if (*c == '\\') line += "\\\\";
+        else if (*c == '\n') line += "\\n";
+        else if (*c != '\r') line += *c;
+      }
+      free(v);
+      savedAtStart.push_back(line);
+    }
+  }
   app::launchGame(*p.game, *p.stage, p.appl);
   p.focus = std::make_unique<app::FocusRing>(*p.stage);
   p.recorder = std::make_unique<app::SessionRecorder>(*p.stage, p.appl, &p.network,
@@ -351,14 +368,7 @@ int main() {
   p.recorder->raw("# A session played in the web page, as headless driver commands. The saves it began");
   p.recorder->raw("# from follow as \"#store NAME TEXT\" lines; replay it on them with");
   p.recorder->raw("#   tools/replay_recording.sh FILE");
-  for (const char* name : {"quovelt", platform::SimServices::kRatingStateStore}) {
-    std::string key = std::string("escape.") + name;
-    if (char* v = js_saved_text(key.c_str())) {
-      std::string text(v);
-      free(v);
-      p.recorder->raw(std::string("#store ") + name + " " + text);
-    }
-  }
+  for (const std::string& line : savedAtStart) p.recorder->raw(line);
 
   emscripten_set_touchstart_callback("#canvas", nullptr, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback("#canvas", nullptr, EM_TRUE, onTouch);
