@@ -1,11 +1,14 @@
 #include "desktop.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,27 @@ struct Window {
   }
 };
 
+// The keyboard's focus ring over the presented picture (never into the stage's canvas, which is
+// redrawn in parts): a bright frame with a dark edge, in the renderer's output pixels.
+void drawRing(SDL_Renderer* r, const rt::Rect& at, int stageW, int stageH) {
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(r, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+  double sx = double(ow) / stageW, sy = double(oh) / stageH;
+  auto frame = [&](int grow, int thick, Uint8 red, Uint8 green, Uint8 blue) {
+    int x0 = int(at.x * sx) - grow, y0 = int(at.y * sy) - grow;
+    int x1 = int((at.x + at.w) * sx) + grow, y1 = int((at.y + at.h) * sy) + grow;
+    SDL_SetRenderDrawColor(r, red, green, blue, 255);
+    SDL_Rect sides[4] = {{x0 - thick, y0 - thick, x1 - x0 + 2 * thick, thick},
+                         {x0 - thick, y1, x1 - x0 + 2 * thick, thick},
+                         {x0 - thick, y0, thick, y1 - y0},
+                         {x1, y0, thick, y1 - y0}};
+    SDL_RenderFillRects(r, sides, 4);
+  };
+  frame(2, 3, 0xff, 0xd2, 0x1f);
+  frame(5, 2, 0x1a, 0x1a, 0x1a);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+}
+
 // The comment lines a recording opens with: how to play it again.
 std::vector<std::string> recordingHeader(const DesktopOptions& o, const std::string& storeCopy) {
   std::string options;
@@ -56,6 +80,7 @@ std::vector<std::string> recordingHeader(const DesktopOptions& o, const std::str
 }  // namespace
 
 int runDesktop(const DesktopOptions& o) {
+  const auto entered = std::chrono::steady_clock::now();  // start-up is counted from here
   platform::StderrLog log;
   rt::ClassRegistry classes;
   game::registerClasses(classes);
@@ -154,8 +179,16 @@ int runDesktop(const DesktopOptions& o) {
         SDL_GetWindowSize(w.window, &ww, &wh);
         return render::windowToStage(wx, wy, ww, wh, stageW, stageH);  // the stretch, undone
       };
-      // Focus, minimise, close and keys (Escape is the back key) go on to the app.
-      WindowInput input(stage, toStage, [&](const SDL_Event& e) { appl.handleSdlEvent(e); });
+      bool present = true;  // the window needs its picture again
+      bool ringShown = false;
+      rt::Rect ringAt;
+      // Focus, minimise, close and keys (Escape is the back key) go on to the app. Their
+      // handlers may change what shows; a window shown, uncovered or resized needs its picture.
+      WindowInput input(stage, toStage, [&](const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT) present = true;
+        appl.handleSdlEvent(e);
+        stage.markChanged();
+      });
       std::unique_ptr<SessionRecorder> recorder;
       std::ofstream recording;
       if (!o.recordFile.empty()) {
@@ -173,6 +206,23 @@ int runDesktop(const DesktopOptions& o) {
       double sincePoll = 0;
       bool leftOnTimer = false;
 
+      // Drawn only when something that shows changed; presented only after a draw or when the
+      // window needs its picture again. Between, the loop sleeps in the event wait until input
+      // comes or the next timer, tween or frame of an animation is due.
+      uint64_t drawnRevision = ~uint64_t(0);
+      long draws = 0, presents = 0, tailDraws = 0, tailPresents = 0;
+      double tailCpu = -1, firstFrameMs = -1;
+      bool tailStarted = false;
+      double slept = 0;
+      const std::string videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+      const bool headlessVideo = videoDriver == "dummy" || videoDriver == "offscreen";
+      auto cpuSeconds = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+      };
+      auto elapsedMs = [&] { return double(SDL_GetPerformanceCounter() - started) * 1000.0 / double(freq); };
+
       while (!appl.quitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) input.handle(e);
@@ -181,11 +231,14 @@ int runDesktop(const DesktopOptions& o) {
         Uint64 now = SDL_GetPerformanceCounter();
         double ms = double(now - last) * 1000.0 / double(freq);
         last = now;
-        stage.advance(std::min(ms, kMaxStepMs));
+        // A stall does not make the game jump ahead; a sleep the loop chose itself counts whole.
+        stage.advance(std::min(ms, slept + kMaxStepMs));
+        slept = 0;
         sincePoll += ms;
         if (sincePoll >= kNetworkPollMs) {
           sincePoll = 0;
           network.poll();
+          stage.markChanged();
         }
 
         bool hand = stage.handCursorAt(stage.pointer());
@@ -194,25 +247,75 @@ int runDesktop(const DesktopOptions& o) {
           handShown = hand;
         }
 
-        painter.draw(stage, canvas);
-        input.drawFocus(canvas);
-        SDL_UpdateTexture(w.texture, nullptr, canvas.rgba.data(), canvas.width * 4);
-        SDL_RenderClear(w.renderer);
-        SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);  // stretched over the window
-        SDL_RenderPresent(w.renderer);
+        if (stage.revision() != drawnRevision) {
+          drawnRevision = stage.revision();
+          render::PixelRect r = painter.drawChanged(stage, canvas);
+          if (!r.empty()) {
+            SDL_Rect rect{r.x, r.y, r.w, r.h};
+            SDL_UpdateTexture(w.texture, &rect, canvas.rgba.data() + (size_t(r.y) * canvas.width + r.x) * 4,
+                              canvas.width * 4);
+            ++draws;
+            if (tailStarted) ++tailDraws;
+            present = true;
+          }
+        }
+        // The keyboard's focus ring follows its place, which may move or go away.
+        std::optional<rt::Rect> ring = input.focus().ring();
+        if (ring.has_value() != ringShown ||
+            (ring && (ring->x != ringAt.x || ring->y != ringAt.y || ring->w != ringAt.w || ring->h != ringAt.h))) {
+          ringShown = ring.has_value();
+          if (ring) ringAt = *ring;
+          present = true;
+        }
+        if (present) {
+          SDL_RenderClear(w.renderer);
+          SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);  // stretched over the window
+          if (ringShown) drawRing(w.renderer, ringAt, stageW, stageH);
+          SDL_RenderPresent(w.renderer);
+          present = false;
+          ++presents;
+          if (tailStarted) ++tailPresents;
+          if (firstFrameMs < 0)
+            firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - entered).count();
+        }
 
-        // Without vsync (a virtual display) keep to about 60 frames a second.
-        double frameMs = double(SDL_GetPerformanceCounter() - now) * 1000.0 / double(freq);
-        if (frameMs < 16) SDL_Delay(Uint32(16 - frameMs));
-
-        if (o.runForMs > 0 && !leftOnTimer &&
-            double(SDL_GetPerformanceCounter() - started) * 1000.0 / double(freq) >= o.runForMs) {
+        double runMs = elapsedMs();
+        if (o.stats && !tailStarted && o.runForMs > 0 && runMs >= o.runForMs - o.statsTailMs) {
+          tailStarted = true;
+          tailCpu = cpuSeconds();
+        }
+        if (o.runForMs > 0 && !leftOnTimer && runMs >= o.runForMs) {
           // Leave the app as closing the window does: deactivate, then quit.
           leftOnTimer = true;
           SDL_Event close{};
           close.type = SDL_QUIT;
           SDL_PushEvent(&close);
+          continue;
         }
+
+        // Sleep until input, or until the next thing is due: the stage's next event, the next
+        // network poll, the end of a timed run. At most a frame while an animation plays.
+        double wait = stage.nextDue() - stage.now();
+        wait = std::min(wait, kNetworkPollMs - sincePoll);
+        if (o.runForMs > 0) wait = std::min(wait, o.runForMs - runMs);
+        if (tailStarted == false && o.stats && o.runForMs > 0) wait = std::min(wait, o.runForMs - o.statsTailMs - runMs);
+        double spent = double(SDL_GetPerformanceCounter() - now) * 1000.0 / double(freq);
+        wait -= spent;
+        if (wait >= 1) {
+          slept = std::min(wait, 60000.0);
+          // Without a display (the dummy and offscreen drivers) no input can come, and SDL's
+          // wait would poll every millisecond: sleep instead.
+          if (headlessVideo) SDL_Delay(Uint32(slept));
+          else SDL_WaitEventTimeout(nullptr, int(slept));
+        }
+      }
+      if (o.stats) {
+        double tailS = o.statsTailMs / 1000.0;
+        std::printf("{\"draws\":%ld,\"presents\":%ld,\"tailDraws\":%ld,\"tailPresents\":%ld,\"tailSeconds\":%.3f,"
+                    "\"tailCpuSeconds\":%.4f,\"firstFrameMs\":%.1f}\n",
+                    draws, presents, tailDraws, tailPresents, tailS, tailCpu >= 0 ? cpuSeconds() - tailCpu : -1.0,
+                    firstFrameMs);
+        std::fflush(stdout);
       }
       if (recorder) {
         recorder->finish();

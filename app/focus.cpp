@@ -112,34 +112,4 @@ std::optional<rt::Rect> FocusRing::ring() const {
   return p->bounds;
 }
 
-void FocusRing::draw(render::Canvas& canvas) const {
-  auto r = ring();
-  if (!r || canvas.width <= 0 || canvas.height <= 0) return;
-  // A bright ring with a dark edge outside it, so that it shows on light and dark art alike.
-  auto frame = [&](double grow, int thick, uint32_t rgb) {
-    int x0 = int(std::floor(r->x - grow)), y0 = int(std::floor(r->y - grow));
-    int x1 = int(std::ceil(r->right() + grow)) - 1, y1 = int(std::ceil(r->bottom() + grow)) - 1;
-    auto put = [&](int x, int y) {
-      if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
-      uint8_t* px = &canvas.rgba[(size_t(y) * size_t(canvas.width) + size_t(x)) * 4];
-      px[0] = uint8_t(rgb >> 16);
-      px[1] = uint8_t(rgb >> 8);
-      px[2] = uint8_t(rgb);
-      px[3] = 255;
-    };
-    for (int t = 0; t < thick; ++t) {
-      for (int x = x0 - t; x <= x1 + t; ++x) {
-        put(x, y0 - t);
-        put(x, y1 + t);
-      }
-      for (int y = y0 - t; y <= y1 + t; ++y) {
-        put(x0 - t, y);
-        put(x1 + t, y);
-      }
-    }
-  };
-  frame(2, 3, 0xffd21f);
-  frame(5, 2, 0x1a1a1a);
-}
-
 }  // namespace app

@@ -9,13 +9,12 @@
 //   ring.next();                                 // Tab: the ring shows on the first place
 //   if (auto p = ring.activate()) tapAt(*p);     // Enter or Space
 //   ring.hide();                                 // a touch: the ring goes away
-//   ring.draw(canvas);                           // after the stage has been drawn
+//   if (auto r = ring.ring()) drawOver(*r);      // the frontend draws it over the picture
 #pragma once
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "render/renderer.h"
 #include "rt/stage.h"
 
 namespace app {
@@ -53,9 +52,9 @@ class FocusRing {
   bool shown() const { return shown_; }
   rt::Clip* focused() const { return focused_.get(); }
   // Where the ring stands: the focused place while the ring shows and a touch can still reach it.
+  // The frontends draw it over the presented picture, never into the stage's canvas (which is
+  // redrawn only where the stage changed).
   std::optional<rt::Rect> ring() const;
-  // Draws the ring into a canvas of the stage's size.
-  void draw(render::Canvas& canvas) const;
 
  private:
   void step(int by);

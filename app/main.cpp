@@ -14,7 +14,8 @@
 namespace {
 
 const char* kUsage =
-    "usage: escape [--assets DIR] [--store DIR] [--settings FILE] [--arch NAME] [--run-for MS] [--record FILE]\n"
+    "usage: escape [--assets DIR] [--store DIR] [--settings FILE] [--arch NAME] [--run-for MS] [--stats]\n"
+    "                [--record FILE]\n"
     "       escape --headless [--assets DIR] [--store DIR] [--settings FILE] [--script FILE] [--arch NAME]\n"
     "\n"
     "With no options the game opens in a window and saves in the user's data folder.\n"
@@ -24,12 +25,14 @@ const char* kUsage =
     "--record FILE writes the window's session as driver commands (the saves it began from are\n"
     "copied to FILE.store/): escape --headless --store COPY --script FILE plays it again.\n"
     "In the window Tab and Shift+Tab move a focus ring, Enter or Space taps, the arrow keys\n"
-    "walk between rooms and Escape is the back key.\n";
+    "walk between rooms and Escape is the back key.\n"
+    "--stats prints at the end one line of JSON: how often the window drew and presented.\n";
 
 struct Options {
   bool headless = false;
   std::string assets, store, settings, script, arch, record;
   double runForMs = 0;
+  bool stats = false;
 };
 
 // False with a message on bad arguments.
@@ -66,6 +69,8 @@ bool parseArgs(int argc, char** argv, Options& o, std::string& error, bool& help
         error = "--run-for needs a number of milliseconds";
         return false;
       }
+    } else if (a == "--stats") {
+      o.stats = true;
     } else if (a == "--help" || a == "-h") {
       help = true;
       return true;
@@ -153,5 +158,6 @@ int main(int argc, char** argv) {
   d.architecture = o.arch;
   d.runForMs = o.runForMs;
   d.recordFile = o.record;
+  d.stats = o.stats;
   return app::runDesktop(d);
 }

@@ -23,9 +23,8 @@ class WindowInput {
 
   void handle(const SDL_Event& e);
   void record(SessionRecorder* recorder) { recorder_ = recorder; }
+  // Where the ring stands (focus().ring()): the frontend draws it over the stage's picture.
   const FocusRing& focus() const { return focus_; }
-  // The ring over what the stage drew, when a key has shown it.
-  void drawFocus(render::Canvas& canvas) const { focus_.draw(canvas); }
 
   // The shell's arrows, which the left and right arrow keys tap.
   static constexpr const char* kLeftArrow = "Left_btn";
