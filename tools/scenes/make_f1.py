@@ -118,7 +118,7 @@ def egg_view():
         art(None, nest(cx, base - 96, 2.0)),
         hint("A nest hides in a tangle of thorns", 1),
         hint("The thorns wither away...", (2, 5)),
-        hint("Three eggs lie in the nest", 6)],
+        hint("The thorns are gone: the nest is in reach", 6)],
         children=[
             place("uiThorns_592", name="mc", frames=1, x=cx, y=base - 70),
             place("uiThorns_592", frames=(2, 5), x=cx, y=base - 70, mouse=False,
@@ -181,7 +181,7 @@ def case_view():
                            (x + w - 8, y + h)], fill="#cdeffa", alpha=0.5)]),
         hint("A magnifying glass behind a locked pane", 1),
         hint("Crash!", (2, 7)),
-        hint("The pane is broken: take the glass", 8)],
+        hint("The pane is broken", 8)],
         children=[
             glass_inside,
             place("uiPane_563", name="mc", frames=1, x=x + 8, y=y),
@@ -228,7 +228,7 @@ def cabinet_view():
                 poly([(x + 10, y + 10), (x - 60, y + 30), (x - 60, y + h - 30), (x + 10, y + h - 10)],
                      fill=WOOD_L, stroke=INK, width=3)]),
         hint("A tall cabinet: its door sticks a little", 1),
-        hint("Something leans in the corner", 2)],
+        hint("The cabinet door stands open", 2)],
         children=[
             place("uiCabinetDoor_604", name="mc", frames=1, x=x + 10, y=y + 10),
             place("uiPick_crowbar", name="pt1", frames=2, x=428, y=212),
@@ -267,7 +267,7 @@ def hatch_view():
         art(2, [poly([(278, 160), (578, 160), (598, 300), (258, 300)], fill="#0c0a08", stroke=INK, width=3),
                 poly([(278, 160), (578, 160), (568, 100), (288, 100)], fill=WOOD_D, stroke=INK, width=3)]),
         hint("A trapdoor with an iron ring", 1),
-        hint("Something lies in the hole", 2)],
+        hint("The trapdoor is open", 2)],
         children=[
             place("uiHatch_578", name="mc", frames=1, x=428, y=230),
             place("uiPick_lever", name="pt1", frames=2, x=428, y=240),
@@ -454,7 +454,7 @@ def crankbox_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Iron box  ·  Library")] + box),
         hint("A shutter, and a square socket below it", 1),
         hint("The shutter winds up...", (2, 4)),
-        hint("Two pipes lie behind the shutter", 5)],
+        hint("The shutter is wound up", 5)],
         children=[
             place("uiShutter_609", frames=(1, 4), x=x + 24, y=y + 22, mouse=False,
                   keys=[key(2, scaleY=0.75), key(4, scaleY=0.1)]),

@@ -174,7 +174,7 @@ def tin_view():
         art(6, [rect(x + 8, y - 4, w - 16, 40, fill=DARK)]),
         hint("The tin's lid is stuck fast: the pull ring is missing", 1),
         hint("The ring hooks in and the lid comes up...", (2, 5)),
-        hint("Seven nails lie in the tin", 6)],
+        hint("The tin's lid is off", 6)],
         children=[
             place("iooTinLid_621", frames=(1, 5), x=428, y=y - 2, mouse=False,
                   keys=[key(3, y=y - 2, alpha=1), key(5, y=y - 60, alpha=0)]),
@@ -286,7 +286,7 @@ def shelf_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("High shelf  ·  Kitchen")] + shelf),
         hint("A basket sits on the high shelf, out of reach", 1),
         hint("The hook catches the basket...", (2, 5)),
-        hint("The basket is down, and a key fell out of it", 6)],
+        hint("The basket is down from the shelf", 6)],
         children=[
             place("iooBasket_667", name="mc", frames=1, x=580, y=176),
             place("pic_grapnel", frames=(2, 4), scale=0.55, mouse=False,
@@ -390,7 +390,7 @@ def drawer_view():
         art(1, closed),
         art(2, opened),
         hint("A drawer under the counter", 1),
-        hint("A broad leaf lies in the drawer", 2)],
+        hint("The drawer is open", 2)],
         children=[
             place("iooDrawerHandle_640", name="mc", frames=1, x=x + w / 2, y=y + h / 2),
             place("iooPick_leaf", name="pt1", frames=2, x=428, y=y + 96),

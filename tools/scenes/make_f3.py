@@ -109,7 +109,7 @@ def jar_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Jar  ·  Workshop")] + jar(428, 320, 4, True)),
         art(2, [rrect(530, 290, 128, 40, 10, fill="#8a5a2b", stroke=INK, width=3)]),
         hint("A glass jar with a screw lid: something rattles inside", 1),
-        hint("Take what lies in the jar", 2)],
+        hint("The jar's lid is off", 2)],
         children=[
             place("trJarLid_709", name="mc", frames=1, x=428, y=126),
             place("trPick_piece_709", name="pt2", frames=2, x=428, y=250),
@@ -210,7 +210,7 @@ def safe_view():
         hint("A safe with three number wheels: look closer", 1),
         art(2, [text(130, 322, 596, 24, "Tap a wheel to turn it on by one", size=15, color=HINT)]),
         hint("Clunk: the door swings open", (3, 5)),
-        hint("Take what lies in the safe", 6)],
+        hint("The safe stands open", 6)],
         children=[
             place("trSafe_681", name="mc", frames=1),
             place("trDial_681", name="d1", frames=2, x=318, y=206),
@@ -267,7 +267,7 @@ def clockwork_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Clockwork  ·  Workshop")] + case)] + gear_frames + [
         hint("A clockwork with a gear missing on the right", 1),
         hint("The works turn, and a drawer slides out...", (2, 5)),
-        hint("Take what lies in the drawer", 6)],
+        hint("The clockwork's drawer is out", 6)],
         children=[
             place("trAxle_720", name="mc", frames=1, x=x + 214, y=y + 80),
             place("trDrawer_720", frames=(1, 6), x=428, y=y + h - 26, mouse=False,

@@ -389,7 +389,7 @@ def hive_view():
                    poly([(630, 100), (726, 100), (726, 130)], fill="#f2e6a0", alpha=0.25)]),
         hint("Bees swarm round the hive and will not let you near", 1),
         hint("The sun's heat gathers on the hive...", (2, 11)),
-        hint("The bees are gone: only the honey is left", 12)],
+        hint("The bees are gone from the hive", 12)],
         children=[
             place("wqHive_114", name="mc", frames=1, x=428, y=262),
             place("wqHive_114", frames=(2, 12), x=428, y=262, mouse=False),
