@@ -1,5 +1,7 @@
 #include "recorder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,7 +48,9 @@ bool SessionRecorder::online(platform::Network& n) {
 
 std::string SessionRecorder::number(double v) {
   char buf[64];
-  for (int digits = 1; digits <= 17; ++digits) {
+  // At least the digits before the point, so that 400 reads "400", not "4e+02".
+  int first = std::fabs(v) >= 1 && std::isfinite(v) ? std::min(17, int(std::floor(std::log10(std::fabs(v)))) + 1) : 1;
+  for (int digits = first; digits <= 17; ++digits) {
     std::snprintf(buf, sizeof buf, "%.*g", digits, v);
     if (std::strtod(buf, nullptr) == v) break;
   }

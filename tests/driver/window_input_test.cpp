@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -291,6 +292,15 @@ TEST(RecordedSession, ReplaysToTheSameSavedGame) {
   for (const std::string& l : replies) EXPECT_EQ(json::parse(l)["ok"], true) << l;
   json last = json::parse(replies.back());
   EXPECT_EQ(last["device"], saved);
+}
+
+// The recording's numbers read back as the very doubles the game had (a replay keeps to the
+// same clock and the same points), and whole numbers read as they are.
+TEST(RecordedSession, NumbersReadBackExactly) {
+  for (double v : {400.0, 764.0, 0.0, 0.5, 290.1333333333333, 15848.372026000307, 1e-7, 1.0 / 3, 86400000.0})
+    EXPECT_EQ(std::strtod(app::SessionRecorder::number(v).c_str(), nullptr), v) << app::SessionRecorder::number(v);
+  EXPECT_EQ(app::SessionRecorder::number(400), "400");
+  EXPECT_EQ(app::SessionRecorder::number(36.5), "36.5");
 }
 
 // Bad recordings are refused in the window's options, before any window opens.
