@@ -72,7 +72,7 @@ def crate_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Crate  ·  Cellar")] + body),
         hint("A crate, its lid only laid on: tap it", 1),
         hint("The lid slides off...", (2, 3)),
-        hint("Three sticks lie in the crate", 4)],
+        hint("The crate's lid is off", 4)],
         children=[
             place("uyCrateLid_762", name="mc", frames=1, x=428, y=196),
             place("uyCrateLid_762", frames=(2, 3), x=428, y=196, mouse=False,
@@ -115,7 +115,7 @@ def jar_view():
         art(1, [circ(cx + 20, 280, 14, fill=BLUE, alpha=0.5)]),
         hint("Something round is stuck in the old honey: tap the lid", 1),
         hint("The lid turns and comes off...", (2, 5)),
-        hint("A button lies on top of the honey", 6)],
+        hint("The jar's lid is off", 6)],
         children=[
             place("uyJarLid_756", name="mc", frames=1, x=cx, y=150),
             place("uyJarLid_756", frames=(2, 5), x=cx, y=150, mouse=False,
@@ -229,7 +229,7 @@ def chest_view():
         art((2, 4), inside), art(None, body),
         hint("A heavy chest, not locked: tap the lid", 1),
         hint("The lid creaks up...", (2, 3)),
-        hint("A tin can lies inside", 4)],
+        hint("The chest stands open", 4)],
         children=[
             place("uyChestLid_787", name="mc", frames=1, x=428, y=214),
             place("uyChestLid_787", frames=(2, 3), x=428, y=214, mouse=False,
@@ -377,7 +377,7 @@ def iconbox_view():
         art((2, 4), icons_in),
         hint("Three round recesses in the lid: each wants an icon", 1),
         hint("The icons click home and the lid rises...", (2, 4)),
-        hint("A pocket watch lies inside", 5)],
+        hint("The box of icons is open", 5)],
         children=[
             place("uyIconLid_805", frames=(1, 4), x=428, y=y + 4, mouse=False,
                   keys=[key(2, y=y + 4), key(3, y=y - 16, scaleY=0.7), key(4, y=y - 30, scaleY=0.3)]),
@@ -424,7 +424,7 @@ def basket_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Sealed basket  ·  Cellar")] + candle + body),
         hint("A wax seal holds the lid fast; a candle burns beside it", 1),
         hint("The glass gathers the candle's light on the wax...", (2, 4)),
-        hint("The wax melted: a rope lies in the basket", 5)],
+        hint("The wax melted: the basket is open", 5)],
         children=[
             place("uyBasketLid_796", frames=(1, 4), x=428, y=y + 30, mouse=False,
                   keys=[key(3, x=428, y=y + 30), key(4, x=470, y=y + 6, alpha=0.5)]),
@@ -523,7 +523,7 @@ def cupboard_view():
         hint("A cupboard with a padlock: tap the lock to look closer", 1),
         art(2, [text(130, 334, 596, 24, "A sturdy padlock: it wants its key", size=15, color=HINT)]),
         hint("The key turns and the doors swing open...", (3, 6)),
-        hint("Two pots stand on the shelf", 7)],
+        hint("The cupboard stands open", 7)],
         children=[
             place("uyPadlockFar_770", name="mc1", frames=1),
             place("uyPadlock_770", name="mc", frames=2, x=428, y=230),

@@ -59,7 +59,7 @@ def trunk_view():
         art(2, [rect(276, 176, 304, 44, fill=DARK), rrect(266, 150, 324, 34, 12, fill="#4a3019", stroke=INK, width=3)]),
         art(None, body),
         hint("Its clasp is broken: tap the lid", 1),
-        hint("An iron hook lies in the trunk", 2)],
+        hint("The trunk is open", 2)],
         children=[
             place("oiuTrunkLid_841", name="mc", frames=1, x=428, y=214),
             place("oiuPick_hook", name="pt1", frames=2, x=428, y=204),
@@ -76,7 +76,7 @@ def board_view():
     leaning = [poly([(300, 320), (330, 120), (560, 120), (590, 320)], fill="#2a2620", alpha=0.5)]
     view = sym(W, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Behind the crate  ·  Attic")] + leaning),
-        hint("A board with holes cut in it leans against the wall")],
+        hint("A narrow gap between the crate and the wall")],
         children=[place("oiuPick_board", name="pt1", x=428, y=214)])
     # The board's zoom view: one closed look (the crate, the board leaning on it) and the close-up.
     crate = [rect(470, 280, 90, 60, fill="#9b7446", stroke=INK, width=2),
@@ -122,7 +122,7 @@ def plaque_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Star plaque  ·  Attic")] + frame_),
         hint("A star-shaped hollow in a wooden plaque", 1),
         hint("The star fits; the plaque swings open...", (2, 4)),
-        hint("A round disc lies behind the plaque", 5)],
+        hint("The plaque stands open", 5)],
         children=[
             place("oiuPlaqueDoor_830", frames=(1, 4), x=x + 14, y=y + 14, mouse=False,
                   keys=[key(2, scaleX=1), key(3, scaleX=0.6), key(4, scaleX=0.15)]),
@@ -189,7 +189,7 @@ def safe_view():
         hint("A safe with three number dials: look closer", 1),
         art(2, [text(130, 326, 596, 24, "Tap a dial to turn it on by one number", size=15, color=HINT)]),
         hint("Click! The door swings open...", (3, 6)),
-        hint("A piece of a gear ring lies in the safe", 7)],
+        hint("The safe stands open", 7)],
         children=[
             place("oiuSafeClosed_820", name="mc", frames=1),
             place("oiuDial_820", name="d1", frames=2, x=298, y=214),
@@ -241,7 +241,7 @@ def chimney_view():
         art((2, 6), hole),
         hint("One brick of the chimney sits loose: tap it", 1),
         hint("The brick slides out...", (2, 5)),
-        hint("A stone was hidden behind the brick", 6)],
+        hint("The loose brick is out", 6)],
         children=[
             place("oiuBrick_835", name="mc", frames=1, x=428, y=193),
             place("oiuBrick_835", frames=(2, 5), x=428, y=193, mouse=False,
@@ -279,7 +279,7 @@ def winch_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Winch box  ·  Attic")] + box),
         hint("A square socket beside a shut flap", 1),
         hint("The crank turns and the flap winds up...", (2, 3)),
-        hint("A spring lies behind the flap", 4)],
+        hint("The flap is wound up", 4)],
         children=[
             place("oiuFlap_846", frames=(1, 3), x=x + 140, y=y + 20, mouse=False,
                   keys=[key(2, scaleY=0.6), key(3, scaleY=0.1)]),
