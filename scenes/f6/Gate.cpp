@@ -65,7 +65,7 @@ class rrSymbol19_916 : public rt::Clip {
 //   1         Stop. If open24, show "end". Otherwise, once open23 is set, play from frame 3;
 //             before that it holds the bolted gate.
 //   2         Stop. The exit's close-up (`view`).
-//   3         open24 set: the escape has begun.
+//   3         open24 set: the escape has begun; input lock on.
 //   4         Input lock on; the left arrow hidden; the break timer stopped; TopCount 0; the
 //             shell's gameStatus set (no break screen comes any more). 4 to 57: the bolts slide
 //             off, the gate swings open, the player walks out into the light.
@@ -89,7 +89,13 @@ class rrSymbol18_914 : public rt::Clip {
     if (MyVar::open23) gotoAndPlay(3);
   }
   void frame2() { stop(); }
-  void frame3() { MyVar::open24 = true; }
+  // The gate's view has just closed itself with the input lock off (its frame 25): the lock goes
+  // on here, as the escape begins, so that no tap falls between the two (a press on the left
+  // arrow walked out of the escape, a hotspot opened a view over it).
+  void frame3() {
+    MyVar::open24 = true;
+    lockOn();
+  }
   void frame4() {
     lockOn();
     Ads* a = shell();

@@ -3,6 +3,7 @@
 // shared hammer and crowbar, the clue views that stay open until other scenes' locks retire
 // them, and the whole scene from a new game.
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,36 @@ TEST_F(F6Scene, TheHandleOpensTheGateTheEscapePlaysAndTheEndingShowsTheScoreOfTh
   g.wait(1000);
   EXPECT_EQ(screen(), "inst");
 }
+
+// The moment the gate's view has closed itself and the escape begins: a press there, on the left
+// arrow or on a hotspot of the room, is taken by nothing; the escape plays on to the ending.
+struct EscapeTap {
+  const char* what;
+  const char* path;
+};
+void PrintTo(const EscapeTap& c, std::ostream* os) { *os << c.what; }
+
+class TapAsTheEscapeBegins : public F6Scene, public ::testing::WithParamInterface<EscapeTap> {};
+
+TEST_P(TapAsTheEscapeBegins, IsTakenByNothing) {
+  rollIn();
+  g.tap(kGate + "/mc2");
+  for (int i = 0; i < 400 && g.exists(kGate); ++i) g.wait(10);
+  ASSERT_FALSE(g.exists(kGate)) << "the gate's view did not close itself";
+  EXPECT_TRUE(g.flag("open24"));
+  EXPECT_TRUE(g.locked());
+  EXPECT_TRUE(g.cmd(std::string("tap ") + GetParam().path)["hit"].is_null());
+  EXPECT_EQ(screen(), "f6");
+  EXPECT_EQ(g.get("TopCount"), 0);
+  EXPECT_FALSE(g.flag("HitClip"));
+  g.settle();
+  EXPECT_EQ(screen(), "finalpages");
+}
+
+INSTANTIATE_TEST_SUITE_P(F6Scene, TapAsTheEscapeBegins,
+                         ::testing::Values(EscapeTap{"LeftArrow", "Left_btn"},
+                                           EscapeTap{"AHotspot", "@Symbol52_862/d2"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(F6Scene, ABreakScreenDueDuringTheEscapeNeverComes) {
   rollIn();
