@@ -127,8 +127,7 @@ TEST_P(LockAnswer, OnThePageOpensTheLock) {
   for (const char* clue : lock.clues) g.set(clue, true);
   const std::string view = ScenePlayer::view(lock.scene, lock.hotspot);
   g.open(ScenePlayer::hot(lock.scene, lock.hotspot));
-  if (!g.exists(view + "/mc") && !g.exists(view + "/d1"))
-    GTEST_SKIP() << "scene " << lock.scene << "'s lock is not built in this tree yet";
+  ASSERT_TRUE(g.exists(view + "/mc") || g.exists(view + "/d1")) << "no lock in " << view;
   if (g.exists(view + "/mc")) g.tapSettle(view + "/mc");  // the closer look
   ASSERT_FALSE(g.flag(lock.solved));
 
