@@ -247,7 +247,7 @@ def brick_view():
         art((4, 7), hole),
         hint("A patch of bricks sounds hollow when knocked", 1),
         hint("Bang! The bricks give way...", (2, 6)),
-        hint("Something was walled up behind them", 7)],
+        hint("The bricks have given way", 7)],
         children=[
             place("rrBricks_877", name="mc", frames=1, x=x, y=y),
             place("rrBricks_877", frames=(2, 3), x=x, y=y, mouse=False),
@@ -284,7 +284,7 @@ def vase_view():
             ell(cx - 60, 200, 36, 60, fill="#ffffff", alpha=0.12)]
     view = sym(W, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Blue vase  ·  Gate room")] + vase),
-        hint("Something is tucked in the neck of the vase", 1)],
+        hint("A tall blue vase with a narrow neck", 1)],
         children=[place("rrPick_photo", name="pt1", x=cx + 6, y=124)])
     return [plain_zoom("rrZoom_m4", W, vase_small()), view, pickup("rrPick_photo", "pic_photo", 0.4, 40)]
 
@@ -323,7 +323,7 @@ def drawers_view():
         art((2, 4), [rect(x + 14, y + 14, w - 28, 92, fill=DARK)]),
         hint("The top drawer is stuck fast: pull its handle", 1),
         hint("It comes free with a jolt", (2, 3)),
-        hint("Something heavy lies in the drawer", 4)],
+        hint("The top drawer is out", 4)],
         children=[
             place("rrDrawer_891", name="mc", frames=1, x=x + 14, y=y + 14),
             place("rrDrawerOut_891", frames=(2, 4), x=x + 14, y=y + 14, mouse=False,
@@ -421,7 +421,7 @@ def crate_view():
                      fill="#b08552", stroke=INK, width=3)]),
         hint("A crate with a loose lid", 1),
         hint("The lid lifts...", (2, 3)),
-        hint("A piece of tile lies in the crate", 4)],
+        hint("The crate's lid is off", 4)],
         children=[
             place("rrCrateLid_908", name="mc", frames=1, x=x, y=y),
             place("rrCrateLid_908", frames=(2, 3), x=x, y=y, mouse=False,
@@ -462,7 +462,7 @@ def nailbox_view():
         art((5, 9), [rect(x + 8, y - 4, w - 16, 14, fill="#2a1d13")]),
         hint("A box with its lid nailed down all round", 1),
         hint("Creak... the nails come out one by one", (2, 8)),
-        hint("A small ball rolls in the box", 9)],
+        hint("The nailed box is open", 9)],
         children=[
             place("rrNailLid_886", name="mc", frames=1, x=x, y=y),
             place("rrNailLid_886", frames=(2, 8), x=x, y=y, mouse=False,
@@ -523,7 +523,7 @@ def safe_view():
         hint("A small safe with three number wheels: look closer", 1),
         art(2, [text(130, 326, 596, 24, "Tap a wheel to turn it on by one", size=15, color=HINT)]),
         hint("Clunk: the door swings open", (3, 6)),
-        hint("Take what lies inside", 7)],
+        hint("The safe stands open", 7)],
         children=[
             place("rrSafe_865", name="mc", frames=1),
             place("rrWheel_865", name="d1", frames=2, x=318, y=206),
