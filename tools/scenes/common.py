@@ -134,6 +134,14 @@ def hint(s, frames=None, y=334):
     return art(frames, [text(130, y, 596, 24, s, size=15, color=HINT)])
 
 
+def caption(name, before, after, y=334):
+    """The line at the foot of a close-up that follows what is left to take: place it as "cap" on
+    the frame of the view's pickup spots pt<n>; it shows `before` while one of them is there and
+    `after` once all are taken (the pickup blocks turn it)."""
+    return sym(name, frames=2, arts=[art(1, [text(130, y, 596, 24, before, size=15, color=HINT)]),
+                                     art(2, [text(130, y, 596, 24, after, size=15, color=HINT)])])
+
+
 def title(s):
     return text(108, 48, 640, 36, s, size=20, color=TITLE, bold=True)
 

@@ -47,9 +47,9 @@ def trinket_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Trinket box  ·  Library")]),
         art((2, 4), [rect(294, 184, 268, 20, fill="#3a1520")]),
         art(None, body),
-        hint("A velvet box with a gold clasp: tap the lid", 1),
-        hint("Take what lies inside", 4)],
+        hint("A velvet box with a gold clasp: tap the lid", 1)],
         children=[
+            place("uiCaption13_583", name="cap", frames=4, mouse=False),
             place("uiTrinketLid_583", name="mc", frames=1, x=428, y=198),
             place("uiTrinketLid_583", frames=(2, 3), x=428, y=198, mouse=False,
                   keys=[key(2, y=190, scaleY=0.75), key(3, y=178, scaleY=0.35)]),
@@ -59,7 +59,8 @@ def trinket_view():
     th = thumb("uiSymbol3_582", W, trinket_small(False), trinket_small(True),
                [place("uiPic_pin", name="pt1", frames=3, x=344, y=136)])
     return [th, view, lid, lid_open, pickup("uiPick_pin", "pic_pin", 0.5, 40),
-            picture("uiPic_pin", "pic_pin", 0.12)]
+            picture("uiPic_pin", "pic_pin", 0.12),
+            caption("uiCaption13_583", "Take what lies inside", "The trinket box is empty")]
 
 
 # ================================================================ hotspot 2: the egg place
@@ -266,16 +267,17 @@ def hatch_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Trapdoor  ·  Library")] + floor),
         art(2, [poly([(278, 160), (578, 160), (598, 300), (258, 300)], fill="#0c0a08", stroke=INK, width=3),
                 poly([(278, 160), (578, 160), (568, 100), (288, 100)], fill=WOOD_D, stroke=INK, width=3)]),
-        hint("A trapdoor with an iron ring", 1),
-        hint("Something lies in the hole", 2)],
+        hint("A trapdoor with an iron ring", 1)],
         children=[
+            place("uiCaption12_578", name="cap", frames=2, mouse=False),
             place("uiHatch_578", name="mc", frames=1, x=428, y=230),
             place("uiPick_lever", name="pt1", frames=2, x=428, y=240),
         ])
     th = thumb("uiSymbol2_576", W, hatch_small(False), hatch_small(True),
                [place("uiPic_lever", name="pt1", frames=3, x=292, y=408)])
     return [th, view, lid, pickup("uiPick_lever", "pic_lever", 0.55, 46),
-            picture("uiPic_lever", "pic_lever", 0.16)]
+            picture("uiPic_lever", "pic_lever", 0.16),
+            caption("uiCaption12_578", "Something lies in the hole", "The hole is empty")]
 
 
 # ================================================================ hotspot 6: the music box
@@ -359,9 +361,9 @@ def musicbox_view():
         hint("Out come the screws...", (2, 21)),
         hint("The works: a spring is missing on the right", 22),
         hint("The gears are dry and will not turn", 23),
-        hint("The gears turn and a little drawer opens", (24, 31)),
-        hint("Take what lies in the drawer", 32)],
+        hint("The gears turn and a little drawer opens", (24, 31))],
         children=[
+            place("uiCaption11_599", name="cap", frames=32, mouse=False),
             place("uiCover_599", frames=(1, 21), x=x + 16, y=y + 14, mouse=False,
                   keys=[key(13, y=y + 14, alpha=1), key(21, y=y - 30, alpha=0)]),
             place("uiScrews_599", name="mc", frames=1, x=x + 16, y=y + 14),
@@ -381,7 +383,8 @@ def musicbox_view():
         ])
     th = thumb("uiSymbol8_597", W, musicbox_small(False), musicbox_small(True))
     return [th, view, cover, screw, screws_spot, mount, gears_spot, drawer,
-            gear("uiGear1_599", 0), gear("uiGear2_599", 0.5), pickup("uiPick_lantern", "pic_lantern", 0.5, 44)]
+            gear("uiGear1_599", 0), gear("uiGear2_599", 0.5), pickup("uiPick_lantern", "pic_lantern", 0.5, 44),
+            caption("uiCaption11_599", "Take what lies in the drawer", "The drawer is empty")]
 
 
 # ================================================================ hotspot 7: the lamp
@@ -538,9 +541,9 @@ def strongbox_view():
         art((3, 5), body + [rect(x + 8, y - 10, w - 16, 20, fill="#16191d")]),
         hint("A strongbox locked by three clock dials: look closer", 1),
         art(2, [text(130, 322, 596, 24, "Tap a dial to move its hand on by one hour", size=15, color=HINT)]),
-        hint("Click: the lid springs open", (3, 4)),
-        hint("Take what lies inside", 5)],
+        hint("Click: the lid springs open", (3, 4))],
         children=[
+            place("uiCaption16_568", name="cap", frames=5, mouse=False),
             place("uiStrongbox_568", name="mc", frames=1),
             place("uiDial_568", name="d1", frames=2, x=298, y=214),
             place("uiDial_568", name="d2", frames=2, x=428, y=214),
@@ -554,7 +557,8 @@ def strongbox_view():
     th = thumb("uiSymbol1_566", W, strongbox_small(False), strongbox_small(True),
                [place("uiPic_scroll", name="pt1", frames=3, x=606, y=216)])
     return [th, view, closed, lid, lid_open, dial(), pickup("uiPick_scroll", "pic_scroll", 0.5, 44),
-            picture("uiPic_scroll", "pic_scroll", 0.16)]
+            picture("uiPic_scroll", "pic_scroll", 0.16),
+            caption("uiCaption16_568", "Take what lies inside", "The strongbox is empty")]
 
 
 # ================================================================ the manager

@@ -106,9 +106,9 @@ def safe_view():
         art(8, door_open),
         hint("A safe with four number wheels: look closer", 1),
         art(2, [text(130, 322, 596, 24, "Tap a wheel to turn it on by one", size=15, color=HINT)]),
-        hint("Click: the door swings open", (3, 7)),
-        hint("Take what lies inside", 8)],
+        hint("Click: the door swings open", (3, 7))],
         children=[
+            place("iooCaption14_645", name="cap", frames=8, mouse=False),
             place("iooSafeSpot_645", name="mc", frames=1),
             place("iooWheel_645", name="d1", frames=2, x=278, y=214),
             place("iooWheel_645", name="d2", frames=2, x=378, y=214),
@@ -123,7 +123,8 @@ def safe_view():
     th = thumb("iooSymbol2_644", W, safe_small(False), safe_small(True),
                [place("iooPic_clockhand", name="pt1", frames=3, x=520, y=288)])
     return [th, view, spot, door, wheel(), pickup("iooPick_clockhand", "pic_clockhand", 0.5, 44),
-            picture("iooPic_clockhand", "pic_clockhand", 0.3)]
+            picture("iooPic_clockhand", "pic_clockhand", 0.3),
+            caption("iooCaption14_645", "Take what lies inside", "The safe is empty")]
 
 
 # ================================================================ hotspot 2: the nail tin
@@ -244,10 +245,10 @@ def eggstand_view():
         art(1, stand(cx, base, 1.6)),
         art((2, 4), stand(cx, base, 1.6, drawer_open=True) + full),
         hint("An egg stand with three cups, one for each egg", 1),
-        hint("Click: a drawer slides out of the stand", (2, 3)),
-        hint("Take what lies in the drawer", 4)],
+        hint("Click: a drawer slides out of the stand", (2, 3))],
         children=[place("iooEggCup_655", name="s%d" % (i + 1), frames=1, x=x, y=top - 36, mouse=False)
                   for i, x in enumerate(xs)] + [
+            place("iooCaption4_655", name="cap", frames=4, mouse=False),
             place("iooEggSpot_655", name="mc2", frames=1),
             place("iooStandDrawer_655", frames=(2, 4), x=cx, y=base - 22, mouse=False,
                   keys=[key(2, y=base - 12, scale=1.05), key(3, y=base + 8, scale=1.15)]),
@@ -255,7 +256,8 @@ def eggstand_view():
         ])
     spot = spot_area("iooEggSpot_655", (260, 150, 336, 110))
     zoom = plain_zoom("iooZoom_m3", W, eggstand_small())
-    return [zoom, view, slot, spot, drawer, pickup("iooPick_star", "pic_star", 0.45, 40)]
+    return [zoom, view, slot, spot, drawer, pickup("iooPick_star", "pic_star", 0.45, 40),
+            caption("iooCaption4_655", "Take what lies in the drawer", "The drawer is empty")]
 
 
 # ================================================================ hotspot 4: the high shelf
@@ -389,16 +391,17 @@ def drawer_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Drawer  ·  Kitchen")] + counter),
         art(1, closed),
         art(2, opened),
-        hint("A drawer under the counter", 1),
-        hint("A broad leaf lies in the drawer", 2)],
+        hint("A drawer under the counter", 1)],
         children=[
+            place("iooCaption5_640", name="cap", frames=2, mouse=False),
             place("iooDrawerHandle_640", name="mc", frames=1, x=x + w / 2, y=y + h / 2),
             place("iooPick_leaf", name="pt1", frames=2, x=428, y=y + 96),
         ])
     th = thumb("iooSymbol1_638", W, drawer_small(False), drawer_small(True),
                [place("iooPic_leaf", name="pt1", frames=3, x=300, y=298)], label="s1")
     return [th, view, handle, pickup("iooPick_leaf", "pic_leaf", 0.5, 44),
-            picture("iooPic_leaf", "pic_leaf", 0.22)]
+            picture("iooPic_leaf", "pic_leaf", 0.22),
+            caption("iooCaption5_640", "A broad leaf lies in the drawer", "The drawer is empty")]
 
 
 # ================================================================ the manager

@@ -108,16 +108,17 @@ def jar_view():
     view = sym(W, frames=2, labels={"end": 2}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Jar  ·  Workshop")] + jar(428, 320, 4, True)),
         art(2, [rrect(530, 290, 128, 40, 10, fill="#8a5a2b", stroke=INK, width=3)]),
-        hint("A glass jar with a screw lid: something rattles inside", 1),
-        hint("Take what lies in the jar", 2)],
+        hint("A glass jar with a screw lid: something rattles inside", 1)],
         children=[
+            place("trCaption9_709", name="cap", frames=2, mouse=False),
             place("trJarLid_709", name="mc", frames=1, x=428, y=126),
             place("trPick_piece_709", name="pt2", frames=2, x=428, y=250),
         ])
     th = thumb("trSymbol5_707", W, jar_small(False), jar_small(True),
                [place("trPic_piece_709", name="pt2", frames=3, x=318, y=212)])
     return [th, view, lid, pickup("trPick_piece_709", "pic_pieces", 0.5, 44),
-            picture("trPic_piece_709", "pic_pieces", 0.12)]
+            picture("trPic_piece_709", "pic_pieces", 0.12),
+            caption("trCaption9_709", "Take what lies in the jar", "The jar is empty")]
 
 
 # ================================================================ hotspot 3: the nailed crate
@@ -209,9 +210,9 @@ def safe_view():
                      rect(x + 18, y + 18, w - 36, h - 36, fill="#16191d")]),
         hint("A safe with three number wheels: look closer", 1),
         art(2, [text(130, 322, 596, 24, "Tap a wheel to turn it on by one", size=15, color=HINT)]),
-        hint("Clunk: the door swings open", (3, 5)),
-        hint("Take what lies in the safe", 6)],
+        hint("Clunk: the door swings open", (3, 5))],
         children=[
+            place("trCaption2_681", name="cap", frames=6, mouse=False),
             place("trSafe_681", name="mc", frames=1),
             place("trDial_681", name="d1", frames=2, x=318, y=206),
             place("trDial_681", name="d2", frames=2, x=428, y=206),
@@ -222,7 +223,8 @@ def safe_view():
             place("trPick_ball", name="pt1", frames=6, x=428, y=210),
         ])
     th = thumb("trSymbol1_679", W, safe(560, 215, 70, 64), safe(560, 215, 70, 64, open_=True))
-    return [th, view, closed, door, number_dial(), pickup("trPick_ball", "pic_hollowball", 0.5, 46)]
+    return [th, view, closed, door, number_dial(), pickup("trPick_ball", "pic_hollowball", 0.5, 46),
+            caption("trCaption2_681", "Take what lies in the safe", "The safe is empty")]
 
 
 # ================================================================ hotspot 5: the clockwork
@@ -266,16 +268,17 @@ def clockwork_view():
     view = sym(W, frames=6, labels={"end": 6}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Clockwork  ·  Workshop")] + case)] + gear_frames + [
         hint("A clockwork with a gear missing on the right", 1),
-        hint("The works turn, and a drawer slides out...", (2, 5)),
-        hint("Take what lies in the drawer", 6)],
+        hint("The works turn, and a drawer slides out...", (2, 5))],
         children=[
+            place("trCaption11_720", name="cap", frames=6, mouse=False),
             place("trAxle_720", name="mc", frames=1, x=x + 214, y=y + 80),
             place("trDrawer_720", frames=(1, 6), x=428, y=y + h - 26, mouse=False,
                   keys=[key(1, y=y + h - 26, scale=1), key(2, y=y + h - 26, scale=1), key(5, y=y + h + 4, scale=1.12), key(6, y=y + h + 4, scale=1.12)]),
             place("trPick_icon_720", name="pt1", frames=6, x=428, y=y + h - 4),
         ])
     zoom = plain_zoom("trZoom_m5", W, clockwork_small())
-    return [zoom, view, axle, drawer, pickup("trPick_icon_720", "pic_icons", 0.45, 40)]
+    return [zoom, view, axle, drawer, pickup("trPick_icon_720", "pic_icons", 0.45, 40),
+            caption("trCaption11_720", "Take what lies in the drawer", "The drawer is empty")]
 
 
 # ================================================================ hotspot 6: the tile picture

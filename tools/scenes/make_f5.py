@@ -58,15 +58,16 @@ def trunk_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Old trunk  ·  Attic")]),
         art(2, [rect(276, 176, 304, 44, fill=DARK), rrect(266, 150, 324, 34, 12, fill="#4a3019", stroke=INK, width=3)]),
         art(None, body),
-        hint("Its clasp is broken: tap the lid", 1),
-        hint("An iron hook lies in the trunk", 2)],
+        hint("Its clasp is broken: tap the lid", 1)],
         children=[
+            place("oiuCaption10_841", name="cap", frames=2, mouse=False),
             place("oiuTrunkLid_841", name="mc", frames=1, x=428, y=214),
             place("oiuPick_hook", name="pt1", frames=2, x=428, y=204),
         ])
     th = thumb("oiuSymbol9_839", W, trunk(200, 380, 110, 60, False), trunk(200, 380, 110, 60, True),
                [place("oiuPic_hook", name="pt1", frames=3, x=255, y=392)])
-    return [th, view, lid, pickup("oiuPick_hook", "pic_hook", 0.45, 42), small_pic("oiuPic_hook", "pic_hook", 0.14)]
+    return [th, view, lid, pickup("oiuPick_hook", "pic_hook", 0.45, 42), small_pic("oiuPic_hook", "pic_hook", 0.14),
+            caption("oiuCaption10_841", "An iron hook lies in the trunk", "The trunk is empty")]
 
 
 # ================================================================ hotspot 2: the board
@@ -121,9 +122,9 @@ def plaque_view():
     view = sym(W, frames=5, labels={"end": 5}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Star plaque  ·  Attic")] + frame_),
         hint("A star-shaped hollow in a wooden plaque", 1),
-        hint("The star fits; the plaque swings open...", (2, 4)),
-        hint("A round disc lies behind the plaque", 5)],
+        hint("The star fits; the plaque swings open...", (2, 4))],
         children=[
+            place("oiuCaption6_830", name="cap", frames=5, mouse=False),
             place("oiuPlaqueDoor_830", frames=(1, 4), x=x + 14, y=y + 14, mouse=False,
                   keys=[key(2, scaleX=1), key(3, scaleX=0.6), key(4, scaleX=0.15)]),
             place("oiuStarSocket_830", name="mc", frames=1, x=cx, y=cy),
@@ -133,7 +134,8 @@ def plaque_view():
     th = thumb("oiuSymbol5_829", W, plaque_small(False), plaque_small(True),
                [place("oiuPic_disc", name="pt1", frames=3, x=245, y=155)])
     return [th, view, door, socket, pickup("oiuPick_disc", "pic_disc", 0.45, 42),
-            small_pic("oiuPic_disc", "pic_disc", 0.12)]
+            small_pic("oiuPic_disc", "pic_disc", 0.12),
+            caption("oiuCaption6_830", "A round disc lies behind the plaque", "Nothing more lies behind the plaque")]
 
 
 # ================================================================ hotspot 4: the dial safe
@@ -188,9 +190,9 @@ def safe_view():
         art((3, 7), inside),
         hint("A safe with three number dials: look closer", 1),
         art(2, [text(130, 326, 596, 24, "Tap a dial to turn it on by one number", size=15, color=HINT)]),
-        hint("Click! The door swings open...", (3, 6)),
-        hint("A piece of a gear ring lies in the safe", 7)],
+        hint("Click! The door swings open...", (3, 6))],
         children=[
+            place("oiuCaption2_820", name="cap", frames=7, mouse=False),
             place("oiuSafeClosed_820", name="mc", frames=1),
             place("oiuDial_820", name="d1", frames=2, x=298, y=214),
             place("oiuDial_820", name="d2", frames=2, x=428, y=214),
@@ -203,7 +205,8 @@ def safe_view():
     th = thumb("oiuSymbol1_818", W, safe_small(False), safe_small(True),
                [place("oiuPic_pieces", name="pt2", frames=3, x=635, y=318)])
     return [th, view, closed, door, dial(), pickup("oiuPick_pieces", "pic_pieces", 0.45, 42),
-            small_pic("oiuPic_pieces", "pic_pieces", 0.12)]
+            small_pic("oiuPic_pieces", "pic_pieces", 0.12),
+            caption("oiuCaption2_820", "A piece of a gear ring lies in the safe", "The safe is empty")]
 
 
 # ================================================================ hotspot 5: the chimney brick
@@ -278,9 +281,9 @@ def winch_view():
     view = sym(W, frames=4, labels={"end": 4}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Winch box  ·  Attic")] + box),
         hint("A square socket beside a shut flap", 1),
-        hint("The crank turns and the flap winds up...", (2, 3)),
-        hint("A spring lies behind the flap", 4)],
+        hint("The crank turns and the flap winds up...", (2, 3))],
         children=[
+            place("oiuCaption12_846", name="cap", frames=4, mouse=False),
             place("oiuFlap_846", frames=(1, 3), x=x + 140, y=y + 20, mouse=False,
                   keys=[key(2, scaleY=0.6), key(3, scaleY=0.1)]),
             place("oiuSocket_846", name="mc", frames=1, x=sx, y=sy),
@@ -289,7 +292,8 @@ def winch_view():
             place("oiuPick_spring", name="pt1", frames=4, x=x + 230, y=y + 95),
         ])
     th = thumb("oiuSymbol11_845", W, winch_small(False), winch_small(True))
-    return [th, view, flap, socket, pickup("oiuPick_spring", "pic_spring", 0.45, 42)]
+    return [th, view, flap, socket, pickup("oiuPick_spring", "pic_spring", 0.45, 42),
+            caption("oiuCaption12_846", "A spring lies behind the flap", "Nothing more lies behind the flap")]
 
 
 # ================================================================ the manager
