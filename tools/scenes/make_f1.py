@@ -540,7 +540,7 @@ def strongbox_view():
         art(2, plate),
         art((3, 5), body + [rect(x + 8, y - 10, w - 16, 20, fill="#16191d")]),
         hint("A strongbox locked by three clock dials: look closer", 1),
-        art(2, [text(130, 322, 596, 24, "Tap a dial to move its hand on by one hour", size=15, color=HINT)]),
+        art(2, [text(130, 322, 596, 24, "Tap a dial to move its hand on by one hour; step back to start again", size=15, color=HINT)]),
         hint("Click: the lid springs open", (3, 4))],
         children=[
             place("uiCaption16_568", name="cap", frames=5, mouse=False),

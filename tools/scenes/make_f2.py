@@ -105,7 +105,7 @@ def safe_view():
         art((3, 8), inside),
         art(8, door_open),
         hint("A safe with four number wheels: look closer", 1),
-        art(2, [text(130, 322, 596, 24, "Tap a wheel to turn it on by one", size=15, color=HINT)]),
+        art(2, [text(130, 322, 596, 24, "Tap a wheel to turn it on by one; step back to start again", size=15, color=HINT)]),
         hint("Click: the door swings open", (3, 7))],
         children=[
             place("iooCaption14_645", name="cap", frames=8, mouse=False),

@@ -209,7 +209,7 @@ def safe_view():
         art((3, 6), [rect(x, y, w, h, fill=IRON, stroke=INK, width=3),
                      rect(x + 18, y + 18, w - 36, h - 36, fill="#16191d")]),
         hint("A safe with three number wheels: look closer", 1),
-        art(2, [text(130, 322, 596, 24, "Tap a wheel to turn it on by one", size=15, color=HINT)]),
+        art(2, [text(130, 322, 596, 24, "Tap a wheel to turn it on by one; step back to start again", size=15, color=HINT)]),
         hint("Clunk: the door swings open", (3, 5))],
         children=[
             place("trCaption2_681", name="cap", frames=6, mouse=False),

@@ -189,7 +189,7 @@ def safe_view():
         art(2, plate),
         art((3, 7), inside),
         hint("A safe with three number dials: look closer", 1),
-        art(2, [text(130, 326, 596, 24, "Tap a dial to turn it on by one number", size=15, color=HINT)]),
+        art(2, [text(130, 326, 596, 24, "Tap a dial to turn it on by one number; step back to start again", size=15, color=HINT)]),
         hint("Click! The door swings open...", (3, 6))],
         children=[
             place("oiuCaption2_820", name="cap", frames=7, mouse=False),

@@ -331,7 +331,7 @@ def lock_view():
         art(2, plate),
         art((3, 5), niche),
         hint("A panel with a red and a blue button: look closer", 1),
-        art(2, [text(130, 334, 596, 24, "Tap the buttons in the right order", size=15, color=HINT)]),
+        art(2, [text(130, 334, 596, 24, "Tap the buttons in the right order; step back to start again", size=15, color=HINT)]),
         hint("The panel swung open", (3, 4))],
         children=[place("wqCaption9_118", name="cap", frames=5, mouse=False)] + kids)
     th = thumb("wqSymbol1_117", W, panel_small(False), panel_small(True),
