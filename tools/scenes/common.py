@@ -66,6 +66,21 @@ def text(x, y, w, h, s, size=16, color="#ffffff", align="center", bold=None, alp
                    "align": align, "bold": bold, "alpha": alpha})
 
 
+def lift(shapes, dy):
+    """The shapes moved up by `dy` (a room's thing raised clear of the banner strip at the foot
+    of the screen)."""
+    out = []
+    for s in shapes:
+        s = dict(s)
+        if "box" in s:
+            x, y, w, h = s["box"]
+            s["box"] = [x, y - dy, w, h]
+        if "points" in s:
+            s["points"] = [[x, y - dy] for x, y in s["points"]]
+        out.append(s)
+    return out
+
+
 def art(frames, shapes):
     """frames: None (all), a number, or (first, last)."""
     a = {"shapes": shapes}

@@ -156,7 +156,7 @@ def crate_view():
                   keys=[key(2, x=640, y=300), key(4, x=560, y=150), key(6, x=600, y=170)]),
             place("trPick_box", name="pt1", frames=9, x=428, y=214),
         ])
-    zoom = plain_zoom("trZoom_m3", W, crate(520, 370, 90, 70))
+    zoom = plain_zoom("trZoom_m3", W, lift(crate(520, 370, 90, 70), 16))
     return [zoom, view, boards, pickup("trPick_box", "pic_box", 0.55, 48)]
 
 
@@ -379,7 +379,8 @@ def swap_view():
         hint("A picture of seven tiles, all out of order: look closer", 1),
         art(2, [text(130, 290, 596, 22, "Tap a tile, then the gold-framed one: they trade pictures",
                      size=15, color=HINT),
-                text(130, 312, 596, 22, "(or the gold-framed one first)", size=13, color=HINT)]),
+                text(130, 312, 596, 22, "(or the gold-framed one first) · it opens only once you know the order of its note",
+                     size=13, color=HINT)]),
         hint("The picture is whole: it swings up...", (3, 8)),
         hint("Behind it, a niche", 9)],
         children=[place("trPic_692_%d" % k, frames=1, x=tile_x(i), y=TILE_Y, mouse=False)
@@ -502,7 +503,7 @@ def stove_view():
             place("Symbol273_734", name="sub", frames=12),
             place("trPick_button", name="pt2", frames=13, x=oven[0] + oven[2] / 2, y=oven[1] + 70),
         ])
-    zoom = plain_zoom("trZoom_m8", W, stove_small())
+    zoom = plain_zoom("trZoom_m8", W, lift(stove_small(), 16))
     return [zoom, view, mouth, door, slot, fire, sub, plate] + wheel_poses(8) + [
             pickup("trPick_water", "pic_water", 0.5, 44), pickup("trPick_button", "pic_greenbutton", 0.45, 40)]
 
@@ -512,12 +513,12 @@ def stove_view():
 HOTSPOTS = {
     1: (194, 186, 92, 50),
     2: (294, 176, 48, 60),
-    3: (514, 364, 102, 82),
+    3: (514, 348, 102, 82),
     4: (554, 209, 82, 84),
     5: (598, 56, 64, 56),
     6: (214, 74, 132, 92),
-    7: (374, 378, 72, 72),
-    8: (224, 350, 122, 96),
+    7: (374, 358, 72, 72),
+    8: (224, 334, 122, 96),
 }
 
 

@@ -238,7 +238,7 @@ def chest_view():
             place("uyChestLidOpen_787", frames=4, x=428, y=180),
             place("uyPick_tin", name="pt1", frames=4, x=428, y=200),
         ])
-    zoom = plain_zoom("uyZoom_m4", W, chest(400, 380, 110, 60))
+    zoom = plain_zoom("uyZoom_m4", W, lift(chest(400, 380, 110, 60), 16))
     return [zoom, view, lid, lid_open, pickup("uyPick_tin", "pic_tin", 0.45, 40),
             caption("uyCaption11_787", "A tin can lies inside", "The chest is empty")]
 
@@ -439,8 +439,8 @@ def basket_view():
             place("uyPick_rope", name="pt1", frames=5, x=428, y=y + 80),
         ])
     pic = sym("uyPic_rope", children=[place("pic_rope", scale=0.16, mouse=False)])
-    th = thumb("uySymbol15_794", W, basket(250, 392, 90, True), basket(250, 392, 90, False),
-               [place("uyPic_rope", name="pt1", frames=3, x=295, y=404)], label="s1")
+    th = thumb("uySymbol15_794", W, lift(basket(250, 392, 90, True), 18), lift(basket(250, 392, 90, False), 18),
+               [place("uyPic_rope", name="pt1", frames=3, x=295, y=386)], label="s1")
     return [th, view, lid, seal, pickup("uyPick_rope", "pic_rope", 0.45, 44), pic,
             caption("uyCaption16_796", "The wax melted: a rope lies in the basket", "The basket is empty")]
 
@@ -536,7 +536,7 @@ def cupboard_view():
             place("uyPick_claypot", name="pt1", frames=7, x=380, y=y + 90),
             place("uyPick_oilpot", name="pt2", frames=7, x=476, y=y + 90),
         ])
-    th = thumb("uySymbol5_768", W, cupboard_small(False), cupboard_small(True), label="s1")
+    th = thumb("uySymbol5_768", W, lift(cupboard_small(False), 30), lift(cupboard_small(True), 30), label="s1")
     return [th, view, padlock_far, padlock, pickup("uyPick_claypot", "pic_claypot", 0.4, 40),
             pickup("uyPick_oilpot", "pic_oilpot", 0.4, 40)]
 
@@ -550,12 +550,12 @@ HOTSPOTS = {
     1: (184, 274, 92, 72),
     2: (284, 292, 52, 54),
     3: (354, 144, 102, 82),
-    4: (394, 374, 122, 72),
+    4: (394, 358, 122, 72),
     5: (472, 240, 60, 106),
     6: (570, 198, 70, 58),
-    7: (244, 386, 102, 62),
+    7: (244, 368, 102, 62),
     8: (662, 210, 64, 134),
-    9: (550, 370, 70, 98),
+    9: (550, 340, 70, 98),
 }
 
 

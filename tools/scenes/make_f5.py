@@ -64,8 +64,8 @@ def trunk_view():
             place("oiuTrunkLid_841", name="mc", frames=1, x=428, y=214),
             place("oiuPick_hook", name="pt1", frames=2, x=428, y=204),
         ])
-    th = thumb("oiuSymbol9_839", W, trunk(200, 380, 110, 60, False), trunk(200, 380, 110, 60, True),
-               [place("oiuPic_hook", name="pt1", frames=3, x=255, y=392)])
+    th = thumb("oiuSymbol9_839", W, lift(trunk(200, 380, 110, 60, False), 16), lift(trunk(200, 380, 110, 60, True), 16),
+               [place("oiuPic_hook", name="pt1", frames=3, x=255, y=376)])
     return [th, view, lid, pickup("oiuPick_hook", "pic_hook", 0.45, 42), small_pic("oiuPic_hook", "pic_hook", 0.14),
             caption("oiuCaption10_841", "An iron hook lies in the trunk", "The trunk is empty")]
 
@@ -291,7 +291,7 @@ def winch_view():
             place("pic_crank", frames=(2, 3), x=sx + 10, y=sy - 14, scale=0.5, mouse=False),
             place("oiuPick_spring", name="pt1", frames=4, x=x + 230, y=y + 95),
         ])
-    th = thumb("oiuSymbol11_845", W, winch_small(False), winch_small(True))
+    th = thumb("oiuSymbol11_845", W, lift(winch_small(False), 18), lift(winch_small(True), 18))
     return [th, view, flap, socket, pickup("oiuPick_spring", "pic_spring", 0.45, 42),
             caption("oiuCaption12_846", "A spring lies behind the flap", "Nothing more lies behind the flap")]
 
@@ -301,12 +301,12 @@ def winch_view():
 VIEWS = [(1, trunk_view), (2, board_view), (3, plaque_view), (4, safe_view), (5, chimney_view), (6, winch_view)]
 
 HOTSPOTS = {
-    1: (194, 374, 122, 72),
+    1: (194, 358, 122, 72),
     2: (464, 274, 102, 72),
     3: (194, 114, 102, 82),
     4: (594, 262, 82, 84),
     5: (330, 244, 60, 106),
-    6: (554, 386, 102, 62),
+    6: (554, 368, 102, 62),
 }
 
 
