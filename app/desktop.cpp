@@ -1,10 +1,13 @@
 #include "desktop.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/desktop.h"
 #include "platform/sim.h"
@@ -38,6 +41,7 @@ struct Window {
 }  // namespace
 
 int runDesktop(const DesktopOptions& o) {
+  const auto entered = std::chrono::steady_clock::now();  // start-up is counted from here
   platform::StderrLog log;
   rt::ClassRegistry classes;
   game::registerClasses(classes);
@@ -131,6 +135,24 @@ int runDesktop(const DesktopOptions& o) {
       };
       auto fingerToStage = [&](float nx, float ny) { return rt::Point{nx * stageW, ny * stageH}; };
 
+      // Drawn only when something that shows changed; presented only after a draw or when the
+      // window needs its picture again. Between, the loop sleeps in the event wait until input
+      // comes or the next timer, tween or frame of an animation is due.
+      uint64_t drawnRevision = ~uint64_t(0);
+      bool present = true;
+      long draws = 0, presents = 0, tailDraws = 0, tailPresents = 0;
+      double tailCpu = -1, firstFrameMs = -1;
+      bool tailStarted = false;
+      double slept = 0;
+      const std::string videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+      const bool headlessVideo = videoDriver == "dummy" || videoDriver == "offscreen";
+      auto cpuSeconds = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+      };
+      auto elapsedMs = [&] { return double(SDL_GetPerformanceCounter() - started) * 1000.0 / double(freq); };
+
       while (!appl.quitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -164,8 +186,11 @@ int runDesktop(const DesktopOptions& o) {
               stage.touchUp(fingerToStage(e.tfinger.x, e.tfinger.y));
               break;
             default:
-              // Focus, minimise, close and keys (Escape is the back key).
+              // Focus, minimise, close and keys (Escape is the back key). Their handlers may
+              // change what shows; a window shown, uncovered or resized needs its picture.
+              if (e.type == SDL_WINDOWEVENT) present = true;
               appl.handleSdlEvent(e);
+              stage.markChanged();
               break;
           }
         }
@@ -174,11 +199,14 @@ int runDesktop(const DesktopOptions& o) {
         Uint64 now = SDL_GetPerformanceCounter();
         double ms = double(now - last) * 1000.0 / double(freq);
         last = now;
-        stage.advance(std::min(ms, kMaxStepMs));
+        // A stall does not make the game jump ahead; a sleep the loop chose itself counts whole.
+        stage.advance(std::min(ms, slept + kMaxStepMs));
+        slept = 0;
         sincePoll += ms;
         if (sincePoll >= kNetworkPollMs) {
           sincePoll = 0;
           network.poll();
+          stage.markChanged();
         }
 
         bool hand = stage.handCursorAt(stage.pointer());
@@ -187,24 +215,66 @@ int runDesktop(const DesktopOptions& o) {
           handShown = hand;
         }
 
-        painter.draw(stage, canvas);
-        SDL_UpdateTexture(w.texture, nullptr, canvas.rgba.data(), canvas.width * 4);
-        SDL_RenderClear(w.renderer);
-        SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);  // stretched over the window
-        SDL_RenderPresent(w.renderer);
+        if (stage.revision() != drawnRevision) {
+          drawnRevision = stage.revision();
+          render::PixelRect r = painter.drawChanged(stage, canvas);
+          if (!r.empty()) {
+            SDL_Rect rect{r.x, r.y, r.w, r.h};
+            SDL_UpdateTexture(w.texture, &rect, canvas.rgba.data() + (size_t(r.y) * canvas.width + r.x) * 4,
+                              canvas.width * 4);
+            ++draws;
+            if (tailStarted) ++tailDraws;
+            present = true;
+          }
+        }
+        if (present) {
+          SDL_RenderClear(w.renderer);
+          SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);  // stretched over the window
+          SDL_RenderPresent(w.renderer);
+          present = false;
+          ++presents;
+          if (tailStarted) ++tailPresents;
+          if (firstFrameMs < 0)
+            firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - entered).count();
+        }
 
-        // Without vsync (a virtual display) keep to about 60 frames a second.
-        double frameMs = double(SDL_GetPerformanceCounter() - now) * 1000.0 / double(freq);
-        if (frameMs < 16) SDL_Delay(Uint32(16 - frameMs));
-
-        if (o.runForMs > 0 && !leftOnTimer &&
-            double(SDL_GetPerformanceCounter() - started) * 1000.0 / double(freq) >= o.runForMs) {
+        double runMs = elapsedMs();
+        if (o.stats && !tailStarted && o.runForMs > 0 && runMs >= o.runForMs - o.statsTailMs) {
+          tailStarted = true;
+          tailCpu = cpuSeconds();
+        }
+        if (o.runForMs > 0 && !leftOnTimer && runMs >= o.runForMs) {
           // Leave the app as closing the window does: deactivate, then quit.
           leftOnTimer = true;
           SDL_Event close{};
           close.type = SDL_QUIT;
           SDL_PushEvent(&close);
+          continue;
         }
+
+        // Sleep until input, or until the next thing is due: the stage's next event, the next
+        // network poll, the end of a timed run. At most a frame while an animation plays.
+        double wait = stage.nextDue() - stage.now();
+        wait = std::min(wait, kNetworkPollMs - sincePoll);
+        if (o.runForMs > 0) wait = std::min(wait, o.runForMs - runMs);
+        if (tailStarted == false && o.stats && o.runForMs > 0) wait = std::min(wait, o.runForMs - o.statsTailMs - runMs);
+        double spent = double(SDL_GetPerformanceCounter() - now) * 1000.0 / double(freq);
+        wait -= spent;
+        if (wait >= 1) {
+          slept = std::min(wait, 60000.0);
+          // Without a display (the dummy and offscreen drivers) no input can come, and SDL's
+          // wait would poll every millisecond: sleep instead.
+          if (headlessVideo) SDL_Delay(Uint32(slept));
+          else SDL_WaitEventTimeout(nullptr, int(slept));
+        }
+      }
+      if (o.stats) {
+        double tailS = o.statsTailMs / 1000.0;
+        std::printf("{\"draws\":%ld,\"presents\":%ld,\"tailDraws\":%ld,\"tailPresents\":%ld,\"tailSeconds\":%.3f,"
+                    "\"tailCpuSeconds\":%.4f,\"firstFrameMs\":%.1f}\n",
+                    draws, presents, tailDraws, tailPresents, tailS, tailCpu >= 0 ? cpuSeconds() - tailCpu : -1.0,
+                    firstFrameMs);
+        std::fflush(stdout);
       }
       audio.stopAll();
       extensions.setStage(nullptr);

@@ -14,6 +14,11 @@ struct DesktopOptions {
   // does on a phone or tablet.
   std::string architecture;
   double runForMs = 0;  // > 0: leave the app after that long (as closing the window would)
+  // Prints one line of JSON on standard output at the end: draws and presents of the whole
+  // run and of its last `statsTailMs`, the processor time of that tail, the time from the
+  // start (content loading included) to the first frame on screen.
+  bool stats = false;
+  double statsTailMs = 5000;
 };
 
 // Runs the window until it is closed; returns the exit status.

@@ -14,18 +14,20 @@
 namespace {
 
 const char* kUsage =
-    "usage: escape [--assets DIR] [--store DIR] [--settings FILE] [--arch NAME] [--run-for MS]\n"
+    "usage: escape [--assets DIR] [--store DIR] [--settings FILE] [--arch NAME] [--run-for MS] [--stats]\n"
     "       escape --headless [--assets DIR] [--store DIR] [--settings FILE] [--script FILE] [--arch NAME]\n"
     "\n"
     "With no options the game opens in a window and saves in the user's data folder.\n"
     "--headless reads driver commands, one per line, from standard input (or --script FILE)\n"
     "and answers each with one line of JSON on standard output.\n"
-    "--arch names the processor the game is told of (default ARM, as on a phone or tablet).\n";
+    "--arch names the processor the game is told of (default ARM, as on a phone or tablet).\n"
+    "--stats prints at the end one line of JSON: how often the window drew and presented.\n";
 
 struct Options {
   bool headless = false;
   std::string assets, store, settings, script, arch;
   double runForMs = 0;
+  bool stats = false;
 };
 
 // False with a message on bad arguments.
@@ -60,6 +62,8 @@ bool parseArgs(int argc, char** argv, Options& o, std::string& error, bool& help
         error = "--run-for needs a number of milliseconds";
         return false;
       }
+    } else if (a == "--stats") {
+      o.stats = true;
     } else if (a == "--help" || a == "-h") {
       help = true;
       return true;
@@ -142,5 +146,6 @@ int main(int argc, char** argv) {
   d.settingsFile = o.settings;
   d.architecture = o.arch;
   d.runForMs = o.runForMs;
+  d.stats = o.stats;
   return app::runDesktop(d);
 }

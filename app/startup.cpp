@@ -130,6 +130,16 @@ Painter::Painter(const std::string& assetsDir, platform::Log* log)
 
 void Painter::draw(const rt::Stage& stage, render::Canvas& out) {
   renderer_.draw(stage, out);
+  reportMissing();
+}
+
+render::PixelRect Painter::drawChanged(const rt::Stage& stage, render::Canvas& out) {
+  render::PixelRect r = renderer_.drawChanged(stage, out);
+  if (!r.empty()) reportMissing();
+  return r;
+}
+
+void Painter::reportMissing() {
   if (!log_) return;
   for (const std::string& path : renderer_.missingAssets())
     if (reported_.insert(path).second)

@@ -51,13 +51,17 @@ class Painter {
   static constexpr const char* kFont = "fonts/DejaVuSans.ttf";
   Painter(const std::string& assetsDir, platform::Log* log);
   void draw(const rt::Stage& stage, render::Canvas& out);
+  // Redraws only what changed since the last call on the same canvas (see Renderer).
+  render::PixelRect drawChanged(const rt::Stage& stage, render::Canvas& out);
   const render::Renderer& renderer() const { return renderer_; }
+  render::Renderer& renderer() { return renderer_; }
 
  private:
   std::string assetsDir_;
   render::Renderer renderer_;
   platform::Log* log_;
   std::set<std::string> reported_;
+  void reportMissing();
 };
 
 // Reads a file whole; false when it cannot be read.

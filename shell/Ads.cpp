@@ -315,44 +315,47 @@ void Ads::handleKeys(int) {
 
 std::vector<FieldDesc> Ads::fields() {
   std::vector<FieldDesc> v;
-  auto add = [&](const char* name, FieldKind k, void* p, bool saved, std::function<void()> start,
-                 FieldRule rule = {}) { v.push_back({name, k, p, saved, rule, std::move(start)}); };
+  // Every field starts at 0, false, "" or an empty list; an Any list starts with `placeholders`
+  // empty elements.
+  auto add = [&](const char* name, FieldKind k, void* p, bool saved, FieldRule rule = {}, int placeholders = 0) {
+    v.push_back({name, k, p, saved, rule, 0, "", nullptr, placeholders});
+  };
   using K = FieldKind;
   // Score and play time only count up from 0.
-  add("score", K::Int, &score, true, [this] { score = 0; }, {0, INT32_MAX});
-  add("timerunss", K::Int, &timerunss, true, [this] { timerunss = 0; }, {0, INT32_MAX});
-  add("min", K::Text, &min, true, [this] { min.clear(); });
-  add("sec", K::Text, &sec, true, [this] { sec.clear(); });
-  add("timeCnt", K::Real, &timeCnt, true, [this] { timeCnt = 0; });
-  add("gameStatus", K::Bool, &gameStatus, true, [this] { gameStatus = false; });
-  add("once", K::Bool, &once, false, [this] { once = false; });
-  add("array", K::Ids, &array, false, [this] { array = {}; }, {1, kItemCount, true, kItemCount});
-  add("gametimeStart", K::Bool, &gametimeStart, false, [this] { gametimeStart = false; });
-  add("gametimePause", K::Bool, &gametimePause, false, [this] { gametimePause = false; });
-  add("timedeactive", K::Bool, &timedeactive, false, [this] { timedeactive = false; });
-  add("adStatus", K::Bool, &adStatus, false, [this] { adStatus = false; });
-  add("clueArr", K::Any, &clueArr, true, [this] { clueArr = {platform::ListItem{}}; });
-  add("backArray", K::Any, &backArray, true, [this] { backArray = {}; });
-  add("puzzlearry", K::Any, &puzzlearry, true, [this] { puzzlearry = {}; });
-  add("arr", K::Any, &arr, true, [this] { arr = {}; });
-  add("dummyarry", K::Any, &dummyarry, false, [this] { dummyarry = {}; });
-  add("ksk", K::Int, &ksk, true, [this] { ksk = 0; });
-  add("objectTaken", K::Int, &objectTaken, true, [this] { objectTaken = 0; });
-  add("ans", K::Int, &ans, true, [this] { ans = 0; });
-  add("gesec", K::Int, &gesec, true, [this] { gesec = 0; });
-  add("sub", K::Int, &sub, true, [this] { sub = 0; });
-  add("mm", K::Int, &mm, true, [this] { mm = 0; });
-  add("pFrame", K::Text, &pFrame, true, [this] { pFrame.clear(); });
-  add("Rstr", K::Text, &Rstr, false, [this] { Rstr.clear(); });
-  add("Tstr", K::Text, &Tstr, false, [this] { Tstr.clear(); });
-  add("bg_mut", K::Bool, &bg_mut, false, [this] { bg_mut = false; });
-  add("ef_mut", K::Bool, &ef_mut, false, [this] { ef_mut = false; });
-  add("mutStart", K::Bool, &mutStart, false, [this] { mutStart = false; });
-  add("zm", K::Int, &zm, false, [this] { zm = 0; });
-  add("smartVis1", K::Bool, &smartVis1, false, [this] { smartVis1 = false; });
-  add("smartVis2", K::Bool, &smartVis2, false, [this] { smartVis2 = false; });
-  add("hasWifi", K::Bool, &hasWifi, false, [this] { hasWifi = false; });
-  add("hasMobile", K::Bool, &hasMobile, false, [this] { hasMobile = false; });
+  add("score", K::Int, &score, true, {0, INT32_MAX});
+  add("timerunss", K::Int, &timerunss, true, {0, INT32_MAX});
+  add("min", K::Text, &min, true);
+  add("sec", K::Text, &sec, true);
+  add("timeCnt", K::Real, &timeCnt, true);
+  add("gameStatus", K::Bool, &gameStatus, true);
+  add("once", K::Bool, &once, false);
+  add("array", K::Ids, &array, false, {1, kItemCount, true, kItemCount});
+  add("gametimeStart", K::Bool, &gametimeStart, false);
+  add("gametimePause", K::Bool, &gametimePause, false);
+  add("timedeactive", K::Bool, &timedeactive, false);
+  add("adStatus", K::Bool, &adStatus, false);
+  add("clueArr", K::Any, &clueArr, true, {}, 1);
+  add("backArray", K::Any, &backArray, true);
+  add("puzzlearry", K::Any, &puzzlearry, true);
+  add("arr", K::Any, &arr, true);
+  add("dummyarry", K::Any, &dummyarry, false);
+  add("ksk", K::Int, &ksk, true);
+  add("objectTaken", K::Int, &objectTaken, true);
+  add("ans", K::Int, &ans, true);
+  add("gesec", K::Int, &gesec, true);
+  add("sub", K::Int, &sub, true);
+  add("mm", K::Int, &mm, true);
+  add("pFrame", K::Text, &pFrame, true);
+  add("Rstr", K::Text, &Rstr, false);
+  add("Tstr", K::Text, &Tstr, false);
+  add("bg_mut", K::Bool, &bg_mut, false);
+  add("ef_mut", K::Bool, &ef_mut, false);
+  add("mutStart", K::Bool, &mutStart, false);
+  add("zm", K::Int, &zm, false);
+  add("smartVis1", K::Bool, &smartVis1, false);
+  add("smartVis2", K::Bool, &smartVis2, false);
+  add("hasWifi", K::Bool, &hasWifi, false);
+  add("hasMobile", K::Bool, &hasMobile, false);
   return v;
 }
 

@@ -1,5 +1,7 @@
 #include "state/MyVar.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace game {
@@ -50,18 +52,42 @@ FieldRule ruleFor(const std::string& name, FieldKind kind) {
   return r;
 }
 
+// The start values of the list fields, each with one leading element that is not part of it
+// (so that an empty list is still an array).
+#define MYVAR_START_LIST_Bool(name, ...)
+#define MYVAR_START_LIST_Int(name, ...)
+#define MYVAR_START_LIST_Real(name, ...)
+#define MYVAR_START_LIST_Text(name, ...)
+#define MYVAR_START_LIST_Any(name, ...)
+#define MYVAR_START_LIST_Ids(name, ...) const int kStart_##name[] = {-1, __VA_ARGS__};
+#define MYVAR_START_LIST_Slots(name, ...) const int kStart_##name[] = {-1, __VA_ARGS__};
+#define MYVAR_START_LIST(saved, kind, name, ...) MYVAR_START_LIST_##kind(name, __VA_ARGS__)
+MYVAR_FLOW_FIELDS(MYVAR_START_LIST)
+MYVAR_MAIN_FIELDS(MYVAR_START_LIST)
+#undef MYVAR_START_LIST
+
+// The rest of a row after the rule: number, text, list, list length.
+#define MYVAR_START_Bool(name, ...) (__VA_ARGS__) ? 1.0 : 0.0, nullptr, nullptr, 0
+#define MYVAR_START_Int(name, ...) double(__VA_ARGS__), nullptr, nullptr, 0
+#define MYVAR_START_Real(name, ...) double(__VA_ARGS__), nullptr, nullptr, 0
+#define MYVAR_START_Text(name, ...) 0, __VA_ARGS__, nullptr, 0
+#define MYVAR_START_Any(name, ...) 0, nullptr, nullptr, 0
+#define MYVAR_START_Ids(name, ...) 0, nullptr, kStart_##name + 1, int(sizeof(kStart_##name) / sizeof(int)) - 1
+#define MYVAR_START_Slots(name, ...) MYVAR_START_Ids(name, __VA_ARGS__)
+
+// The table itself is data: one row per field, the rules filled in once by fields().
+const FieldDesc kFieldRows[] = {
+#define MYVAR_ROW(saved, kind, name, ...) \
+  {#name, FieldKind::kind, &MyVar::name, saved != 0, {}, MYVAR_START_##kind(name, __VA_ARGS__)},
+#define MYVAR_ROW_FLAG(name) {#name, FieldKind::Bool, &MyVar::name, true, {}, 0, nullptr, nullptr, 0},
+    MYVAR_FLOW_FIELDS(MYVAR_ROW) MYVAR_MAIN_FIELDS(MYVAR_ROW) MYVAR_FLAGS(MYVAR_ROW_FLAG)
+#undef MYVAR_ROW
+#undef MYVAR_ROW_FLAG
+};
+
 std::vector<FieldDesc> buildFields() {
-  std::vector<FieldDesc> v;
-#define MYVAR_DESC(saved, kind, name, ...)                                          \
-  v.push_back({#name, FieldKind::kind, &MyVar::name, saved != 0, ruleFor(#name, FieldKind::kind), \
-               [] { MyVar::name = MYVAR_TYPE_##kind{__VA_ARGS__}; }});
-#define MYVAR_DESC_FLAG(name) \
-  v.push_back({#name, FieldKind::Bool, &MyVar::name, true, {}, [] { MyVar::name = false; }});
-  MYVAR_FLOW_FIELDS(MYVAR_DESC)
-  MYVAR_MAIN_FIELDS(MYVAR_DESC)
-  MYVAR_FLAGS(MYVAR_DESC_FLAG)
-#undef MYVAR_DESC
-#undef MYVAR_DESC_FLAG
+  std::vector<FieldDesc> v(std::begin(kFieldRows), std::end(kFieldRows));
+  for (FieldDesc& f : v) f.rule = ruleFor(f.name, f.kind);
   return v;
 }
 
@@ -71,6 +97,18 @@ std::unique_ptr<platform::KeyValueStore>& storeHolder() {
 }
 
 }  // namespace
+
+void FieldDesc::toStart() const {
+  switch (kind) {
+    case FieldKind::Bool: *static_cast<bool*>(ptr) = number != 0; break;
+    case FieldKind::Int: *static_cast<int32_t*>(ptr) = static_cast<int32_t>(number); break;
+    case FieldKind::Real: *static_cast<double*>(ptr) = number; break;
+    case FieldKind::Text: *static_cast<std::string*>(ptr) = text ? text : ""; break;
+    case FieldKind::Ids:
+    case FieldKind::Slots: static_cast<std::vector<int>*>(ptr)->assign(list, list + listLen); break;
+    case FieldKind::Any: static_cast<platform::List*>(ptr)->assign(size_t(std::max(listLen, 0)), platform::ListItem{}); break;
+  }
+}
 
 void MyVar::reset_fun() {
 #define MYVAR_RESET(saved, kind, name, ...) name = MYVAR_TYPE_##kind{__VA_ARGS__};

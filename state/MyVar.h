@@ -48,14 +48,21 @@ struct FieldRule {
   size_t maxLen = SIZE_MAX;                // list: longest allowed (placeholder included)
 };
 
-// One reflected field: its name (= save key), kind, address and whether it is saved.
+// One reflected field: its name (= save key), kind, address, whether it is saved, and its
+// start value: `number` for a flag, an integer or a number, `text` for a text, `list` (of
+// `listLen` numbers, the placeholder of a hotspot list included as 0) for a list of numbers;
+// a list of integers and texts starts as `listLen` empty elements.
 struct FieldDesc {
   const char* name;
   FieldKind kind;
   void* ptr;
   bool saved;
   FieldRule rule;
-  std::function<void()> toStart;  // puts the field's start value back
+  double number;
+  const char* text;
+  const int* list;
+  int listLen;
+  void toStart() const;  // puts the field's start value back
 };
 
 // The number of items of the game: ids 1 to 61, each with its item clip md<id> in the bar and its

@@ -1,23 +1,30 @@
 #!/usr/bin/env python3
-"""Makes the game's sounds into assets/sounds/ (22050 Hz, mono, 16-bit WAV).
+"""Makes the game's sounds into assets/sounds/ as Ogg Vorbis (22050 Hz, mono).
 
-  button.wav   a short button blip
-  click.wav    a soft click, for dial steps
-  object.wav   a pickup chime
-  bgSound.wav  a calm background loop that repeats without a gap
+  button.ogg   a short button blip
+  click.ogg    a soft click, for dial steps
+  object.ogg   a pickup chime
+  bgSound.ogg  a calm background loop that repeats without a gap
+
+Each is rendered as a 16-bit WAV and encoded with oggenc (Debian's vorbis-tools), with a fixed
+stream serial number so that the files come out the same on every run. --wav keeps the WAV
+files instead (no encoder needed).
 
 Only the standard library is used, and the output is the same on every run. The background loop
 is rendered into a circular buffer: every note that runs past the end carries on at the start,
 so the last sample leads straight into the first.
 
-Usage: tools/make_sounds.py [--check] [OUTPUT_FOLDER]
+Usage: tools/make_sounds.py [--wav] [--check] [OUTPUT_FOLDER]
+  --wav     writes the WAV files instead (no encoder needed)
   --check   only compare: makes the sounds in a scratch folder and exits 1 when a file in the
             output folder differs from them
 """
 import filecmp
 import math
 import os
+import shutil
 import struct
+import subprocess
 import sys
 import tempfile
 import wave
@@ -153,29 +160,45 @@ def background():
     return out
 
 
-def make(folder, quiet=False):
+# Vorbis quality per sound (-1 .. 10): the effects are short, the loop is most of the bytes.
+QUALITY = {"button": 3, "click": 3, "object": 3, "bgSound": 1}
+
+
+def make(folder, keep_wav=False, quiet=False):
     os.makedirs(folder, exist_ok=True)
+    if not keep_wav and not shutil.which("oggenc"):
+        sys.exit("make_sounds: oggenc not found (apt-get install vorbis-tools), or use --wav")
     names = []
-    for name, samples, peak in (("button", button(), 0.55), ("click", click(), 0.45),
-                                ("object", chime(), 0.55), ("bgSound", background(), 0.35)):
-        path = os.path.join(folder, name + ".wav")
-        write(path, samples, peak)
-        names.append(name + ".wav")
-        if not quiet:
-            print("wrote %s (%d samples)" % (os.path.normpath(path), len(samples)))
+    work = tempfile.mkdtemp()
+    try:
+        for serial, (name, samples, peak) in enumerate((("button", button(), 0.55), ("click", click(), 0.45),
+                                                        ("object", chime(), 0.55), ("bgSound", background(), 0.35))):
+            wav = os.path.join(folder if keep_wav else work, name + ".wav")
+            write(wav, samples, peak)
+            path = wav
+            if not keep_wav:
+                path = os.path.join(folder, name + ".ogg")
+                subprocess.run(["oggenc", "-Q", "--serial", str(serial + 1), "-q", str(QUALITY[name]),
+                                "-o", path, wav], check=True)
+            names.append(os.path.basename(path))
+            if not quiet:
+                print("wrote %s (%d samples)" % (os.path.normpath(path), len(samples)))
+    finally:
+        shutil.rmtree(work)
     return names
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    args = [a for a in sys.argv[1:] if a != "--check"]
+    keep_wav = "--wav" in sys.argv[1:]
+    args = [a for a in sys.argv[1:] if a not in ("--check", "--wav")]
     folder = args[0] if args else os.path.join(here, "..", "assets", "sounds")
     if "--check" not in sys.argv[1:]:
-        make(folder)
+        make(folder, keep_wav)
         return 0
     status = 0
     with tempfile.TemporaryDirectory() as scratch:
-        for name in make(scratch, quiet=True):
+        for name in make(scratch, keep_wav, quiet=True):
             mine = os.path.join(folder, name)
             if not os.path.exists(mine) or not filecmp.cmp(mine, os.path.join(scratch, name), shallow=False):
                 print("%s is not what tools/make_sounds.py makes (run it without --check to make it)"

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include <SDL.h>
 
 #include "platform/desktop.h"
+#include "platform/sound_file.h"
 
 namespace platform {
 
@@ -16,12 +18,16 @@ SdlAudio::SdlAudio(const std::string& folder, Log* log, bool openDevice) : log_(
   if (DIR* d = ::opendir(folder.c_str())) {
     std::vector<std::string> files;
     while (struct dirent* e = ::readdir(d)) {
-      std::string n = e->d_name;
-      if (n.size() > 4 && n.compare(n.size() - 4, 4, ".wav") == 0) files.push_back(n);
+      std::string n = e->d_name, stem;
+      if (soundFileName(n, stem)) files.push_back(n);
     }
     ::closedir(d);
     std::sort(files.begin(), files.end());
-    for (const std::string& f : files) load(folder + "/" + f, f.substr(0, f.size() - 4));
+    for (const std::string& f : files) {
+      std::string stem;
+      soundFileName(f, stem);
+      load(folder + "/" + f, stem);
+    }
   } else if (log_) {
     log_->error("sound: cannot open the sound folder " + folder + ": " + std::strerror(errno));
   }
@@ -59,7 +65,25 @@ bool SdlAudio::load(const std::string& path, const std::string& name) {
   SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(path.c_str(), &wav, &buf, &len)) {
+  std::vector<uint8_t> decoded;  // an Ogg Vorbis file, decoded and read as a WAV from memory
+  if (path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0) {
+    std::vector<uint8_t> bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+      uint8_t chunk[65536];
+      size_t n;
+      while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+      std::fclose(f);
+    }
+    std::vector<int16_t> pcm;
+    int channels = 0, rate = 0;
+    if (!decodeVorbis(bytes, pcm, channels, rate)) {
+      if (log_) log_->error("sound: cannot load " + path + ": not a readable Ogg Vorbis file");
+      return false;
+    }
+    decoded = wavFile(pcm, channels, rate);
+  }
+  if (!decoded.empty() ? !SDL_LoadWAV_RW(SDL_RWFromConstMem(decoded.data(), int(decoded.size())), 1, &wav, &buf, &len)
+                       : !SDL_LoadWAV(path.c_str(), &wav, &buf, &len)) {
     if (log_) log_->error("sound: cannot load " + path + ": " + SDL_GetError());
     return false;
   }

@@ -43,12 +43,19 @@ inline void over(uint8_t* p, uint32_t c, uint32_t a) {
   uint32_t d = load(p);
   store(p, d - scale(d, a) + scale(c, a));
 }
-// A run of pixels at one opacity, four pixels at a time where the compiler has vectors.
+// A run of pixels at one opacity, four pixels at a time where the compiler has vectors. The
+// channel products are made in 16-bit lanes (each channel times m fits in 16 bits), which
+// every SIMD level has a multiply for; the results are the same as scale()'s.
 typedef uint32_t Words4 __attribute__((vector_size(16)));
+typedef uint16_t Halves8 __attribute__((vector_size(16)));
 inline Words4 scale4(Words4 x, uint32_t m) {
   const Words4 lanes = {0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu};
   const Words4 high = {0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u};
-  return ((((x & lanes) * m) >> 8) & lanes) | ((((x >> 8) & lanes) * m) & high);
+  const uint16_t m16 = uint16_t(m);
+  const Halves8 mm = {m16, m16, m16, m16, m16, m16, m16, m16};
+  Halves8 rb = (Halves8)(x & lanes) * mm;
+  Halves8 ga = (Halves8)((x >> 8) & lanes) * mm;
+  return (((Words4)(rb >> 8)) & lanes) | (((Words4)ga) & high);
 }
 inline void overRun(uint8_t* p, int n, uint32_t c, uint32_t a) {
   int i = 0;
@@ -223,9 +230,14 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
   IRect area = outerPixels({minX, minY, maxX - minX, maxY - minY}).intersected(clip).intersected(t.extent());
   if (area.empty()) return;
 
-  order_.resize(edges_.size());
-  for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
-  std::sort(order_.begin(), order_.end(), [&](int a, int b) { return edges_[a].y0 < edges_[b].y0; });
+  // The edges that reach the area's rows, in the order they start.
+  byStart_.clear();
+  for (size_t i = 0; i < edges_.size(); ++i)
+    if (edges_[i].y1 > area.y0 && edges_[i].y0 < area.y1) byStart_.push_back({edges_[i].y0, int(i)});
+  std::sort(byStart_.begin(), byStart_.end(),
+            [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first < b.first; });
+  order_.resize(byStart_.size());
+  for (size_t i = 0; i < byStart_.size(); ++i) order_[i] = byStart_[i].second;
   active_.clear();
 
   const int W = area.x1 - area.x0;
@@ -239,8 +251,26 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
   // Skip the edges that end above the area (clipped off).
   const double startY = area.y0;
 
+  bool eventsSorted = true;
   for (int y = area.y0; y < area.y1; ++y) {
     int hi = -1;
+    // The pixels where coverage changes, kept sorted and without repeats while they are few
+    // (the sub-scanlines of a row mostly give the same ones); many are sorted once at the end.
+    auto addEvent = [&](int e) {
+      if (!eventsSorted) {
+        events_.push_back(e);
+        return;
+      }
+      size_t i = events_.size();
+      while (i > 0 && events_[i - 1] > e) --i;
+      if (i > 0 && events_[i - 1] == e) return;
+      if (events_.size() >= 32) {
+        eventsSorted = false;
+        events_.push_back(e);
+        return;
+      }
+      events_.insert(events_.begin() + long(i), e);
+    };
     auto addSpan = [&](double xa, double xb) {
       xa = std::max(xa, double(area.x0)) - area.x0;
       xb = std::min(xb, double(area.x1)) - area.x0;
@@ -254,10 +284,10 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
         diff_[ib] -= kWeight;
         cover_[ib] += float(xb - ib) * kWeight;
       }
-      events_.push_back(ia);
+      addEvent(ia);
       if (ib != ia) {
-        events_.push_back(ia + 1);
-        events_.push_back(ib);
+        addEvent(ia + 1);
+        addEvent(ib);
       }
       hi = 0;
     };
@@ -267,28 +297,37 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
         int e = order_[next++];
         if (edges_[e].y1 > startY) active_.push_back(e);
       }
+      // Crossings are made in the order of the active list, which is kept in the order of the
+      // last sub-scanline's crossings: from one sub-scanline to the next only edges that cross
+      // each other (and new edges) move, so the insertion sort is near linear. When the order
+      // changed a lot (a polygon whose edges cross everywhere) it gives up for a full sort.
       crossings_.resize(active_.size());
       size_t nc = 0;
-      for (size_t i = 0; i < active_.size();) {
+      size_t keep = 0;
+      for (size_t i = 0; i < active_.size(); ++i) {
         const Edge& e = edges_[active_[i]];
-        if (e.y1 <= sy) {
-          active_[i] = active_.back();
-          active_.pop_back();
-          continue;
-        }
+        if (e.y1 <= sy) continue;
+        active_[keep++] = active_[i];
         crossings_[nc].x = e.x0 + (sy - e.y0) * e.dxdy;
         crossings_[nc].dir = e.dir;
+        crossings_[nc].edge = active_[i];
         ++nc;
-        ++i;
       }
+      active_.resize(keep);
       if (nc == 0) continue;
-      // Few crossings a sub-scanline: an insertion sort beats anything cleverer.
-      for (size_t i = 1; i < nc; ++i) {
+      size_t moves = 0;
+      const size_t budget = 8 * nc + 64;
+      for (size_t i = 1; i < nc && moves <= budget; ++i) {
         Crossing c = crossings_[i];
         size_t j = i;
         for (; j > 0 && crossings_[j - 1].x > c.x; --j) crossings_[j] = crossings_[j - 1];
+        moves += i - j;
         crossings_[j] = c;
       }
+      if (moves > budget)
+        std::sort(crossings_.begin(), crossings_.begin() + nc,
+                  [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+      for (size_t i = 0; i < nc; ++i) active_[i] = crossings_[i].edge;
       int winding = 0;
       double xa = 0;
       for (size_t i = 0; i < nc; ++i) {
@@ -304,8 +343,11 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
     }
     // Coverage changes only at the pixels where a span starts or ends; between two such pixels
     // it is constant, so each stretch is painted as one run (or skipped when empty).
-    std::sort(events_.begin(), events_.end());
-    events_.erase(std::unique(events_.begin(), events_.end()), events_.end());
+    if (!eventsSorted) {
+      std::sort(events_.begin(), events_.end());
+      events_.erase(std::unique(events_.begin(), events_.end()), events_.end());
+    }
+    eventsSorted = true;
     uint8_t* row = t.at(area.x0, y);
     float acc = 0;
     for (size_t i = 0; i < events_.size(); ++i) {

@@ -3,6 +3,7 @@
 // rectangle fast path, coverage masks (glyphs) and stretched images.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "rt/geom.h"
@@ -69,9 +70,11 @@ class Rasterizer {
   };
   std::vector<Edge> edges_;
   std::vector<int> order_, active_;
+  std::vector<std::pair<double, int>> byStart_;
   struct Crossing {
     double x;
     int dir;
+    int edge;
   };
   std::vector<Crossing> crossings_;
   std::vector<float> cover_, diff_;

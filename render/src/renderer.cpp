@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "raster.h"
 #include "render/renderer.h"
@@ -148,6 +149,8 @@ struct Renderer::Impl {
   void drawShape(const rt::Shape& s, const rt::Transform& tf, double alpha, const Target& t, const IRect& clip) {
     const double a = alpha * s.alpha;
     if (a <= 0) return;
+    // A shape whose bounds miss the pixels being drawn is left out before it is tessellated.
+    if (const rt::Rect b = shapeBounds(s); !b.empty() && pixelsOf(tf.apply(b)).intersected(clip).empty()) return;
     const rt::Rect box{s.x, s.y, s.w, s.h};
     const double sc = stageScale(tf);
     const double hw = s.strokeWidth / 2;
@@ -235,6 +238,7 @@ struct Renderer::Impl {
 
   // ---- bounds (stage space) of what a clip draws, for sizing a glow's layer
 
+  // Local bounds of what a shape inks (boxes given the wrong way round are turned the right way).
   rt::Rect shapeBounds(const rt::Shape& s) {
     double hw = s.stroke && s.strokeWidth > 0 ? s.strokeWidth / 2 : 0;
     if (s.kind == rt::Shape::Kind::Line || s.kind == rt::Shape::Kind::Polygon) {
@@ -243,11 +247,35 @@ struct Renderer::Impl {
       for (const auto& p : s.points) l = std::min(l, p.x), r = std::max(r, p.x), tp = std::min(tp, p.y), b = std::max(b, p.y);
       return grown({l, tp, std::max(r - l, 1e-6), std::max(b - tp, 1e-6)}, hw);
     }
+    const rt::Rect box{std::min(s.x, s.x + s.w), std::min(s.y, s.y + s.h), std::abs(s.w), std::abs(s.h)};
     if (s.kind == rt::Shape::Kind::Text) {
-      return textBounds(font(s.bold), s.text, s.fontSize, s.align, {s.x, s.y, s.w, s.h}, true).united({s.x, s.y, s.w, s.h});
+      // Laid out once per shape: the content does not change while it is drawn.
+      TextBoundsKey key{&s, s.text, s.fontSize, s.align, s.bold, s.x, s.y, s.w, s.h};
+      auto it = textBoundsCache.find(&s);
+      if (it != textBoundsCache.end() && it->second.first == key) return it->second.second;
+      rt::Rect r = textBounds(font(s.bold), s.text, s.fontSize, s.align, {s.x, s.y, s.w, s.h}, true).united(box);
+      if (textBoundsCache.size() > 20000) textBoundsCache.clear();
+      textBoundsCache[&s] = {std::move(key), r};
+      return r;
     }
-    return grown({s.x, s.y, s.w, s.h}, hw);
+    return grown(box, hw);
   }
+  struct TextBoundsKey {
+    const rt::Shape* shape;
+    std::string text;
+    double size;
+    int align;
+    bool bold;
+    double x, y, w, h;
+    bool operator==(const TextBoundsKey& o) const {
+      return shape == o.shape && text == o.text && size == o.size && align == o.align && bold == o.bold &&
+             x == o.x && y == o.y && w == o.w && h == o.h;
+    }
+  };
+  std::unordered_map<const rt::Shape*, std::pair<TextBoundsKey, rt::Rect>> textBoundsCache;
+
+  // The pixels a stage rectangle may ink, with a margin for anti-aliased edges and glyphs.
+  static IRect pixelsOf(const rt::Rect& r) { return r.empty() ? IRect{} : outerPixels(r).grown(2); }
 
   rt::Rect clipBounds(const rt::Clip& c, const rt::Transform& tf) {
     rt::Rect r;
@@ -306,14 +334,126 @@ struct Renderer::Impl {
       if (ch) drawClip(*ch, tf, a, t, clip);
   }
 
+  int pixelScale = 1;
+
+  // Blur radii of a glow in canvas pixels, and how far its halo reaches past the clip.
+  void glowRadii(const rt::GlowFilter& g, int& rx, int& ry, int& margin) const {
+    const int passes = std::clamp(g.quality, 1, 3);
+    rx = std::clamp(int(std::lround(g.blurX / 2 * pixelScale)), 0, 64 * pixelScale);
+    ry = std::clamp(int(std::lround(g.blurY / 2 * pixelScale)), 0, 64 * pixelScale);
+    margin = std::max(rx, ry) * passes + 1;
+  }
+
+  // ---- what was drawn last, for drawing only what changed
+  // One entry per clip that draws art or text (a glowing clip is one entry for all it holds),
+  // in drawing order: which clip, a hash of everything its pixels depend on, and its pixels.
+  struct Item {
+    uintptr_t key;
+    uint64_t hash;
+    IRect box;
+  };
+  std::vector<Item> drawn;
+  const Canvas* drawnCanvas = nullptr;
+  int drawnW = -1, drawnH = -1;
+  IRect canvasRect;
+
+  static uint64_t mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    h *= 0xff51afd7ed558ccdULL;
+    return h ^ (h >> 33);
+  }
+  static uint64_t bitsOf(double d) {
+    uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    return u;
+  }
+  static uint64_t mixTransform(uint64_t h, const rt::Transform& tf, double a, const IRect& clip) {
+    for (double d : {tf.sx, tf.sy, tf.tx, tf.ty, a}) h = mix(h, bitsOf(d));
+    for (int v : {clip.x0, clip.y0, clip.x1, clip.y1}) h = mix(h, uint64_t(uint32_t(v)));
+    return h;
+  }
+
+  void listClip(const rt::Clip& c, const rt::Transform& parent, double alpha, const IRect& clip,
+                std::vector<Item>& out) {
+    if (!c.visible) return;
+    double a = std::min(1.0, alpha * c.alpha);
+    if (!(a > 0)) return;
+    rt::Transform tf = parent.then(c.localTransform());
+    if (!std::isfinite(tf.sx) || !std::isfinite(tf.sy) || !std::isfinite(tf.tx) || !std::isfinite(tf.ty)) return;
+    if (c.glow && c.glow->alpha > 0 && c.glow->strength > 0) {
+      const rt::GlowFilter& g = *c.glow;
+      int rx, ry, margin;
+      glowRadii(g, rx, ry, margin);
+      const rt::Rect bounds = clipBounds(c, tf);
+      if (bounds.empty()) return;
+      IRect region = outerPixels(bounds).grown(margin).intersected(clip.grown(margin));
+      IRect box = region.intersected(clip).intersected(canvasRect);
+      if (region.empty() || box.empty()) return;
+      std::vector<Item> inner;
+      listContent(c, tf, 1.0, region, inner);
+      uint64_t h = mixTransform(0x676c6f77, tf, a, region);
+      for (double d : {double(g.color), g.alpha, g.blurX, g.blurY, g.strength, double(g.quality)}) h = mix(h, bitsOf(d));
+      for (const Item& it : inner) {
+        h = mix(mix(h, it.key), it.hash);
+        for (int v : {it.box.x0, it.box.y0, it.box.x1, it.box.y1}) h = mix(h, uint64_t(uint32_t(v)));
+      }
+      out.push_back({reinterpret_cast<uintptr_t>(&c) * 2, h, box});
+      return;
+    }
+    listContent(c, tf, a, clip, out);
+  }
+
+  void listContent(const rt::Clip& c, const rt::Transform& tf, double a, const IRect& clipIn, std::vector<Item>& out) {
+    IRect clip = clipIn;
+    const rt::Symbol* sym = c.symbol();
+    if (sym && sym->mask) {
+      clip = clip.intersected(centrePixels(tf.apply(*sym->mask)));
+      if (clip.empty()) return;
+    }
+    if (sym) {
+      const int f = c.currentFrame();
+      rt::Rect r;
+      uint64_t h = mixTransform(reinterpret_cast<uintptr_t>(sym), tf, a, clip);
+      bool any = false;
+      for (const auto& art : sym->art)
+        if (art.first <= f && f <= art.last) {
+          any = true;
+          h = mix(h, reinterpret_cast<uintptr_t>(&art));
+          for (const auto& s : art.shapes)
+            if (s.alpha * a > 0) r = r.united(tf.apply(shapeBounds(s)));
+        }
+      IRect box = pixelsOf(r).intersected(clip).intersected(canvasRect);
+      if (any && !box.empty()) out.push_back({reinterpret_cast<uintptr_t>(&c) * 2, h, box});
+    }
+    if (auto* field = dynamic_cast<const rt::TextField*>(&c)) {
+      const rt::TextStyle& st = field->style;
+      IRect box = clip.intersected(centrePixels(tf.apply(rt::Rect{0, 0, st.w, st.h}))).intersected(canvasRect);
+      if (!box.empty() && !field->text.empty()) {
+        uint64_t h = mixTransform(std::hash<std::string>()(field->text), tf, a, clip);
+        for (double d : {st.w, st.h, st.fontSize, double(st.color), double(st.align), double(st.bold)}) h = mix(h, bitsOf(d));
+        out.push_back({reinterpret_cast<uintptr_t>(&c) * 2 + 1, h, box});
+      }
+    }
+    for (const auto& ch : c.children())
+      if (ch) listClip(*ch, tf, a, clip, out);
+  }
+
+  std::vector<Item> list(const rt::Stage& stage) {
+    std::vector<Item> out;
+    out.reserve(drawn.size() + 16);
+    rt::Transform id{double(pixelScale), double(pixelScale), 0, 0};
+    if (const rt::Clip* r = stage.root()) listClip(*r, id, 1, canvasRect, out);
+    if (const rt::Clip* o = stage.overlay()) listClip(*o, id, 1, canvasRect, out);
+    return out;
+  }
+
   // The clip is drawn into a layer of its own; the layer's alpha, blurred and tinted, is drawn
   // first, then the layer on top. The clip's opacity applies to both, as one picture.
   void drawGlowing(const rt::Clip& c, const rt::Transform& tf, double a, const Target& t, const IRect& clip) {
     const rt::GlowFilter& g = *c.glow;
     const int passes = std::clamp(g.quality, 1, 3);
-    const int rx = std::clamp(int(std::lround(g.blurX / 2)), 0, 64);
-    const int ry = std::clamp(int(std::lround(g.blurY / 2)), 0, 64);
-    const int margin = std::max(rx, ry) * passes + 1;
+    int rx, ry, margin;
+    glowRadii(g, rx, ry, margin);
     const rt::Rect bounds = clipBounds(c, tf);
     if (bounds.empty()) return;  // draws nothing, so no halo either
     IRect region = outerPixels(bounds).grown(margin).intersected(clip.grown(margin));
@@ -361,17 +501,123 @@ Renderer::~Renderer() = default;
 
 bool Renderer::fontLoaded() const { return impl_->regular.loaded(); }
 
+namespace {
+IRect unitedPixels(const IRect& a, const IRect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+bool samePixels(const IRect& a, const IRect& b) {
+  return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+PixelRect toPixelRect(const IRect& r) {
+  if (r.empty()) return {};
+  return {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+}
+// Positions (into `seq`) of one longest strictly increasing subsequence.
+std::vector<char> longestIncreasing(const std::vector<int>& seq) {
+  std::vector<int> tails, tailAt, prev(seq.size(), -1);
+  for (size_t i = 0; i < seq.size(); ++i) {
+    size_t k = std::lower_bound(tails.begin(), tails.end(), seq[i]) - tails.begin();
+    if (k == tails.size()) tails.push_back(seq[i]), tailAt.push_back(int(i));
+    else tails[k] = seq[i], tailAt[k] = int(i);
+    prev[i] = k > 0 ? tailAt[k - 1] : -1;
+  }
+  std::vector<char> in(seq.size(), 0);
+  for (int i = tailAt.empty() ? -1 : tailAt.back(); i >= 0; i = prev[i]) in[i] = 1;
+  return in;
+}
+}  // namespace
+
+void Renderer::setPixelScale(int k) {
+  k = std::clamp(k, 1, 4);
+  if (k != impl_->pixelScale) impl_->drawnCanvas = nullptr;
+  impl_->pixelScale = k;
+}
+int Renderer::pixelScale() const { return impl_->pixelScale; }
+
 void Renderer::draw(const rt::Stage& stage, Canvas& out) {
-  const int w = std::max(1, int(std::lround(stage.width())));
-  const int h = std::max(1, int(std::lround(stage.height())));
+  const int k = impl_->pixelScale;
+  const int w = std::max(1, int(std::lround(stage.width() * k)));
+  const int h = std::max(1, int(std::lround(stage.height() * k)));
   if (out.width != w || out.height != h || out.rgba.size() != size_t(w) * h * 4) out = Canvas(w, h);
-  static const uint8_t kOpaqueBlack[4] = {0, 0, 0, 255};
-  for (size_t i = 0; i < out.rgba.size(); i += 4) std::memcpy(&out.rgba[i], kOpaqueBlack, 4);
-  Target t{out.rgba.data(), w, h, 0, 0};
+  draw(stage, out, PixelRect{0, 0, w, h});
+}
+
+void Renderer::draw(const rt::Stage& stage, Canvas& out, const PixelRect& region) {
+  const int k = impl_->pixelScale;
+  const int w = std::max(1, int(std::lround(stage.width() * k)));
+  const int h = std::max(1, int(std::lround(stage.height() * k)));
+  if (out.width != w || out.height != h || out.rgba.size() != size_t(w) * h * 4) {
+    draw(stage, out);
+    return;
+  }
   IRect all{0, 0, w, h};
-  rt::Transform id;
-  if (const rt::Clip* r = stage.root()) impl_->drawClip(*r, id, 1, t, all);
-  if (const rt::Clip* o = stage.overlay()) impl_->drawClip(*o, id, 1, t, all);
+  IRect area = IRect{region.x, region.y, region.x + region.w, region.y + region.h}.intersected(all);
+  if (area.empty()) return;
+  // Opaque black, a word at a time.
+  const uint32_t black = 0xFF000000u;  // R, G, B 0 and A 255 in memory order
+  for (int y = area.y0; y < area.y1; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(out.rgba.data() + (size_t(y) * w + area.x0) * 4);
+    std::fill(row, row + (area.x1 - area.x0), black);
+  }
+  Target t{out.rgba.data(), w, h, 0, 0};
+  rt::Transform id{double(k), double(k), 0, 0};
+  if (const rt::Clip* r = stage.root()) impl_->drawClip(*r, id, 1, t, area);
+  if (const rt::Clip* o = stage.overlay()) impl_->drawClip(*o, id, 1, t, area);
+}
+
+void Renderer::forgetDrawn() { impl_->drawnCanvas = nullptr; }
+
+PixelRect Renderer::drawChanged(const rt::Stage& stage, Canvas& out) {
+  Impl& m = *impl_;
+  const int k = m.pixelScale;
+  const int w = std::max(1, int(std::lround(stage.width() * k)));
+  const int h = std::max(1, int(std::lround(stage.height() * k)));
+  m.canvasRect = {0, 0, w, h};
+  std::vector<Impl::Item> now = m.list(stage);
+  const bool fresh = m.drawnCanvas != &out || m.drawnW != w || m.drawnH != h || out.width != w ||
+                     out.height != h || out.rgba.size() != size_t(w) * h * 4;
+  IRect dirty;
+  if (fresh) {
+    dirty = m.canvasRect;
+  } else {
+    // The old and new pixels of every entry that came, went or changed; entries that kept
+    // their look but changed their stacking relative to the others count as changed too.
+    std::unordered_map<uintptr_t, int> before;
+    before.reserve(m.drawn.size() * 2);
+    for (size_t i = 0; i < m.drawn.size(); ++i) before.emplace(m.drawn[i].key, int(i));
+    std::vector<char> kept(m.drawn.size(), 0);
+    std::vector<int> oldIndex, newIndex;
+    for (size_t j = 0; j < now.size(); ++j) {
+      auto it = before.find(now[j].key);
+      if (it == before.end()) {
+        dirty = unitedPixels(dirty, now[j].box);
+        continue;
+      }
+      const Impl::Item& was = m.drawn[it->second];
+      kept[it->second] = 1;
+      if (was.hash != now[j].hash || !samePixels(was.box, now[j].box)) {
+        dirty = unitedPixels(unitedPixels(dirty, was.box), now[j].box);
+      } else {
+        oldIndex.push_back(it->second);
+        newIndex.push_back(int(j));
+      }
+    }
+    for (size_t i = 0; i < m.drawn.size(); ++i)
+      if (!kept[i]) dirty = unitedPixels(dirty, m.drawn[i].box);
+    std::vector<char> inOrder = longestIncreasing(oldIndex);
+    for (size_t q = 0; q < oldIndex.size(); ++q)
+      if (!inOrder[q]) dirty = unitedPixels(dirty, now[newIndex[q]].box);
+  }
+  m.drawn = std::move(now);
+  m.drawnCanvas = &out;
+  m.drawnW = w, m.drawnH = h;
+  dirty = dirty.intersected(m.canvasRect);
+  if (dirty.empty()) return {};
+  if (fresh) draw(stage, out);
+  else draw(stage, out, toPixelRect(dirty));
+  return toPixelRect(dirty);
 }
 
 double Renderer::textWidth(const std::string& text, double size, bool bold) const {

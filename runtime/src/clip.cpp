@@ -117,6 +117,7 @@ void Clip::showFrame(int frame) {
   if (scriptDepth_ >= kMaxScriptDepth) return;
   initPending_ = false;  // a jump before the first script replaces the frame-1 script
   frame_ = frame;
+  if (stage_) stage_->markChanged();
   std::vector<Clip*> created;
   rebuildChildren(frame, created);
   applyMotion(frame);
@@ -258,6 +259,7 @@ void Clip::setChildIndex(Clip* c, int index) {
   auto keep = children_[from];
   children_.erase(children_.begin() + from);
   children_.insert(children_.begin() + index, keep);
+  if (stage_) stage_->markChanged();
 }
 
 void Clip::adoptStage(Stage* s) {
@@ -275,6 +277,7 @@ Clip* Clip::addChild(std::shared_ptr<Clip> c) {
   c->placementIndex_ = -1;
   if (stage_) c->adoptStage(stage_);
   children_.push_back(c);
+  if (stage_) stage_->markChanged();
   setBindingFor(c.get(), true);
   c->runPendingInit();
   return c.get();
@@ -286,6 +289,7 @@ void Clip::detachChild(Clip* c) {
   if (c->placementIndex_ >= 0) removedPlacements_.push_back(c->placementIndex_);
   auto keep = children_[i];
   children_.erase(children_.begin() + i);
+  if (stage_) stage_->markChanged();
   setBindingFor(c, false);
   c->parent_ = nullptr;
 }
@@ -301,6 +305,7 @@ void Clip::destroyChild(Clip* c) {
   if (i < 0) return;
   std::shared_ptr<Clip> keep = children_[i];
   children_.erase(children_.begin() + i);
+  if (stage_) stage_->markChanged();
   c->markDead();
   setBindingFor(c, false);
   // The clip stays in memory (with its parent pointer) until the stage's current call returns,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace rt {
 namespace {
@@ -120,6 +121,7 @@ Clip* Stage::setRoot(const std::string& symbol) {
   root_->parent_ = top_.get();
   top_->children_.insert(top_->children_.begin(), root_);
   root_->runPendingInit();
+  ++revision_;
   --depth_;
   collect();
   return root_.get();
@@ -166,6 +168,7 @@ void Stage::runDue(double target) {
       } else {
         clearTimer(id);
       }
+      ++revision_;
       if (fn) fn();
     } else if (tw && tw->end <= t + kEps) {
       auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](auto& p) { return p.get() == tw; });
@@ -178,6 +181,7 @@ void Stage::runDue(double target) {
           if (done->has[k]) *prop(*target, k) = done->to[k];
       }
       target.reset();
+      ++revision_;
       if (done->done) done->done();
     } else {
       frameTick();
@@ -246,6 +250,30 @@ int countPlaying(const Clip* c) {
 }  // namespace
 
 int Stage::playingClips() const { return countPlaying(top_.get()); }
+
+namespace {
+// Whether a clip that plays would show another frame at the next tick.
+bool anyAnimating(const Clip* c) {
+  if (c->isPlaying() && c->totalFrames() > 1) return true;
+  for (auto& k : c->children())
+    if (anyAnimating(k.get())) return true;
+  return false;
+}
+}  // namespace
+
+double Stage::nextDue() const {
+  double t = std::numeric_limits<double>::infinity();
+  for (auto& tm : timers_)
+    if (!tm->orphaned()) t = std::min(t, tm->due);
+  bool tweening = false;
+  for (auto& tw : tweens_)
+    if (!tw->orphaned()) {
+      tweening = true;
+      t = std::min(t, tw->end);
+    }
+  if (tweening || anyAnimating(top_.get())) t = std::min(t, nextFrameTime());
+  return t;
+}
 
 // ---------------------------------------------------------------- timers
 
@@ -345,6 +373,7 @@ TweenId Stage::tween(Clip* target, const TweenTo& to, double ms, Easing e, std::
 void Stage::applyTween(Tween& tw, double t) {
   std::shared_ptr<Clip> target = tw.target.lock();
   if (!target || !target->alive()) return;
+  ++revision_;
   double dur = tw.end - tw.start;
   double p = dur > 0 ? (t - tw.start) / dur : 1;
   double q = ease(tw.easing, std::clamp(p, 0.0, 1.0));
@@ -426,6 +455,7 @@ void bubble(Clip* target, TouchKind kind, Point p) {
 
 void Stage::touchDown(Point p) {
   ++depth_;
+  ++revision_;
   pointer_ = p;
   Clip* target = hitTest(p);
   pressed_ = target;
@@ -438,6 +468,7 @@ void Stage::touchMove(Point p) { pointer_ = p; }
 
 void Stage::touchUp(Point p) {
   ++depth_;
+  ++revision_;
   pointer_ = p;
   Clip* pressed = pressed_.get();
   pressed_.reset();

@@ -78,13 +78,13 @@ class GeneratorCheck(unittest.TestCase):
                 self.assertEqual(self.run_gen(script, "--check").returncode, 0)
 
     def test_a_changed_sound_is_found(self):
-        path = os.path.join(self.scratch, "assets/sounds/click.wav")
+        path = os.path.join(self.scratch, "assets/sounds/click.ogg")
         data = bytearray(read(path, "rb"))
         data[-1] ^= 0x01
         write(path, bytes(data), "wb")
         r = self.run_gen("tools/make_sounds.py", "--check")
         self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
-        self.assertIn("click.wav", r.stdout)
+        self.assertIn("click.ogg", r.stdout)
         self.assertEqual(self.run_gen("tools/make_sounds.py").returncode, 0)
         self.assertEqual(self.run_gen("tools/make_sounds.py", "--check").returncode, 0)
 

@@ -11,6 +11,10 @@
 
 #include "platform/desktop.h"
 #include "platform/sim.h"
+#include "platform/sound_file.h"
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -137,4 +141,56 @@ TEST(Audio, AMissingFolderLoadsNothingAndPlaysNothing) {
   EXPECT_EQ(log.errors(), 1);
   EXPECT_FALSE(a.has("button"));
   EXPECT_EQ(a.play("button"), 0);
+}
+
+// The shipped sounds are Ogg Vorbis; a damaged one is reported by name and left out, and the
+// others still load. The decoder turns down bytes that are not Ogg Vorbis, and what it decodes
+// makes a WAV that reads back as the same samples.
+TEST(Audio, OggVorbisSoundsDecodeAndADamagedOneIsLeftOut) {
+  std::vector<uint8_t> ogg;
+  {
+    FILE* f = std::fopen((kSounds + "/object.ogg").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    int c;
+    while ((c = std::fgetc(f)) != EOF) ogg.push_back(uint8_t(c));
+    std::fclose(f);
+  }
+  std::vector<int16_t> pcm;
+  int channels = 0, rate = 0;
+  ASSERT_TRUE(decodeVorbis(ogg, pcm, channels, rate));
+  EXPECT_EQ(channels, 1);
+  EXPECT_EQ(rate, SdlAudio::kRate);
+  EXPECT_GT(pcm.size(), size_t(1000));
+  std::vector<uint8_t> wav = wavFile(pcm, channels, rate);
+  EXPECT_EQ(wav.size(), 44 + pcm.size() * 2);
+  EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+
+  std::vector<uint8_t> damaged(ogg.begin(), ogg.begin() + long(ogg.size() / 3));
+  for (size_t i = 0; i < 64 && i < damaged.size(); ++i) damaged[i] ^= 0x5A;
+  EXPECT_FALSE(decodeVorbis(damaged, pcm, channels, rate));
+  EXPECT_TRUE(pcm.empty());
+  EXPECT_FALSE(decodeVorbis({}, pcm, channels, rate));
+
+  char dir[] = "/tmp/escape-sounds-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string folder = dir;
+  auto put = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+    FILE* f = std::fopen((folder + "/" + name).c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  };
+  put("object.ogg", ogg);
+  put("button.ogg", damaged);
+  put("notes.txt", {'h', 'i'});
+  MemoryLog log;
+  {
+    SdlAudio a(folder, &log, false);
+    EXPECT_TRUE(a.has("object"));
+    EXPECT_FALSE(a.has("button"));
+    EXPECT_FALSE(a.has("notes"));
+  }
+  ASSERT_EQ(log.errors(), 1);
+  EXPECT_NE(::testing::PrintToString(log.lines).find("button.ogg"), std::string::npos);
+  for (const char* n : {"object.ogg", "button.ogg", "notes.txt"}) std::remove((folder + "/" + n).c_str());
+  ::rmdir(dir);
 }

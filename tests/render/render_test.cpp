@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -473,3 +475,98 @@ TEST(Stretch, CanvasFillsTheWindowFromTheTopLeft) {
 }
 
 }  // namespace
+
+// Drawing only what changed, on small content: each case changes one thing that shows and the
+// kept canvas must equal a whole draw, with the redrawn rectangle covering the change only.
+TEST_F(Draw, DrawingWhatChangedMatchesAWholeDrawForEachKindOfChange) {
+  const std::string content = R"({"symbols": [
+    {"name": "Box", "art": [{"frames": 1, "shapes": [{"type": "rect", "box": [0, 0, 40, 40], "fill": "#ff0000"}]},
+                            {"frames": 2, "shapes": [{"type": "ellipse", "box": [0, 0, 40, 40], "fill": "#00ff00"}]}],
+     "frames": 2},
+    {"name": "Label", "text": {"w": 120, "h": 24, "size": 14, "color": "#ffffff", "initial": "one"}},
+    {"name": "Window", "mask": [0, 0, 60, 60], "children": [{"name": "inner", "symbol": "Box", "x": 30, "y": 30}]},
+    {"name": "Root", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 800, 480], "fill": "#202840"}]}],
+     "children": [
+      {"name": "a", "symbol": "Box", "x": 100, "y": 100},
+      {"name": "b", "symbol": "Box", "x": 120, "y": 110},
+      {"name": "label", "symbol": "Label", "x": 300, "y": 300},
+      {"name": "win", "symbol": "Window", "x": 500, "y": 100}]}]})";
+  struct Case {
+    const char* what;
+    std::function<void(rt::Clip&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"a move", [](rt::Clip& r) { r.child("a")->x += 37.25; }},
+      {"opacity", [](rt::Clip& r) { r.child("b")->alpha = 0.4; }},
+      {"hidden", [](rt::Clip& r) { r.child("a")->visible = false; }},
+      {"scale", [](rt::Clip& r) { r.child("b")->scaleX = 1.7; }},
+      {"frame", [](rt::Clip& r) { r.child("a")->gotoAndStop(2); }},
+      {"restacked", [](rt::Clip& r) { r.bringToTop(r.child("a")); }},
+      {"removed", [](rt::Clip& r) { r.removeChild(r.child("b")); }},
+      {"text", [](rt::Clip& r) { static_cast<rt::TextField*>(r.child("label"))->text = "two words"; }},
+      {"inside a mask", [](rt::Clip& r) { r.child("win")->child("inner")->x = 5; }},
+      {"glow", [](rt::Clip& r) { r.child("a")->glow = rt::GlowFilter{}; }},
+  };
+  auto reader = [](const std::string& p, std::vector<uint8_t>& out) {
+    std::ifstream f(std::string(ESCAPE_ASSETS) + "/" + p, std::ios::binary);
+    if (!f) return false;
+    out.assign(std::istreambuf_iterator<char>(f), {});
+    return true;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lib = rt::Library();
+    rt::Clip* root = show(content);
+    render::Renderer changes(reader);
+    render::Canvas keptCanvas;
+    render::PixelRect first = changes.drawChanged(*stage, keptCanvas);
+    EXPECT_EQ(first.w * first.h, 800 * 480);  // the first call draws everything
+    EXPECT_TRUE(changes.drawChanged(*stage, keptCanvas).empty());
+    c.change(*root);
+    render::PixelRect r = changes.drawChanged(*stage, keptCanvas);
+    EXPECT_FALSE(r.empty());
+    EXPECT_LT(r.w * r.h, 800 * 480 / 10);
+    redraw();
+    EXPECT_TRUE(keptCanvas.rgba == canvas.rgba);
+    EXPECT_TRUE(changes.drawChanged(*stage, keptCanvas).empty());
+  }
+}
+
+// A region redraw touches nothing outside its rectangle and matches a whole draw inside it.
+TEST_F(Draw, ARegionRedrawKeepsThePixelsOutsideIt) {
+  show(R"({"symbols": [{"name": "Root", "art": [{"shapes": [
+    {"type": "ellipse", "box": [50, 50, 300, 200], "fill": "#ffcc00", "stroke": "#ffffff", "width": 3},
+    {"type": "text", "box": [100, 300, 400, 40], "text": "A line of text", "size": 24, "color": "#00ffff"}]}]}]})");
+  render::Canvas whole = canvas;
+  render::Canvas part = canvas;
+  for (auto& b : part.rgba) b = 7;  // stale pixels everywhere
+  renderer->draw(*stage, part, render::PixelRect{120, 90, 200, 240});
+  for (int y = 0; y < 480; y += 3)
+    for (int x = 0; x < 800; x += 3) {
+      bool inside = x >= 120 && x < 320 && y >= 90 && y < 330;
+      if (inside) ASSERT_EQ(part.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+      else ASSERT_EQ(part.pixel(x, y), 0x07070707u) << x << "," << y;
+    }
+}
+
+// One polygon of many edges that cross one another: a star of 20011 points, each joined to the
+// point a quarter turn on, so that every scanline holds thousands of crossings in no order. By
+// the non-zero rule it fills the disc inside its inner polygon (radius 230 cos(pi/4), winding
+// 5003) and nothing outside its circle. (Sorting the crossings of such a polygon row by row with
+// an insertion sort took a very long time.)
+TEST_F(Draw, ALargeSelfCrossingPolygonFillsByTheNonZeroRule) {
+  std::ostringstream o;
+  o.precision(10);
+  o << R"({"symbols": [{"name": "Root", "art": [{"shapes": [{"type": "polygon", "fill": "#ffffff", "points": [)";
+  const int n = 20011;
+  for (int i = 0; i < n; ++i) {
+    double t = 2 * 3.14159265358979 * double(i) * 5003 / n;
+    o << (i ? "," : "") << "[" << 400 + 230 * std::cos(t) << "," << 240 + 230 * std::sin(t) << "]";
+  }
+  o << R"(]}]}]}]})";
+  show(o.str());
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{400, 240}, {400, 100}, {260, 240}, {510, 340}, {300, 150}})
+    EXPECT_EQ(px(x, y), 0xFFFFFFFF) << x << "," << y;
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{400, 5}, {400, 475}, {160, 240}, {640, 240}, {5, 5}, {795, 475}})
+    EXPECT_EQ(px(x, y), kBlack) << x << "," << y;
+}

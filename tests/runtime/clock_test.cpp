@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
+#include <vector>
 #include <cmath>
 #include <sstream>
 
@@ -294,6 +297,73 @@ TEST(ClockChunks, AdvanceGivesTheSameRunInAnyChunking) {
   EXPECT_EQ(runBusy(frames60), whole);
   EXPECT_EQ(runBusy(odd), whole);
   EXPECT_NE(whole.find("tw@"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// What a frontend that draws only on change relies on: the stage's revision stands while
+// nothing runs, moves on with everything that may change what shows, and nextDue() names the
+// next time anything is due (infinity when nothing is).
+TEST_F(Clock, RevisionMovesOnlyWhenSomethingRanAndNextDueNamesTheNextEvent) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(st().nextDue(), inf);
+  uint64_t rev = st().revision();
+  st().advance(1000);  // thirty empty frame ticks
+  EXPECT_EQ(st().revision(), rev);
+  EXPECT_EQ(st().nextDue(), inf);
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  const std::vector<Step> steps = {
+      {"a timer fires", [&] { st().setTimeout(50, [] {}); st().advance(60); }},
+      {"a tween steps", [&] { st().tween(a, TweenTo().setX(40), 100, Easing::Linear); st().advance(kFrameMs); }},
+      {"a tween ends", [&] { st().advance(200); }},
+      {"a child is restacked", [&] { root->bringToTop(a); }},
+      {"a child is removed", [&] { root->removeChild(b); }},
+      {"a touch comes", [&] { st().touchDown({5, 5}); }},
+      {"a frontend marks a change", [&] { st().markChanged(); }},
+  };
+  for (const Step& s : steps) {
+    rev = st().revision();
+    s.act();
+    EXPECT_GT(st().revision(), rev) << s.what;
+  }
+
+  // Due times: a timer's, then a running tween's next frame tick, then nothing.
+  st().touchUp({5, 5});
+  EXPECT_EQ(st().nextDue(), inf);
+  st().setTimeout(500, [] {});
+  EXPECT_DOUBLE_EQ(st().nextDue(), st().now() + 500);
+  st().tween(a, TweenTo().setY(10), 1000);
+  const double nextTick = std::ceil((st().now() + 1e-9) / kFrameMs) * kFrameMs;
+  EXPECT_NEAR(st().nextDue(), nextTick, 1e-6);
+  st().advance(2000);
+  EXPECT_EQ(st().nextDue(), inf);
+}
+
+// A clip that plays more than one frame keeps the clock due every frame, and each frame it shows
+// moves the revision on; one that plays a single frame shows nothing new, so it does not.
+TEST_F(Clock, OnlyClipsThatPlaySeveralFramesKeepTheClockDue) {
+  World w2;
+  w2.add(symbol("Still", 1, {}, {rect(0, 0, 5, 5)}));
+  w2.add(symbol("Spin", 4, {}, {rect(0, 0, 5, 5)}));
+  w2.add(symbol("Root", 1, {place("s", "Still"), place("p", "Spin")}));
+  Clip* r = w2.start("Root");
+  const double inf = std::numeric_limits<double>::infinity();
+  r->child("s")->play();
+  EXPECT_EQ(w2.st().nextDue(), inf);
+  r->child("p")->play();
+  EXPECT_LT(w2.st().nextDue(), inf);
+  const uint64_t rev = w2.st().revision();
+  w2.st().advance(kFrameMs);
+  EXPECT_GT(w2.st().revision(), rev);
+  EXPECT_EQ(r->child("p")->currentFrame(), 2);
+  r->child("p")->stop();
+  EXPECT_EQ(w2.st().nextDue(), inf);
 }
 
 }  // namespace

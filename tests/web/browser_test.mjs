@@ -1,9 +1,14 @@
 // Browser test of the web page: loads web/dist in Debian's Chromium (playwright-core, no
-// browser download) on a phone-sized landscape viewport with touch, waits out the splash, taps
-// Play and Next where play_btn and next_btn show on screen (their stage bounds from
-// window.escape.command, mapped through the stretch of the stage over the viewport), checks
-// that scene "main" shows, that hiding the page saves the game in localStorage, that a
-// reload offers Continue, and that an unreadable save or a refused one is told in one line.
+// browser download) on a phone-sized landscape viewport with touch, checks that the loading
+// screen's bar fills and the menu comes, goes through the splash, taps Play and Next where
+// play_btn and next_btn show on screen (their stage bounds from window.escape.command, mapped
+// through the stretch of the stage over the viewport), checks that scene "main" shows, that
+// hiding the page saves the game in localStorage, that with the network cut off after that
+// first visit the page still loads, offers Continue and the saved game continues, that an
+// unreadable save or a refused one is told in one line, that a failed download says so, that
+// a phone held upright shows the picture asking to turn it, and that on a 3x screen the canvas
+// has three pixels per stage unit. The game's clock runs 8 times as fast (?speed=8) and the
+// independent visits run side by side, so that the timed splash is not waited out in real time.
 //
 //   node tests/web/browser_test.mjs            (after make -C web)
 //   ESCAPE_WEB_DIST=DIR  the built page (default web/dist)
@@ -23,8 +28,12 @@ const shots = resolve(process.env.ESCAPE_SHOTS || join(root, 'build-web', 'scree
 const STAGE_W = 800, STAGE_H = 480;
 const VIEW = { width: 844, height: 390 };  // a phone held sideways: the stretch is not uniform
 
+const PORTRAIT = { width: 390, height: 844 };
+const SPEED = 8;
+
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream', '.png': 'image/png' };
+                '.data': 'application/octet-stream', '.png': 'image/png',
+                '.webmanifest': 'application/manifest+json' };
 
 function serve() {
   const server = createServer(async (req, res) => {
@@ -93,120 +102,233 @@ async function tapClip(page, path, kind) {
   return { cx, cy };
 }
 
+// A new page of the context at the game's url, once the game runs (past the loading screen).
+async function open(context, url, errors, lines = null) {
+  const page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => {
+    if (m.type() !== 'error') return;
+    if (lines) lines.push(m.text());
+    else errors.push(m.text());
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.escape && window.escape.ready, null, { timeout: 60000 });
+  return page;
+}
+
+async function closeAd(page) {
+  const ad = '^overlay/SimInterstitial/closeBtn';
+  if ((await command(page, `clip ${ad}`)).ok) {
+    await tapClip(page, ad, 'click');
+    await waitFor(page, 'the ad to close', async () => ({ done: !(await command(page, `clip ${ad}`)).ok }));
+  }
+}
+
+async function hide(page) {
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    window.dispatchEvent(new Event('pagehide'));
+  });
+}
+
+const phone = { viewport: VIEW, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
+
+// First visit: the loading bar fills, the menu comes, a game is started and saved; then, with
+// the network cut off, a second visit loads from the service worker's cache and continues it.
+async function playAndContinueOffline(browser, url, errors) {
+  const context = await browser.newContext(phone);
+  const page = await open(context, url, errors);
+  const load = await page.evaluate(() => ({ ...window.escapeLoad,
+    fill: document.getElementById('fill').style.width,
+    shown: getComputedStyle(document.getElementById('loading')).display }));
+  check('the loading bar reaches the total and the loading screen goes', load.started && load.total > 0 &&
+        load.loaded === load.total && load.fill === '100%' && load.shown === 'none', JSON.stringify(load));
+
+  const size = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { w: r.width, h: r.height };
+  });
+  check('the canvas fills the viewport', size.w === VIEW.width && size.h === VIEW.height, JSON.stringify(size));
+
+  await waitForLabel(page, 'playpage');
+  check('the splash leads to the menu', true);
+  await page.screenshot({ path: join(shots, 'web-menu.png') });
+  // The splash ends on an interstitial ad over the menu; a player closes it.
+  await closeAd(page);
+  // A still menu draws nothing (once the ad's closing has played out).
+  await page.waitForTimeout(500);
+  const before = await page.evaluate(() => window.escape.stats());
+  await page.waitForTimeout(1000);
+  const after = await page.evaluate(() => window.escape.stats());
+  check('a still screen is not drawn again', after.draws === before.draws && after.frames > before.frames,
+        JSON.stringify({ before, after }));
+
+  await tapClip(page, 'play_btn', 'press');
+  await waitForLabel(page, 'inst');
+  check('Play leads to the introduction', true);
+
+  await tapClip(page, 'next_btn', 'press');
+  const s = (await waitForLabel(page, 'main')).s;
+  check('Next shows scene "main" (frame 4)', s.frame === 4, JSON.stringify(s));
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: join(shots, 'web-main.png') });
+
+  // Leaving the page saves the game in localStorage.
+  await hide(page);
+  const saved = await page.evaluate(() => window.localStorage.getItem('escape.quovelt'));
+  let lastFrame = null;
+  try { lastFrame = JSON.parse(saved).lastFrame; } catch { /* checked below */ }
+  check('hiding the page saves the game in localStorage', lastFrame === 4, String(saved).slice(0, 200));
+
+  // The service worker has every file of the build cached once the first visit runs.
+  const cached = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const keys = await caches.keys();
+    const names = [];
+    for (const k of keys) for (const r of await (await caches.open(k)).keys()) names.push(new URL(r.url).pathname);
+    return { keys, names };
+  });
+  check('the service worker caches the build', cached.keys.length === 1 &&
+        ['/escape.js', '/escape.wasm', '/escape.data', '/index.html'].every((n) => cached.names.includes(n)),
+        JSON.stringify(cached));
+
+  // A new visit with the network off loads, offers Continue, and the saved game continues.
+  await context.setOffline(true);
+  const again = await open(context, url, errors);
+  check('with the network off after one visit the page still loads', true);
+  await waitForLabel(again, 'playpage');
+  await closeAd(again);
+  const cont = await command(again, 'clip loadbtn');
+  check('a new visit offers Continue', cont.ok && cont.armed.includes('click'), JSON.stringify(cont));
+  // Each visit is a launch, and the rating prompt counts it beside the save.
+  const rating = await again.evaluate(() => window.localStorage.getItem('escape.rating-prompt'));
+  let launches = null;
+  try { launches = JSON.parse(rating).launches; } catch { /* checked below */ }
+  check('the rating prompt counts every visit as a launch', launches === 2, String(rating));
+  check('read-only commands only', (await command(again, 'tap play_btn')).ok === false);
+  await tapClip(again, 'loadbtn', 'click');
+  const resumed = (await waitForLabel(again, 'main')).s;
+  check('offline, the saved game continues in scene "main"', resumed.frame === 4, JSON.stringify(resumed));
+  await context.close();
+}
+
+// A save that cannot be read is kept aside under a key of its own, told in one line that
+// names the key; a save the browser refuses is one line too.
+async function badSaves(browser, url, errors) {
+  const broken = '{"lastFrame": 4,';
+  const fresh = await browser.newContext(phone);
+  const lines = [];
+  await fresh.addInitScript((v) => {
+    if (!sessionStorage.getItem('seeded')) window.localStorage.setItem('escape.quovelt', v);
+  }, broken);
+  const third = await open(fresh, url, errors, lines);
+  await waitForLabel(third, 'playpage');
+  const aside = /^\[escape\] store "quovelt": the saved copy is not a valid save \(.*\); it has been kept aside as localStorage key (escape\.quovelt\.bad-\d+(-\d+)?) and the store starts empty$/;
+  const told = lines.length === 1 ? lines[0].match(aside) : null;
+  check('an unreadable save is told in one line naming the key it is kept under', !!told, lines.join(' | '));
+  const copy = told ? await third.evaluate((k) => window.localStorage.getItem(k), told[1]) : null;
+  check('the unreadable save is kept under that key', copy === broken, String(copy));
+  await closeAd(third);
+  await tapClip(third, 'play_btn', 'press');
+  await waitForLabel(third, 'inst');
+  await tapClip(third, 'next_btn', 'press');
+  await waitForLabel(third, 'main');
+  lines.length = 0;
+  await third.evaluate(() => {
+    const set = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (k, v) {
+      if (String(k).startsWith('escape.')) throw new DOMException('the quota is used up', 'QuotaExceededError');
+      return set.call(this, k, v);
+    };
+  });
+  await hide(third);
+  await third.waitForTimeout(300);  // console lines reach the test a little later
+  const refused = /^\[escape\] store "[^"]+": the save could not be written \(localStorage refused to keep it under key escape\.\S+: QuotaExceededError: the quota is used up\)$/;
+  check('a refused save is told in one line per store', lines.length > 0 && lines.every((l) => refused.test(l)) &&
+        new Set(lines).size === lines.length, lines.join(' | '));
+  await fresh.close();
+}
+
+// The loading screen part way (the data held back a moment), and a download that fails.
+async function loadingScreens(browser, url) {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  let release;
+  const held = new Promise((ok) => { release = ok; });
+  await page.route(/escape\.data/, async (route) => { await held; await route.continue(); });
+  await page.goto(url);
+  await page.waitForFunction(() => window.escapeLoad && window.escapeLoad.loaded > 0, null, { timeout: 30000 });
+  const part = await page.evaluate(() => ({ ...window.escapeLoad, text: document.getElementById('message').textContent }));
+  check('the loading screen counts the bytes loaded of the total', part.loaded > 0 && part.loaded < part.total &&
+        /Loading… [0-9.]+ of [0-9.]+ MB/.test(part.text), JSON.stringify(part));
+  await page.screenshot({ path: join(shots, 'web-loading.png') });
+  release();
+  await page.waitForFunction(() => window.escapeLoad.started, null, { timeout: 60000 });
+  await context.close();
+
+  // A context of its own: the first page's service worker would answer from its cache.
+  const other = await browser.newContext(phone);
+  const broken = await other.newPage();
+  await broken.route(/escape\.data/, (route) => route.fulfill({ status: 404, body: 'not found' }));
+  await broken.goto(url);
+  await broken.waitForFunction(() => window.escapeLoad && window.escapeLoad.failed, null, { timeout: 30000 });
+  const fail = await broken.evaluate(() => ({ text: document.getElementById('message').textContent,
+    retry: getComputedStyle(document.getElementById('retry')).display }));
+  check('a failed download says which file and offers to try again',
+        /could not be loaded \(escape\.data: the server answered 404/.test(fail.text) && fail.retry !== 'none',
+        JSON.stringify(fail));
+  await other.close();
+}
+
+// Held upright, the turn picture covers the squeezed stage; sideways, the game shows. On a 3x
+// phone the canvas has three pixels per stage unit.
+async function phoneShapes(browser, url, errors) {
+  const upright = await browser.newContext({ ...phone, viewport: PORTRAIT });
+  const page = await open(upright, url, errors);
+  const shown = async (p) => p.evaluate(() => {
+    const t = document.getElementById('turn');
+    const r = t.getBoundingClientRect();
+    return { turn: getComputedStyle(t).display !== 'none', covers: r.width >= innerWidth && r.height >= innerHeight,
+             text: t.textContent.replace(/\s+/g, ' ').trim() };
+  });
+  const up = await shown(page);
+  check('held upright, the page asks to turn the phone', up.turn && up.covers && /Turn your phone/.test(up.text),
+        JSON.stringify(up));
+  await page.screenshot({ path: join(shots, 'web-portrait.png') });
+  await page.setViewportSize(VIEW);
+  const side = await shown(page);
+  check('turned sideways, the game shows', !side.turn, JSON.stringify(side));
+  await upright.close();
+
+  const dense = await browser.newContext({ ...phone, deviceScaleFactor: 3 });
+  const sharp = await open(dense, url, errors);
+  await waitForLabel(sharp, 'playpage');
+  await closeAd(sharp);
+  await sharp.waitForTimeout(500);
+  const canvas = await sharp.evaluate(() => window.escape.stats());
+  check('on a 3x screen the canvas has three pixels per stage unit', canvas.width === 3 * STAGE_W &&
+        canvas.height === 3 * STAGE_H, JSON.stringify(canvas));
+  await sharp.screenshot({ path: join(shots, 'web-phone-3x.png') });
+  await dense.close();
+}
+
 async function main() {
   await mkdir(shots, { recursive: true });
   const server = await serve();
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const url = `http://127.0.0.1:${server.address().port}/?speed=${SPEED}`;
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
     args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--disable-gpu'],
   });
   const errors = [];
-  let ad;
   try {
-    const context = await browser.newContext({ viewport: VIEW, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
-    const page = await context.newPage();
-    page.on('pageerror', (e) => errors.push(String(e)));
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-    await page.goto(url);
-    await page.waitForFunction(() => window.escape && window.escape.ready, null, { timeout: 60000 });
-
-    const size = await page.evaluate(() => {
-      const r = document.getElementById('canvas').getBoundingClientRect();
-      return { w: r.width, h: r.height };
+    const parts = [playAndContinueOffline, badSaves, loadingScreens, phoneShapes];
+    const results = await Promise.allSettled(parts.map((f) => f(browser, url, errors)));
+    results.forEach((r, i) => {
+      if (r.status === 'rejected') check(`${parts[i].name}: the page plays`, false, r.reason && (r.reason.stack || String(r.reason)));
     });
-    check('the canvas fills the viewport', size.w === VIEW.width && size.h === VIEW.height, JSON.stringify(size));
-
-    await waitForLabel(page, 'playpage');
-    check('the splash leads to the menu', true);
-    await page.screenshot({ path: join(shots, 'web-menu.png') });
-    // The splash ends on an interstitial ad over the menu; a player closes it.
-    ad = '^overlay/SimInterstitial/closeBtn';
-    if ((await command(page, `clip ${ad}`)).ok) {
-      await tapClip(page, ad, 'click');
-      await waitFor(page, 'the ad to close', async () => ({ done: !(await command(page, `clip ${ad}`)).ok }));
-    }
-
-    await tapClip(page, 'play_btn', 'press');
-    await waitForLabel(page, 'inst');
-    check('Play leads to the introduction', true);
-
-    await tapClip(page, 'next_btn', 'press');
-    const s = (await waitForLabel(page, 'main')).s;
-    check('Next shows scene "main" (frame 4)', s.frame === 4, JSON.stringify(s));
-    await page.waitForTimeout(500);
-    await page.screenshot({ path: join(shots, 'web-main.png') });
-
-    // Leaving the page saves the game in localStorage.
-    await page.evaluate(() => {
-      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-      window.dispatchEvent(new Event('pagehide'));
-    });
-    const saved = await page.evaluate(() => window.localStorage.getItem('escape.quovelt'));
-    let lastFrame = null;
-    try { lastFrame = JSON.parse(saved).lastFrame; } catch { /* checked below */ }
-    check('hiding the page saves the game in localStorage', lastFrame === 4, String(saved).slice(0, 200));
-
-    // A new visit offers Continue.
-    const again = await context.newPage();
-    await again.goto(url);
-    await again.waitForFunction(() => window.escape && window.escape.ready, null, { timeout: 60000 });
-    await waitForLabel(again, 'playpage');
-    if ((await command(again, `clip ${ad}`)).ok) await tapClip(again, ad, 'click');
-    const load = await command(again, 'clip loadbtn');
-    check('a reload offers Continue', load.ok && load.armed.includes('click'), JSON.stringify(load));
-    // Each visit is a launch, and the rating prompt counts it beside the save.
-    const rating = await again.evaluate(() => window.localStorage.getItem('escape.rating-prompt'));
-    let launches = null;
-    try { launches = JSON.parse(rating).launches; } catch { /* checked below */ }
-    check('the rating prompt counts every visit as a launch', launches === 2, String(rating));
-    check('read-only commands only', (await command(again, 'tap play_btn')).ok === false);
-
-    // A save that cannot be read is kept aside under a key of its own, told in one line that
-    // names the key; a save the browser refuses is one line too.
-    const broken = '{"lastFrame": 4,';
-    const fresh = await browser.newContext({ viewport: VIEW, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
-    const third = await fresh.newPage();
-    const lines = [];
-    third.on('pageerror', (e) => errors.push(String(e)));
-    third.on('console', (m) => { if (m.type() === 'error') lines.push(m.text()); });
-    await third.addInitScript((v) => window.localStorage.setItem('escape.quovelt', v), broken);
-    await third.goto(url);
-    await third.waitForFunction(() => window.escape && window.escape.ready, null, { timeout: 60000 });
-    await waitForLabel(third, 'playpage');
-    const aside = /^\[escape\] store "quovelt": the saved copy is not a valid save \(.*\); it has been kept aside as localStorage key (escape\.quovelt\.bad-\d+(-\d+)?) and the store starts empty$/;
-    const told = lines.length === 1 ? lines[0].match(aside) : null;
-    check('an unreadable save is told in one line naming the key it is kept under', !!told, lines.join(' | '));
-    const copy = told ? await third.evaluate((k) => window.localStorage.getItem(k), told[1]) : null;
-    check('the unreadable save is kept under that key', copy === broken, String(copy));
-    if ((await command(third, `clip ${ad}`)).ok) {
-      await tapClip(third, ad, 'click');
-      await waitFor(third, 'the ad to close', async () => ({ done: !(await command(third, `clip ${ad}`)).ok }));
-    }
-    await tapClip(third, 'play_btn', 'press');
-    await waitForLabel(third, 'inst');
-    await tapClip(third, 'next_btn', 'press');
-    await waitForLabel(third, 'main');
-    lines.length = 0;
-    await third.evaluate(() => {
-      const set = Storage.prototype.setItem;
-      Storage.prototype.setItem = function (k, v) {
-        if (String(k).startsWith('escape.')) throw new DOMException('the quota is used up', 'QuotaExceededError');
-        return set.call(this, k, v);
-      };
-      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-      window.dispatchEvent(new Event('pagehide'));
-    });
-    await third.waitForTimeout(300);  // console lines reach the test a little later
-    const refused = /^\[escape\] store "[^"]+": the save could not be written \(localStorage refused to keep it under key escape\.\S+: QuotaExceededError: the quota is used up\)$/;
-    check('a refused save is told in one line per store', lines.length > 0 && lines.every((l) => refused.test(l)) &&
-          new Set(lines).size === lines.length, lines.join(' | '));
-  } catch (e) {
-    check('the page plays', false, e.stack || String(e));
   } finally {
     await browser.close();
     server.close();

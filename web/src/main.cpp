@@ -24,12 +24,29 @@ namespace {
 constexpr const char* kAssets = "/assets";
 constexpr double kMaxStepMs = 250;  // a hidden tab stops rAF; do not jump ahead on return
 
-EM_JS(void, js_present, (const unsigned char* rgba, int w, int h), {
+// Copies the changed rectangle of the picture to the canvas.
+EM_JS(void, js_present, (const unsigned char* rgba, int w, int h, int x, int y, int rw, int rh), {
   var c = Module.canvas;
   if (!c) return;
   if (!Module.escapeCtx) Module.escapeCtx = c.getContext('2d');
   var img = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
-  Module.escapeCtx.putImageData(img, 0, 0);
+  Module.escapeCtx.putImageData(img, 0, 0, x, y, rw, rh);
+});
+
+// Canvas pixels per stage unit: the whole multiple of the stage (1 to 3) nearest to the
+// canvas's size in device pixels, so that text stays sharp at 2 or 3 device pixels per CSS pixel.
+EM_JS(int, js_pixel_scale, (int stageW, int stageH), {
+  var r = window.devicePixelRatio || 1;
+  var k = Math.max(window.innerWidth * r / stageW, window.innerHeight * r / stageH);
+  return Math.max(1, Math.min(3, Math.round(k)));
+});
+
+// How fast the game's clock runs against the real one: 1, or the page's ?speed=N (1 to 20),
+// which lets a test go through the timed splash without waiting it out.
+EM_JS(double, js_clock_speed, (), {
+  var m = /[?&]speed=([0-9.]+)/.exec(window.location.search);
+  var v = m ? Number(m[1]) : 1;
+  return v >= 1 && v <= 20 ? v : 1;
 });
 
 EM_JS(void, js_set_hand, (int on), {
@@ -48,13 +65,19 @@ EM_JS(void, js_listen_page, (), {
   window.addEventListener('pageshow', function(e) { if (e.persisted) send(2); });
   window.addEventListener('online', function() { send(3); });
   window.addEventListener('offline', function() { send(3); });
+  window.addEventListener('resize', function() { Module._escape_resized(); });
 });
 
 EM_JS(void, js_expose_commands, (), {
   window.escape = {
     ready: true,
-    command: function(line) { return Module.ccall('escape_command', 'string', ['string'], [String(line)]); }
+    command: function(line) { return Module.ccall('escape_command', 'string', ['string'], [String(line)]); },
+    stats: function() {
+      return { draws: Module._escape_draws(), frames: Module._escape_frames(),
+               width: Module.canvas.width, height: Module.canvas.height };
+    }
   };
+  if (window.escapeStarted) window.escapeStarted();
 });
 
 struct Page {
@@ -76,8 +99,9 @@ struct Page {
   std::unique_ptr<app::Inspector> inspector;
   render::Canvas canvas;
   double lastTime = -1;
-  int64_t drawnFrame = -1;
+  uint64_t drawnRevision = ~uint64_t(0);
   bool dirty = true;
+  long draws = 0, frames = 0;
   bool hand = false;
   // One finger plays at a time; the mouse is that finger when no touch is down.
   bool fingerDown = false, mouseDown = false;
@@ -151,7 +175,8 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
 
 EM_BOOL onFrame(double time, void*) {
   Page& p = *page;
-  double dt = p.lastTime < 0 ? 0 : std::clamp(time - p.lastTime, 0.0, kMaxStepMs);
+  static const double speed = js_clock_speed();
+  double dt = p.lastTime < 0 ? 0 : std::clamp(time - p.lastTime, 0.0, kMaxStepMs) * speed;
   p.lastTime = time;
   if (dt > 0) p.stage->advance(dt);
   bool hand = p.stage->handCursorAt(p.stage->pointer());
@@ -159,11 +184,22 @@ EM_BOOL onFrame(double time, void*) {
     p.hand = hand;
     js_set_hand(hand ? 1 : 0);
   }
-  if (p.dirty || p.stage->frameCount() != p.drawnFrame) {
-    p.painter->draw(*p.stage, p.canvas);
-    js_present(p.canvas.rgba.data(), p.canvas.width, p.canvas.height);
-    p.drawnFrame = p.stage->frameCount();
+  ++p.frames;
+  // Drawn only when something that shows changed: an idle frame costs a comparison.
+  if (p.dirty || p.stage->revision() != p.drawnRevision) {
     p.dirty = false;
+    int k = js_pixel_scale(int(p.stage->width()), int(p.stage->height()));
+    if (k != p.painter->renderer().pixelScale()) {
+      p.painter->renderer().setPixelScale(k);
+      p.canvas = render::Canvas(int(p.stage->width()) * k, int(p.stage->height()) * k);
+      emscripten_set_canvas_element_size("#canvas", p.canvas.width, p.canvas.height);
+    }
+    p.drawnRevision = p.stage->revision();
+    render::PixelRect r = p.painter->drawChanged(*p.stage, p.canvas);
+    if (!r.empty()) {
+      js_present(p.canvas.rgba.data(), p.canvas.width, p.canvas.height, r.x, r.y, r.w, r.h);
+      ++p.draws;
+    }
   }
   return EM_TRUE;
 }
@@ -185,6 +221,15 @@ EMSCRIPTEN_KEEPALIVE void escape_page_event(int kind) {
   else if (kind == 2) page->appl.setActive(true);
   else if (kind == 3) page->network.notify();
   page->dirty = true;
+}
+
+// Drawn frames and animation-frame callbacks since the page started (for measurements).
+EMSCRIPTEN_KEEPALIVE double escape_draws() { return page ? double(page->draws) : 0; }
+EMSCRIPTEN_KEEPALIVE double escape_frames() { return page ? double(page->frames) : 0; }
+
+// The window was resized or turned: the canvas's pixel scale is looked at again.
+EMSCRIPTEN_KEEPALIVE void escape_resized() {
+  if (page) page->dirty = true;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* escape_command(const char* line) {

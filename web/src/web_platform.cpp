@@ -1,5 +1,7 @@
 #include "web_platform.h"
 
+#include "platform/sound_file.h"
+
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -165,9 +167,21 @@ WebAudio::WebAudio(const std::string& folder, platform::Log* log) {
   js_audio_init();
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->path().extension() != ".wav") continue;
+    const std::string ext = it->path().extension().string();
+    if (ext != ".wav" && ext != ".ogg") continue;
     std::ifstream f(it->path(), std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (ext == ".ogg" && !bytes.empty()) {
+      // Decoded here rather than by the browser, which not every one can do for Ogg Vorbis.
+      std::vector<int16_t> pcm;
+      int channels = 0, rate = 0;
+      std::vector<uint8_t> ogg(bytes.begin(), bytes.end());
+      bytes.clear();
+      if (platform::decodeVorbis(ogg, pcm, channels, rate)) {
+        std::vector<uint8_t> wav = platform::wavFile(pcm, channels, rate);
+        bytes.assign(wav.begin(), wav.end());
+      }
+    }
     if (bytes.empty()) {
       if (log) log->error("sound " + it->path().string() + " cannot be read");
       continue;

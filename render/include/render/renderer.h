@@ -21,6 +21,12 @@ struct Canvas {
   uint32_t pixel(int x, int y) const;  // 0xAARRGGBB
 };
 
+// A rectangle of canvas pixels: x <= px < x + w, y <= py < y + h.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+};
+
 // Reads an asset's bytes by path relative to assets/ (the frontend supplies file access).
 using AssetReader = std::function<bool(const std::string& path, std::vector<uint8_t>& out)>;
 
@@ -33,6 +39,21 @@ class Renderer {
   // Draws the whole stage (root, then overlay) into a canvas of the stage's size, over an
   // opaque black background.
   void draw(const rt::Stage& stage, Canvas& out);
+  // Redraws only the pixels of `region` (clipped to the canvas) of a canvas that already holds
+  // a picture of the stage's size: the pixels inside come out exactly as a whole draw makes
+  // them, those outside are left as they are.
+  void draw(const rt::Stage& stage, Canvas& out, const PixelRect& region);
+  // Brings `out` up to date with the stage, redrawing only what changed since the last call:
+  // the union of the old and the new pixel bounds of every clip whose look, place, opacity,
+  // mask or stacking changed, or that came or went. Returns that rectangle; empty when nothing
+  // that shows changed (then nothing is drawn). The first call, a canvas of another size or a
+  // canvas whose pixels were changed elsewhere (call forgetDrawn() then) draws everything.
+  PixelRect drawChanged(const rt::Stage& stage, Canvas& out);
+  void forgetDrawn();
+  // Canvas pixels per stage unit (1 to 4; 1 unless set): a canvas of the stage's size times k,
+  // for sharp pictures on screens with several device pixels per CSS pixel.
+  void setPixelScale(int k);
+  int pixelScale() const;
   // Width in pixels of a text at a font size (used for tests and layout).
   double textWidth(const std::string& text, double size, bool bold = false) const;
   // Image paths that could not be read or decoded so far (drawn as a magenta placeholder);

@@ -120,6 +120,17 @@ class Stage {
   // Clips that play and have not wrapped yet.
   int playingClips() const;
 
+  // ---- what shows, for frontends that draw only on change
+  // A count that moves on whenever something ran that may change what shows: a frame change,
+  // a child added, removed or restacked, a tween step or completion, a timer, a touch. The same
+  // count means nothing was touched since; frontends call markChanged() after delivering
+  // platform events (lifecycle, network) whose handlers may set display properties.
+  uint64_t revision() const { return revision_; }
+  void markChanged() { ++revision_; }
+  // The clock time (ms) at which the next event is due: a timer, a tween's step or end, or a
+  // frame of a clip that plays more than one frame. Infinity when nothing is pending.
+  double nextDue() const;
+
   // Called by Clip; not for game code.
   void clipDestroyed(Clip* c);
   void retire(std::shared_ptr<Clip> c);
@@ -150,6 +161,7 @@ class Stage {
   Ref<Clip> pressed_;
   int depth_ = 0;
   int buildDepth_ = 0;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace rt

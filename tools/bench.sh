@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Builds the game and the web page, measures them in one run and prints the README's table:
+#
+#   ./test --bench     (the same as tools/bench.sh; ESCAPE_BUILD names the build folder)
+#
+# - full draw of the busiest screen and a frame of a pickup's flight under region drawing,
+#   start-up (content loaded, checked, game launched) and a full save: tools/bench_game.cpp,
+#   in-process on the simulated clock
+# - the window on a still screen: `escape --run-for 25000 --stats` with SDL's dummy video and
+#   audio drivers (no display here); its draws and processor time over the last 5 s, after
+#   the splash, and the time from start to its first frame on screen
+# - the page on a still screen: tests/web/bench_page.mjs in Chromium
+# - the web download: every file of web/dist, as it is and gzipped (the .gz copies beside)
+# - peak memory of the window and of the headless driver, and the wall time of a long driver
+#   session (the play-through test when there is one, else the README's screens played and
+#   eight minutes of play to the break screen)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+BUILD=${ESCAPE_BUILD:-$ROOT/build}
+JOBS=${JOBS:-6}
+
+echo "== building" >&2
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD" -j"$JOBS" --target escape bench_game test_scenes >/dev/null
+make -s -C "$ROOT/web" -j"$JOBS" >/dev/null 2>&1
+if [ ! -d "$ROOT/tests/web/node_modules/playwright-core" ]; then
+  (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# run OUT CMD...: runs a command; OUT gets its standard output, OUT.stat "WALL_S MAXRSS_KB".
+run() {
+  local out=$1
+  shift
+  python3 - "$out" "$@" <<'PY'
+import resource, subprocess, sys, time
+out = sys.argv[1]
+t = time.monotonic()
+with open(out, "wb") as f:
+    subprocess.run(sys.argv[2:], stdout=f, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, check=True)
+wall = time.monotonic() - t
+with open(out + ".stat", "w") as f:
+    f.write("%.3f %d\n" % (wall, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss))
+PY
+}
+
+echo "== the game in-process" >&2
+run "$work/game.json" "$BUILD/bench_game" --store "$work/game-store"
+
+echo "== the window, 25 s" >&2
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy run "$work/window.json" \
+  "$BUILD/escape" --store "$work/window-store" --run-for 25000 --stats
+
+echo "== the page" >&2
+run "$work/page.json" node "$ROOT/tests/web/bench_page.mjs"
+
+echo "== a long driver session" >&2
+session_name="the README's screens and 8 minutes of play (driver session)"
+if "$BUILD/test_scenes" --gtest_list_tests 2>/dev/null | grep -qi playthrough; then
+  session_name="the play-through test"
+  run "$work/session.out" "$BUILD/test_scenes" --gtest_filter='*PlayThrough*:*Playthrough*'
+else
+  cat >"$work/session.txt" <<'SESSION'
+wait 14000
+tap ^overlay/SimInterstitial/closeBtn
+tap play_btn
+wait 1800
+tap next_btn
+settle
+tap dorBox/dor/stick/pt1
+settle
+tap dorBox/dor/sti4/pt1
+settle
+give 2
+settle
+give 3
+settle
+tap dorBox/dor/d1
+settle
+tap pannals/content/md3
+settle
+tap dorBox/Down_btn
+settle
+tap pannals/content/md1
+settle
+tap pannals/content/md2
+settle
+tap panel/close_btn
+settle
+tap mute_btn
+settle
+tap mute_bg/cls
+settle
+wait 481500
+screenshot SHOT
+event deactivate
+quit
+SESSION
+  sed -i "s|SHOT|$work/break.png|" "$work/session.txt"
+  run "$work/session.out" "$BUILD/escape" --headless --store "$work/driver-store" --script "$work/session.txt"
+  if grep -q '"ok":false' "$work/session.out"; then
+    echo "bench: the driver session failed: $(grep -m1 '"ok":false' "$work/session.out")" >&2
+    exit 1
+  fi
+fi
+# Peak memory of the driver alone (the session above may be a test binary).
+printf 'wait 14000\ntap ^overlay/SimInterstitial/closeBtn\ntap play_btn\nwait 1800\ntap next_btn\nsettle\nwait 60000\nscreenshot %s\nquit\n' \
+  "$work/d.png" >"$work/short.txt"
+run "$work/driver.out" "$BUILD/escape" --headless --store "$work/driver-store2" --script "$work/short.txt"
+
+# ---- the table
+python3 - "$work" "$ROOT/web/dist" "$session_name" <<'PY'
+import json, os, sys
+work, dist, session_name = sys.argv[1:4]
+game = json.load(open(os.path.join(work, "game.json")))
+window = json.load(open(os.path.join(work, "window.json")))
+page = json.load(open(os.path.join(work, "page.json")))
+def stat(name):
+    wall, rss = open(os.path.join(work, name + ".stat")).read().split()
+    return float(wall), int(rss)
+_, win_rss = stat("window.json")
+ses_wall, _ = stat("session.out")
+_, drv_rss = stat("driver.out")
+tail = window["tailSeconds"]
+rows = [
+    ("Full draw of the busiest screen (close-up over a room, bar full, item selected)", "%.2f ms" % game["fullDrawMs"]),
+    ("A frame of a pickup flying to the bar under region drawing: median; largest",
+     "%.2f ms; %.2f ms (%.0f %% of the stage a frame)" % (game["regionFrameMs"], game["regionFrameMaxMs"],
+                                                        100 * game["regionShare"])),
+    ("Window on a still screen: draws a second; processor", "%.1f; %.2f %% of a core" %
+     (window["tailDraws"] / tail, 100 * window["tailCpuSeconds"] / tail)),
+    ("Page on a still screen: draws a second (animation frames a second)", "%g (%g)" %
+     (page["drawsPerSecond"], page["framesPerSecond"])),
+    ("Start-up: content read and checked, game launched (in-process)", "%.0f ms" % game["startupMs"]),
+    ("Start-up of the window (content read and checked) to its first frame on screen, the splash", "%.0f ms" % window["firstFrameMs"]),
+    ("Full save (record and shell to a file: write, fsync, rename)", "%.2f ms" % game["saveMs"]),
+]
+total_raw = total_gz = 0
+files = []
+for name in sorted(os.listdir(dist)):
+    path = os.path.join(dist, name)
+    if name.startswith(".") or name.endswith(".gz") or not os.path.isfile(path):
+        continue
+    raw = os.path.getsize(path)
+    gz = os.path.getsize(path + ".gz") if os.path.exists(path + ".gz") else raw
+    total_raw += raw
+    total_gz += gz
+    files.append((name, raw, gz))
+for name, raw, gz in files:
+    rows.append(("Web download: %s (raw / gzip)" % name, "%.1f KB / %.1f KB" % (raw / 1024, gz / 1024)))
+rows.append(("Web download in total (raw / gzip)", "%.2f MB / %.3f MB" % (total_raw / 1048576, total_gz / 1048576)))
+rows.append(("Peak memory: window (software renderer, dummy video driver)", "%.1f MB" % (win_rss / 1024)))
+rows.append(("Peak memory: headless driver", "%.1f MB" % (drv_rss / 1024)))
+rows.append(("Wall time of %s" % session_name, "%.2f s" % ses_wall))
+print("| What | Measured |")
+print("|---|---|")
+for what, value in rows:
+    print("| %s | %s |" % (what, value))
+PY

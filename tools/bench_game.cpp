@@ -1,0 +1,124 @@
+// bench_game: timings of the real game in-process, on the headless driver's simulated clock,
+// printed as one line of JSON (./bench makes the README's table of them):
+//   fullDrawMs      a whole draw of the busiest screen: a close-up open over a room, the bar
+//                   full, an item selected (the best of 7 batches of 60)
+//   regionFrameMs   a frame under region drawing while a pickup flies to the bar (the median,
+//                   and the largest as regionFrameMaxMs)
+//   regionShare     the mean part of the stage those frames redrew
+//   startupMs       loading and checking the content and launching the game
+//   saveMs          a full save of the record and the shell to a store on disk (the best of 30)
+//
+//   bench_game [--assets DIR] [--store DIR]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "driver.h"
+#include "render/renderer.h"
+#include "shell/Ads.h"
+#include "startup.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+bool ok(app::Driver& d, const std::string& line) {
+  std::string r = d.handle(line);
+  if (r.find("\"ok\":true") == std::string::npos) {
+    std::fprintf(stderr, "bench_game: %s: %s\n", line.c_str(), r.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string assets, store = "/tmp/escape-bench-" + std::to_string(::getpid());
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string a = argv[i];
+    if (a == "--assets") assets = argv[i + 1];
+    else if (a == "--store") store = argv[i + 1];
+  }
+  assets = app::findAssets(assets, argv[0]);
+  if (assets.empty()) {
+    std::fprintf(stderr, "bench_game: no assets folder\n");
+    return 1;
+  }
+  std::string error;
+  auto t0 = Clock::now();
+  auto d = app::Driver::create({assets, store, "", ""}, error);
+  double startupMs = msSince(t0);
+  if (!d) {
+    std::fprintf(stderr, "bench_game: %s\n", error.c_str());
+    return 1;
+  }
+  app::Painter painter(assets, nullptr);
+  render::Canvas canvas;
+
+  // To scene "main", through the menu as a player goes.
+  for (const char* line : {"wait 14000", "tap ^overlay/SimInterstitial/closeBtn", "tap play_btn", "wait 1800",
+                           "tap next_btn", "settle"})
+    if (!ok(*d, line)) return 1;
+
+  // A pickup flying to the bar, drawn frame by frame as the window does.
+  painter.drawChanged(d->stage(), canvas);
+  if (!ok(*d, "tap dorBox/dor/stick/pt1")) return 1;
+  std::vector<double> frames;
+  double share = 0;
+  for (int i = 0; i < 90; ++i) {
+    d->stage().advance(1000.0 / 60);
+    auto t = Clock::now();
+    render::PixelRect r = painter.drawChanged(d->stage(), canvas);
+    double ms = msSince(t);
+    if (!r.empty()) {
+      frames.push_back(ms);
+      share += double(r.w) * r.h / (double(canvas.width) * canvas.height);
+    }
+  }
+  if (!ok(*d, "settle")) return 1;
+  // The median frame (the machine may be busy with other work now and then) and the largest.
+  double regionMedian = 0, regionMax = 0;
+  if (!frames.empty()) {
+    share /= double(frames.size());
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    regionMedian = sorted[sorted.size() / 2];
+    regionMax = sorted.back();
+  }
+
+  // The busiest screen: the bar full (22 items), one selected, a close-up open over the room.
+  for (int id = 2; id <= 23; ++id) d->handle("give " + std::to_string(id));
+  if (!ok(*d, "settle") || !ok(*d, "tap dorBox/dor/d1") || !ok(*d, "settle") ||
+      !ok(*d, "tap pannals/content/md23") || !ok(*d, "settle"))
+    return 1;
+  // The best of several batches, for the same reason.
+  painter.draw(d->stage(), canvas);
+  double fullMs = 1e9;
+  for (int batch = 0; batch < 7; ++batch) {
+    const int n = 60;
+    auto t1 = Clock::now();
+    for (int i = 0; i < n; ++i) painter.draw(d->stage(), canvas);
+    fullMs = std::min(fullMs, msSince(t1) / n);
+  }
+
+  // A full save, as leaving the app makes it.
+  double saveMs = 1e9;
+  for (int i = 0; i < 30; ++i) {
+    auto t2 = Clock::now();
+    if (game::Ads* a = game::doc()) a->saveFun();
+    saveMs = std::min(saveMs, msSince(t2));
+  }
+
+  std::printf("{\"fullDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
+              "\"regionShare\":%.3f,\"startupMs\":%.1f,\"saveMs\":%.3f}\n",
+              fullMs, regionMedian, regionMax, frames.size(), share, startupMs, saveMs);
+  std::system(("rm -rf '" + store + "'").c_str());
+  return 0;
+}
