@@ -118,8 +118,7 @@ def egg_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Thorn bush  ·  Library")] + pot(cx, base, 1.6)),
         art(None, nest(cx, base - 96, 2.0)),
         hint("A nest hides in a tangle of thorns", 1),
-        hint("The thorns wither away...", (2, 5)),
-        hint("Three eggs lie in the nest", 6)],
+        hint("The thorns wither away...", (2, 5))],
         children=[
             place("uiThorns_592", name="mc", frames=1, x=cx, y=base - 70),
             place("uiThorns_592", frames=(2, 5), x=cx, y=base - 70, mouse=False,
@@ -129,9 +128,11 @@ def egg_view():
             place("uiEgg_592", name="pt1", frames=6, x=cx - 48, y=base - 110),
             place("uiEgg_592", name="pt2", frames=6, x=cx, y=base - 116),
             place("uiEgg_592", name="pt3", frames=6, x=cx + 48, y=base - 110),
+            place("uiCaption17_592", name="cap", frames=6, mouse=False),
         ])
     th = thumb("uiSymbol7_591", W, egg_small(False), egg_small(True))
-    return [th, view, bush, egg()]
+    return [th, view, bush, egg(),
+            caption("uiCaption17_592", "Eggs lie in the nest", "The nest is empty")]
 
 
 # ================================================================ hotspot 3: the glass case
@@ -181,8 +182,7 @@ def case_view():
         art((5, 8), [poly([(x + 8, y + h), (x + 60, y + h - 14), (x + 120, y + h - 4), (x + 200, y + h - 16),
                            (x + w - 8, y + h)], fill="#cdeffa", alpha=0.5)]),
         hint("A magnifying glass behind a locked pane", 1),
-        hint("Crash!", (2, 7)),
-        hint("The pane is broken: take the glass", 8)],
+        hint("Crash!", (2, 7))],
         children=[
             glass_inside,
             place("uiPane_563", name="mc", frames=1, x=x + 8, y=y),
@@ -190,9 +190,11 @@ def case_view():
             place("pic_stone", frames=(2, 4), scale=0.5, mouse=False,
                   keys=[key(2, x=170, y=330), key(3, x=300, y=260), key(4, x=420, y=210, scale=0.35)]),
             place("uiCracks_563", frames=(4, 5), x=428, y=210, mouse=False),
+            place("uiCaption10_563", name="cap", frames=8, mouse=False),
         ] + shards + [place("uiPick_glass", name="pt1", frames=8, x=428, y=230)])
     th = thumb("uiSymbol6_561", W, case_small(False), case_small(True))
-    return [th, view, pane, cracks, shard, pickup("uiPick_glass", "pic_glass", 0.55, 46)]
+    return [th, view, pane, cracks, shard, pickup("uiPick_glass", "pic_glass", 0.55, 46),
+            caption("uiCaption10_563", "The pane is broken: take the glass", "The case is empty")]
 
 
 # ================================================================ hotspot 4: the tall cabinet
@@ -228,16 +230,17 @@ def cabinet_view():
         art(2, [rect(x + 10, y + 10, w - 20, h - 20, fill=DARK),
                 poly([(x + 10, y + 10), (x - 60, y + 30), (x - 60, y + h - 30), (x + 10, y + h - 10)],
                      fill=WOOD_L, stroke=INK, width=3)]),
-        hint("A tall cabinet: its door sticks a little", 1),
-        hint("Something leans in the corner", 2)],
+        hint("A tall cabinet: its door sticks a little", 1)],
         children=[
             place("uiCabinetDoor_604", name="mc", frames=1, x=x + 10, y=y + 10),
             place("uiPick_crowbar", name="pt1", frames=2, x=428, y=212),
+            place("uiCaption15_604", name="cap", frames=2, mouse=False),
         ])
     th = thumb("uiSymbol9_602", W, cabinet_small(False), cabinet_small(True),
                [place("uiPic_crowbar", name="pt1", frames=3, x=707, y=240)])
     return [th, view, door, pickup("uiPick_crowbar", "pic_crowbar", 0.65, 50),
-            picture("uiPic_crowbar", "pic_crowbar", 0.2)]
+            picture("uiPic_crowbar", "pic_crowbar", 0.2),
+            caption("uiCaption15_604", "Something leans in the corner", "The cabinet is empty")]
 
 
 # ================================================================ hotspot 5: the trapdoor
@@ -456,8 +459,7 @@ def crankbox_view():
     view = sym(W, frames=5, labels={"end": 5}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Iron box  ·  Library")] + box),
         hint("A shutter, and a square socket below it", 1),
-        hint("The shutter winds up...", (2, 4)),
-        hint("Two pipes lie behind the shutter", 5)],
+        hint("The shutter winds up...", (2, 4))],
         children=[
             place("uiShutter_609", frames=(1, 4), x=x + 24, y=y + 22, mouse=False,
                   keys=[key(2, scaleY=0.75), key(4, scaleY=0.1)]),
@@ -466,13 +468,15 @@ def crankbox_view():
             place("pic_crank", frames=(2, 4), x=440, y=y + h - 40, scale=0.5, mouse=False),
             place("uiPick_pipe", name="pt1", frames=5, x=370, y=y + 74),
             place("uiPick_shortpipe", name="pt2", frames=5, x=496, y=y + 74),
+            place("uiCaption19_609", name="cap", frames=5, mouse=False),
         ])
     th = thumb("uiSymbol18_608", W, crankbox_small(False), crankbox_small(True),
                [place("uiPic_pipe", name="pt1", frames=3, x=216, y=88),
                 place("uiPic_shortpipe", name="pt2", frames=3, x=240, y=88)])
     return [th, view, shutter, socket, pickup("uiPick_pipe", "pic_pipe", 0.5, 46),
             pickup("uiPick_shortpipe", "pic_shortpipe", 0.5, 40),
-            picture("uiPic_pipe", "pic_pipe", 0.14), picture("uiPic_shortpipe", "pic_shortpipe", 0.14)]
+            picture("uiPic_pipe", "pic_pipe", 0.14), picture("uiPic_shortpipe", "pic_shortpipe", 0.14),
+            caption("uiCaption19_609", "Pipes lie behind the shutter", "Nothing more lies behind the shutter")]
 
 
 # ================================================================ hotspot 9: the dial lock

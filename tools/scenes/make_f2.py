@@ -174,8 +174,7 @@ def tin_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Tin  ·  Kitchen")] + body),
         art(6, [rect(x + 8, y - 4, w - 16, 40, fill=DARK)]),
         hint("The tin's lid is stuck fast: the pull ring is missing", 1),
-        hint("The ring hooks in and the lid comes up...", (2, 5)),
-        hint("Seven nails lie in the tin", 6)],
+        hint("The ring hooks in and the lid comes up...", (2, 5))],
         children=[
             place("iooTinLid_621", frames=(1, 5), x=428, y=y - 2, mouse=False,
                   keys=[key(3, y=y - 2, alpha=1), key(5, y=y - 60, alpha=0)]),
@@ -183,6 +182,7 @@ def tin_view():
             place("pic_ring", frames=(2, 5), x=428, y=y + 22, scale=0.32, mouse=False,
                   keys=[key(2, alpha=0.3), key(3, alpha=1, y=y + 22), key(5, y=y - 36, alpha=0)]),
             place("iooTinLidOpen_621", frames=6, x=428, y=y - 4, mouse=False),
+            place("iooCaption7_621", name="cap", frames=6, mouse=False),
         ] + nails)
     lid_open = sym("iooTinLidOpen_621", arts=[art(None, [
         poly([(-156, 0), (156, 0), (140, -58), (-140, -58)], fill="#4d82a3", stroke=INK, width=3),
@@ -190,7 +190,8 @@ def tin_view():
     pics = [place("iooPic_nail", name="pt%d" % (i + 1), frames=3, x=200 + 8.5 * i, y=190) for i in range(7)]
     th = thumb("iooSymbol6_619", W, tin_small(False), tin_small(True), pics)
     pic = sym("iooPic_nail", arts=[art(None, nail_shape(0.3))])
-    return [th, view, lid, lid_open, tab, nail, pic]
+    return [th, view, lid, lid_open, tab, nail, pic,
+            caption("iooCaption7_621", "Nails lie in the tin", "The tin is empty")]
 
 
 # ================================================================ hotspot 3: the egg stand
@@ -287,8 +288,7 @@ def shelf_view():
     view = sym(W, frames=6, labels={"end": 6}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("High shelf  ·  Kitchen")] + shelf),
         hint("A basket sits on the high shelf, out of reach", 1),
-        hint("The hook catches the basket...", (2, 5)),
-        hint("The basket is down, and a key fell out of it", 6)],
+        hint("The hook catches the basket...", (2, 5))],
         children=[
             place("iooBasket_667", name="mc", frames=1, x=580, y=176),
             place("pic_grapnel", frames=(2, 4), scale=0.55, mouse=False,
@@ -296,9 +296,11 @@ def shelf_view():
             place("iooBasket_667", frames=(2, 6), x=580, y=176, mouse=False,
                   keys=[key(3, x=580, y=176), key(5, x=330, y=300)]),
             place("iooPick_key", name="pt1", frames=6, x=470, y=262),
+            place("iooCaption9_667", name="cap", frames=6, mouse=False),
         ])
     zoom = plain_zoom("iooZoom_m4", W, shelf_small())
-    return [zoom, view, bask, pickup("iooPick_key", "pic_key", 0.45, 40)]
+    return [zoom, view, bask, pickup("iooPick_key", "pic_key", 0.45, 40),
+            caption("iooCaption9_667", "The basket is down, and a key fell out of it", "The basket is down")]
 
 
 # ================================================================ hotspot 5: the comb board

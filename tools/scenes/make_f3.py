@@ -146,8 +146,7 @@ def crate_view():
     view = sym(W, frames=9, labels={"end": 9}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Crate  ·  Workshop")] + crate(x, y, w, h, 2, False)),
         hint("A crate, its front nailed shut with boards", 1),
-        hint("Creak... crack!", (2, 8)),
-        hint("A small box was packed in the crate", 9)],
+        hint("Creak... crack!", (2, 8))],
         children=[
             place("trBoards_715", name="mc", frames=1, x=x, y=y),
             place("trBoards_715", frames=(2, 8), x=x, y=y, mouse=False,
@@ -155,9 +154,11 @@ def crate_view():
             place("pic_crowbar", frames=(2, 6), scale=0.7, mouse=False,
                   keys=[key(2, x=640, y=300), key(4, x=560, y=150), key(6, x=600, y=170)]),
             place("trPick_box", name="pt1", frames=9, x=428, y=214),
+            place("trCaption8_715", name="cap", frames=9, mouse=False),
         ])
     zoom = plain_zoom("trZoom_m3", W, lift(crate(520, 370, 90, 70), 16))
-    return [zoom, view, boards, pickup("trPick_box", "pic_box", 0.55, 48)]
+    return [zoom, view, boards, pickup("trPick_box", "pic_box", 0.55, 48),
+            caption("trCaption8_715", "A small box was packed in the crate", "The crate is empty")]
 
 
 # ================================================================ hotspot 4: the dial safe

@@ -71,8 +71,7 @@ def crate_view():
     view = sym(W, frames=4, labels={"s1": 4}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Crate  ·  Cellar")] + body),
         hint("A crate, its lid only laid on: tap it", 1),
-        hint("The lid slides off...", (2, 3)),
-        hint("Three sticks lie in the crate", 4)],
+        hint("The lid slides off...", (2, 3))],
         children=[
             place("uyCrateLid_762", name="mc", frames=1, x=428, y=196),
             place("uyCrateLid_762", frames=(2, 3), x=428, y=196, mouse=False,
@@ -80,12 +79,14 @@ def crate_view():
             place("uyStick_762", name="pt1", frames=4, x=338, y=204),
             place("uyStick_762", name="pt2", frames=4, x=428, y=204),
             place("uyStick_762", name="pt3", frames=4, x=518, y=204),
+            place("uyCaption4_762", name="cap", frames=4, mouse=False),
         ])
     pic = sym("uyPic_stick", children=[place("pic_stick", scale=0.16, mouse=False)])
     th = thumb("uySymbol3_760", W, crate(190, 280, 80, 60), crate(190, 280, 80, 60, True),
                [place("uyPic_stick", name="pt%d" % (i + 1), frames=3, x=208 + 22 * i, y=290) for i in range(3)],
                label="s1")
-    return [th, view, lid, stick, pic]
+    return [th, view, lid, stick, pic,
+            caption("uyCaption4_762", "Sticks lie in the crate", "The crate is empty")]
 
 
 # ================================================================ hotspot 2: the jar
@@ -526,8 +527,7 @@ def cupboard_view():
         art(7, inside + doors_open),
         hint("A cupboard with a padlock: tap the lock to look closer", 1),
         art(2, [text(130, 334, 596, 24, "A sturdy padlock: it wants its key", size=15, color=HINT)]),
-        hint("The key turns and the doors swing open...", (3, 6)),
-        hint("Two pots stand on the shelf", 7)],
+        hint("The key turns and the doors swing open...", (3, 6))],
         children=[
             place("uyPadlockFar_770", name="mc1", frames=1),
             place("uyPadlock_770", name="mc", frames=2, x=428, y=230),
@@ -535,10 +535,12 @@ def cupboard_view():
                   keys=[key(3, x=520, y=240, alpha=1), key(5, x=436, y=216, alpha=0.6)]),
             place("uyPick_claypot", name="pt1", frames=7, x=380, y=y + 90),
             place("uyPick_oilpot", name="pt2", frames=7, x=476, y=y + 90),
+            place("uyCaption6_770", name="cap", frames=7, mouse=False),
         ])
     th = thumb("uySymbol5_768", W, lift(cupboard_small(False), 30), lift(cupboard_small(True), 30), label="s1")
     return [th, view, padlock_far, padlock, pickup("uyPick_claypot", "pic_claypot", 0.4, 40),
-            pickup("uyPick_oilpot", "pic_oilpot", 0.4, 40)]
+            pickup("uyPick_oilpot", "pic_oilpot", 0.4, 40),
+            caption("uyCaption6_770", "Pots stand on the shelf", "The shelf is bare")]
 
 
 # ================================================================ the manager

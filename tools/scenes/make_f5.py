@@ -243,17 +243,18 @@ def chimney_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Chimney  ·  Attic")] + wall),
         art((2, 6), hole),
         hint("One brick of the chimney sits loose: tap it", 1),
-        hint("The brick slides out...", (2, 5)),
-        hint("A stone was hidden behind the brick", 6)],
+        hint("The brick slides out...", (2, 5))],
         children=[
             place("oiuBrick_835", name="mc", frames=1, x=428, y=193),
             place("oiuBrick_835", frames=(2, 5), x=428, y=193, mouse=False,
                   keys=[key(2, scale=1.05), key(4, x=470, y=240, scale=1.3), key(5, x=500, y=300, scale=1.3, alpha=0.4)]),
             place("oiuPick_stone", name="pt1", frames=6, x=428, y=193),
+            place("oiuCaption8_835", name="cap", frames=6, mouse=False),
         ])
     th = thumb("oiuSymbol7_834", W, chimney_small(False), chimney_small(True),
                [place("oiuPic_stone", name="pt1", frames=3, x=360, y=303)])
-    return [th, view, brick, pickup("oiuPick_stone", "pic_stone", 0.35, 34), small_pic("oiuPic_stone", "pic_stone", 0.1)]
+    return [th, view, brick, pickup("oiuPick_stone", "pic_stone", 0.35, 34), small_pic("oiuPic_stone", "pic_stone", 0.1),
+            caption("oiuCaption8_835", "A stone was hidden behind the brick", "Nothing more lies behind the brick")]
 
 
 # ================================================================ hotspot 6: the winch box

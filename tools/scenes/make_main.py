@@ -392,8 +392,7 @@ def hive_view():
         art(None, [rect(630, 100, 96, 120, fill="#27405a", stroke=WOOD_D, width=4),
                    poly([(630, 100), (726, 100), (726, 130)], fill="#f2e6a0", alpha=0.25)]),
         hint("Bees swarm round the hive and will not let you near", 1),
-        hint("The sun's heat gathers on the hive...", (2, 11)),
-        hint("The bees are gone: only the honey is left", 12)],
+        hint("The sun's heat gathers on the hive...", (2, 11))],
         children=[
             place("wqHive_114", name="mc", frames=1, x=428, y=262),
             place("wqHive_114", frames=(2, 12), x=428, y=262, mouse=False),
@@ -403,9 +402,11 @@ def hive_view():
                   keys=[key(4, alpha=0, scaleX=0.3), key(7, alpha=1, scaleX=1)]),
             place("wqSmoke_114", frames=(6, 11), x=436, y=160, mouse=False,
                   keys=[key(6, alpha=0, y=170), key(8, alpha=1), key(11, alpha=0, y=120)]),
+            place("wqCaption18_114", name="cap", frames=12, mouse=False),
         ] + bees + [place("wqPick_honey", name="pt1", frames=12, x=536, y=226)])
     zoom = sym("wqZoom_m7", frames=2, arts=[art(1, shelf_small())], children=zoom_frame2(W))
-    return [zoom, view, hive_spot, beam, smoke, bee(), pickup("wqPick_honey", "pic_honey", 0.45, 40)]
+    return [zoom, view, hive_spot, beam, smoke, bee(), pickup("wqPick_honey", "pic_honey", 0.45, 40),
+            caption("wqCaption18_114", "The bees are gone: only the honey is left", "The bees are gone, and the honey too")]
 
 
 # ================================================================ the ladder spot
