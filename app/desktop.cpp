@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -41,6 +43,16 @@ struct Window {
 }  // namespace
 
 int runDesktop(const DesktopOptions& o) {
+  // A window nobody can see is no game: without a display SDL may settle for its offscreen or
+  // dummy driver, which is taken only when SDL_VIDEODRIVER names it on purpose.
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  bool driverChosen = asked && *asked;
+  const char* howInstead = "; to play in a browser instead, run ./play --web";
+  if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "escape: no window can be opened here (no display: DISPLAY and WAYLAND_DISPLAY are not set)%s\n",
+                 howInstead);
+    return 1;
+  }
   const auto entered = std::chrono::steady_clock::now();  // start-up is counted from here
   platform::StderrLog log;
   rt::ClassRegistry classes;
@@ -61,10 +73,23 @@ int runDesktop(const DesktopOptions& o) {
     std::fprintf(stderr, "escape: %s: %s\n", folder.c_str(), error.c_str());
     return 1;
   }
+  // One running copy per save folder: a second would save over the first one's game.
+  std::unique_ptr<platform::FolderLock> running = platform::FolderLock::take(folder, error);
+  if (!running) {
+    std::fprintf(stderr, "escape: %s\n", error.c_str());
+    return 1;
+  }
   log.info("saves in " + folder);
 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "escape: cannot open a window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "escape: no window can be opened here (%s)%s\n", SDL_GetError(), howInstead);
+    return 1;
+  }
+  if (const char* used = SDL_GetCurrentVideoDriver(); !driverChosen && used &&
+      (std::strcmp(used, "offscreen") == 0 || std::strcmp(used, "dummy") == 0)) {
+    std::fprintf(stderr, "escape: no window can be opened here (no display; SDL offers only its %s video driver)%s\n",
+                 used, howInstead);
+    SDL_Quit();
     return 1;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -41,6 +41,7 @@ struct Driver::Impl {
   std::unique_ptr<game::Game> game;
   std::unique_ptr<Inspector> inspector;
   std::unique_ptr<Painter> painter;
+  std::unique_ptr<platform::FolderLock> running;  // held on --store for the whole run
   bool quit = false;
 
   ~Impl() {
@@ -267,6 +268,12 @@ std::unique_ptr<Driver> Driver::create(const HeadlessOptions& options, std::stri
     std::string err;
     if (!platform::makeFolders(options.storeDir, err)) {
       error = "--store " + options.storeDir + ": " + err;
+      return nullptr;
+    }
+    // One running copy per save folder, as for the window.
+    m.running = platform::FolderLock::take(options.storeDir, err);
+    if (!m.running) {
+      error = err;
       return nullptr;
     }
     devices = platform::fileStores(options.storeDir, &m.stderrLog);

@@ -108,7 +108,12 @@ int runHeadless(const Options& o, const std::string& assets) {
   }
   std::string line;
   while (!driver->finished() && std::getline(in, line)) {
-    std::string reply = driver->handle(line);
+    // A last line with no end of line was cut off (a writer that died mid-line): it is
+    // answered, not run.
+    app::Command c;
+    std::string reply = in.eof() && app::parseCommand(line, c)
+                            ? app::errorReply("the last line has no end of line; it was not run").dump()
+                            : driver->handle(line);
     if (reply.empty()) continue;
     std::fputs(reply.c_str(), replies);
     std::fputc('\n', replies);

@@ -101,8 +101,38 @@ json okReply(json fields) {
 
 json errorReply(const std::string& message) { return json{{"ok", false}, {"error", message}}; }
 
+namespace {
+
+// Plain decimal notation: an optional sign, digits with an optional fraction, an optional
+// exponent. No hex (0x10), no "inf" or "nan", no spaces; a leading 0 is no octal.
+bool isDecimal(const std::string& w, bool integer) {
+  size_t i = 0, n = w.size();
+  auto digits = [&] {
+    size_t start = i;
+    while (i < n && w[i] >= '0' && w[i] <= '9') ++i;
+    return i - start;
+  };
+  if (i < n && (w[i] == '+' || w[i] == '-')) ++i;
+  size_t whole = digits();
+  if (integer) return whole > 0 && i == n;
+  size_t frac = 0;
+  if (i < n && w[i] == '.') {
+    ++i;
+    frac = digits();
+  }
+  if (whole + frac == 0) return false;
+  if (i < n && (w[i] == 'e' || w[i] == 'E')) {
+    ++i;
+    if (i < n && (w[i] == '+' || w[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == n;
+}
+
+}  // namespace
+
 bool parseNumber(const std::string& word, double& out) {
-  if (word.empty()) return false;
+  if (!isDecimal(word, false)) return false;
   char* end = nullptr;
   errno = 0;
   double v = std::strtod(word.c_str(), &end);
@@ -112,10 +142,10 @@ bool parseNumber(const std::string& word, double& out) {
 }
 
 bool parseInt(const std::string& word, long long& out) {
-  if (word.empty()) return false;
+  if (!isDecimal(word, true)) return false;
   char* end = nullptr;
   errno = 0;
-  long long v = std::strtoll(word.c_str(), &end, 0);
+  long long v = std::strtoll(word.c_str(), &end, 10);
   if (errno != 0 || end != word.c_str() + word.size()) return false;
   out = v;
   return true;

@@ -5,11 +5,18 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#ifndef __EMSCRIPTEN__
+#include "platform/desktop.h"
+#endif
 #include "shell/Game.h"
+
+#define STBI_NO_STDIO
+#include "stb_image.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -70,6 +77,65 @@ bool readFile(const std::string& path, std::string& out) {
   return true;
 }
 
+namespace {
+
+// The largest picture side the game draws; anything larger is no picture of this game and would
+// take a great deal of memory to decode.
+constexpr int kMaxPictureSide = 4096;
+constexpr size_t kMaxPictureBytes = 32u << 20;
+
+// What is wrong with one picture named by the content; "" when it is a picture the game draws.
+std::string pictureProblem(const fs::path& root, const std::string& src) {
+  std::error_code ec;
+  fs::path real = fs::canonical(root / src, ec);
+  if (ec) return "cannot be read (" + ec.message() + ")";
+  fs::path rel = real.lexically_relative(root);
+  if (rel.empty() || *rel.begin() == "..") return "lies outside the assets folder (it leads to " + real.string() + ")";
+  if (!fs::is_regular_file(real, ec)) return "cannot be read (not a regular file)";
+  auto bytes = fs::file_size(real, ec);
+  if (ec) return "cannot be read (" + ec.message() + ")";
+  if (bytes > kMaxPictureBytes) return "is larger than " + std::to_string(kMaxPictureBytes >> 20) + " MiB";
+  std::string data;
+  if (!readFile(real.string(), data)) return "cannot be read";
+  const auto* p = reinterpret_cast<const stbi_uc*>(data.data());
+  int w = 0, h = 0, n = 0;
+  if (!stbi_info_from_memory(p, int(data.size()), &w, &h, &n)) return "does not decode as a PNG or JPEG picture";
+  if (w > kMaxPictureSide || h > kMaxPictureSide)
+    return "is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, larger than " +
+           std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide);
+  stbi_uc* px = stbi_load_from_memory(p, int(data.size()), &w, &h, &n, 4);
+  if (!px) return std::string("does not decode (") + (stbi_failure_reason() ? stbi_failure_reason() : "damaged") + ")";
+  stbi_image_free(px);
+  return {};
+}
+
+}  // namespace
+
+bool checkPictures(const std::string& assetsDir, const rt::Library& lib, std::string& error) {
+  std::error_code ec;
+  fs::path root = fs::canonical(assetsDir, ec);
+  if (ec) {
+    error = assetsDir + ": " + ec.message();
+    return false;
+  }
+  std::set<std::string> seen;
+  std::string first;
+  int problems = 0;
+  for (const auto& [name, s] : lib.symbols())
+    for (const rt::FrameArt& art : s.art)
+      for (const rt::Shape& shape : art.shapes) {
+        if (shape.kind != rt::Shape::Kind::Image || !seen.insert(shape.image).second) continue;
+        std::string why = pictureProblem(root, shape.image);
+        if (why.empty()) continue;
+        if (problems++ == 0) first = rt::ContentError{s.file, s.name, "picture \"" + shape.image + "\" " + why}.message();
+      }
+  if (problems == 0) return true;
+  error = first;
+  if (problems > 1)
+    error += " (and " + std::to_string(problems - 1) + " more problem" + (problems > 2 ? "s" : "") + ")";
+  return false;
+}
+
 bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes, rt::Library& lib,
                  std::string& error) {
   if (assetsDir.empty()) {
@@ -104,7 +170,7 @@ bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes,
                (problems.size() > 2 ? "s" : "") + ")";
     return false;
   }
-  return true;
+  return checkPictures(assetsDir, lib, error);
 }
 
 void launchGame(game::Game& game, rt::Stage& stage, platform::App& app) {
@@ -149,12 +215,13 @@ void Painter::reportMissing() {
 bool loadSettings(const std::string& file, platform::Settings& out, std::string& error) {
   out = platform::defaultSettings();
   if (file.empty()) return true;
-  std::string text;
-  if (!readFile(file, text)) {
-    error = file + ": cannot be read";
-    return false;
-  }
-  return platform::parseSettings(file, text, out, error);
+#ifdef __EMSCRIPTEN__
+  error = file + ": the web page reads no settings file";
+  return false;
+#else
+  // The capped reader: a settings file is small, and /dev/zero named as one must not fill memory.
+  return platform::loadSettingsFile(file, out, error);
+#endif
 }
 
 }  // namespace app

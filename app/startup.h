@@ -32,6 +32,12 @@ std::vector<std::string> contentFiles(const std::string& assetsDir);
 bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes, rt::Library& lib,
                  std::string& error);
 
+// Checks every picture the library names under the assets folder: it is a regular file inside the
+// folder (also once links are followed), it decodes, and it is at most 4096 pixels a side.
+// False with one message naming the file, the symbol and the picture (and how many more).
+// loadContent runs it after the library's own check.
+bool checkPictures(const std::string& assetsDir, const rt::Library& lib, std::string& error);
+
 // Reads a settings file over the built-in defaults; an empty name gives the defaults.
 bool loadSettings(const std::string& file, platform::Settings& out, std::string& error);
 

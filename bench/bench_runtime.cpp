@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "rt/content.h"
 #include "rt/stage.h"
 
 namespace {
@@ -101,5 +102,22 @@ void BM_HitTest(benchmark::State& state) {
 BENCHMARK(BM_HitTest);
 
 }  // namespace
+
+// The content check over a chain of symbols each placing the next (N deep), as damaged or
+// hostile content may hold: it should grow in step with N.
+void BM_ValidateNestedChain(benchmark::State& state) {
+  rt::Library lib;
+  const int n = static_cast<int>(state.range(0));
+  for (int i = 0; i <= n; ++i) {
+    rt::Symbol s;
+    s.name = "L" + std::to_string(i);
+    if (i < n) s.children.push_back(place("next", "L" + std::to_string(i + 1), 0, 0));
+    lib.add(std::move(s));
+  }
+  rt::ClassRegistry none;
+  for (auto _ : state) benchmark::DoNotOptimize(rt::validate(lib, none));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ValidateNestedChain)->Arg(500)->Arg(5000)->Arg(50000)->Complexity();
 
 BENCHMARK_MAIN();

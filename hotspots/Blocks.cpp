@@ -1,5 +1,7 @@
 #include "hotspots/Blocks.h"
 
+#include <cstdint>
+
 #include "hotspots/Manager.h"
 #include "inventory/BarParts.h"
 #include "inventory/Catalogue.h"
@@ -305,7 +307,7 @@ Spot stackedPickupSpot(rt::Clip* view, rt::Clip* spot, int id, int32_t& count, b
     r.retireIfDone();
     markPickup(s);
     bool first = *counter <= 0;
-    *counter += 1;
+    if (*counter < INT32_MAX) *counter += 1;  // never runs over, whatever it was set to
     if (Ads* a = shell()) {
       if (first) a->subtakeInv(id);
       else a->subtakeInv1(id);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "inventory/InventoryClips.h"
 #include "shell/Ads.h"
 #include "shell/Registry.h"
 
@@ -186,6 +187,8 @@ dorBox::dorBox() {
 // reopens.
 void dorBox::frame1() {
   stop();
+  // A scene entered while a page of the inspection panel is open stays under it, out of reach.
+  mouseChildren = InvPanel::sceneTouches();
   if (Down_btn) {
     Down_btn->visible = false;
     Down_btn->addListener(TouchKind::Click, this, &dorBox::dfun);

@@ -72,6 +72,7 @@ void registerInventoryClasses(rt::ClassRegistry& reg) {
   reg.add<Symbol407copy3_269>("Symbol407copy3_269");
   reg.add<ItemCaption>("ItemCaption");
   reg.add<fgdxgdfg_181>("fgdxgdfg_181");
+  reg.add<InvPanel>("InvPanel");
 }
 
 }  // namespace game

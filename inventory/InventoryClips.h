@@ -31,6 +31,22 @@ class ItemCaption : public rt::Clip {
   bool shown_ = false;  // frame 1 has been shown once (the first showing blanks the caption)
 };
 
+// The inspection panel `panel` (frame 1 closed, the other frames its pages). An open page is a
+// modal over the scene: while it shows, the scene's back-button container (its hotspots, views,
+// pickups and back button) takes no touches; the bar and the shell's own buttons are drawn
+// outside that container and stay usable. Each frame's script sets the scene's touches, and a
+// scene entered with a page open asks the panel (sceneTouches).
+class InvPanel : public rt::Clip {
+ public:
+  InvPanel();
+  void closedFrame();
+  void pageFrame();
+  // Whether the scene under the panel takes touches now: only while the panel is closed.
+  static bool sceneTouches();
+  // Applies sceneTouches() to the shown scene's container.
+  static void applyToScene();
+};
+
 // The inspection panel's closer: a click deselects every item, blanks the caption and closes
 // the panel.
 class fgdxgdfg_181 : public rt::Clip {

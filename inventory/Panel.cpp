@@ -35,6 +35,36 @@ void inspect(Ads& a, rt::Clip* x, int k) {
 
 }  // namespace bar
 
+// ---------------------------------------------------------------- the panel as a modal
+
+InvPanel::InvPanel() {
+  addFrameScript(1, &InvPanel::closedFrame);
+  for (int f = 2; f <= 18; ++f) addFrameScript(f, &InvPanel::pageFrame);
+}
+
+void InvPanel::closedFrame() {
+  stop();
+  applyToScene();
+}
+
+void InvPanel::pageFrame() {
+  stop();
+  applyToScene();
+}
+
+bool InvPanel::sceneTouches() {
+  Ads* d = doc();
+  return !d || !d->panel || d->panel->currentFrame() == 1;
+}
+
+void InvPanel::applyToScene() {
+  Ads* d = doc();
+  if (!d) return;
+  bool on = sceneTouches();
+  for (const auto& c : d->children())
+    if (c && c->name() == "dorBox") c->mouseChildren = on;
+}
+
 // ---------------------------------------------------------------- the closer
 
 fgdxgdfg_181::fgdxgdfg_181() { addFrameScript(1, &fgdxgdfg_181::frame1); }

@@ -144,7 +144,10 @@ void Ads::frame2() {
 
 void Ads::playNow1(rt::TouchEvent&) {
   playSound("button");
+  // Play and Continue exclude each other until the menu shows again: Continue's way to the
+  // saved scene has no lock, so the other button would still be armed under the finger.
   if (play_btn) play_btn->removeListener(TouchKind::Press, this, &Ads::playNow1);
+  if (loadbtn) loadbtn->removeListener(TouchKind::Click, this, &Ads::loadbtn_fun);
   DisabledFunc();
   clearStore();
   if (BlackTw1) BlackTw1->visible = true;
@@ -154,6 +157,7 @@ void Ads::playNow1(rt::TouchEvent&) {
 
 void Ads::loadbtn_fun(rt::TouchEvent&) {
   if (loadbtn) loadbtn->removeListener(TouchKind::Click, this, &Ads::loadbtn_fun);
+  if (play_btn) play_btn->removeListener(TouchKind::Press, this, &Ads::playNow1);
   MyVar::monopen = true;
   gametimeStart = true;
   startBreakTimer();  // the countdown goes on from the loaded value

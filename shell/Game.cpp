@@ -1,5 +1,7 @@
 #include "shell/Game.h"
 
+#include <cstdint>
+
 #include "inventory/Catalogue.h"
 #include "shell/Ads.h"
 #include "shell/Registry.h"
@@ -131,7 +133,7 @@ bool Game::give(int id, std::string& error) {
   int32_t* counter = catalogue::counter(id);
   if (counter) {
     bool held = *counter > 0;
-    *counter += 1;
+    if (*counter < INT32_MAX) *counter += 1;
     if (held)
       d->subtakeInv1(id);
     else

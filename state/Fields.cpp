@@ -55,46 +55,69 @@ std::string rangeText(const FieldRule& r) {
 }
 
 // The integers of a list value, checked against the rule. `slots`: element 0 must be the
-// placeholder (std::monostate or the empty text).
+// placeholder (std::monostate or the empty text). With `mended` given, elements that break the
+// rule are dropped instead (each noted in `mended`) and a missing placeholder is put back.
 bool listNumbers(const FieldDesc& f, const List& l, bool slots, std::vector<int>& out,
-                 std::string& why) {
+                 std::string& why, std::string* mended = nullptr) {
   const FieldRule& r = f.rule;
-  if (l.size() > r.maxLen) {
+  if (l.size() > r.maxLen && !mended) {
     why = "the list is too long (" + std::to_string(l.size()) + " elements)";
     return false;
   }
   out.clear();
   std::set<int> seen;
+  auto drop = [&](const std::string& what) {
+    if (!mended) {
+      why = what;
+      return false;
+    }
+    *mended += (mended->empty() ? "" : "; ") + what + " is dropped";
+    return true;
+  };
   for (size_t i = 0; i < l.size(); ++i) {
     const ListItem& it = l[i];
+    bool placeholder = std::holds_alternative<std::monostate>(it) ||
+                       (std::holds_alternative<std::string>(it) && std::get<std::string>(it).empty());
     if (slots && i == 0) {
-      bool placeholder = std::holds_alternative<std::monostate>(it) ||
-                         (std::holds_alternative<std::string>(it) && std::get<std::string>(it).empty());
-      if (!placeholder) {
+      if (placeholder) {
+        out.push_back(0);
+        continue;
+      }
+      if (!mended) {
         why = "element 0 must be the empty placeholder \"\"";
         return false;
       }
+      *mended += (mended->empty() ? "" : "; ") + std::string("the placeholder element 0 is put back");
       out.push_back(0);
-      continue;
     }
     if (!std::holds_alternative<int32_t>(it)) {
-      why = "element " + std::to_string(i) + " is not an integer";
-      return false;
+      if (!drop("element " + std::to_string(i) + " (not an integer)")) return false;
+      continue;
     }
     int n = std::get<int32_t>(it);
     if (!inRange(r, n)) {
-      why = "element " + std::to_string(i) + " (" + std::to_string(n) + ") is outside " + rangeText(r);
-      return false;
+      if (!drop("element " + std::to_string(i) + " (" + std::to_string(n) + ", outside " + rangeText(r) + ")"))
+        return false;
+      continue;
     }
     if (r.unique && !seen.insert(n).second) {
-      why = "element " + std::to_string(i) + " (" + std::to_string(n) + ") appears twice";
-      return false;
+      if (!drop("element " + std::to_string(i) + " (" + std::to_string(n) + ", a repeat)")) return false;
+      continue;
     }
     out.push_back(n);
   }
   if (slots && out.empty()) {
-    why = "the list lacks its placeholder element 0";
-    return false;
+    if (!mended) {
+      why = "the list lacks its placeholder element 0";
+      return false;
+    }
+    *mended += (mended->empty() ? "" : "; ") + std::string("the placeholder element 0 is put back");
+    out.push_back(0);
+  }
+  if (out.size() > r.maxLen) {
+    *mended += (mended->empty() ? "" : "; ") + std::string("elements from ") + std::to_string(r.maxLen) +
+               " on are dropped (the list is too long)";
+    out.resize(r.maxLen);
   }
   return true;
 }
@@ -155,6 +178,17 @@ bool fieldFromValue(const FieldDesc& f, const Value& v, std::string& why) {
   return wrongType();
 }
 
+bool fieldFromValueMending(const FieldDesc& f, const Value& v, std::string& why, std::string& mended) {
+  mended.clear();
+  if ((f.kind == FieldKind::Ids || f.kind == FieldKind::Slots) && std::holds_alternative<List>(v)) {
+    std::vector<int> nums;
+    if (!listNumbers(f, std::get<List>(v), f.kind == FieldKind::Slots, nums, why, &mended)) return false;
+    *static_cast<std::vector<int>*>(f.ptr) = std::move(nums);
+    return true;
+  }
+  return fieldFromValue(f, v, why);
+}
+
 nlohmann::json valueToJson(const Value& v) {
   using nlohmann::json;
   if (std::holds_alternative<bool>(v)) return std::get<bool>(v);
@@ -179,6 +213,10 @@ bool fieldFromJson(const FieldDesc& f, const nlohmann::json& j, std::string& why
   Value v;
   if (j.is_boolean()) {
     v = j.get<bool>();
+  } else if (j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT32_MAX)) {
+    // Read as a signed number it would wrap (18446744073709551615 is -1).
+    why = "the number is outside the 32-bit range";
+    return false;
   } else if (j.is_number_integer()) {
     int64_t n = j.get<int64_t>();
     if (n < INT32_MIN || n > INT32_MAX) {
@@ -197,7 +235,8 @@ bool fieldFromJson(const FieldDesc& f, const nlohmann::json& j, std::string& why
         l.emplace_back(std::monostate{});
       } else if (e.is_string()) {
         l.emplace_back(e.get<std::string>());
-      } else if (e.is_number_integer() && e.get<int64_t>() >= INT32_MIN && e.get<int64_t>() <= INT32_MAX) {
+      } else if (e.is_number_integer() && !(e.is_number_unsigned() && e.get<uint64_t>() > uint64_t(INT32_MAX)) &&
+                 e.get<int64_t>() >= INT32_MIN && e.get<int64_t>() <= INT32_MAX) {
         l.emplace_back(static_cast<int32_t>(e.get<int64_t>()));
       } else {
         why = "list elements must be integers or texts";

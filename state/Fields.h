@@ -14,6 +14,11 @@ namespace game {
 platform::Value fieldToValue(const FieldDesc& f);
 // Writes `v` into the field when it fits; false (with `why`) when it does not.
 bool fieldFromValue(const FieldDesc& f, const platform::Value& v, std::string& why);
+// The same for a load: a list of numbers that breaks its rule in some elements is mended
+// element by element (a repeat, a number out of range or a non-number is dropped, a missing
+// placeholder put back, the tail past the longest allowed cut) and written; `mended` then says
+// what was changed. Any other misfit is refused as fieldFromValue refuses it.
+bool fieldFromValueMending(const FieldDesc& f, const platform::Value& v, std::string& why, std::string& mended);
 
 // The field's value as JSON (lists as arrays, the placeholder as "").
 nlohmann::json fieldToJson(const FieldDesc& f);

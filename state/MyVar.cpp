@@ -43,6 +43,11 @@ FieldRule ruleFor(const std::string& name, FieldKind kind) {
     r.lo = 1;
     r.hi = kItemCount;
     r.unique = true;
+  } else if (name == "stickCount" || name == "aniCount" || name == "eggCount" || name == "iconCount" ||
+             name == "peesCount") {
+    // A counter holds units of its stacked item: at most as many as there are to find.
+    r.lo = 0;
+    r.hi = name == "stickCount" ? 6 : name == "aniCount" ? 12 : 3;
   } else if (kind == FieldKind::Slots) {
     r.lo = 1;
     r.hi = hotspotCount(name);
@@ -138,7 +143,7 @@ platform::KeyValueStore* MyVar::openStore(platform::Platform& p) {
     if (!p.openStore) return nullptr;
     auto device = p.openStore("quovelt");
     if (!device) return nullptr;
-    holder = std::make_unique<platform::KeyValueStore>("quovelt", std::move(device), p.log);
+    holder = std::make_unique<platform::KeyValueStore>("quovelt", std::move(device), p.log, p.notify);
   }
   so = holder.get();
   return so;

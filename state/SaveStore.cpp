@@ -15,6 +15,8 @@
 // holding something other than the item ids or hotspot numbers that belong there loads as the
 // field's start value (and is logged), so a bad save can never break the game that continues it.
 // The open view number (TopCount) is checked against the saved scene's hotspot list as well.
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,18 +31,56 @@ void logError(const std::string& msg) {
   if (platform::Log* l = plat().log) l->error(msg);
 }
 
-// Loads one field from the store; the field's start value when the key is missing or unfit.
-void loadField(const platform::KeyValueStore& so, const FieldDesc& f) {
+// Loads one field from the store; the field's start value when the key is missing or unfit
+// (false then, so that a caller can do better than the start value). A list with a few bad
+// elements is mended element by element and kept.
+bool loadField(const platform::KeyValueStore& so, const FieldDesc& f, bool logUnfit = true) {
   const platform::Value* v = so.get(f.name);
   if (!v) {
     f.toStart();
-    return;
+    return true;
   }
-  std::string why;
-  if (!fieldFromValue(f, *v, why)) {
-    logError(std::string("saved game: key \"") + f.name + "\" " + why + "; it starts afresh");
+  std::string why, mended;
+  if (!fieldFromValueMending(f, *v, why, mended)) {
+    if (logUnfit) logError(std::string("saved game: key \"") + f.name + "\" " + why + "; it starts afresh");
     f.toStart();
+    return false;
   }
+  if (!mended.empty()) logError(std::string("saved game: key \"") + f.name + "\": " + mended + "; the rest is kept");
+  return true;
+}
+
+// The stacked items' counters and the units behind them: a counter is the units taken less the
+// units put in place, which is what a counter that did not load is counted again from.
+struct Counter {
+  const char* name;
+  const char* unit;  // the taken and used flags are <unit><n>_taken, <unit><n>_hitted
+  int units;
+};
+const Counter kCounters[] = {
+    {"stickCount", "sti", 6}, {"aniCount", "ani", 12}, {"eggCount", "egg", 3},
+    {"iconCount", "icon", 3}, {"peesCount", "pees", 3},
+};
+
+bool flagValue(const std::string& name) {
+  const FieldDesc* f = MyVar::field(name);
+  return f && f->kind == FieldKind::Bool && *static_cast<const bool*>(f->ptr);
+}
+
+void recount(const Counter& c, const platform::Value& stored) {
+  const FieldDesc* f = MyVar::field(c.name);
+  if (!f) return;
+  int held = 0;
+  for (int n = 1; n <= c.units; ++n) {
+    std::string unit = c.unit + std::to_string(n);
+    held += flagValue(unit + "_taken") ? 1 : 0;
+    held -= flagValue(unit + "_hitted") ? 1 : 0;
+  }
+  if (held < 0) held = 0;
+  *static_cast<int32_t*>(f->ptr) = held;
+  logError(std::string("saved game: key \"") + c.name + "\" (" + valueToJson(stored).dump() +
+           ") is no count of the " + std::to_string(c.units) + " units of its item; it is counted again from the "
+           "units taken and put in place (" + std::to_string(held) + ")");
 }
 
 // The open view belongs to the saved scene: 0 (none), or a hotspot still listed for the scene
@@ -68,10 +108,21 @@ void Ads::saveFun() {
   if (!once) return;
   platform::KeyValueStore* so = MyVar::so;
   if (!so) return;
+  // The save holds the game's keys and nothing else: a key no field owns (an older version's,
+  // or a hand-edited one) is not carried on.
+  std::set<std::string> keys;
   for (const FieldDesc& f : MyVar::fields())
-    if (f.saved) so->set(f.name, fieldToValue(f));
+    if (f.saved) {
+      so->set(f.name, fieldToValue(f));
+      keys.insert(f.name);
+    }
   for (const FieldDesc& f : fields())
-    if (f.saved) so->set(f.name, fieldToValue(f));
+    if (f.saved) {
+      so->set(f.name, fieldToValue(f));
+      keys.insert(f.name);
+    }
+  for (auto it = so->data().begin(); it != so->data().end();)
+    it = keys.count(it->first) ? std::next(it) : so->data().erase(it);
   // A failed flush is logged by the store; the game goes on.
   so->flush();
 }
@@ -79,10 +130,23 @@ void Ads::saveFun() {
 void Ads::loadFun() {
   platform::KeyValueStore* so = MyVar::so;
   if (!so) return;
-  for (const FieldDesc& f : MyVar::fields())
-    if (f.saved) loadField(*so, f);
+  std::vector<const Counter*> pendingRecount;
+  for (const FieldDesc& f : MyVar::fields()) {
+    if (!f.saved) continue;
+    if (std::string(f.name) == "InwArr") {
+      // The inspectable items are fixed: never changed in play, so never read back.
+      f.toStart();
+      continue;
+    }
+    const Counter* counter = nullptr;
+    for (const Counter& c : kCounters)
+      if (std::string(f.name) == c.name) counter = &c;
+    if (!loadField(*so, f, !counter) && counter) pendingRecount.push_back(counter);
+  }
   for (const FieldDesc& f : fields())
     if (f.saved) loadField(*so, f);
+  // Counted after every flag has loaded.
+  for (const Counter* c : pendingRecount) recount(*c, *so->get(c->name));
   checkOpenView();
   array = MyVar::array;
   dummyarry = arr;

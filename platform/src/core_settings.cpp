@@ -97,6 +97,14 @@ const std::vector<TextKey>& textKeys() {
   return keys;
 }
 
+// A value as it shows in a message: its JSON text, cut short when it is long.
+std::string shown(const json& v) {
+  constexpr size_t kMax = 80;
+  std::string t = jsonutil::dump(v);
+  if (t.size() <= kMax) return t;
+  return t.substr(0, kMax) + "... (" + std::to_string(t.size()) + " characters)";
+}
+
 std::string knownKeys() {
   std::string out;
   for (const TextKey& k : textKeys()) out += std::string(out.empty() ? "" : ", ") + k.key;
@@ -122,14 +130,15 @@ bool parseSettings(const std::string& file, const std::string& text, Settings& o
     const std::string& key = it.key();
     const json& v = it.value();
     auto keyError = [&](const std::string& p) {
-      error = file + ": key \"" + key + "\": " + p;
+      std::string name = key.size() <= 80 ? key : key.substr(0, 80) + "...";
+      error = file + ": key \"" + name + "\": " + p;
       return false;
     };
     if (key == "simDelayMs") {
       if (!v.is_number()) return keyError("expected a number, found " + jsonutil::aKind(v));
       double d = v.get<double>();
       if (!std::isfinite(d) || d < 0 || d > 600000)
-        return keyError("expected a delay from 0 to 600000 ms, found " + jsonutil::dump(v));
+        return keyError("expected a delay from 0 to 600000 ms, found " + shown(v));
       s.simDelayMs = d;
       continue;
     }
@@ -139,7 +148,7 @@ bool parseSettings(const std::string& file, const std::string& text, Settings& o
     if (!found) return keyError("unknown key (known keys: " + knownKeys() + ")");
     if (!v.is_string()) return keyError("expected a text, found " + jsonutil::aKind(v));
     std::string value = v.get<std::string>();
-    if (!found->valid(value)) return keyError("expected " + std::string(found->form) + ", found " + jsonutil::dump(v));
+    if (!found->valid(value)) return keyError("expected " + std::string(found->form) + ", found " + shown(v));
     s.*(found->field) = value;
   }
   out = s;

@@ -104,28 +104,36 @@ bool valueOf(const json& j, Value& out, std::string& why) {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::string name, std::unique_ptr<StoreDevice> device, Log* log)
-    : name_(std::move(name)), device_(std::move(device)), log_(log) {
+KeyValueStore::KeyValueStore(std::string name, std::unique_ptr<StoreDevice> device, Log* log, Notify notify)
+    : name_(std::move(name)), device_(std::move(device)), log_(log), notify_(std::move(notify)) {
   if (!device_) return;
   std::string readError;
   std::optional<std::string> text = device_->read(readError);
-  std::string problem;
+  const std::string leftAs = "; it is left as it is, and this run starts without it and does not save over it";
+  std::string message;
   if (!readError.empty()) {
-    problem = "cannot be read (" + readError + ")";
+    // Not its content: a save that cannot be read now may be read later, so it is not touched.
+    leftAlone_ = true;
+    message = "the saved copy cannot be read (" + readError + ")" + leftAs;
   } else if (text) {
     std::string why;
     if (!decode(*text, data_, why)) {
       data_.clear();
-      problem = "is not a valid save (" + why + ")";
+      std::string problem = "is not a valid save (" + why + ")";
+      device_->quarantine(problem);
+      std::string failed = device_->quarantineError();
+      std::string where = device_->quarantinedAs();
+      if (failed.empty()) {
+        message = "the saved copy " + problem + "; it has been kept aside" +
+                  (where.empty() ? std::string() : " as " + where) + " and the store starts empty";
+      } else {
+        leftAlone_ = true;
+        message = "the saved copy " + problem + " and could not be kept aside (" + failed + ")" + leftAs;
+      }
     }
   }
-  if (!problem.empty()) {
-    device_->quarantine(problem);
-    std::string where = device_->quarantinedAs();
-    if (log_)
-      log_->error("store \"" + name_ + "\": the saved copy " + problem + "; it has been kept aside" +
-                  (where.empty() ? std::string() : " as " + where) + " and the store starts empty");
-  }
+  if (!message.empty() && log_) log_->error("store \"" + name_ + "\": " + message);
+  if (leftAlone_ && notify_) notify_("The saved game cannot be read.\nIt is left as it is, and this game will not be saved.");
 }
 
 const Value* KeyValueStore::get(const std::string& key) const {
@@ -167,15 +175,19 @@ size_t KeyValueStore::size() const { return data_.empty() ? 0 : encode(data_).si
 
 bool KeyValueStore::flush() {
   if (!device_) return true;
+  if (leftAlone_) return false;  // said once, when the store was opened
   std::string error;
   if (device_->write(encode(data_), error)) return true;
-  if (log_) log_->error("store \"" + name_ + "\": the save could not be written (" + error + ")");
+  if (log_)
+    log_->error("store \"" + name_ + "\": the save could not be written (" + error +
+                "); the copy written before stays as it was");
+  if (notify_) notify_("The game could not be saved.\nAny save made before is kept.");
   return false;
 }
 
 void KeyValueStore::clear() {
   data_.clear();
-  if (!device_) return;
+  if (!device_ || leftAlone_) return;
   std::string error;
   if (!device_->remove(error) && log_)
     log_->error("store \"" + name_ + "\": the saved copy could not be removed (" + error + ")");

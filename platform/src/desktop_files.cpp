@@ -1,11 +1,17 @@
 // The store as a file in the user's data folder, written so that a crash or a full disk in the
-// middle of a save leaves the previous save whole: write a temporary file in the same folder,
-// sync it, rename it over the old file, then sync the folder so that the new name is durable.
+// middle of a save leaves the previous save whole: write a temporary file of its own in the same
+// folder, sync it, rename it over the old file, then sync the folder so that the new name is
+// durable. Every change of the file happens under a lock on the folder's lock file, so two
+// copies of the game saving at the same moment take turns instead of running their saves into
+// one another.
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +63,58 @@ bool readToEnd(int fd, size_t limit, std::string& text, int& err) {
   }
   ::close(fd);
   return true;
+}
+
+// An exclusive flock on a lock file, held while the object lives; blocks until it is had.
+class WriteLock {
+ public:
+  explicit WriteLock(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0) {
+      err_ = errno;
+      return;
+    }
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      err_ = errno;
+      ::close(fd_);
+      fd_ = -1;
+      return;
+    }
+  }
+  ~WriteLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+  int error() const { return err_; }
+
+ private:
+  int fd_ = -1;
+  int err_ = 0;
+};
+
+// A temporary file name no other write shares: the process and a count of its writes, with a
+// further count when a file of that name is there all the same (O_EXCL finds it).
+std::string tempName(const std::string& prefix, int attempt) {
+  static std::atomic<unsigned long> serial{0};
+  return prefix + std::to_string(static_cast<long>(::getpid())) + "-" + std::to_string(++serial) +
+         (attempt ? "-" + std::to_string(attempt) : std::string());
+}
+
+// Removes temporary files that writers which died mid-save left in the folder. Only called
+// under the write lock, so no live write owns one of them.
+void removeLeftovers(const std::string& folder, const std::string& namePrefix) {
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return;
+  std::vector<std::string> stale;
+  while (dirent* e = ::readdir(d)) {
+    std::string n = e->d_name;
+    if (n.compare(0, namePrefix.size(), namePrefix) == 0) stale.push_back(folder + "/" + n);
+  }
+  ::closedir(d);
+  for (const std::string& p : stale) ::unlink(p.c_str());
 }
 
 }  // namespace
@@ -154,16 +212,30 @@ FileDevice::FileDevice(std::string folder, const std::string& name, FileOps* ops
   while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
   std::string file = fileNameFor(name) + ".json";
   path_ = folder_ + "/" + file;
-  temp_ = folder_ + "/." + file + ".tmp";
+  tempName_ = "." + file + ".tmp-";
+  lock_ = folder_ + "/." + file + ".lock";
 }
 
 std::optional<std::string> FileDevice::read(std::string& error) {
-  int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking, so that a FIFO in the save's place cannot hang start-up; only a regular
+  // file is read.
+  int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     error = path_ + ": " + errnoText(errno);
     return std::nullopt;
   }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int e = errno;
+    bool statFailed = ::fstat(fd, &st) != 0;
+    ::close(fd);
+    error = path_ + (statFailed ? ": " + errnoText(e)
+                                : S_ISDIR(st.st_mode) ? std::string(": is a folder, not a regular file")
+                                                      : std::string(": is not a regular file"));
+    return std::nullopt;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string text;
   int err = 0;
   if (!readToEnd(fd, 64u << 20, text, err)) {
@@ -175,50 +247,62 @@ std::optional<std::string> FileDevice::read(std::string& error) {
 
 bool FileDevice::write(const std::string& data, std::string& error) {
   if (!makeFolders(folder_, error)) return false;
+  WriteLock lock(lock_);
+  if (!lock.held()) {
+    error = "cannot lock " + lock_ + ": " + errnoText(lock.error());
+    return false;
+  }
+  removeLeftovers(folder_, tempName_);
+  std::string temp;
   auto fail = [&](const std::string& what, int fd) {
     int e = errno;
     if (fd >= 0) ops_->close(fd);
-    ops_->unlink(temp_);  // best effort: a leftover temporary file is harmless
+    if (!temp.empty()) ops_->unlink(temp);  // best effort: a leftover is removed by the next save
     error = what + ": " + errnoText(e);
     return false;
   };
-  int fd = ops_->open(temp_, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return fail("cannot create " + temp_, -1);
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    std::string candidate = folder_ + "/" + tempName(tempName_, attempt);
+    fd = ops_->open(candidate, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) temp = candidate;
+    else if (errno != EEXIST) return fail("cannot create " + candidate, -1);
+  }
+  if (fd < 0) return fail("cannot create a temporary file in " + folder_, -1);
   size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ops_->write(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = EIO;
-      return fail("cannot write " + temp_, fd);
+      return fail("cannot write " + temp, fd);
     }
     done += static_cast<size_t>(n);
   }
-  if (ops_->fsync(fd) != 0) return fail("cannot sync " + temp_, fd);
-  if (ops_->close(fd) != 0) return fail("cannot close " + temp_, -1);
-  if (ops_->rename(temp_, path_) != 0) return fail("cannot rename " + temp_ + " to " + path_, -1);
-  // The new copy is in place; syncing the folder makes its name survive a power cut.
+  if (ops_->fsync(fd) != 0) return fail("cannot sync " + temp, fd);
+  if (ops_->close(fd) != 0) return fail("cannot close " + temp, -1);
+  if (ops_->rename(temp, path_) != 0) return fail("cannot rename " + temp + " to " + path_, -1);
+  // The new copy is in place, so the save is done; syncing the folder makes its name survive
+  // a power cut, and a failure there is only worth a line in the log.
   int dfd = ops_->open(folder_, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (dfd < 0) {
-    error = "saved, but cannot open folder " + folder_ + " to sync it: " + errnoText(errno);
-    return false;
+    if (log_) log_->error("saved " + path_ + ", but cannot open folder " + folder_ + " to sync it: " + errnoText(errno));
+    return true;
   }
-  if (ops_->fsync(dfd) != 0) {
-    error = "saved, but cannot sync folder " + folder_ + ": " + errnoText(errno);
-    ops_->close(dfd);
-    return false;
-  }
+  if (ops_->fsync(dfd) != 0 && log_)
+    log_->error("saved " + path_ + ", but cannot sync folder " + folder_ + ": " + errnoText(errno));
   ops_->close(dfd);
   return true;
 }
 
 bool FileDevice::remove(std::string& error) {
+  WriteLock lock(lock_);  // best effort: a folder that cannot hold the lock file has no save either
   bool ok = true;
   if (ops_->unlink(path_) != 0 && errno != ENOENT && errno != ENOTDIR) {
     error = "cannot remove " + path_ + ": " + errnoText(errno);
     ok = false;
   }
-  ops_->unlink(temp_);
+  if (lock.held()) removeLeftovers(folder_, tempName_);
   int dfd = ops_->open(folder_, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (dfd >= 0) {
     ops_->fsync(dfd);
@@ -227,8 +311,11 @@ bool FileDevice::remove(std::string& error) {
   return ok;
 }
 
-void FileDevice::quarantine(const std::string& reason) {
+void FileDevice::quarantine(const std::string&) {
+  quarantined_.clear();
+  quarantineError_.clear();
   if (!exists(path_)) return;
+  WriteLock lock(lock_);  // best effort, as for remove
   char stamp[32];
   std::time_t t = std::time(nullptr);
   struct tm tmv;
@@ -237,18 +324,55 @@ void FileDevice::quarantine(const std::string& reason) {
   std::string target = path_ + ".bad-" + stamp;
   for (int n = 2; exists(target); ++n) target = path_ + ".bad-" + stamp + "-" + std::to_string(n);
   if (ops_->rename(path_, target) != 0) {
-    if (log_) log_->error("cannot keep aside " + path_ + " (" + reason + "): " + errnoText(errno));
+    quarantineError_ = "cannot rename it to " + target + ": " + errnoText(errno);
     return;
   }
   quarantined_ = target;
 }
 
+// ---------------------------------------------------------------- the running copy's lock
+std::unique_ptr<FolderLock> FolderLock::take(const std::string& folder, std::string& error) {
+  std::string path = folder + "/.running.lock";
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    error = "cannot open " + path + ": " + errnoText(errno);
+    return nullptr;
+  }
+  int r;
+  while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (r != 0) {
+    int e = errno;
+    ::close(fd);
+    error = e == EWOULDBLOCK ? "the save folder " + folder + " is in use by another copy of the game that is running"
+                             : "cannot lock " + path + ": " + errnoText(e);
+    return nullptr;
+  }
+  std::unique_ptr<FolderLock> lock(new FolderLock());
+  lock->fd_ = fd;
+  return lock;
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
 bool loadSettingsFile(const std::string& path, Settings& out, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking, so that a FIFO named as the file cannot hang start-up; only a
+  // regular file is read, and at most 1 MiB of it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = path + ": cannot be read: " + errnoText(errno);
     return false;
   }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    ::close(fd);
+    error = path + (folder ? ": is a folder, not a settings file" : ": is not a regular file, not a settings file");
+    return false;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string text;
   int err = 0;
   if (!readToEnd(fd, 1u << 20, text, err)) {

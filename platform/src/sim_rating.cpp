@@ -9,6 +9,9 @@ namespace platform {
 
 namespace {
 constexpr double kDay = 86400.0;
+// More launches than anyone makes: a count beyond it in the file is damage, and counting stops
+// there rather than running over.
+constexpr int32_t kMaxLaunches = 1000000;
 }
 
 SimRating::SimRating(const Settings& s, std::unique_ptr<StoreDevice> state, Log* log)
@@ -18,6 +21,13 @@ SimRating::SimRating(const Settings& s, std::unique_ptr<StoreDevice> state, Log*
   pageUrl_ = s.ratingUrl;
   if (!state) state = std::make_unique<MemoryDevice>();
   state_ = std::make_unique<KeyValueStore>("rating prompt", std::move(state), log);
+  int32_t n = state_->getInt("launches");
+  if (n < 0 || n > kMaxLaunches) {
+    if (log)
+      log->error("rating prompt: the stored launch count \"launches\" (" + std::to_string(n) +
+                 ") is outside 0.." + std::to_string(kMaxLaunches) + "; it starts again from 0");
+    state_->set("launches", int32_t(0));
+  }
   clock_ = [] { return static_cast<double>(std::time(nullptr)); };
 }
 
@@ -56,7 +66,7 @@ void SimRating::reportLaunch() {
   record("reportLaunch");
   if (!supported_) return;
   if (!state_->has("firstLaunch")) state_->set("firstLaunch", clock_());
-  state_->set("launches", launches() + 1);
+  if (launches() < kMaxLaunches) state_->set("launches", launches() + 1);
   state_->flush();
   if (due() && !dialog_ && !showTimer_)
     showTimer_ = later([this] {

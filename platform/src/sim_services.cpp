@@ -3,7 +3,7 @@
 namespace platform {
 
 SimExtensions::SimExtensions(const Settings& s, std::unique_ptr<StoreDevice> ratingState, Log* log)
-    : ads(s), video(s), rating(s, std::move(ratingState), log) {
+    : ads(s), video(s), rating(s, std::move(ratingState), log), notice(log) {
   ads.setLog(log);
   video.setLog(log);
 }
@@ -12,6 +12,7 @@ void SimExtensions::setStage(rt::Stage* stage) {
   ads.setStage(stage);
   video.setStage(stage);
   rating.setStage(stage);
+  notice.setStage(stage);
 }
 
 SimExtensionBase* SimExtensions::byName(const std::string& name) {
@@ -26,6 +27,7 @@ void SimExtensions::plugInto(Platform& p) {
   p.ads = &ads;
   p.video = &video;
   p.rating = &rating;
+  p.notify = notice.notifier();
 }
 
 SimServices::SimServices(const Settings& s, Log* next, DeviceMaker devices)

@@ -21,6 +21,21 @@ using json = nlohmann::json;
 // checks walk a billion frames.
 constexpr int kMaxFrames = 100000;
 
+// A picture's path as it is read below the assets folder: relative, made of plain names only,
+// so that it cannot climb out of the folder ("..") or name a file elsewhere ("/etc/...").
+bool insideAssets(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
+      path.find('\0') != std::string::npos)
+    return false;
+  for (size_t from = 0;;) {
+    size_t slash = path.find('/', from);
+    std::string part = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == std::string::npos) return true;
+    from = slash + 1;
+  }
+}
+
 // A first pass over the text with the SAX interface: finds where a syntax error is, and keys
 // written twice in one object (the DOM parser would silently keep the last one, so a label
 // written twice would vanish without a word).
@@ -322,6 +337,9 @@ class Reader {
       if (v.find("src") == v.end()) return fail(where, "\"src\" is required for an image");
       if (!text(v, "src", s.image, where)) return false;
       if (s.image.empty()) return fail(where, "\"src\" is empty");
+      if (!insideAssets(s.image))
+        return fail(where, "\"src\" must be a path inside the assets folder (relative, with no \"..\", \".\" or "
+                           "empty parts and no backslash), not \"" + s.image.substr(0, 80) + "\"");
       return true;
     }
     if (s.kind == Shape::Kind::Line) s.stroke = 0xFF000000;  // a line is drawn black unless told

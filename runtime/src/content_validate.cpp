@@ -33,7 +33,7 @@ class Checker {
 
   std::vector<ContentError> run() {
     for (const auto& [name, s] : lib_.symbols()) checkSymbol(s);
-    for (const auto& [name, s] : lib_.symbols()) checkCycle(s);
+    checkNesting();
     for (const auto& [name, factory] : classes_.factories()) checkClass(name, factory);
     return std::move(errors_);
   }
@@ -94,29 +94,135 @@ class Checker {
       report(s, "a text field has one frame and no children");
   }
 
-  // A symbol that contains itself, directly or through others, would be built without end.
-  void checkCycle(const Symbol& s) {
-    std::vector<const Symbol*> path{&s};
-    std::map<std::string, bool> done;
-    if (contains(s, s.name, path, done)) {
-      std::string chain;
-      for (const Symbol* p : path) chain += p->name + " > ";
-      report(s, "contains itself: " + chain + s.name);
+  // Symbols placed in one another. One that contains itself, directly or through others, would
+  // be built without end; one that nests deeper than the stage builds (kMaxNesting) would come
+  // out cut short. Both are found in one walk over the placements, without recursion: the
+  // strongly connected groups of symbols (Tarjan's method, its stack kept by hand), each group
+  // of more than one symbol, or a symbol placing itself, a loop; the other symbols in the order
+  // the walk finishes them, so that each one's depth follows from its children's.
+  void checkNesting() {
+    std::vector<const Symbol*> syms;
+    std::map<std::string, int> indexOf;
+    for (const auto& [name, s] : lib_.symbols()) {
+      indexOf.emplace(name, static_cast<int>(syms.size()));
+      syms.push_back(&s);
+    }
+    const int n = static_cast<int>(syms.size());
+    std::vector<std::vector<int>> placed(n);
+    for (int i = 0; i < n; ++i)
+      for (const Placement& p : syms[i]->children) {
+        auto it = indexOf.find(p.symbol);
+        if (it != indexOf.end()) placed[i].push_back(it->second);  // an unknown one is reported on its own
+      }
+
+    std::vector<int> order(n, -1), low(n, 0), group(n, -1), depth(n, 0), deepest(n, -1);
+    std::vector<bool> onStack(n, false), looped(n, false);
+    std::vector<int> stack;
+    std::vector<std::pair<int, size_t>> walk;  // (symbol, next placement to follow)
+    int counter = 0, groups = 0;
+    for (int root = 0; root < n; ++root) {
+      if (order[root] >= 0) continue;
+      walk.push_back({root, 0});
+      order[root] = low[root] = counter++;
+      stack.push_back(root);
+      onStack[root] = true;
+      while (!walk.empty()) {
+        auto& [v, next] = walk.back();
+        if (next < placed[v].size()) {
+          int w = placed[v][next++];
+          if (order[w] < 0) {
+            order[w] = low[w] = counter++;
+            stack.push_back(w);
+            onStack[w] = true;
+            walk.push_back({w, 0});
+          } else if (onStack[w]) {
+            low[v] = std::min(low[v], order[w]);
+          }
+          continue;
+        }
+        int done = v;
+        walk.pop_back();
+        if (!walk.empty()) low[walk.back().first] = std::min(low[walk.back().first], low[done]);
+        if (low[done] != order[done]) continue;
+        // `done` heads a group: everything above it on the stack belongs to it.
+        std::vector<int> members;
+        for (;;) {
+          int m = stack.back();
+          stack.pop_back();
+          onStack[m] = false;
+          group[m] = groups;
+          members.push_back(m);
+          if (m == done) break;
+        }
+        bool loop = members.size() > 1 ||
+                    std::find(placed[done].begin(), placed[done].end(), done) != placed[done].end();
+        if (loop) {
+          for (int m : members) looped[m] = true;
+          for (int m : members) reportLoop(syms, placed, group, m, members.size());
+        } else {
+          // Its children are all finished: depth is one more than the deepest of them (a loop
+          // below is reported on its own and adds nothing here).
+          for (int c : placed[done])
+            if (!looped[c] && depth[c] + 1 > depth[done]) {
+              depth[done] = depth[c] + 1;
+              deepest[done] = c;
+            }
+          // Reported where the chain first goes past the limit; the symbols above it are too
+          // deep for the same reason.
+          if (depth[done] == kMaxNesting + 1) {
+            std::string chain;
+            int shown = 0;
+            for (int c = done; c >= 0 && shown < 6; c = deepest[c], ++shown)
+              chain += (shown ? " > " : "") + syms[c]->name;
+            if (depth[done] + 1 > shown) chain += " > ...";
+            report(*syms[done], "its symbols nest " + std::to_string(depth[done]) + " levels deep (" + chain +
+                                    "), deeper than the " + std::to_string(kMaxNesting) +
+                                    " levels a stage builds");
+          }
+        }
+        ++groups;
+      }
     }
   }
-  bool contains(const Symbol& from, const std::string& target, std::vector<const Symbol*>& path,
-                std::map<std::string, bool>& done) {
-    for (const Placement& p : from.children) {
-      if (p.symbol == target) return true;
-      if (done[p.symbol]) continue;
-      done[p.symbol] = true;
-      const Symbol* c = lib_.find(p.symbol);
-      if (!c) continue;
-      path.push_back(c);
-      if (contains(*c, target, path, done)) return true;
-      path.pop_back();
+
+  // "contains itself: A > B > A", the shortest way back through its group; a long way is cut.
+  // In a large group only the first step is named (every member of a group reaches every other),
+  // so that the whole check stays linear.
+  void reportLoop(const std::vector<const Symbol*>& syms, const std::vector<std::vector<int>>& placed,
+                  const std::vector<int>& group, int from, size_t groupSize) {
+    constexpr size_t kShown = 8;
+    if (groupSize > 64) {
+      int step = from;
+      for (int w : placed[from])
+        if (group[w] == group[from]) {
+          step = w;
+          break;
+        }
+      report(*syms[from], "contains itself: " + syms[from]->name + " > " + syms[step]->name + " > ... > " +
+                              syms[from]->name + " (a loop through " + std::to_string(groupSize) + " symbols)");
+      return;
     }
-    return false;
+    std::map<int, int> cameFrom;
+    std::vector<int> queue{from};
+    int last = -1;
+    for (size_t q = 0; q < queue.size() && last < 0; ++q) {
+      int v = queue[q];
+      for (int w : placed[v]) {
+        if (group[w] != group[from]) continue;
+        if (w == from) {
+          last = v;
+          break;
+        }
+        if (cameFrom.emplace(w, v).second) queue.push_back(w);
+      }
+    }
+    std::vector<int> way;
+    for (int v = last; v >= 0 && v != from; v = cameFrom.count(v) ? cameFrom[v] : -1) way.push_back(v);
+    std::reverse(way.begin(), way.end());
+    std::string chain = syms[from]->name;
+    for (size_t i = 0; i < way.size() && i < kShown; ++i) chain += " > " + syms[way[i]]->name;
+    if (way.size() > kShown) chain += " > ... (" + std::to_string(way.size() - kShown) + " more)";
+    report(*syms[from], "contains itself: " + chain + " > " + syms[from]->name);
   }
 
   // Instantiates a registered class once and checks what it binds against its symbol.

@@ -11,8 +11,9 @@ namespace {
 // Event times closer than this (ms) count as the same time, so that a timer set on a frame
 // boundary and the boundary itself meet however the clock was advanced.
 constexpr double kEps = 1e-6;
-// Deeper nesting of symbols than this is a loop in the content (a symbol placing itself).
-constexpr int kMaxBuildDepth = 64;
+// Deeper nesting of symbols than this is a loop in the content (a symbol placing itself); the
+// content check refuses deeper content beforehand (kMaxNesting).
+constexpr int kMaxBuildDepth = kMaxNesting;
 
 double frameTime(int64_t k) { return double(k) * 1000.0 / kFps; }
 }  // namespace
@@ -106,7 +107,7 @@ std::shared_ptr<Clip> Stage::create(const std::string& symbol, const std::string
     c->rebuildChildren(1, created);
     c->applyMotion(1);
     --buildDepth_;
-  } else {
+  } else if (!sym->children.empty()) {
     std::fprintf(stderr, "rt: symbol \"%s\" nests too deep (does it place itself?)\n", symbol.c_str());
   }
   c->initPending_ = true;

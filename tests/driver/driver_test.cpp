@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/wait.h>
+
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
 #include "app/driver.h"
+#include "render/renderer.h"
 #include "support/driver_client.h"
 
 namespace {
@@ -114,6 +118,66 @@ TEST(Driver, BadArgumentsAreRefusedAndTheRunGoesOn) {
   EXPECT_EQ(d.value("screen", "frame"), 1);
   EXPECT_DOUBLE_EQ(d.value("wait 0", "t").get<double>(), 0);
   EXPECT_TRUE(d.running());
+}
+
+// Numbers are decimal: a leading 0 is no octal and 0x no hex. A number that does not fit the
+// field is refused rather than wrapped, and a last line the input cut off (no end of line) is
+// refused rather than run half-written.
+TEST(Driver, NumbersAreDecimalAndCutOrOverlongInputIsRefused) {
+  TempDir dir;
+  DriverClient d(dir.path());
+  for (const char* line : {"wait 0x10", "settle 0x10", "touch 0x10 5", "ext ads delay 0x10",
+                           "give 0x3", "event key 0x41", "wait 1e3x"}) {
+    json r = d.cmd(line);
+    EXPECT_EQ(r["ok"], false) << line << " -> " << r;
+  }
+  EXPECT_DOUBLE_EQ(d.value("wait 010", "t").get<double>(), 10);
+  for (const char* line : {"set MyVar.stickCount 18446744073709551615", "set MyVar.stickCount 4294967295",
+                           "set MyVar.score 2147483648", "set MyVar.MArr1 [\"\", 18446744073709551615]"}) {
+    json r = d.cmd(line);
+    EXPECT_EQ(r["ok"], false) << line << " -> " << r;
+  }
+  EXPECT_EQ(d.value("get MyVar.stickCount", "value"), 0);
+  EXPECT_EQ(d.value("get MyVar.MArr1", "value"), json::parse(R"(["",1,2,3,4,5,6])"));
+  playToMain(d);
+  ASSERT_EQ(d.cmd("give 012")["ok"], true);
+  ASSERT_EQ(d.cmd("settle")["ok"], true);
+  EXPECT_EQ(d.value("get MyVar.array", "value"), json::array({12}));
+  EXPECT_EQ(d.value("get MyVar.stickCount", "value"), 0);
+
+  auto r = testsupport::runEscape({"--headless"}, "wait 5\nwait 7");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto out = lines(r.out);
+  ASSERT_EQ(out.size(), 2u) << r.out;
+  EXPECT_EQ(json::parse(out[0])["t"], 5.0);
+  json cut = json::parse(out[1]);
+  EXPECT_EQ(cut["ok"], false) << out[1];
+  EXPECT_NE(cut.value("error", "").find("end of line"), std::string::npos) << out[1];
+}
+
+// One running copy of the game per save folder: a second one, window or driver, started on a
+// folder that a running one holds says so in one line and stops, leaving the first one's save
+// alone; once the first has ended the folder is free again.
+TEST(Driver, ASecondCopyOnASaveFolderInUseSaysSoAndStops) {
+  TempDir dir;
+  {
+    DriverClient first(dir.path());
+    ASSERT_EQ(first.value("screen", "ok"), true);
+    auto r = testsupport::runEscape({"--headless", "--store", dir.path()}, "screen\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("in use by another copy of the game"), std::string::npos) << r.err;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    r = testsupport::runEscape({"--store", dir.path(), "--run-for", "500"}, "", 30);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("in use by another copy of the game"), std::string::npos) << r.err;
+    EXPECT_EQ(first.value("screen", "ok"), true) << "the first copy plays on";
+  }
+  DriverClient again(dir.path());
+  EXPECT_EQ(again.value("screen", "ok"), true);
 }
 
 TEST(Driver, BadPathsSayWhy) {
@@ -270,6 +334,26 @@ int ratingLaunches(const TempDir& dir) {
   json state = json::parse(testsupport::readFile(dir.file("rating-prompt.json")), nullptr, false);
   if (!state.is_object() || !state.contains("launches")) return 0;
   return state["launches"].get<int>();
+}
+
+// The rating prompt's launch count from its file is believed only within a sane bound: a
+// hand-edited count at the top of the integers neither wraps negative nor sticks there.
+TEST(Driver, RatingLaunchCountFromItsFileStaysWithinItsBound) {
+  for (int64_t stored : {int64_t(2147483647), int64_t(-5), int64_t(1000001)}) {
+    SCOPED_TRACE(stored);
+    TempDir dir;
+    dir.write("rating-prompt.json", json({{"launches", stored}, {"firstLaunch", 0.0}}).dump());
+    DriverClient d(dir.path());
+    EXPECT_EQ(d.value("wait 10", "ok"), true);
+    EXPECT_EQ(d.close(), 0);
+    EXPECT_EQ(ratingLaunches(dir), 1);
+    EXPECT_NE(d.log().find("launches"), std::string::npos) << d.log();
+  }
+  TempDir dir;
+  dir.write("rating-prompt.json", json({{"launches", 1000000}, {"firstLaunch", 0.0}}).dump());
+  DriverClient d(dir.path());
+  EXPECT_EQ(d.close(), 0);
+  EXPECT_EQ(ratingLaunches(dir), 1000000);
 }
 
 // A phone's system delivers invoke when it launches the app, and the game reports each launch
@@ -483,6 +567,36 @@ TEST(Driver, DocumentedSessionHolds) {
   EXPECT_GE(checked, 10);
 }
 
+// The settings file is read as the window reads it: a file that is too large, a folder or a
+// missing file each stop start-up with one line that says which, and a long bad value is cut
+// short in that line.
+TEST(Driver, SettingsFileProblemsSayWhatIsWrongInOneShortLine) {
+  TempDir dir;
+  struct Case {
+    std::string file, says;
+  };
+  std::string huge = "{\"walkthroughUrl\": \"" + std::string(5u << 20, 'a');  // 5 MiB, never closed
+  const std::vector<Case> cases = {
+      {dir.write("huge.json", huge), "larger than 1 MiB"},
+      {"/dev/zero", "not a regular file"},
+      {dir.write("longkey.json", "{\"" + std::string(100000, 'k') + "\": 1}"), "unknown key"},
+      {dir.path(), "is a folder"},
+      {dir.file("missing.json"), "No such file or directory"},
+      {dir.write("long.json", "{\"walkthroughUrl\": \"ftp://" + std::string(100000, 'x') + "\"}"),
+       "key \"walkthroughUrl\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto r = testsupport::runEscape({"--headless", "--settings", c.file}, "screen\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err.substr(0, 400);
+    EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err.substr(0, 400);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err.substr(0, 400);
+    EXPECT_LT(r.err.size(), 400u + c.file.size()) << r.err.substr(0, 400);
+  }
+}
+
 TEST(Driver, StartupProblemsStopWithOneMessage) {
   TempDir dir;
   // A settings file with a value of the wrong kind names the file.
@@ -512,6 +626,28 @@ TEST(Driver, StartupProblemsStopWithOneMessage) {
 
 // Art that cannot be drawn is reported, not only left out: a missing font at start-up, a
 // missing picture once, the first time a draw needs it.
+// A PNG of w x h pixels.
+void writePng(const fs::path& file, int w, int h) {
+  render::Canvas c(w, h);
+  std::vector<uint8_t> png = render::encodePng(c);
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+}
+
+// Puts a picture into the shell's own art in a copy of the assets.
+void placePicture(const fs::path& assets, const std::string& src) {
+  fs::path shell = assets / "content" / "shell.json";
+  json content = json::parse(testsupport::readFile(shell.string()));
+  bool placed = false;
+  for (json& symbol : content["symbols"])
+    if (symbol["name"] == "Ads") {
+      symbol["art"].push_back(json::parse(R"({"shapes": [{"type": "image", "box": [0, 0, 40, 40], "src": ")" + src +
+                                          R"("}]})"));
+      placed = true;
+    }
+  ASSERT_TRUE(placed);
+  std::ofstream(shell) << content.dump(1);
+}
+
 TEST(Driver, MissingFontAndPicturesAreLogged) {
   TempDir dir;
   auto count = [](const std::string& text, const std::string& part) {
@@ -532,29 +668,67 @@ TEST(Driver, MissingFontAndPicturesAreLogged) {
   EXPECT_EQ(count(r.err, "fonts/DejaVuSans.ttf"), 1) << r.err;
   EXPECT_EQ(json::parse(r.out, nullptr, false)["ok"], true) << r.out;  // the game plays on
 
-  // The shell's background asks for a picture that is not there.
+  // The shell's background shows a picture. One that is there and decodes is drawn; one that
+  // goes missing after start-up is logged once, at the first draw that needs it.
   fs::copy_file(ESCAPE_ASSETS "/fonts/DejaVuSans.ttf", assets / "fonts" / "DejaVuSans.ttf");
-  fs::path shell = assets / "content" / "shell.json";
-  json content = json::parse(testsupport::readFile(shell.string()));
-  bool placed = false;
-  for (json& symbol : content["symbols"])
-    if (symbol["name"] == "Ads") {
-      symbol["art"].push_back(json::parse(
-          R"({"shapes": [{"type": "image", "box": [0, 0, 40, 40], "src": "pictures/lost.png"}]})"));
-      placed = true;
-    }
-  ASSERT_TRUE(placed);
-  std::ofstream(shell) << content.dump(1);
-  r = testsupport::runEscape({"--headless", "--assets", assets.string()},
-                             "screenshot " + dir.file("a.png") + "\nwait 100\nscreenshot " + dir.file("b.png") + "\n");
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(count(r.err, "pictures/lost.png"), 1) << r.err;
-  EXPECT_EQ(count(r.err, "DejaVuSans"), 0) << r.err;
+  fs::create_directories(assets / "pictures");
+  writePng(assets / "pictures" / "lost.png", 8, 8);
+  placePicture(assets, "pictures/lost.png");
+  DriverClient d("", {"--assets", assets.string()});
+  ASSERT_EQ(d.value("screen", "ok"), true) << d.log();
+  fs::remove(assets / "pictures" / "lost.png");
+  EXPECT_EQ(d.value("screenshot " + dir.file("a.png"), "ok"), true);
+  EXPECT_EQ(d.value("wait 100", "ok"), true);
+  EXPECT_EQ(d.value("screenshot " + dir.file("b.png"), "ok"), true);
+  d.close();
+  EXPECT_EQ(count(d.log(), "pictures/lost.png"), 1) << d.log();
+  EXPECT_EQ(count(d.log(), "DejaVuSans"), 0) << d.log();
 }
 
-// Instances the game's code finds by name below the shell's children are declared, so a
-// content file that renames one stops start-up with a message naming the file, the symbol and
-// the name, instead of the game running on without that clip.
+// Every picture the content names is checked at start-up, not first when it is drawn: one that
+// is missing, does not decode, is larger than a picture may be, or lies outside the assets
+// folder (through a link) stops start-up with one line naming the file, the symbol and the
+// picture.
+TEST(Driver, PicturesAreCheckedAtStartUp) {
+  TempDir dir;
+  fs::path assets = fs::path(dir.path()) / "assets";
+  fs::copy(ESCAPE_ASSETS, assets, fs::copy_options::recursive);
+  fs::create_directories(assets / "pictures");
+  placePicture(assets, "pictures/p.png");
+  fs::path pic = assets / "pictures" / "p.png";
+  struct Case {
+    std::string what, says;
+    std::function<void()> make;
+  };
+  const std::vector<Case> cases = {
+      {"missing", "cannot be read", [&] { fs::remove(pic); }},
+      {"not a picture", "does not decode", [&] { std::ofstream(pic) << "GIF? no, just text"; }},
+      {"too large", "pixels", [&] { writePng(pic, 5000, 4); }},
+      {"outside the assets", "outside the assets folder",
+       [&] {
+         writePng(dir.file("elsewhere.png"), 4, 4);
+         fs::create_symlink(dir.file("elsewhere.png"), pic);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(pic);
+    c.make();
+    auto r = testsupport::runEscape({"--headless", "--assets", assets.string()}, "screen\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    for (const std::string& part : {std::string("content/shell.json"), std::string("symbol Ads"),
+                                    std::string("pictures/p.png"), c.says})
+      EXPECT_NE(r.err.find(part), std::string::npos) << part << " in " << r.err;
+  }
+  fs::remove(pic);
+  writePng(pic, 16, 16);
+  auto r = testsupport::runEscape({"--headless", "--assets", assets.string()}, "screen\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(json::parse(r.out, nullptr, false)["ok"], true) << r.out;
+}
+
 TEST(Driver, ContentThatRenamesAnInstanceTheCodeLooksUpIsRefused) {
   struct Case {
     std::string symbol, instance, path, reached;
@@ -637,6 +811,43 @@ namespace {
 
 // The window itself, on SDL's dummy video and audio drivers: it starts with no configuration
 // but a store folder, plays on the real clock and leaves as a closed window does.
+// Where no window can be opened (no display, as over a remote shell) the window ends at once
+// with one line that says so and how to play instead, rather than playing unseen on an
+// offscreen video driver; ./play says the same before it builds anything.
+TEST(Desktop, WithoutADisplayTheWindowAndPlaySayHowToPlayInstead) {
+  struct Saved {
+    std::string name;
+    bool had;
+    std::string value;
+  };
+  std::vector<Saved> saved;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* v = getenv(name);
+    saved.push_back({name, v != nullptr, v ? v : ""});
+    unsetenv(name);
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  TempDir dir;
+  auto r = testsupport::runEscape({"--store", dir.path()}, "", 15);
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_NE(r.err.find("no window can be opened"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("./play --web"), std::string::npos) << r.err;
+
+  // The script, from the source tree, before it builds anything.
+  fs::path root = fs::path(ESCAPE_ASSETS).parent_path();
+  std::string out = dir.file("play.out");
+  int status = std::system(("timeout 20 bash " + (root / "play").string() + " > " + out + " 2>&1").c_str());
+  std::string said = testsupport::readFile(out);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status << ": " << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("no window can be opened"), std::string::npos) << said;
+  EXPECT_NE(said.find("./play --web"), std::string::npos) << said;
+
+  for (const Saved& s : saved)
+    if (s.had) setenv(s.name.c_str(), s.value.c_str(), 1);
+}
+
 TEST(Desktop, WindowStartsAndLeavesCleanlyWithoutADisplay) {
   TempDir dir;
   setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -38,6 +38,56 @@ TEST_F(Panel, InspectableItemOpensItsPageAndIsLeftUnselected) {
   EXPECT_EQ(p.clip("panel/page")["class"], "wqSymbol28_177");
 }
 
+// An open page is a modal over the scene: a touch on the room beside the page reaches none of
+// the room's hotspots, in this scene or the next one walked to, while the bar, the closer and
+// the shell's buttons stay usable (items are selected in the bar to apply them on the page).
+// Once the page is closed the room answers again.
+TEST_F(Panel, AnOpenPageTakesTheRoomBesideItOutOfReach) {
+  // The hotspots of the shown scene whose centre lies beside the page and that a touch there
+  // reaches (the touch goes down and up, so one that opens a view is closed again).
+  auto reachable = [&] {
+    json box = p.clip("panel")["bounds"];
+    bool open = panel() != 1;
+    std::vector<std::string> out;
+    for (int n = 1; n <= 9; ++n) {
+      std::string path = "dorBox/dor/d" + std::to_string(n);
+      json c = p.send("clip " + path);
+      if (!c.value("ok", false) || !c["visible"].get<bool>()) continue;
+      json b = c["bounds"];
+      double x = b[0].get<double>() + b[2].get<double>() / 2, y = b[1].get<double>() + b[3].get<double>() / 2;
+      if (open && x >= box[0].get<double>() && x <= box[0].get<double>() + box[2].get<double>() &&
+          y >= box[1].get<double>() && y <= box[1].get<double>() + box[3].get<double>())
+        continue;  // under the page itself
+      json r = p.cmd("touch " + std::to_string(x) + " " + std::to_string(y));
+      if (r["hit"] == path) out.push_back(path);
+      p.wait(600);
+      if (p.get("MyVar.TopCount") != 0) p.tap("dorBox/Down_btn");  // back out of the view
+      p.wait(600);
+    }
+    return out;
+  };
+  p.give(3);
+  p.give(1);
+  p.tap(Player::md(1));
+  ASSERT_EQ(panel(), 2);
+  EXPECT_EQ(reachable(), std::vector<std::string>{});
+  EXPECT_EQ(p.get("MyVar.TopCount"), 0);
+  EXPECT_EQ(p.get("MyVar.HitClip"), false);
+  EXPECT_EQ(panel(), 2);
+  // The bar and the shell's arrows still answer.
+  p.tap(Player::md(3));
+  EXPECT_EQ(p.frame(Player::md(3)), 2);
+  p.tap("Right_btn");
+  p.wait(500);
+  ASSERT_EQ(panel(), 2) << "the page stays open in the next scene";
+  EXPECT_EQ(reachable(), std::vector<std::string>{});
+  closePanel();
+  EXPECT_FALSE(reachable().empty());
+  p.tap("Left_btn");
+  p.wait(500);
+  EXPECT_FALSE(reachable().empty());
+}
+
 // Each item of the inspectable list opens the frame after its list position.
 TEST_F(Panel, EveryInspectableItemOpensItsFrame) {
   const int list[] = {1, 12, 48, 23, 26, 29, 32, 41, 49, 52, 53, 9, 15};

@@ -125,9 +125,9 @@ TEST_F(Stacked, EachRefreshWritesItsOwnCounter) {
   game::Ads* shell = game::doc();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.counter);
-    p.set(c.counter, 7);
+    p.set(c.counter, 3);  // every counter holds at least 3 units
     (shell->*c.textOnly)();
-    EXPECT_EQ(p.text(Player::md(c.id) + "/gtxt"), "7");
+    EXPECT_EQ(p.text(Player::md(c.id) + "/gtxt"), "3");
     for (const Case& other : cases)
       if (other.id != c.id) EXPECT_EQ(p.text(Player::md(other.id) + "/gtxt"), "1") << other.id;
     // The text-only refresh never removes; the other one does at 0.
@@ -139,7 +139,8 @@ TEST_F(Stacked, EachRefreshWritesItsOwnCounter) {
     (shell->*c.withRemoval)();
     EXPECT_EQ(p.text(Player::md(c.id) + "/gtxt"), "1");
   }
-  p.set("MyVar.aniCount", -1);
+  // Below 0 (no load or set lets it get there; the refresh still removes the item).
+  game::MyVar::aniCount = -1;
   shell->ctextFun();
   EXPECT_EQ(p.order(), (std::vector<int>{43, 42, 38, 10}));
   EXPECT_EQ(p.text(Player::md(18) + "/gtxt"), "-1");

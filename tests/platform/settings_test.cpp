@@ -65,6 +65,13 @@ struct BadSettings {
   const char* problem;  // part of the message
 };
 
+// Test listings (and ctest's names) show a case by its name, not as the bytes of the struct.
+void PrintTo(const BadSettings& c, std::ostream* os) { *os << c.name; }
+
+TEST(Settings, BadSettingsCasesPrintAsTheirNames) {
+  EXPECT_EQ(::testing::PrintToString(BadSettings{"syntax", "{", "", "JSON"}), "syntax");
+}
+
 class SettingsErrors : public ::testing::TestWithParam<BadSettings> {};
 
 TEST_P(SettingsErrors, NameTheFileTheKeyAndTheProblemAndChangeNothing) {

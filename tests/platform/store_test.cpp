@@ -6,10 +6,16 @@
 
 #include <dirent.h>
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "platform/desktop.h"
 #include "platform/sim.h"
@@ -166,6 +172,13 @@ struct BadCopy {
   std::string text;
 };
 
+// Test listings (and ctest's names) show a case by what it is, not as the bytes of the struct.
+void PrintTo(const BadCopy& c, std::ostream* os) { *os << c.what; }
+
+TEST(Store, BadCopyCasesPrintAsWhatTheyAre) {
+  EXPECT_EQ(::testing::PrintToString(BadCopy{"not an object", "[1]"}), "not an object");
+}
+
 class BadDeviceCopy : public ::testing::TestWithParam<BadCopy> {};
 
 TEST_P(BadDeviceCopy, LoadsEmptyKeepsTheCopyAsideAndLogsOnce) {
@@ -229,18 +242,6 @@ TEST(Store, AFileWithWrongTypesLoadsButOffersNothing) {
   EXPECT_EQ(s.getReal("timeCnt"), 0.0);
   EXPECT_EQ(s.getInt("score"), 0);
   EXPECT_TRUE(s.getList("MArr1").empty());
-}
-
-TEST(Store, AnUnreadableCopyIsTreatedAsEmpty) {
-  auto disk = std::make_shared<MemoryDisk>();
-  disk->copy = "{\"lastFrame\": 4}";
-  disk->failReads = true;
-  MemoryLog log;
-  KeyValueStore s("quovelt", std::make_unique<MemoryDevice>(disk), &log);
-  EXPECT_EQ(s.size(), 0u);
-  EXPECT_EQ(log.errors(), 1);
-  ASSERT_EQ(disk->quarantined.size(), 1u);
-  EXPECT_EQ(disk->quarantined[0], "{\"lastFrame\": 4}");
 }
 
 TEST(Store, AFailedFlushIsLoggedAndKeepsTheOldCopy) {
@@ -307,15 +308,24 @@ Outcome saveWithFailure(const std::string& dir, int n, bool crash) {
 TEST(StoreFile, ASaveGoesThroughTempFileSyncRenameAndFolderSync) {
   TempDir dir;
   FailingFileOps ops;  // fails nothing, records
-  KeyValueStore s("quovelt", std::make_unique<FileDevice>(dir.path(), "quovelt", &ops), nullptr);
+  FileDevice* dev = new FileDevice(dir.path(), "quovelt", &ops);
+  KeyValueStore s("quovelt", std::unique_ptr<StoreDevice>(dev), nullptr);
   s.set("lastFrame", int32_t(4));
   ASSERT_TRUE(s.flush());
-  const std::string tmp = dir.file(".quovelt.json.tmp");
+  ASSERT_EQ(ops.ops().size(), 8u) << ::testing::PrintToString(ops.ops());
+  // The temporary file is one of this write's own, made in the same folder.
+  const std::string tmp = ops.ops()[0].substr(5);
+  EXPECT_EQ(tmp.rfind(dir.file(".quovelt.json.tmp-"), 0), 0u) << tmp;
   std::vector<std::string> expected = {"open " + tmp, "write", "fsync", "close",
                                        "rename " + tmp + " " + dir.file("quovelt.json"),
                                        "open " + dir.path(), "fsync", "close"};
   EXPECT_EQ(ops.ops(), expected);
-  EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"quovelt.json"});
+  EXPECT_EQ(dev->lockPath(), dir.file(".quovelt.json.lock"));
+  EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{".quovelt.json.lock", "quovelt.json"}));
+  // A second save makes another temporary file.
+  s.set("lastFrame", int32_t(5));
+  ASSERT_TRUE(s.flush());
+  EXPECT_NE(ops.ops()[8], ops.ops()[0]);
 }
 
 TEST(StoreFile, ASaveInterruptedAtAnyOperationLeavesAWholeSave) {
@@ -344,14 +354,21 @@ TEST(StoreFile, ASaveInterruptedAtAnyOperationLeavesAWholeSave) {
         EXPECT_FALSE(o.flushed) << "a failure before the new copy is in place is reported";
         EXPECT_TRUE(isOld) << "before the rename the previous save stands";
       }
-      // The temporary file of a save that failed cleanly is gone.
-      if (!crash) EXPECT_FALSE(fileExists(dir.file(".quovelt.json.tmp")));
+      // The temporary file of a save that failed cleanly is gone; a crash's is removed by the
+      // next save (below).
+      auto temps = [&] {
+        int n = 0;
+        for (const std::string& f : filesIn(dir.path())) n += f.rfind(".quovelt.json.tmp-", 0) == 0;
+        return n;
+      };
+      if (!crash) EXPECT_EQ(temps(), 0);
       // A later save over whatever was left works.
       KeyValueStore s("quovelt", std::make_unique<FileDevice>(dir.path(), "quovelt"), nullptr);
       s.data() = newSave();
       EXPECT_TRUE(s.flush());
       KeyValueStore check("quovelt", std::make_unique<FileDevice>(dir.path(), "quovelt"), nullptr);
       EXPECT_EQ(check.data(), newSave());
+      EXPECT_EQ(temps(), 0);
       ASSERT_LT(n, 50) << "the save never went through";
     }
     EXPECT_EQ(total, 8) << "open, write, fsync, close, rename, open folder, fsync, close";
@@ -388,4 +405,107 @@ TEST(StoreFile, AFolderThatCannotBeMadeFailsTheSaveWithoutACrash) {
   s.set("lastFrame", int32_t(4));
   EXPECT_FALSE(s.flush());
   EXPECT_EQ(log.errors(), 1);
+}
+
+// ---------------------------------------------------------------- saves that are not content
+namespace {
+
+bool isFifo(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+}  // namespace
+
+// A FIFO (or any file that is not a regular file) in the save's place: opening the store does
+// not wait for a writer that never comes, reads nothing, and leaves the thing where it is.
+TEST(StoreFile, ASaveThatIsNotARegularFileIsLeftAsItIsWithoutBlocking) {
+  TempDir dir;
+  const std::string fifo = dir.file("quovelt.json");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  MemoryLog log;
+  auto opening = std::async(std::launch::async, [&] {
+    return std::make_unique<KeyValueStore>("quovelt", std::make_unique<FileDevice>(dir.path(), "quovelt"), &log);
+  });
+  bool blocked = opening.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
+  if (blocked) ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));  // lets the stuck open go on
+  std::unique_ptr<KeyValueStore> s = opening.get();
+  ASSERT_FALSE(blocked) << "opening the store waited on the FIFO";
+  EXPECT_EQ(s->size(), 0u);
+  ASSERT_EQ(log.lines.size(), 1u) << ::testing::PrintToString(log.lines);
+  EXPECT_NE(log.lines[0].find("not a regular file"), std::string::npos) << log.lines[0];
+  EXPECT_TRUE(isFifo(fifo));
+  EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"quovelt.json"}) << "nothing kept aside";
+}
+
+// The store's messages say what happened. A copy that cannot be read for a reason other than
+// what it holds (its permissions, an I/O error, not a file) is left as it is: the run starts
+// empty, so no Continue, and neither saves over it nor clears it. A bad copy that cannot be
+// kept aside is not said to have been.
+TEST(Store, ACopyThatCannotBeReadIsLeftAsItIsAndNotSavedOver) {
+  auto disk = std::make_shared<MemoryDisk>();
+  disk->copy = "{\"lastFrame\": 4}";
+  disk->failReads = true;
+  MemoryLog log;
+  KeyValueStore s("quovelt", std::make_unique<MemoryDevice>(disk), &log);
+  EXPECT_EQ(s.size(), 0u);
+  ASSERT_EQ(log.lines.size(), 1u) << ::testing::PrintToString(log.lines);
+  EXPECT_NE(log.lines[0].find("left as it is"), std::string::npos) << log.lines[0];
+  EXPECT_EQ(log.lines[0].find("kept aside"), std::string::npos) << log.lines[0];
+  EXPECT_TRUE(disk->quarantined.empty());
+  disk->failReads = false;
+  s.set("lastFrame", int32_t(9));
+  EXPECT_FALSE(s.flush());
+  s.clear();
+  EXPECT_EQ(disk->copy, "{\"lastFrame\": 4}") << "neither saved over nor cleared";
+  EXPECT_EQ(disk->writes, 0);
+  EXPECT_EQ(log.lines.size(), 1u) << "said once: " << ::testing::PrintToString(log.lines);
+}
+
+TEST(StoreFile, ABadCopyThatCannotBeKeptAsideIsNotSaidToBeAndIsNotSavedOver) {
+  TempDir dir;
+  std::ofstream(dir.file("quovelt.json")) << "{\"lastFrame\": 6, ";
+  FailingFileOps ops(1, false, EROFS);  // the rename that keeps it aside fails
+  MemoryLog log;
+  KeyValueStore s("quovelt", std::make_unique<FileDevice>(dir.path(), "quovelt", &ops), &log);
+  EXPECT_EQ(s.size(), 0u);
+  ASSERT_EQ(log.lines.size(), 1u) << ::testing::PrintToString(log.lines);
+  EXPECT_NE(log.lines[0].find("could not be kept aside"), std::string::npos) << log.lines[0];
+  EXPECT_EQ(log.lines[0].find("has been kept aside"), std::string::npos) << log.lines[0];
+  EXPECT_NE(log.lines[0].find("left as it is"), std::string::npos) << log.lines[0];
+  s.set("lastFrame", int32_t(9));
+  EXPECT_FALSE(s.flush());
+  EXPECT_EQ(readAll(dir.file("quovelt.json")), "{\"lastFrame\": 6, ");
+}
+
+// Two copies of the game saving into one folder at the same moment: each save is whole, never
+// two run together, and no temporary file is left.
+TEST(StoreFile, TwoWritersOnOneFolderNeverTearASave) {
+  TempDir dir;
+  std::map<std::string, Value> a, b;
+  for (int i = 0; i < 3000; ++i) {
+    a["a" + std::to_string(i)] = std::string(40, 'a');
+    b["b" + std::to_string(i)] = List{int32_t(i), std::string(30, 'b')};
+  }
+  const std::string textA = KeyValueStore::encode(a), textB = KeyValueStore::encode(b);
+  int torn = 0;
+  for (int round = 0; round < 60; ++round) {
+    std::atomic<int> ready{0};
+    auto writer = [&](const std::string& text) {
+      FileDevice dev(dir.path(), "quovelt");
+      ++ready;
+      while (ready < 2) {
+      }
+      std::string err;
+      for (int i = 0; i < 3; ++i) EXPECT_TRUE(dev.write(text, err)) << err;
+    };
+    std::thread t1(writer, textA), t2(writer, textB);
+    t1.join();
+    t2.join();
+    std::string now = readAll(dir.file("quovelt.json"));
+    if (now != textA && now != textB) ++torn;
+  }
+  EXPECT_EQ(torn, 0) << "saves came out as two run together";
+  for (const std::string& f : filesIn(dir.path()))
+    EXPECT_EQ(f.find(".tmp"), std::string::npos) << f << " left behind";
 }

@@ -14,6 +14,7 @@
 
 #include "rt/clip.h"
 #include "rt/content.h"
+#include "rt/stage.h"
 
 namespace {
 
@@ -74,6 +75,15 @@ const ParseCase kParseFaults[] = {
      "Box", "\"text\" is required"},
     {"image without src", "{\"symbols\": [{\"name\": \"Box\", \"art\": [{\"shapes\": [{\"type\": \"image\", \"box\": [0,0,9,9]}]}]}]}",
      "Box", "\"src\" is required"},
+    {"image outside the assets, absolute",
+     "{\"symbols\": [{\"name\": \"Box\", \"art\": [{\"shapes\": [{\"type\": \"image\", \"box\": [0,0,9,9], \"src\": \"/etc/passwd\"}]}]}]}",
+     "Box", "\"src\" must be a path inside the assets folder"},
+    {"image outside the assets, climbing",
+     "{\"symbols\": [{\"name\": \"Box\", \"art\": [{\"shapes\": [{\"type\": \"image\", \"box\": [0,0,9,9], \"src\": \"pictures/../../x.png\"}]}]}]}",
+     "Box", "\"src\" must be a path inside the assets folder"},
+    {"image path with a backslash",
+     "{\"symbols\": [{\"name\": \"Box\", \"art\": [{\"shapes\": [{\"type\": \"image\", \"box\": [0,0,9,9], \"src\": \"..\\\\x.png\"}]}]}]}",
+     "Box", "\"src\" must be a path inside the assets folder"},
     {"text field size zero", "{\"symbols\": [{\"name\": \"Caption\", \"text\": {\"size\": 0}}]}", "Caption",
      "\"size\" must be more than 0"},
     {"mask not a rect", "{\"symbols\": [{\"name\": \"Win\", \"mask\": 5}]}", "Win", "\"mask\" must be a list of four numbers"},
@@ -318,6 +328,66 @@ TEST(ContentCheck, EachFaultNamesFileSymbolAndProblem) {
     EXPECT_TRUE(found);
     if (!found)
       for (const auto& p : problems) ADD_FAILURE() << "reported instead: " << p.message();
+  }
+}
+
+// Symbols placed in one another: a chain of L0 > L1 > ... > L<n>, each placing the next.
+rt::Library chain(int levels) {
+  rt::Library lib;
+  for (int i = 0; i <= levels; ++i) {
+    rt::Symbol s;
+    s.name = "L" + std::to_string(i);
+    s.file = "chain.json";
+    if (i < levels) {
+      rt::Placement p;
+      p.name = "next";
+      p.symbol = "L" + std::to_string(i + 1);
+      s.children.push_back(p);
+    }
+    lib.add(std::move(s));
+  }
+  return lib;
+}
+
+// The nesting check holds the runtime's own limit, so that what it accepts the stage builds
+// whole, and it walks the symbols without recursing: a chain far deeper than any stack is
+// refused with a message, not a crash.
+TEST(ContentCheck, NestingIsCheckedAgainstTheLimitTheStageBuilds) {
+  rt::ClassRegistry none;
+  {
+    rt::Library lib = chain(rt::kMaxNesting);
+    EXPECT_TRUE(rt::validate(lib, none).empty());
+    rt::Stage stage(lib, none);
+    stage.setRoot("L0");
+    rt::Clip* c = stage.root();
+    for (int i = 0; i < rt::kMaxNesting && c; ++i) c = c->child("next");
+    ASSERT_NE(c, nullptr) << "the stage built every level the check accepted";
+    EXPECT_EQ(c->symbol()->name, "L" + std::to_string(rt::kMaxNesting));
+  }
+  for (int levels : {rt::kMaxNesting + 1, 100000}) {
+    SCOPED_TRACE(levels);
+    rt::Library lib = chain(levels);
+    auto problems = rt::validate(lib, none);
+    ASSERT_EQ(problems.size(), 1u);
+    const std::string at = "L" + std::to_string(levels - rt::kMaxNesting - 1);
+    EXPECT_EQ(problems[0].symbol, at);
+    EXPECT_NE(problems[0].problem.find("nest " + std::to_string(rt::kMaxNesting + 1) + " levels deep"),
+              std::string::npos)
+        << problems[0].problem;
+    EXPECT_LT(problems[0].problem.size(), 300u) << problems[0].problem;
+  }
+  // A loop of 100000 symbols: each is named as containing itself, in a short message.
+  rt::Library loop = chain(100000);
+  rt::Symbol last = *loop.find("L100000");
+  rt::Placement back;
+  back.symbol = "L0";
+  last.children.push_back(back);
+  loop.add(last);
+  auto problems = rt::validate(loop, none);
+  ASSERT_EQ(problems.size(), 100001u);
+  for (const auto& p : problems) {
+    ASSERT_NE(p.problem.find("contains itself"), std::string::npos) << p.problem;
+    ASSERT_LT(p.problem.size(), 300u);
   }
 }
 

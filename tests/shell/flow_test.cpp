@@ -146,5 +146,31 @@ TEST(Flow, ContinuedGameInLaterSceneCanStillWalkLeft) {
   EXPECT_EQ(g.label(), "f3");
 }
 
+TEST(Flow, PlayPressedAfterContinueBeforeTheSavedSceneShowsDoesNothing) {
+  // Continue shows the saved scene 200 ms after the tap, with no fade and no input lock, so
+  // Play is still on screen meanwhile: once one of the two is chosen the other is not.
+  TempDir dir;
+  {
+    Player g(dir.path());
+    g.newGame();
+    g.walkRight(2);  // "f2"
+    g.cmd("event deactivate");
+  }
+  Player g(dir.path());
+  g.toMenu();
+  g.tap("loadbtn");
+  EXPECT_TRUE(g.clip("play_btn")["armed"].empty());
+  g.wait(150);
+  g.cmd("tap play_btn");
+  EXPECT_FALSE(g.cmd("screen")["lock"].get<bool>());
+  g.wait(50);
+  ASSERT_EQ(g.label(), "f2");
+  g.wait(2000);
+  EXPECT_FALSE(g.cmd("screen")["lock"].get<bool>());
+  EXPECT_TRUE(g.cmd("store")["device"].is_object()) << "the save on the device is kept";
+  g.tap("Left_btn");
+  EXPECT_EQ(g.label(), "f1");
+}
+
 }  // namespace
 }  // namespace shelltest

@@ -1,6 +1,9 @@
 // The saved game: written when the app is left, read back by Continue, cleared by Play; and a
 // store that was damaged or edited by hand never breaks the game that continues it.
+#include <sys/stat.h>
+
 #include <fstream>
+#include <sstream>
 
 #include "shell/shell_support.h"
 
@@ -163,7 +166,7 @@ TEST(Save, CorruptStoreFileOffersNoContinueAndTheNextSaveWorks) {
   EXPECT_EQ(g.label(), "main");
 }
 
-TEST(Save, HandEditedStoreLoadsStartValuesForWhatDoesNotFit) {
+TEST(Save, HandEditedStoreLoadsStartValuesForWhatDoesNotFitAndMendsLists) {
   TempDir dir;
   json store = {
       {"lastFrame", 6},
@@ -192,12 +195,13 @@ TEST(Save, HandEditedStoreLoadsStartValuesForWhatDoesNotFit) {
   EXPECT_EQ(g.get("Ads.score"), 0);
   EXPECT_EQ(g.get("Ads.timerunss"), 42);
   EXPECT_EQ(g.get("Ads.timeCnt"), 300.0);
-  EXPECT_EQ(g.get("MyVar.MArr1"), json::array({"", 1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(g.get("MyVar.MArr2"), json::array({"", 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(g.get("MyVar.MArr3"), json::array({"", 1, 2, 3, 4, 5, 6}));
+  // Lists are mended element by element: what does not belong is dropped, the rest kept.
+  EXPECT_EQ(g.get("MyVar.MArr1"), json::array({"", 1}));
+  EXPECT_EQ(g.get("MyVar.MArr2"), json::array({"", 1, 2, 3}));
+  EXPECT_EQ(g.get("MyVar.MArr3"), json::array({"", 1, 2}));
   EXPECT_EQ(g.get("MyVar.MArr5"), json::array({"", 2, 9}));
-  EXPECT_EQ(g.get("MyVar.array"), json::array());
-  EXPECT_EQ(g.get("Ads.array"), json::array());
+  EXPECT_EQ(g.get("MyVar.array"), json::array({14}));
+  EXPECT_EQ(g.get("Ads.array"), json::array({14}));
   EXPECT_EQ(g.get("MyVar.open3"), false);
   EXPECT_EQ(g.get("MyVar.seen_1"), true);
   EXPECT_EQ(g.get("MyVar.TopCount"), 0);
@@ -215,7 +219,7 @@ TEST(Save, HandEditedStoreLoadsStartValuesForWhatDoesNotFit) {
   json dev = g.cmd("store")["device"];
   ASSERT_TRUE(dev.is_object());
   EXPECT_EQ(dev["score"], 7);
-  EXPECT_EQ(normalised(dev["MArr1"]), json::array({"", 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(normalised(dev["MArr1"]), json::array({"", 1}));
   EXPECT_EQ(dev["lastFrame"], 6);
 }
 
@@ -295,6 +299,138 @@ TEST(Save, OpenViewIsKeptOnlyWhenItIsAListedHotspotOfTheSavedScene) {
     EXPECT_EQ(g.get("MyVar.HitClip"), false);
     EXPECT_EQ(g.clip("Right_btn")["visible"], true);
   }
+}
+
+// A counter holds the units of its item in the bar: it loads only from 0 to the number of
+// units there are. A value beyond that is counted again from the units taken and put in place,
+// so the held sticks stay in the bar and one more stick is counted on.
+TEST(Save, CountersLoadOnlyWithinTheUnitsOfTheirItem) {
+  TempDir dir;
+  dir.write("quovelt.json", json({{"lastFrame", 4},
+                                  {"stickCount", 2147483647},
+                                  {"sti1_taken", true},
+                                  {"sti4_taken", true},
+                                  {"sti5_taken", true},
+                                  {"sti1_hitted", true},
+                                  {"aniCount", -4},
+                                  {"eggCount", 4},
+                                  {"iconCount", 3},
+                                  {"array", json::array({10})}})
+                                .dump());
+  Player g(dir.path());
+  g.toMenu();
+  g.tap("loadbtn");
+  g.wait(200);
+  ASSERT_EQ(g.label(), "main");
+  EXPECT_EQ(g.get("MyVar.stickCount"), 2);  // three taken, one put in place
+  EXPECT_EQ(g.get("MyVar.aniCount"), 0);
+  EXPECT_EQ(g.get("MyVar.eggCount"), 0);
+  EXPECT_EQ(g.get("MyVar.iconCount"), 3);  // within its three units: kept
+  std::string log = g.d.log();
+  for (const char* key : {"stickCount", "aniCount", "eggCount"})
+    EXPECT_NE(log.find(std::string("saved game: key \"") + key + "\""), std::string::npos) << key << log;
+  EXPECT_EQ(log.find("saved game: key \"iconCount\""), std::string::npos) << log;
+  g.cmd("give 10");
+  g.cmd("settle");
+  EXPECT_EQ(g.get("MyVar.stickCount"), 3);
+  EXPECT_EQ(g.get("MyVar.array"), json::array({10}));
+  EXPECT_EQ(g.text("pannals/content/md10/gtxt"), "3");
+  // The driver's set holds the same bound.
+  EXPECT_EQ(g.d.cmd("set MyVar.stickCount 2147483647")["ok"], false);
+  EXPECT_EQ(g.d.cmd("set MyVar.peesCount 4")["ok"], false);
+}
+
+// A damaged list is mended element by element: a repeated item or a number that names nothing
+// is dropped and logged, the rest is kept, so a held item is never lost with its neighbours.
+// The list of inspectable items is fixed and is not read back; keys no field owns are not
+// written again.
+TEST(Save, DamagedListsAreMendedElementByElementAndUnknownKeysDropped) {
+  TempDir dir;
+  dir.write("quovelt.json", json({{"lastFrame", 4},
+                                  {"stick_taken", true},
+                                  {"array", json::array({1, 1, 14, 99, "x"})},
+                                  {"MArr1", json::array({nullptr, 1, "x", 2, 99, 6})},
+                                  {"MArr2", json::array({3, 4})},
+                                  {"InwArr", json::array({"", 12, 1})},
+                                  {"nosuchField", 5}})
+                                .dump());
+  Player g(dir.path());
+  g.toMenu();
+  g.tap("loadbtn");
+  g.wait(200);
+  ASSERT_EQ(g.label(), "main");
+  EXPECT_EQ(g.get("MyVar.array"), json::array({1, 14}));
+  EXPECT_EQ(g.get("Ads.array"), json::array({1, 14}));
+  EXPECT_EQ(g.get("MyVar.MArr1"), json::array({"", 1, 2, 6}));
+  EXPECT_EQ(g.get("MyVar.MArr2"), json::array({"", 3, 4}));
+  EXPECT_EQ(g.get("MyVar.InwArr"), json::array({"", 1, 12, 48, 23, 26, 29, 32, 41, 49, 52, 53, 9, 15}));
+  std::string log = g.d.log();
+  EXPECT_NE(log.find("saved game: key \"array\""), std::string::npos) << log;
+  EXPECT_NE(log.find("saved game: key \"MArr1\""), std::string::npos) << log;
+  EXPECT_EQ(g.clip("pannals/content/md1")["x"], g.clip("pannals/content/nn0")["x"]);
+  g.cmd("event deactivate");
+  json dev = g.cmd("store")["device"];
+  ASSERT_TRUE(dev.is_object());
+  EXPECT_FALSE(dev.contains("nosuchField"));
+  EXPECT_EQ(dev["array"], json::array({1, 14}));
+  EXPECT_EQ(normalised(dev["InwArr"]), json::array({"", 1, 12, 48, 23, 26, 29, 32, 41, 49, 52, 53, 9, 15}));
+}
+
+// A save that cannot be written (a full disk) is told to the player on the screen, and the save
+// made before stays whole.
+TEST(Save, ASaveThatCannotBeWrittenIsShownOnTheScreenAndTheEarlierSaveStays) {
+  auto disk = std::make_shared<platform::MemoryDisk>();
+  Local l(disk);
+  l.newGame();
+  l.sim->app.deactivate.emit();
+  l.sim->app.activate.emit();
+  ASSERT_TRUE(disk->copy.has_value());
+  const std::string before = *disk->copy;
+  rt::Clip* overlay = l.stage->overlay();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->child("PlatformNotice"), nullptr);
+  disk->failWrites = true;
+  ASSERT_TRUE(l.tap(l.find("Right_btn")));
+  l.sim->app.deactivate.emit();
+  EXPECT_EQ(*disk->copy, before);
+  rt::Clip* notice = overlay->child("PlatformNotice");
+  ASSERT_NE(notice, nullptr) << "the failed save is shown on the screen";
+  EXPECT_TRUE(notice->visibleOnStage());
+  auto* text = dynamic_cast<rt::TextField*>(notice->findDescendant("message"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(text->text.find("could not be saved"), std::string::npos) << text->text;
+  // It takes no touch: the game under it is still played.
+  EXPECT_FALSE(notice->mouseEnabled);
+  l.advance(platform::ScreenNotice::kShowMs + 100);
+  EXPECT_EQ(overlay->child("PlatformNotice"), nullptr);
+}
+
+// A save that cannot be read for a reason other than its content (here a FIFO in its place) is
+// left as it is: no Continue, no save over it in this run, said once in the log and once on the
+// screen.
+TEST(Save, ASaveThatCannotBeReadIsLeftAsItIsAndSaidOnceOnTheScreen) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("quovelt.json").c_str(), 0600), 0);
+  Player g(dir.path());
+  g.d.timeoutSeconds = 10;
+  EXPECT_EQ(g.cmd("clip ^overlay/PlatformNotice")["visible"], true);
+  EXPECT_NE(g.text("^overlay/PlatformNotice/message").find("cannot be read"), std::string::npos);
+  g.toMenu();
+  EXPECT_EQ(g.clip("loadbtn")["frame"], 1);
+  g.tap("play_btn");
+  g.wait(1000);
+  g.tap("next_btn");
+  g.wait(400);
+  g.cmd("event deactivate");
+  struct stat st;
+  ASSERT_EQ(::lstat(dir.file("quovelt.json").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the save in its place is left as it is";
+  std::string log = g.d.log();
+  size_t lines = 0;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) lines += line.find("quovelt") != std::string::npos;
+  EXPECT_EQ(lines, 1u) << log;
+  EXPECT_NE(log.find("not a regular file"), std::string::npos) << log;
 }
 
 TEST(Save, StoreWithoutASceneUnderLastFrameOffersNoContinue) {

@@ -5,7 +5,8 @@
 // through the stretch of the stage over the viewport), checks that scene "main" shows, that
 // hiding the page saves the game in localStorage, that with the network cut off after that
 // first visit the page still loads, offers Continue and the saved game continues, that an
-// unreadable save or a refused one is told in one line, that a failed download says so, that
+// unreadable save or a refused one is told in one line (a refused one on the screen too), that
+// an unreadable one is kept aside once, whole, in at most three copies, that a failed download says so, that
 // a phone held upright shows the picture asking to turn it, and that on a 3x screen the canvas
 // has three pixels per stage unit. The game's clock runs 8 times as fast (?speed=8) and the
 // independent visits run side by side, so that the timed splash is not waited out in real time.
@@ -230,6 +231,8 @@ async function badSaves(browser, url, errors) {
   check('an unreadable save is told in one line naming the key it is kept under', !!told, lines.join(' | '));
   const copy = told ? await third.evaluate((k) => window.localStorage.getItem(k), told[1]) : null;
   check('the unreadable save is kept under that key', copy === broken, String(copy));
+  check('the unreadable save is taken from its own key',
+        (await third.evaluate(() => window.localStorage.getItem('escape.quovelt'))) === null);
   await closeAd(third);
   await tapClip(third, 'play_btn', 'press');
   await waitForLabel(third, 'inst');
@@ -245,10 +248,53 @@ async function badSaves(browser, url, errors) {
   });
   await hide(third);
   await third.waitForTimeout(300);  // console lines reach the test a little later
-  const refused = /^\[escape\] store "[^"]+": the save could not be written \(localStorage refused to keep it under key escape\.\S+: QuotaExceededError: the quota is used up\)$/;
+  const refused = /^\[escape\] store "[^"]+": the save could not be written \(localStorage refused to keep it under key escape\.\S+: QuotaExceededError: the quota is used up\); the copy written before stays as it was$/;
   check('a refused save is told in one line per store', lines.length > 0 && lines.every((l) => refused.test(l)) &&
         new Set(lines).size === lines.length, lines.join(' | '));
+  const notice = await command(third, 'text ^overlay/PlatformNotice/message');
+  check('a refused save is shown on the screen', notice.ok && notice.text.includes('could not be saved'),
+        JSON.stringify(notice));
   await fresh.close();
+}
+
+// Visit after visit: a bad value is copied once and whole (a NUL in it included), at most
+// three copies are kept, the oldest going first, and the original key is emptied.
+async function keptCopies(browser, url, errors) {
+  // Up to the NUL it reads as a save; the whole of it does not.
+  const badNul = '{"lastFrame": 4}\u0000 and what follows the NUL';
+  const keep = await browser.newContext(phone);
+  await keep.addInitScript((v) => {
+    if (window.sessionStorage.getItem('seeded')) return;
+    window.sessionStorage.setItem('seeded', '1');
+    window.localStorage.setItem('escape.quovelt', v);
+    for (const n of [1, 2, 3]) window.localStorage.setItem('escape.quovelt.bad-' + n, 'older copy ' + n);
+  }, badNul);
+  const lines = [];
+  const page = await open(keep, url, errors, lines);
+  const copies = () => page.evaluate(() => {
+    const out = {};
+    for (let i = 0; i < window.localStorage.length; ++i) {
+      const k = window.localStorage.key(i);
+      if (k.startsWith('escape.quovelt.bad-')) out[k] = window.localStorage.getItem(k);
+    }
+    return out;
+  });
+  const kept = await copies();
+  check('at most three copies are kept, the oldest gone', Object.keys(kept).length === 3 &&
+        !('escape.quovelt.bad-1' in kept), JSON.stringify(kept));
+  check('the bad value is copied whole, past a NUL', Object.values(kept).filter((v) => v === badNul).length === 1,
+        JSON.stringify(kept));
+  check('the bad value leaves its key', (await page.evaluate(() => window.localStorage.getItem('escape.quovelt'))) === null);
+  await page.evaluate((v) => window.localStorage.setItem('escape.quovelt', v), badNul);
+  lines.length = 0;
+  await page.reload();
+  await page.waitForFunction(() => window.escape && window.escape.ready, null, { timeout: 60000 });
+  await page.waitForTimeout(300);
+  const second = await copies();
+  check('the same bad value is not copied again', JSON.stringify(second) === JSON.stringify(kept), JSON.stringify(second));
+  check('its line says it was kept on an earlier visit',
+        lines.length === 1 && lines[0].includes('kept there on an earlier visit'), lines.join(' | '));
+  await keep.close();
 }
 
 // The loading screen part way (the data held back a moment), and a download that fails.
@@ -324,7 +370,7 @@ async function main() {
   });
   const errors = [];
   try {
-    const parts = [playAndContinueOffline, badSaves, loadingScreens, phoneShapes];
+    const parts = [playAndContinueOffline, badSaves, keptCopies, loadingScreens, phoneShapes];
     const results = await Promise.allSettled(parts.map((f) => f(browser, url, errors)));
     results.forEach((r, i) => {
       if (r.status === 'rejected') check(`${parts[i].name}: the page plays`, false, r.reason && (r.reason.stack || String(r.reason)));

@@ -92,6 +92,7 @@ struct Page {
   std::unique_ptr<platform::SimAds> ads;
   std::unique_ptr<platform::SimVideo> video;
   std::unique_ptr<platform::SimRating> rating;
+  platform::ScreenNotice notice{&log};
   platform::Platform platform;
   std::unique_ptr<game::Game> game;
   std::unique_ptr<rt::Stage> stage;
@@ -285,6 +286,7 @@ int main() {
   p.platform.rating = p.rating.get();
   p.platform.settings = &p.settings;
   p.platform.openStore = stores;
+  p.platform.notify = p.notice.notifier();
 
   p.painter = std::make_unique<app::Painter>(kAssets, &p.log);
   p.game = std::make_unique<game::Game>(p.platform);
@@ -294,6 +296,7 @@ int main() {
   for (platform::SimExtensionBase* e :
        std::initializer_list<platform::SimExtensionBase*>{p.ads.get(), p.video.get(), p.rating.get()})
     e->setStage(p.stage.get());
+  p.notice.setStage(p.stage.get());
   p.inspector = std::make_unique<app::Inspector>(*p.stage, p.game.get());
   app::launchGame(*p.game, *p.stage, p.appl);
 

@@ -90,7 +90,10 @@ EM_JS(char*, js_storage_get, (const char* key, int* failed), {
   HEAP32[failed >> 2] = 0;
   try {
     var v = window.localStorage.getItem(UTF8ToString(key));
-    return v === null ? 0 : out(v);
+    // A NUL would end the C string early and could leave a shorter text that reads as a save:
+    // it comes through as a control character, which no JSON holds, so the value is seen as
+    // damaged (and kept aside whole by js_storage_keep_aside).
+    return v === null ? 0 : out(v.split('\u0000').join('\u0001'));
   } catch (e) {
     HEAP32[failed >> 2] = 1;
     return out(String(e && e.name ? e.name + ': ' + e.message : e));
@@ -117,6 +120,56 @@ EM_JS(int, js_storage_remove, (const char* key), {
     return 1;
   } catch (e) {
     return 0;
+  }
+});
+
+// Keeps the value under `key` aside under "<key>.bad-<ms since 1970>[-n]", whole (it never
+// passes through a C string, so a NUL in it does not cut it), then removes it from `key`. A
+// value already kept under such a key is not copied again, and at most `most` copies are kept
+// (the oldest go first). Returns a malloc'd "+<aside key>" for a new copy, "=<aside key>" for
+// one kept before, "-" when there is nothing under the key, "!<reason>" when it failed.
+EM_JS(char*, js_storage_keep_aside, (const char* key, int most), {
+  var out = function(s) {
+    var n = lengthBytesUTF8(s) + 1;
+    var p = _malloc(n);
+    stringToUTF8(s, p, n);
+    return p;
+  };
+  try {
+    var ls = window.localStorage;
+    var k = UTF8ToString(key);
+    var v = ls.getItem(k);
+    if (v === null) return out('-');
+    var prefix = k + '.bad-';
+    var kept = [];
+    for (var i = 0; i < ls.length; ++i) {
+      var name = ls.key(i);
+      if (name !== null && name.indexOf(prefix) === 0) kept.push(name);
+    }
+    var stamp = function(name) {
+      var parts = name.substring(prefix.length).split('-');
+      return [Number(parts[0]) || 0, Number(parts[1] || 1) || 1];
+    };
+    kept.sort(function(a, b) {
+      var x = stamp(a), y = stamp(b);
+      return x[0] - y[0] || x[1] - y[1];
+    });
+    for (var j = 0; j < kept.length; ++j) {
+      if (ls.getItem(kept[j]) === v) {
+        ls.removeItem(k);
+        return out('=' + kept[j]);
+      }
+    }
+    while (kept.length >= most && kept.length > 0) ls.removeItem(kept.shift());
+    var base = prefix + Date.now();
+    var aside = base;
+    for (var n = 2; ls.getItem(aside) !== null; ++n) aside = base + '-' + n;
+    ls.setItem(aside, v);
+    if (ls.getItem(aside) !== v) return out('!the copy under ' + aside + ' did not come out whole');
+    ls.removeItem(k);
+    return out('+' + aside);
+  } catch (e) {
+    return out('!' + String(e && e.name ? e.name + ': ' + e.message : e));
   }
 });
 
@@ -262,34 +315,16 @@ bool LocalStorageDevice::remove(std::string& error) {
   return false;
 }
 
-// The store logs the unreadable copy in one line that names quarantinedAs(); only a copy that
-// could not be kept aside gets a line of its own here.
-void LocalStorageDevice::quarantine(const std::string& reason) {
+// The store logs the unreadable copy in one line that names quarantinedAs(), or, when it could
+// not be kept aside, quarantineError().
+void LocalStorageDevice::quarantine(const std::string&) {
   quarantined_.clear();
-  int failed = 0;
-  char* p = js_storage_get(key_.c_str(), &failed);
-  if (!p || failed) {
-    std::free(p);
-    return;
-  }
-  std::string old = takeString(p);
-  // The wall clock, so that copies kept on different visits never share a key.
-  const std::string stamp = key_ + ".bad-" + std::to_string(static_cast<long long>(emscripten_date_now()));
-  std::string aside = stamp;
-  for (int n = 2;; ++n) {
-    int gone = 0;
-    char* taken = js_storage_get(aside.c_str(), &gone);
-    if (!taken) break;
-    std::free(taken);
-    aside = stamp + "-" + std::to_string(n);
-  }
-  std::string why = takeString(js_storage_set(aside.c_str(), old.c_str()));
-  if (why.empty()) {
-    quarantined_ = "localStorage key " + aside;
-  } else if (log_) {
-    log_->error("the copy under localStorage key " + key_ + " (" + reason + ") could not be kept aside as " +
-                aside + ": " + why);
-  }
+  quarantineError_.clear();
+  std::string r = takeString(js_storage_keep_aside(key_.c_str(), kKeptCopies));
+  if (r.empty() || r == "-") return;
+  if (r[0] == '+') quarantined_ = "localStorage key " + r.substr(1);
+  else if (r[0] == '=') quarantined_ = "localStorage key " + r.substr(1) + " (kept there on an earlier visit)";
+  else quarantineError_ = "localStorage: " + r.substr(1);
 }
 
 }  // namespace web

@@ -80,15 +80,20 @@ class LocalStorageDevice : public platform::StoreDevice {
   std::optional<std::string> read(std::string& error) override;
   bool write(const std::string& data, std::string& error) override;
   bool remove(std::string& error) override;
-  // Copies the unreadable value to "<key>.bad-<ms since 1970>" (a -2, -3 ... suffix when that is
-  // taken), leaving the value under the key itself until the next save replaces it.
+  // Moves the unreadable value, whole, to "<key>.bad-<ms since 1970>" (a -2, -3 ... suffix when
+  // that is taken) and removes it from the key. A value kept aside before is not copied again,
+  // and at most kKeptCopies copies are kept, the oldest removed first, so that visit after
+  // visit cannot fill localStorage.
+  static constexpr int kKeptCopies = 3;
   void quarantine(const std::string& reason) override;
   std::string quarantinedAs() const override { return quarantined_; }
+  std::string quarantineError() const override { return quarantineError_; }
 
  private:
   std::string key_;
   platform::Log* log_;
   std::string quarantined_;  // "localStorage key <key>" of the last copy kept aside
+  std::string quarantineError_;
 };
 
 }  // namespace web

@@ -63,9 +63,12 @@ class FailingFileOps : public FileOps {
 };
 
 // ---------------------------------------------------------------- the store as a file
-// "<folder>/<name>.json". A write goes to "<folder>/.<name>.json.tmp", is synced, renamed over
-// the file, and the folder is synced, so an interrupted write leaves the previous copy whole.
-// An unreadable copy is kept aside as "<name>.json.bad-<YYYYmmdd-HHMMSS>[-n]".
+// "<folder>/<name>.json". A write takes the lock "<folder>/.<name>.json.lock" (flock), goes to a
+// temporary file of its own "<folder>/.<name>.json.tmp-<pid>-<n>" (made with O_EXCL), is synced,
+// renamed over the file, and the folder is synced, so an interrupted write leaves the previous
+// copy whole and two writers never share a temporary file. Temporary files of writers that died
+// are removed by the next write. A copy that is not a valid save is kept aside as
+// "<name>.json.bad-<YYYYmmdd-HHMMSS>[-n]"; one that is not a regular file is not read.
 class FileDevice : public StoreDevice {
  public:
   FileDevice(std::string folder, const std::string& name, FileOps* ops = nullptr, Log* log = nullptr);
@@ -74,13 +77,32 @@ class FileDevice : public StoreDevice {
   bool remove(std::string& error) override;
   void quarantine(const std::string& reason) override;
   const std::string& path() const { return path_; }
-  const std::string& tempPath() const { return temp_; }
+  // The start of every temporary file's name (in the same folder).
+  const std::string& tempNamePrefix() const { return tempName_; }
+  const std::string& lockPath() const { return lock_; }
   std::string quarantinedAs() const override { return quarantined_; }
+  std::string quarantineError() const override { return quarantineError_; }
 
  private:
-  std::string folder_, path_, temp_, quarantined_;
+  std::string folder_, path_, tempName_, lock_, quarantined_, quarantineError_;
   FileOps* ops_;
   Log* log_;
+};
+
+// Held by a running window or headless driver on its save folder for the whole run, so that a
+// second copy started on the same folder can say so and stop instead of saving over the first
+// one's game. Released when the object goes (or the process ends).
+class FolderLock {
+ public:
+  // Null with a message when the folder is held by another copy or the lock cannot be taken.
+  static std::unique_ptr<FolderLock> take(const std::string& folder, std::string& error);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  FolderLock() = default;
+  int fd_ = -1;
 };
 
 // The game's data folder: $XDG_DATA_HOME/escape when that is an absolute path, else

@@ -68,8 +68,9 @@ using Value = std::variant<bool, int32_t, double, std::string, List>;
 class StoreDevice {
  public:
   virtual ~StoreDevice() = default;
-  // The text last written; nullopt when there is none. Sets `error` when something was there but
-  // could not be read.
+  // The text last written; nullopt when there is none. Sets `error` when something is there
+  // that cannot be read for a reason other than what it holds (its permissions, an I/O error,
+  // not a file): the store then leaves it as it is.
   virtual std::optional<std::string> read(std::string& error) = 0;
   // Replaces the device copy. False (with `error`) when it failed; the old copy is then intact.
   virtual bool write(const std::string& data, std::string& error) = 0;
@@ -78,12 +79,21 @@ class StoreDevice {
   virtual void quarantine(const std::string& reason) = 0;
   // Where the last quarantine put the copy, for messages ("" when unknown).
   virtual std::string quarantinedAs() const { return {}; }
+  // Why the last quarantine could not keep the copy aside; "" when it did.
+  virtual std::string quarantineError() const { return {}; }
 };
+
+// Shows the player a short notice on the screen (a line or two of plain text).
+using Notify = std::function<void(const std::string&)>;
 
 // A named key-value store: data in memory, flush to the device, clear both.
 class KeyValueStore {
  public:
-  KeyValueStore(std::string name, std::unique_ptr<StoreDevice> device, Log* log);
+  // A device copy that is not a valid save is kept aside and the store starts empty. One that
+  // cannot be read for another reason, or a bad one that cannot be kept aside, is left as it is:
+  // the store starts empty and this run neither writes nor removes the device copy (said once,
+  // in the log and through `notify`). A flush that fails is logged and told through `notify`.
+  KeyValueStore(std::string name, std::unique_ptr<StoreDevice> device, Log* log, Notify notify = {});
   const std::string& name() const { return name_; }
   const std::map<std::string, Value>& data() const { return data_; }
   std::map<std::string, Value>& data() { return data_; }
@@ -99,8 +109,10 @@ class KeyValueStore {
   bool has(const std::string& key) const { return data_.count(key) != 0; }
   // Bytes the data takes when written; 0 when it holds nothing.
   size_t size() const;
-  bool flush();  // writes all data to the device; false when the device failed (logged)
-  void clear();  // removes every key from memory and the device
+  bool flush();  // writes all data to the device; false when the device failed (logged) or is left alone
+  void clear();  // removes every key from memory and the device (memory only when left alone)
+  // The device copy is left as it is for this run (see the constructor).
+  bool leftAlone() const { return leftAlone_; }
   // What the device copy holds now (re-read), for the driver's `store` command.
   std::optional<std::map<std::string, Value>> deviceData() const;
 
@@ -113,6 +125,8 @@ class KeyValueStore {
   std::string name_;
   std::unique_ptr<StoreDevice> device_;
   Log* log_;
+  Notify notify_;
+  bool leftAlone_ = false;
   std::map<std::string, Value> data_;
 };
 
@@ -253,6 +267,8 @@ struct Platform {
   const Settings* settings = nullptr;
   // Opens the device copy of a named store.
   std::function<std::unique_ptr<StoreDevice>(const std::string& name)> openStore;
+  // Shows the player a short notice (a save that could not be written or read); may be empty.
+  Notify notify;
 };
 
 }  // namespace platform

@@ -360,6 +360,33 @@ class SimRating : public RatingExtension, public SimExtensionBase {
   std::string pageUrl_;
 };
 
+// ---------------------------------------------------------------- notices to the player
+// A short notice drawn over the game for kShowMs (the overlay symbol "PlatformNotice" with its
+// text "message"; it takes no touches), as a phone shows a system message. A newer notice takes
+// the place of the one shown. A notice given before there is a stage waits for it.
+class ScreenNotice {
+ public:
+  static constexpr double kShowMs = 8000;
+  explicit ScreenNotice(Log* log = nullptr) : log_(log) {}
+  ScreenNotice(const ScreenNotice&) = delete;
+  ScreenNotice& operator=(const ScreenNotice&) = delete;
+  void setStage(rt::Stage* stage);
+  void show(const std::string& text);
+  // show() as a Platform::notify.
+  Notify notifier() {
+    return [this](const std::string& t) { show(t); };
+  }
+  // The clip shown now; null when none.
+  rt::Clip* clip() const { return clip_.get(); }
+
+ private:
+  void present(const std::string& text);
+  rt::Stage* stage_ = nullptr;
+  Log* log_;
+  std::vector<std::string> pending_;
+  rt::Ref<rt::Clip> clip_;
+};
+
 // ---------------------------------------------------------------- the three extensions together
 // The simulated ad, video and rating extensions as a frontend runs them: made from the settings,
 // logging to `log`, the rating prompt keeping its counts on `ratingState`.
@@ -375,6 +402,7 @@ struct SimExtensions {
   SimAds ads;
   SimVideo video;
   SimRating rating;
+  ScreenNotice notice;
 };
 
 // ---------------------------------------------------------------- all simulated services

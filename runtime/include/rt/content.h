@@ -105,6 +105,10 @@ struct ContentError {
 // Returns false and fills `err` on the first problem; `lib` then holds nothing of this file.
 bool parseContent(const std::string& file, const std::string& text, Library& lib, ContentError& err);
 
+// How many levels of symbols placed in one another a stage builds (a clip with no children
+// is 0 levels deep, one that places such a clip 1, ...); deeper content is refused by validate.
+constexpr int kMaxNesting = 64;
+
 class ClassRegistry;
 // Checks the whole library: every referenced symbol exists, labels are unique and in range,
 // spans lie within the frame count, every instance a registered class binds exists on the
