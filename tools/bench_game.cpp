@@ -1,7 +1,13 @@
 // bench_game: timings of the real game in-process, on the headless driver's simulated clock,
 // printed as one line of JSON (./bench makes the README's table of them):
 //   fullDrawMs      a whole draw of the busiest screen: a close-up open over a room, the bar
-//                   full, an item selected (the best of 7 batches of 60)
+//                   full, an item selected (the best of 7 batches of 60), from nothing: the
+//                   renderer forgets its still picture before each draw
+//   stillDrawMs     the same over the still room: the close-up's panel changes before each
+//                   draw (its opacity goes between 1 and 0.999), so it and everything over it
+//                   (the close-up, the clock, the bar, the inspection panel, the banner) are
+//                   drawn again over the renderer's kept picture of the room under it
+//   repeatDrawMs    the same screen drawn again unchanged: the kept picture of all of it
 //   regionFrameMs   a frame under region drawing while a pickup flies to the bar (the median,
 //                   and the largest as regionFrameMaxMs)
 //   regionShare     the mean part of the stage those frames redrew
@@ -13,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,14 +106,32 @@ int main(int argc, char** argv) {
       !ok(*d, "tap pannals/content/md23") || !ok(*d, "settle"))
     return 1;
   // The best of several batches, for the same reason.
-  painter.draw(d->stage(), canvas);
-  double fullMs = 1e9;
-  for (int batch = 0; batch < 7; ++batch) {
-    const int n = 60;
-    auto t1 = Clock::now();
-    for (int i = 0; i < n; ++i) painter.draw(d->stage(), canvas);
-    fullMs = std::min(fullMs, msSince(t1) / n);
+  auto bestOf = [&](const std::function<void()>& before) {
+    double best = 1e9;
+    painter.draw(d->stage(), canvas);
+    for (int batch = 0; batch < 7; ++batch) {
+      const int n = 60;
+      auto t1 = Clock::now();
+      for (int i = 0; i < n; ++i) {
+        before();
+        painter.draw(d->stage(), canvas);
+      }
+      best = std::min(best, msSince(t1) / n);
+    }
+    return best;
+  };
+  double fullMs = bestOf([&] { painter.renderer().forgetDrawn(); });
+  rt::Clip* closeUp = nullptr;
+  if (rt::Clip* box = d->stage().root()->child("dorBox"))
+    if (rt::Clip* dor = box->child("dor")) closeUp = dor->child("m1");
+  if (!closeUp) {
+    std::fprintf(stderr, "bench_game: no close-up dorBox/dor/m1 open\n");
+    return 1;
   }
+  int turn = 0;
+  double stillMs = bestOf([&] { closeUp->alpha = ++turn % 2 ? 0.999 : 1.0; });
+  closeUp->alpha = 1.0;
+  double repeatMs = bestOf([] {});
 
   // A full save, as leaving the app makes it.
   double saveMs = 1e9;
@@ -116,9 +141,9 @@ int main(int argc, char** argv) {
     saveMs = std::min(saveMs, msSince(t2));
   }
 
-  std::printf("{\"fullDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
+  std::printf("{\"fullDrawMs\":%.3f,\"stillDrawMs\":%.3f,\"repeatDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
               "\"regionShare\":%.3f,\"startupMs\":%.1f,\"saveMs\":%.3f}\n",
-              fullMs, regionMedian, regionMax, frames.size(), share, startupMs, saveMs);
+              fullMs, stillMs, repeatMs, regionMedian, regionMax, frames.size(), share, startupMs, saveMs);
   std::system(("rm -rf '" + store + "'").c_str());
   return 0;
 }

@@ -252,8 +252,26 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
   const double startY = area.y0;
 
   bool eventsSorted = true;
+  // A row whose crossing edges are all vertical and stay the same through it and the row
+  // before (the straight sides of a box, a round rectangle or a stroke) has the same crossings
+  // on every sub-scanline as that row, so it gets the same coverage: it is taken over instead
+  // of being worked out again.
+  bool steady = false;  // the last row's coverage is kept and may be taken over
+  double minEnd = 0;    // where the first of the last row's edges ends
   for (int y = area.y0; y < area.y1; ++y) {
     int hi = -1;
+    const double lastSub = y + (kSub - 0.5) / kSub;
+    if (steady && minEnd > lastSub && (next >= order_.size() || edges_[order_[next]].y0 > lastSub)) {
+      events_ = keptEvents_;
+      for (size_t i = 0; i < events_.size(); ++i) {
+        cover_[events_[i]] = keptCover_[i];
+        diff_[events_[i]] = keptDiff_[i];
+      }
+      paintRow(t, y, area.x0, W, colour, k);
+      continue;
+    }
+    bool changed = false, vertical = true;
+    minEnd = 1e300;
     // The pixels where coverage changes, kept sorted and without repeats while they are few
     // (the sub-scanlines of a row mostly give the same ones); many are sorted once at the end.
     auto addEvent = [&](int e) {
@@ -295,7 +313,7 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
       double sy = y + (s + 0.5) / kSub;
       while (next < order_.size() && edges_[order_[next]].y0 <= sy) {
         int e = order_[next++];
-        if (edges_[e].y1 > startY) active_.push_back(e);
+        if (edges_[e].y1 > startY) active_.push_back(e), changed = true;
       }
       // Crossings are made in the order of the active list, which is kept in the order of the
       // last sub-scanline's crossings: from one sub-scanline to the next only edges that cross
@@ -306,7 +324,12 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
       size_t keep = 0;
       for (size_t i = 0; i < active_.size(); ++i) {
         const Edge& e = edges_[active_[i]];
-        if (e.y1 <= sy) continue;
+        if (e.y1 <= sy) {
+          changed = true;
+          continue;
+        }
+        if (e.dxdy != 0) vertical = false;
+        minEnd = std::min(minEnd, e.y1);
         active_[keep++] = active_[i];
         crossings_[nc].x = e.x0 + (sy - e.y0) * e.dxdy;
         crossings_[nc].dir = e.dir;
@@ -337,34 +360,50 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
         else if (before != 0 && winding == 0) addSpan(xa, crossings_[i].x);
       }
     }
+    steady = false;
     if (hi < 0) {
       if (active_.empty() && next >= order_.size()) break;
       continue;
     }
-    // Coverage changes only at the pixels where a span starts or ends; between two such pixels
-    // it is constant, so each stretch is painted as one run (or skipped when empty).
     if (!eventsSorted) {
       std::sort(events_.begin(), events_.end());
       events_.erase(std::unique(events_.begin(), events_.end()), events_.end());
     }
     eventsSorted = true;
-    uint8_t* row = t.at(area.x0, y);
-    float acc = 0;
-    for (size_t i = 0; i < events_.size(); ++i) {
-      const int e = events_[i];
-      if (e >= W) break;
-      acc += diff_[e];
-      uint32_t a = opacity(cover_[e] + acc, k);
-      if (a) over(row + e * 4, colour, a);
-      const int end = i + 1 < events_.size() ? std::min(events_[i + 1], W) : W;
-      if (end > e + 1 && acc > 0) {
-        uint32_t ra = opacity(acc, k);
-        if (ra) overRun(row + (e + 1) * 4, end - e - 1, colour, ra);
+    if (!changed && vertical) {
+      steady = true;
+      keptEvents_ = events_;
+      keptCover_.resize(events_.size());
+      keptDiff_.resize(events_.size());
+      for (size_t i = 0; i < events_.size(); ++i) {
+        keptCover_[i] = cover_[events_[i]];
+        keptDiff_[i] = diff_[events_[i]];
       }
     }
-    for (int e : events_) diff_[e] = cover_[e] = 0;
-    events_.clear();
+    paintRow(t, y, area.x0, W, colour, k);
   }
+}
+
+// Coverage changes only at the pixels where a span starts or ends; between two such pixels it
+// is constant, so each stretch is painted as one run (or skipped when empty). Clears what it
+// used of the coverage and the events.
+void Rasterizer::paintRow(const Target& t, int y, int x0, int W, uint32_t colour, float k) {
+  uint8_t* row = t.at(x0, y);
+  float acc = 0;
+  for (size_t i = 0; i < events_.size(); ++i) {
+    const int e = events_[i];
+    if (e >= W) break;
+    acc += diff_[e];
+    uint32_t a = opacity(cover_[e] + acc, k);
+    if (a) over(row + e * 4, colour, a);
+    const int end = i + 1 < events_.size() ? std::min(events_[i + 1], W) : W;
+    if (end > e + 1 && acc > 0) {
+      uint32_t ra = opacity(acc, k);
+      if (ra) overRun(row + (e + 1) * 4, end - e - 1, colour, ra);
+    }
+  }
+  for (int e : events_) diff_[e] = cover_[e] = 0;
+  events_.clear();
 }
 
 void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip, const Paint& p) {

@@ -79,6 +79,10 @@ class Rasterizer {
   std::vector<Crossing> crossings_;
   std::vector<float> cover_, diff_;
   std::vector<int> events_;
+  // The last row's coverage where it changes, for a row that takes it over.
+  std::vector<int> keptEvents_;
+  std::vector<float> keptCover_, keptDiff_;
+  void paintRow(const Target& t, int y, int x0, int W, uint32_t colour, float k);
 };
 
 // Blends one pixel: premultiplied source colour (r, g, b times a) at opacity a (0..255).

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "raster.h"
 #include "render/renderer.h"
@@ -304,7 +305,7 @@ struct Renderer::Impl {
     rt::Transform tf = parent.then(c.localTransform());
     if (!std::isfinite(tf.sx) || !std::isfinite(tf.sy) || !std::isfinite(tf.tx) || !std::isfinite(tf.ty)) return;
     if (c.glow && c.glow->alpha > 0 && c.glow->strength > 0) {
-      drawGlowing(c, tf, a, t, clip);
+      if (reach(reinterpret_cast<uintptr_t>(&c) * 2)) drawGlowing(c, tf, a, t, clip);
       return;
     }
     drawContent(c, tf, a, t, clip);
@@ -317,13 +318,14 @@ struct Renderer::Impl {
       clip = clip.intersected(centrePixels(tf.apply(*sym->mask)));
       if (clip.empty()) return;
     }
-    if (sym) {
+    if (sym && reach(reinterpret_cast<uintptr_t>(&c) * 2)) {
       const int f = c.currentFrame();
       for (const auto& art : sym->art)
         if (art.first <= f && f <= art.last)
           for (const auto& s : art.shapes) drawShape(s, tf, a, t, clip);
     }
-    if (auto* field = dynamic_cast<const rt::TextField*>(&c)) {
+    auto* field = dynamic_cast<const rt::TextField*>(&c);
+    if (field && reach(reinterpret_cast<uintptr_t>(&c) * 2 + 1)) {
       const rt::TextStyle& st = field->style;
       rt::Rect box{0, 0, st.w, st.h};
       IRect inner = clip.intersected(centrePixels(tf.apply(box)));
@@ -436,6 +438,141 @@ struct Renderer::Impl {
     }
     for (const auto& ch : c.children())
       if (ch) listClip(*ch, tf, a, clip, out);
+  }
+
+  // ---- the still layer
+  // A picture of the first entries of the list drawn over black, kept while those entries stay
+  // as they are (the same clips in the same order with the same hashes and pixels): a draw
+  // starts from it and draws only the entries after them. It covers the part of the list that
+  // did not change since the previous draw (the room under an open close-up, say, while
+  // something in the close-up moves): a whole draw takes it on the way, at the end of that
+  // part; a large region draw draws that part into it once the part has stood for two draws. It is
+  // dropped when one of its entries changes, goes, or has another come before it.
+  struct Still {
+    std::vector<Item> items;
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+  } still;
+  std::unordered_set<uintptr_t> stillKeys;  // the keys of its entries
+  std::vector<Item> lastSeen;               // the list of the previous draw
+  size_t lastSame = 0;                      // how many of its first entries stood then
+  // During a walk: the entries in the still picture are skipped (`skipping`); the canvas is
+  // kept as the still picture just before the entry `snapKey` is drawn (`snapping`), and the
+  // walk stops drawing there when it only makes the still picture (`halting`).
+  bool skipping = false, snapping = false, halting = false, halted = false;
+  uintptr_t snapKey = 0;
+  size_t snapCount = 0;
+  const std::vector<Item>* walkList = nullptr;
+  const std::vector<uint8_t>* walkPixels = nullptr;
+
+  static bool sameItem(const Item& a, const Item& b) {
+    return a.key == b.key && a.hash == b.hash && a.box.x0 == b.box.x0 && a.box.y0 == b.box.y0 &&
+           a.box.x1 == b.box.x1 && a.box.y1 == b.box.y1;
+  }
+  void keepStill(int w, int h) {
+    still.items.assign(walkList->begin(), walkList->begin() + long(snapCount));
+    if (walkPixels != &still.px) still.px = *walkPixels;
+    still.w = w, still.h = h;
+    stillKeys.clear();
+    for (const Item& it : still.items) stillKeys.insert(it.key);
+    snapping = false;
+    if (halting) halted = true;
+  }
+  void dropStill() {
+    still.items.clear();
+    still.px.clear();
+    still.px.shrink_to_fit();
+    still.w = still.h = 0;
+    stillKeys.clear();
+  }
+  // The walk reaches the place of an entry of the list (or of something that draws nothing,
+  // which is not in the list); false when it is not to be drawn. Keys are looked up rather
+  // than entries counted because a region's walk leaves out masked clips outside the region.
+  bool reach(uintptr_t key) {
+    if (halted) return false;
+    if (skipping && stillKeys.count(key)) return false;
+    if (snapping && key == snapKey) {
+      keepStill(walkW, walkH);
+      if (halted) return false;
+    }
+    return true;
+  }
+  int walkW = 0, walkH = 0;
+
+  void walk(const rt::Stage& stage, std::vector<uint8_t>& px, int w, int h, const IRect& area) {
+    Target t{px.data(), w, h, 0, 0};
+    walkPixels = &px;
+    walkW = w, walkH = h;
+    rt::Transform id{double(pixelScale), double(pixelScale), 0, 0};
+    if (const rt::Clip* r = stage.root()) drawClip(*r, id, 1, t, area);
+    if (const rt::Clip* o = stage.overlay()) drawClip(*o, id, 1, t, area);
+    if (snapping && snapCount == walkList->size()) keepStill(w, h);
+    skipping = snapping = halting = halted = false;
+    walkPixels = nullptr;
+  }
+
+  static void fillBlack(std::vector<uint8_t>& px, int w, const IRect& area) {
+    const uint32_t black = 0xFF000000u;  // R, G, B 0 and A 255 in memory order
+    for (int y = area.y0; y < area.y1; ++y) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(px.data() + (size_t(y) * w + area.x0) * 4);
+      std::fill(row, row + (area.x1 - area.x0), black);
+    }
+  }
+
+  // Draws the stage into `area` of `out` (a canvas of the stage's size), whose list of entries
+  // is `now`: from the still picture where it holds, else over black.
+  void paint(const rt::Stage& stage, Canvas& out, const IRect& area, const std::vector<Item>& now) {
+    const int w = out.width, h = out.height;
+    size_t held = 0;  // entries in the still picture
+    if (still.w == w && still.h == h && !still.items.empty() && still.items.size() <= now.size()) {
+      held = still.items.size();
+      for (size_t i = 0; i < held; ++i)
+        if (!sameItem(still.items[i], now[i])) {
+          held = 0;
+          break;
+        }
+    }
+    if (held == 0 && !still.px.empty()) dropStill();
+    size_t same = 0;  // entries as they were in the previous draw
+    while (same < now.size() && same < lastSeen.size() && sameItem(now[same], lastSeen[same])) ++same;
+    const bool stood = same > held && same == lastSame && same < now.size();
+    lastSeen = now;
+    lastSame = same;
+    walkList = &now;
+    const bool whole = area.x0 == 0 && area.y0 == 0 && area.x1 == w && area.y1 == h;
+
+    if (!whole && stood && 2 * size_t(area.x1 - area.x0) * size_t(area.y1 - area.y0) >= size_t(w) * h) {
+      // The part that stood for two draws goes into the still picture, from what it holds, when
+      // the region is at least half the canvas: drawing that part whole costs at most twice
+      // what this draw spends on it anyway (for small regions it would not pay: something
+      // that changes beneath, the clock say, drops the picture again).
+      if (held == 0) {
+        still.px.assign(size_t(w) * h * 4, 0);
+        fillBlack(still.px, w, canvasRect);
+      }
+      skipping = held > 0;
+      snapping = halting = true;
+      snapCount = same;
+      snapKey = now[same].key;
+      walk(stage, still.px, w, h, canvasRect);
+      held = still.items.size() == same ? same : 0;
+    }
+
+    if (held > 0) {
+      for (int y = area.y0; y < area.y1; ++y) {
+        const size_t at = (size_t(y) * w + area.x0) * 4;
+        std::memcpy(out.rgba.data() + at, still.px.data() + at, size_t(area.x1 - area.x0) * 4);
+      }
+    } else {
+      fillBlack(out.rgba, w, area);
+    }
+    if (held == now.size() && held > 0) return;  // all of it is in the still picture
+    skipping = held > 0;
+    snapping = whole && same > held;
+    snapCount = same;
+    snapKey = snapping && same < now.size() ? now[same].key : 0;
+    walk(stage, out.rgba, w, h, area);
+    walkList = nullptr;
   }
 
   std::vector<Item> list(const rt::Stage& stage) {
@@ -555,19 +692,16 @@ void Renderer::draw(const rt::Stage& stage, Canvas& out, const PixelRect& region
   IRect all{0, 0, w, h};
   IRect area = IRect{region.x, region.y, region.x + region.w, region.y + region.h}.intersected(all);
   if (area.empty()) return;
-  // Opaque black, a word at a time.
-  const uint32_t black = 0xFF000000u;  // R, G, B 0 and A 255 in memory order
-  for (int y = area.y0; y < area.y1; ++y) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(out.rgba.data() + (size_t(y) * w + area.x0) * 4);
-    std::fill(row, row + (area.x1 - area.x0), black);
-  }
-  Target t{out.rgba.data(), w, h, 0, 0};
-  rt::Transform id{double(k), double(k), 0, 0};
-  if (const rt::Clip* r = stage.root()) impl_->drawClip(*r, id, 1, t, area);
-  if (const rt::Clip* o = stage.overlay()) impl_->drawClip(*o, id, 1, t, area);
+  impl_->canvasRect = all;
+  impl_->paint(stage, out, area, impl_->list(stage));
 }
 
-void Renderer::forgetDrawn() { impl_->drawnCanvas = nullptr; }
+void Renderer::forgetDrawn() {
+  impl_->drawnCanvas = nullptr;
+  impl_->lastSeen.clear();
+  impl_->lastSame = 0;
+  impl_->dropStill();
+}
 
 PixelRect Renderer::drawChanged(const rt::Stage& stage, Canvas& out) {
   Impl& m = *impl_;
@@ -615,8 +749,8 @@ PixelRect Renderer::drawChanged(const rt::Stage& stage, Canvas& out) {
   m.drawnW = w, m.drawnH = h;
   dirty = dirty.intersected(m.canvasRect);
   if (dirty.empty()) return {};
-  if (fresh) draw(stage, out);
-  else draw(stage, out, toPixelRect(dirty));
+  if (fresh && (out.width != w || out.height != h || out.rgba.size() != size_t(w) * h * 4)) out = Canvas(w, h);
+  m.paint(stage, out, dirty, m.drawn);
   return toPixelRect(dirty);
 }
 

@@ -570,3 +570,84 @@ TEST_F(Draw, ALargeSelfCrossingPolygonFillsByTheNonZeroRule) {
   for (auto [x, y] : std::vector<std::pair<int, int>>{{400, 5}, {400, 475}, {160, 240}, {640, 240}, {5, 5}, {795, 475}})
     EXPECT_EQ(px(x, y), kBlack) << x << "," << y;
 }
+
+// The renderer keeps a picture of the part of the stage that did not change between draws and
+// draws from it. A change to anything in that part must show: each case draws the stage a few
+// times while only the top clip moves (so the picture holds the room), changes one thing under
+// it, and a whole draw and a region draw (half the canvas, masked content outside it) must
+// equal a whole draw by a renderer that never drew the stage before.
+TEST_F(Draw, AChangeUnderTheKeptPictureShows) {
+  const std::string content = R"({"symbols": [
+    {"name": "Box", "art": [{"frames": 1, "shapes": [{"type": "roundrect", "box": [0, 0, 60, 40], "r": 8, "fill": "#ff0000c0"}]},
+                            {"frames": 2, "shapes": [{"type": "ellipse", "box": [0, 0, 40, 40], "fill": "#00ff00"}]}],
+     "frames": 2},
+    {"name": "Label", "text": {"w": 160, "h": 24, "size": 14, "color": "#ffffff", "initial": "one"}},
+    {"name": "Window", "mask": [0, 0, 60, 60], "children": [{"name": "inner", "symbol": "Box", "x": 30, "y": 30}]},
+    {"name": "Room", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 800, 480], "fill": "#202840"},
+                                         {"type": "polygon", "points": [[0, 400], [800, 380], [800, 480], [0, 480]], "fill": "#405020"}]}],
+     "children": [
+      {"name": "a", "symbol": "Box", "x": 100, "y": 100},
+      {"name": "b", "symbol": "Box", "x": 120, "y": 110},
+      {"name": "label", "symbol": "Label", "x": 100, "y": 300},
+      {"name": "win", "symbol": "Window", "x": 600, "y": 100}]},
+    {"name": "Cover", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 800, 480], "fill": "#00000080"},
+                                          {"type": "roundrect", "box": [150, 60, 500, 300], "r": 20, "fill": "#806040e0"}]}]},
+    {"name": "Root", "children": [
+      {"name": "room", "symbol": "Room"},
+      {"name": "cover", "symbol": "Cover"},
+      {"name": "top", "symbol": "Box", "x": 200, "y": 200}]}]})";
+  struct Case {
+    const char* what;
+    std::function<void(rt::Clip&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"nothing under it (the top clip moves again)", [](rt::Clip& r) { r.child("top")->x += 11; }},
+      {"the room moves", [](rt::Clip& r) { r.child("room")->y -= 2.5; }},
+      {"a clip in the room moves", [](rt::Clip& r) { r.child("room")->child("a")->x += 3.25; }},
+      {"opacity", [](rt::Clip& r) { r.child("room")->child("b")->alpha = 0.5; }},
+      {"hidden", [](rt::Clip& r) { r.child("room")->child("a")->visible = false; }},
+      {"frame", [](rt::Clip& r) { r.child("room")->child("a")->gotoAndStop(2); }},
+      {"text", [](rt::Clip& r) { static_cast<rt::TextField*>(r.child("room")->child("label"))->text = "two"; }},
+      {"restacked", [](rt::Clip& r) { r.child("room")->bringToTop(r.child("room")->child("a")); }},
+      {"removed", [](rt::Clip& r) { r.child("room")->removeChild(r.child("room")->child("b")); }},
+      {"shown", [](rt::Clip& r) { r.child("room")->child("b")->visible = true; }},
+      {"inside a mask", [](rt::Clip& r) { r.child("room")->child("win")->child("inner")->x = 10; }},
+      {"the cover's opacity", [](rt::Clip& r) { r.child("cover")->alpha = 0.7; }},
+      {"a glow in the room", [](rt::Clip& r) { r.child("room")->child("a")->glow = rt::GlowFilter{}; }},
+  };
+  auto reader = [](const std::string& p, std::vector<uint8_t>& out) {
+    std::ifstream f(std::string(ESCAPE_ASSETS) + "/" + p, std::ios::binary);
+    if (!f) return false;
+    out.assign(std::istreambuf_iterator<char>(f), {});
+    return true;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lib = rt::Library();
+    rt::Clip* root = show(content);
+    render::Renderer kept(reader);
+    render::Canvas whole, part;
+    // The clip of case "shown" is hidden until then (it comes into the part the picture holds).
+    root->child("room")->child("b")->visible = c.what != std::string("shown");
+    for (int i = 0; i < 4; ++i) {
+      root->child("top")->x += 5;
+      kept.draw(*stage, whole);
+    }
+    kept.draw(*stage, part);
+    const render::Canvas before = part;
+    c.change(*root);
+    kept.draw(*stage, whole);
+    kept.draw(*stage, part, render::PixelRect{400, 0, 400, 480});
+    render::Renderer first(reader);
+    render::Canvas want;
+    first.draw(*stage, want);
+    EXPECT_TRUE(whole.rgba == want.rgba);
+    int differ = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 800; ++x) differ += part.pixel(x, y) != (x >= 400 ? want : before).pixel(x, y);
+    EXPECT_EQ(differ, 0);
+    // Drawn once more unchanged, from the picture now kept of all of it.
+    kept.draw(*stage, whole);
+    EXPECT_TRUE(whole.rgba == want.rgba);
+  }
+}

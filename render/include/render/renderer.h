@@ -49,6 +49,11 @@ class Renderer {
   // that shows changed (then nothing is drawn). The first call, a canvas of another size or a
   // canvas whose pixels were changed elsewhere (call forgetDrawn() then) draws everything.
   PixelRect drawChanged(const rt::Stage& stage, Canvas& out);
+  // Every draw starts from a kept picture of the part of the stage (in drawing order, from the
+  // bottom) that has not changed since the draws before, when there is one, and draws only
+  // what lies above it; the picture is dropped as soon as anything in it changes, so the
+  // pixels are always those of a draw from nothing. It costs one canvas of memory.
+  // forgetDrawn() forgets what was drawn, the kept picture too.
   void forgetDrawn();
   // Canvas pixels per stage unit (1 to 4; 1 unless set): a canvas of the stage's size times k,
   // for sharp pictures on screens with several device pixels per CSS pixel.
