@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "shell/Game.h"
+#include "state/Fields.h"
+#include "state/MyVar.h"
 
 namespace app {
 
@@ -321,6 +323,13 @@ std::optional<json> Inspector::answer(const Command& c) const {
     if (!game_) return errorReply("no game");
     if (!game_->getField(a[0], value, err)) return errorReply(err.empty() ? "no such field: " + a[0] : err);
     return okReply({{"value", value}});
+  }
+  if (c.name == "record") {
+    // Every field of the game state record at once, as `get MyVar.<field>` gives each.
+    if (!a.empty()) return errorReply("usage: record");
+    json record = json::object();
+    for (const game::FieldDesc& f : game::MyVar::fields()) record[f.name] = game::fieldToJson(f);
+    return okReply({{"record", record}});
   }
   if (c.name == "clip" || c.name == "text") {
     if (a.size() != 1) return errorReply("usage: " + c.name + " PATH");

@@ -574,7 +574,10 @@ void solvePuzzle(rt::Clip* view, bool& solved, std::vector<rt::Clip*> elements,
   if (view && view->stage()) {
     rt::Ref<rt::Clip> ref(view);
     view->stage()->setTimeout(200, [ref] {
-      if (rt::Clip* v = ref.get()) v->gotoAndPlay(3);
+      // Only from the closer look it was solved on: a player who left it by the close-up's own
+      // back button in the meantime already sees the opened look (frame 1's state chain).
+      rt::Clip* v = ref.get();
+      if (v && v->currentFrame() == 2) v->gotoAndPlay(3);
     }, view);
   }
 }

@@ -304,7 +304,8 @@ struct OtherHotspot {
 // The solution of a nested close-up's puzzle: `solved` set; each clue item leaves the bar
 // (PanelSpliceFun) and the bar is laid out again (newloops); [another scene's hotspot retires];
 // every element is disarmed; 200 ms later the view plays from frame 3, whose script is
-// nestedSequenceStart.
+// nestedSequenceStart, unless the player has left the closer look (frame 2) by then: frame 1
+// has chained on to the opened look, which stays.
 void solvePuzzle(rt::Clip* view, bool& solved, std::vector<rt::Clip*> elements,
                  std::vector<int> clueItems = {}, OtherHotspot retire = {});
 // Frame 3 of a solved nested close-up: input lock on and the scene's back button shown again.

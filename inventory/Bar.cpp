@@ -247,7 +247,10 @@ void Ads::inventrys() {
   }
 }
 
+// The end of the final escape: the game clock stops (play time and score stay as they are) and
+// the bar's items take no more taps.
 void Ads::allremovedfuns() {
+  stopGameClock();
   for (int id = 1; id <= bar::kItems; ++id)
     if (rt::Clip* m = bar::md(*this, id))
       m->removeListener(TouchKind::Press, this, &Ads::pannalscontentclicks);

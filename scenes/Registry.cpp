@@ -32,6 +32,11 @@ void registerSceneClasses(rt::ClassRegistry& reg) {
   registerF5Views(reg);
   registerF5DialLock(reg);
   registerF5Thumbnails(reg);
+  // scene "f6"
+  registerF6Gate(reg);
+  registerF6Views(reg);
+  registerF6Safe(reg);
+  registerF6Thumbnails(reg);
 }
 
 }  // namespace game

@@ -24,5 +24,9 @@ void registerF4Thumbnails(rt::ClassRegistry& reg);    // scenes/f4/Thumbnails.cp
 void registerF5Views(rt::ClassRegistry& reg);         // scenes/f5/Views.cpp
 void registerF5DialLock(rt::ClassRegistry& reg);      // scenes/f5/DialLock.cpp
 void registerF5Thumbnails(rt::ClassRegistry& reg);    // scenes/f5/Thumbnails.cpp
+void registerF6Gate(rt::ClassRegistry& reg);          // scenes/f6/Gate.cpp
+void registerF6Views(rt::ClassRegistry& reg);         // scenes/f6/Views.cpp
+void registerF6Safe(rt::ClassRegistry& reg);          // scenes/f6/Safe.cpp
+void registerF6Thumbnails(rt::ClassRegistry& reg);    // scenes/f6/Thumbnails.cpp
 
 }  // namespace game

@@ -34,6 +34,7 @@ void Ads::bindChildren() {
   bind("next_btn", next_btn, 3, 3);
   bind("again_btn", again_btn, 11, 11);
   bind("total_txt", total_txt, 11, 11);
+  bind("time_txt", time_txt, 11, 11);
   bind("rateBtn", rateBtn);  // menu, introduction and ending
   bind("BlackTw1", BlackTw1, 2, 4);
   bind("BlackTween1", BlackTween1, 4, 10);
@@ -251,6 +252,7 @@ void Ads::frame11() {
   destroyAd();
   stopBreakTimer();
   if (total_txt) total_txt->text = std::to_string(score);
+  if (time_txt) time_txt->text = "Time played " + clockText(timerunss);
   if (again_btn) again_btn->addListener(TouchKind::Press, this, &Ads::playNow);
 }
 

@@ -113,6 +113,7 @@ class Ads : public rt::Clip {
   rt::Clip* next_btn = nullptr;
   rt::Clip* again_btn = nullptr;
   rt::TextField* total_txt = nullptr;
+  rt::TextField* time_txt = nullptr;  // ending: the time played, mm:ss as the game clock shows it
   rt::Clip* rateBtn = nullptr;  // menu, introduction and ending
   rt::Clip* BlackTw1 = nullptr;     // fade overlay waedsads_79, frames 2..4
   rt::Clip* BlackTween1 = nullptr;  // scene frames
@@ -183,6 +184,8 @@ class Ads : public rt::Clip {
   void startBreakTimer();
   void stopBreakTimer();
   void showClock();  // writes min:sec of timerunss into timer_txt
+  // Play time as the clock shows it: minutes and seconds, each at least two digits ("07:05").
+  static std::string clockText(int32_t seconds);
   bool clocksPaused() const;  // a pause condition shared by both clocks holds
 
   // ================================================================ sound (Sound.cpp)

@@ -32,6 +32,11 @@ bool Ads::clocksPaused() const {
          (nMc && nMc->currentLabel() == "adv");
 }
 
+std::string Ads::clockText(int32_t seconds) {
+  int t = seconds < 0 ? 0 : seconds;
+  return twoDigits(t / 60) + ":" + twoDigits(t % 60);
+}
+
 void Ads::showClock() {
   int t = timerunss;
   if (t < 0) t = 0;

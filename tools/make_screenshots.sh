@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots of the game's screens, docs/screenshots/screen-*.png.
 #
-#   tools/make_screenshots.sh [BUILD_DIR]    (default build-docs; builds escape and stage_ending)
+#   tools/make_screenshots.sh [BUILD_DIR]    (default build-docs; builds escape)
 #
 # The pictures come from sessions of the headless driver (escape --headless) played as a player
-# would, on the simulated clock; two items that other rooms would give are handed over with the
-# driver's `give`. The ending cannot be reached by play yet (the final escape view of the last
-# room is not built), so it is staged: tools/stage_ending.cpp is the same driver with one more
-# command, `ending`, which shows the ending the way that view will, after five minutes of play.
+# would, on the simulated clock; items that other rooms would give are handed over with the
+# driver's `give`, and a clue found in another room with `set`. The Gate room's block also takes
+# the pictures of that room, its number safe and the escape under way, and ends on the ending
+# screen, reached by playing the escape after five minutes of play (7 points a second).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,7 +16,7 @@ OUT="$ROOT/docs/screenshots"
 mkdir -p "$OUT"
 
 cmake -S "$ROOT" -B "$BUILD" >/dev/null
-cmake --build "$BUILD" -j"$(nproc)" --target escape stage_ending >/dev/null
+cmake --build "$BUILD" -j"$(nproc)" --target escape >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -117,16 +117,59 @@ quit
 SESSION
 run "$work/break.txt" '"label":"adv"' "$BUILD/escape" --headless
 
-cat >"$work/ending.txt" <<SESSION
+# The Gate room ("f6"): the room, its number safe, the escape under way and the ending. The
+# paper roll (item 61) comes from the Library's strongbox and the safe's clue from the Kitchen.
+cat >"$work/gate.txt" <<SESSION
 wait 14000
 tap ^overlay/SimInterstitial/closeBtn
 tap play_btn
 wait 1800
 tap next_btn
 settle
-# Five minutes of play: 7 points a second.
+# Five minutes of play before the escape: 7 points a second.
 wait 300000
-ending
+tap Right_btn
+settle
+tap Right_btn
+settle
+tap Right_btn
+settle
+tap Right_btn
+settle
+tap Right_btn
+settle
+tap Right_btn
+settle
+screen
+screenshot $OUT/scene-f6.png
+# The number safe, its wheels turned to 3, 1, 2.
+set MyVar.honey_hitted true
+tap @Symbol52_862/d9
+settle
+tap @Symbol52_862/m9/view/mc
+settle
+tap @Symbol52_862/m9/view/d1
+tap @Symbol52_862/m9/view/d1
+tap @Symbol52_862/m9/view/d3
+settle
+clip @Symbol52_862/m9/view/d1
+screenshot $OUT/lock-safe-f6.png
+tap @Symbol52_862/m9/view/Down_btn
+settle
+tap dorBox/Down_btn
+settle
+# The paper roll into the gate's reader, a turn of its handle, and out through the gate.
+give 61
+settle
+tap @Symbol52_862/d1
+settle
+tap pannals/content/md61
+tap @Symbol52_862/m1/view/mc
+settle
+tap @Symbol52_862/m1/view/mc2
+wait 1500
+clip @Symbol52_862/m1
+screenshot $OUT/escape-f6.png
 settle
 # The ending's countdown has shown the preloaded interstitial over it (frame 94).
 tap ^overlay/SimInterstitial/closeBtn
@@ -135,8 +178,10 @@ text total_txt
 screenshot $OUT/screen-ending.png
 quit
 SESSION
-run "$work/ending.txt" '"label":"finalpages"
-"text":"2100"' "$BUILD/stage_ending"
+run "$work/gate.txt" '{"frame":10,"label":"f6","lock":false,"ok":true}
+"class":"rrWheel_865","frame":3,
+"class":"rrSymbol18_914","frame":
+"label":"finalpages"' "$BUILD/escape" --headless
 
 # ---- the outside services: the menu holds the rate panel, the links to the other game, the
 # privacy policy and the maker's games, and Quit.
@@ -151,7 +196,7 @@ SESSION
 run "$work/outside.txt" '"class":"morebg_7_33"
 "class":"StoreBtn"' "$BUILD/escape" --headless
 
-ls "$OUT"/screen-*.png
+ls "$OUT"/screen-*.png "$OUT"/scene-f6.png "$OUT"/lock-safe-f6.png "$OUT"/escape-f6.png
 
 # Scene "f2", the Kitchen, and its safe with four number wheels: the code read off the button
 # board and the old photo (2 6 and 11 9) set on the wheels, the photo not looked at yet, so the

@@ -4,6 +4,7 @@
   button.ogg   a short button blip
   click.ogg    a soft click, for dial steps
   object.ogg   a pickup chime
+  gate.ogg     the gate of the last room swinging open: a low creak, then a rising chord
   bgSound.ogg  a calm background loop that repeats without a gap
 
 Each is rendered as a 16-bit WAV and encoded with oggenc (Debian's vorbis-tools), with a fixed
@@ -121,6 +122,28 @@ def chime():
     return fade_tail(out, 20)
 
 
+def gate():
+    # The gate: a creak (a slow sawtooth-like rasp wandering between 90 and 140 Hz, with a
+    # little noise) for about a second, then a bright major chord rising out of it.
+    n = int(RATE * 2.4)
+    out, seed, phase = [0.0] * n, 4242, 0.0
+    creak = int(RATE * 1.1)
+    for i in range(creak):
+        t = i / RATE
+        seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+        noise = seed / 0x3FFFFFFF - 1.0
+        f = 115 + 25 * math.sin(TAU * 1.7 * t) + 10 * math.sin(TAU * 5.3 * t)
+        phase += TAU * f / RATE
+        rasp = sum(math.sin(k * phase) / k for k in range(1, 6))
+        out[i] += envelope(t, 0.05, 0.5) * (0.5 * rasp + 0.12 * noise)
+    for start, name in ((0.8, "C5"), (0.92, "E5"), (1.04, "G5"), (1.16, "C6")):
+        f = note(name)
+        for i in range(int(RATE * start), n):
+            t = i / RATE - start
+            out[i] += 0.5 * envelope(t, 0.01, 0.5) * bell(f, t)
+    return fade_tail(out, 30)
+
+
 def background():
     # Six seconds of a quiet pad (A minor, then F major) under a slow bell arpeggio.
     seconds = 6.0
@@ -161,7 +184,7 @@ def background():
 
 
 # Vorbis quality per sound (-1 .. 10): the effects are short, the loop is most of the bytes.
-QUALITY = {"button": 3, "click": 3, "object": 3, "bgSound": 1}
+QUALITY = {"button": 3, "click": 3, "object": 3, "bgSound": 1, "gate": 3}
 
 
 def make(folder, keep_wav=False, quiet=False):
@@ -172,7 +195,8 @@ def make(folder, keep_wav=False, quiet=False):
     work = tempfile.mkdtemp()
     try:
         for serial, (name, samples, peak) in enumerate((("button", button(), 0.55), ("click", click(), 0.45),
-                                                        ("object", chime(), 0.55), ("bgSound", background(), 0.35))):
+                                                        ("object", chime(), 0.55), ("bgSound", background(), 0.35),
+                                                        ("gate", gate(), 0.6))):
             wav = os.path.join(folder if keep_wav else work, name + ".wav")
             write(wav, samples, peak)
             path = wav

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-RecordingAudio::RecordingAudio() : names_{"bgSound", "button", "object", "click"} {}
+RecordingAudio::RecordingAudio() : names_{"bgSound", "button", "object", "click", "gate"} {}
 RecordingAudio::RecordingAudio(std::set<std::string> names) : names_(std::move(names)) {}
 
 bool RecordingAudio::has(const std::string& name) const { return names_.count(name) != 0; }

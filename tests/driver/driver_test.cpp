@@ -105,7 +105,7 @@ TEST(Driver, BadArgumentsAreRefusedAndTheRunGoesOn) {
       "ext ads bogus", "ext rating fill", "ext ads event",  "ext ads event nonsense",
       "sounds loud",  "opened x",         "screenshot",     "quit now",        "get MyVar.noSuchField",
       "ext ads delay", "ext ads delay -1", "ext video delay 600001", "ext rating delay soon",
-      "ext rating delay 5 6", "ext ads delay nan",
+      "ext rating delay 5 6", "ext ads delay nan",       "record all",
   };
   for (const char* line : bad) {
     json r = d.cmd(line);
@@ -436,6 +436,17 @@ TEST(Driver, FieldsTextsAndItems) {
   EXPECT_EQ(d.cmd("give 1")["ok"], true);
   ASSERT_EQ(d.cmd("settle")["ok"], true);
   EXPECT_EQ(d.value("get MyVar.array", "value"), json::array({1}));
+
+  // The whole record at once holds every field as get gives it.
+  EXPECT_EQ(d.cmd("set MyVar.open9 true")["ok"], true);
+  json record = d.value("record", "record");
+  ASSERT_TRUE(record.is_object());
+  for (const char* f : {"array", "MArr1", "stickCount", "open9", "lastFrame", "ZoomCount", "TopCount"})
+    EXPECT_TRUE(record.contains(f)) << f;
+  for (const auto& [name, value] : record.items())
+    EXPECT_EQ(value, d.value("get MyVar." + name, "value")) << name;
+  EXPECT_EQ(record["open9"], true);
+  EXPECT_FALSE(record.contains("score"));  // the shell's fields are not the record's
 }
 
 TEST(Driver, RelaunchOnTheSameStoreSeesWhatWasSaved) {

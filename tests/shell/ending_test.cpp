@@ -79,6 +79,23 @@ TEST(EndingOfADamagedStore, ScoreAndPlayTimeStopAtTheTopOfTheirRange) {
   EXPECT_EQ(d->total_txt->text, "2147483647");
 }
 
+// The time played stands beside the score, minutes and seconds as the clock shows them
+// (minutes are not capped).
+TEST_F(Ending, ShowsTheTimePlayedAsTheClockDoes) {
+  struct Case {
+    int seconds;
+    const char* shown;
+  };
+  for (Case c : {Case{0, "Time played 00:00"}, Case{425, "Time played 07:05"},
+                 Case{6000, "Time played 100:00"}}) {
+    d->timerunss = c.seconds;
+    escape();
+    ASSERT_NE(d->time_txt, nullptr);
+    EXPECT_EQ(d->time_txt->text, c.shown) << c.seconds;
+    d->gotoAndStop("f6");  // back into a scene for the next case
+  }
+}
+
 TEST_F(Ending, ZeroScoreShowsOneDigit) {
   d->score = 0;
   escape();

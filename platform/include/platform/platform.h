@@ -46,7 +46,7 @@ class Log {
 };
 
 // ---------------------------------------------------------------- sound
-// A library of sounds looked up by name ("bgSound", "button", "object", "click").
+// A library of sounds looked up by name ("bgSound", "button", "object", "click", "gate").
 class Audio {
  public:
   virtual ~Audio() = default;

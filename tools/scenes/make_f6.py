@@ -1,0 +1,570 @@
+#!/usr/bin/env python3
+"""Writes assets/content/scenes/f6.json: scene "f6", the Gate room. The hotspot manager with its zoom
+views, thumbnails, close-ups and hotspots, and the ending clip that plays the escape through the
+gate; the clip classes that run them are in scenes/f6/.
+
+Usage: tools/scenes/make_f6.py [--check]"""
+import math
+import sys
+
+from common import *
+
+IRON = "#5f656e"
+IRON_D = "#3c4047"
+IRON_L = "#8a9099"
+BRASS = "#b8913a"
+BRASS_D = "#7d6124"
+WOOD = "#6e4a2a"
+WOOD_D = "#4f3520"
+WOOD_L = "#8e6238"
+BRICK = "#8a4a36"
+BRICK_D = "#5e3022"
+DARK = "#07080c"
+BACK = "#2b2f3d"
+BACK_EDGE = "#4a5068"
+DAY = "#fff4c8"
+# The room's door (drawn by the shell on its frame "f6"): its panel stands in this box.
+DOOR = (340, 130, 120, 210)
+
+
+def plain_zoom(name, view, look):
+    """A zoom view whose closed look does not change with the game."""
+    return sym(name, frames=2, arts=[art(1, look)], children=zoom_frame2(view))
+
+
+# ================================================================ hotspot 1: the gate and the escape
+
+def bolt(w):
+    return [rect(0, -9, w, 18, fill=IRON_L, stroke=INK, width=2),
+            rect(w - 14, -13, 14, 26, fill=IRON, stroke=INK, width=2)]
+
+
+def reader_small():
+    """The brass reader on the door, as it stands in the room."""
+    x, y = 410, 214
+    return [rrect(x, y, 36, 44, 5, fill=BRASS, stroke=INK, width=2),
+            rect(x + 6, y + 10, 24, 5, fill=DARK),
+            circ(x + 18, y + 32, 5, fill=BRASS_D, stroke=INK, width=1)]
+
+
+def gate_bolts_small():
+    x, w = DOOR[0] - 6, DOOR[2] + 12
+    s = []
+    for yy in (176, 294):
+        s += [rect(x, yy - 6, w, 12, fill=IRON_L, stroke=INK, width=1.5),
+              rect(x - 6, yy - 10, 10, 20, fill=IRON, stroke=INK, width=1.5),
+              rect(x + w - 4, yy - 10, 10, 20, fill=IRON, stroke=INK, width=1.5)]
+    return s
+
+
+def walker():
+    """Someone leaving, seen from behind, drawn around the feet."""
+    coat = "#3b4e6b"
+    return sym("rrWalker_914", frames=2, arts=[
+        art(None, [circ(0, -150, 20, fill="#3a2a1e", stroke=INK, width=2),
+                   rrect(-26, -128, 52, 78, 14, fill=coat, stroke=INK, width=2),
+                   rect(-26, -98, 8, 44, fill="#2d3c54"), rect(18, -98, 8, 44, fill="#2d3c54")]),
+        art(1, [rect(-20, -54, 14, 54, fill="#22262e", stroke=INK, width=1.5),
+                rect(6, -54, 14, 48, fill="#22262e", stroke=INK, width=1.5)]),
+        art(2, [rect(-18, -54, 14, 48, fill="#22262e", stroke=INK, width=1.5),
+                rect(4, -54, 14, 54, fill="#22262e", stroke=INK, width=1.5)])])
+
+
+def exit_view():
+    W = "rrSymbol19_916"
+    x, y, w, h = 236, 104, 384, 212
+    plate = [rect(x, y, w, h, fill=IRON, stroke=INK, width=3),
+             rect(x + 10, y + 10, w - 20, h - 20, stroke=IRON_D, width=2)] + [
+        circ(cx, cy, 6, fill=IRON_D) for cx in (x + 18, x + w - 18) for cy in (y + 18, y + h - 18)]
+    reader = [rrect(356, 138, 144, 110, 12, fill=BRASS, stroke=INK, width=3),
+              rrect(368, 150, 120, 38, 6, fill=BRASS_D, stroke=INK, width=1.5),
+              text(368, 198, 120, 20, "· R E A D E R ·", size=12, color=INK, bold=True)]
+    # Staples the bolts run through, on both sides of the reader.
+    staples = [rect(xx, yy - 16, 18, 32, fill=IRON_D, stroke=INK, width=2)
+               for xx in (262, 576) for yy in (150, 276)]
+    slot = sym("rrSlot_916", arts=[art(None, [
+        rect(-50, -6, 100, 12, fill=DARK, stroke="#f6e7a8", width=1.5, alpha=0.9)])],
+        hit=[-60, -22, 120, 44])
+    roll = sym("rrRoll_916", arts=[art(None, [
+        rect(-46, -34, 92, 40, fill="#f3e3b3", stroke=INK, width=2),
+        line([(-34, -22), (30, -22)], stroke="#8c7a5a", width=2),
+        line([(-34, -12), (22, -12)], stroke="#8c7a5a", width=2)] + [
+        circ(-30 + 12 * i, -2, 2.5, fill=INK) for i in range(6)])])
+    handle = sym("rrHandle_916", arts=[art(None, [
+        circ(0, 0, 16, fill=BRASS_D, stroke=INK, width=2),
+        rect(-5, -46, 10, 46, fill=BRASS, stroke=INK, width=2),
+        circ(0, -48, 11, fill=WOOD, stroke=INK, width=2)])], hit=[-24, -64, 48, 86])
+    bolt_sym = sym("rrBolt_916", arts=[art(None, bolt(150))])
+    # The handle's knob goes round three times while the roll feeds through.
+    turns = []
+    for k, f in enumerate(range(3, 16)):
+        a = k * 2 * math.pi * 3 / 12
+        turns.append(key(f, x=round(560 + 8 * math.sin(a), 1), y=round(206 - 8 * math.cos(a) + 8, 1),
+                         scaleY=round(0.55 + 0.45 * abs(math.cos(a)), 2)))
+    view = sym(W, frames=26, labels={"s1": 2, "end": 26}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Gate lock  ·  Gate room")] + plate + staples + reader),
+        hint("A brass reader with a slot for a paper roll holds the bolts", 1),
+        hint("The scroll sits in the reader: turn the handle", 2),
+        hint("The roll feeds through... the bolts draw back", (3, 25)),
+        hint("The gate is unlocked", 26)],
+        children=[
+            place("rrBolt_916", frames=(1, 15), x=276, y=150, mouse=False),
+            place("rrBolt_916", frames=(1, 15), x=430, y=276, mouse=False),
+            place("rrBolt_916", frames=(16, 26), x=276, y=150, mouse=False,
+                  keys=[key(16, x=276), key(24, x=150, alpha=0.9), key(26, x=150)]),
+            place("rrBolt_916", frames=(16, 26), x=430, y=276, mouse=False,
+                  keys=[key(16, x=430), key(24, x=560, alpha=0.9), key(26, x=560)]),
+            place("rrSlot_916", name="mc", frames=1, x=428, y=169),
+            place("rrRoll_916", frames=(2, 16), x=428, y=172, mouse=False,
+                  keys=[key(3, y=172, scaleY=1), key(16, y=176, scaleY=0.1, alpha=0.3)]),
+            place("rrHandle_916", name="mc2", frames=2, x=560, y=214),
+            place("rrHandle_916", frames=(3, 26), x=560, y=214, mouse=False, keys=turns),
+        ])
+    # The ending clip: the gate in the room (frame 1), the exit view (frame 2), then the escape.
+    door = sym("rrGateDoor_914", arts=[art(None, [
+        rect(0, 0, DOOR[2], DOOR[3], fill="#3d4a5c", stroke=INK, width=2),
+        rect(12, 14, DOOR[2] - 24, 80, stroke="#00000055", width=3),
+        rect(12, 105, DOOR[2] - 24, 88, stroke="#00000055", width=3),
+        circ(DOOR[2] - 20, 111, 6, fill=GOLD)])])
+    gbolt = sym("rrGateBolt_914", arts=[art(None, [
+        rect(0, -6, DOOR[2] + 12, 12, fill=IRON_L, stroke=INK, width=1.5)])])
+    light = sym("rrLight_914", arts=[art(None, [rect(0, 0, 800, 480, fill="#fff8e0")])])
+    outside = [rect(DOOR[0], DOOR[1], DOOR[2], DOOR[3], fill=DAY),
+               rect(DOOR[0], DOOR[1], DOOR[2], 120, fill="#bfe3f5"),
+               circ(DOOR[0] + 90, DOOR[1] + 34, 14, fill="#fff6b0"),
+               poly([(DOOR[0], DOOR[1] + 150), (DOOR[0] + 40, DOOR[1] + 118), (DOOR[0] + 84, DOOR[1] + 136),
+                     (DOOR[0] + DOOR[2], DOOR[1] + 112), (DOOR[0] + DOOR[2], DOOR[1] + DOOR[3]),
+                     (DOOR[0], DOOR[1] + DOOR[3])], fill="#7cbf6a"),
+               poly([(DOOR[0] + 46, DOOR[1] + DOOR[3]), (DOOR[0] + 56, DOOR[1] + 130), (DOOR[0] + 64, DOOR[1] + 130),
+                     (DOOR[0] + 78, DOOR[1] + DOOR[3])], fill="#e8d49a")]
+    # The light pours out of the doorway onto the floor.
+    spill = poly([(DOOR[0], 340), (DOOR[0] + DOOR[2], 340), (DOOR[0] + DOOR[2] + 120, 480), (DOOR[0] - 120, 480)],
+                 fill="#fff4c8", alpha=0.22)
+    # Step by step towards the doorway, growing smaller; gone into the light at the last.
+    steps = [key(f, x=round(430 - (f - 20) * 1.2, 1), y=round(478 - (f - 20) * 5.2, 1),
+                 scale=round(1.25 - (f - 20) * 0.032, 3), alpha=1 if f < 46 else 0) for f in range(20, 47, 2)]
+    escape_kids = [
+        place("rrGateBolt_914", frames=(3, 8), x=DOOR[0] - 6, y=176, mouse=False,
+              keys=[key(3, x=DOOR[0] - 6), key(8, x=DOOR[0] + 140, alpha=0)]),
+        place("rrGateBolt_914", frames=(3, 8), x=DOOR[0] - 6, y=294, mouse=False,
+              keys=[key(3, x=DOOR[0] - 6), key(8, x=DOOR[0] - 150, alpha=0)]),
+        place("rrGateDoor_914", frames=(3, 57), x=DOOR[0], y=DOOR[1], mouse=False,
+              keys=[key(8, scaleX=1), key(14, scaleX=0.7), key(20, scaleX=0.25), key(24, scaleX=0.1)]),
+        place("rrWalker_914", frames=(20, 46), x=430, y=478, mouse=False, keys=steps),
+        place("rrLight_914", frames=(40, 57), mouse=False, keys=[key(40, alpha=0), key(54, alpha=0.92)]),
+    ]
+    ending = sym("rrSymbol18_914", frames=57, labels={"end": 57}, arts=[
+        art(1, gate_bolts_small() + reader_small()),
+        art((3, 57), outside),
+        art((14, 57), [spill]),
+        art((50, 57), [text(100, 180, 600, 60, "Out at last!", size=40, color="#5a3d12", bold=True),
+                       text(100, 240, 600, 30, "The gate stands open behind you", size=18, color="#7d6124")])],
+        children=zoom_frame2(W) + escape_kids)
+    return [ending, view, slot, roll, handle, bolt_sym, door, gbolt, light, walker()]
+
+
+# ================================================================ hotspot 2: the dark alcove
+
+def niche_small(lit):
+    x, y, w, h = 196, 90, 92, 70
+    s = [rect(x - 4, y - 4, w + 8, h + 8, fill="#1b1d26", stroke=INK, width=2),
+         poly([(x, y + h), (x, y + 18), (x + w / 2, y), (x + w, y + 18), (x + w, y + h)], fill=DARK)]
+    if lit:
+        s += [poly([(x, y + h), (x, y + 18), (x + w / 2, y), (x + w, y + 18), (x + w, y + h)],
+                   fill="#f3c96b", alpha=0.35),
+              text(x, y + 26, w, 22, "3  7  1", size=15, color="#5a1f1f", bold=True),
+              circ(x + w / 2, y + h - 12, 7, fill="#f39c12")]
+    return s
+
+
+def dark_view():
+    W = "rrSymbol13_902"
+    arch = [(262, 320), (262, 150), (428, 104), (594, 150), (594, 320)]
+    niche = sym("rrNiche_902", arts=[art(None, [poly(arch, fill=DARK, stroke="#1b1d26", width=4)])])
+    glow = sym("rrGlow_902", arts=[art(None, [
+        poly(arch, fill="#f3c96b", alpha=0.35),
+        circ(428, 270, 110, fill="#fff3b0", alpha=0.18)])])
+    numbers = [rrect(300, 150, 256, 96, 10, fill="#e8d8b0", alpha=0.85),
+               text(300, 156, 256, 84, "3   7   1", size=52, color="#5a1f1f", bold=True)]
+    view = sym(W, frames=5, labels={"s1": 5}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Dark alcove  ·  Gate room")]),
+        hint("A deep alcove, too dark to see anything in it", 1),
+        hint("The lantern lights the alcove...", (2, 4)),
+        hint("Three numbers are painted on the back wall: 3, 7, 1", 5)],
+        children=[
+            place("rrNiche_902", name="mc", frames=1),
+            place("rrNiche_902", frames=(2, 5), mouse=False),
+            place("rrGlow_902", frames=(2, 5), mouse=False, keys=[key(2, alpha=0.2), key(4, alpha=1)]),
+            place("pic_lantern", frames=(2, 5), x=428, y=290, scale=0.55, mouse=False,
+                  keys=[key(2, y=360, alpha=0), key(4, y=290, alpha=1)]),
+            # The numbers stand above the glow.
+            place("rrNumbers_902", frames=5, mouse=False),
+        ])
+    nums = sym("rrNumbers_902", arts=[art(None, numbers)])
+    th = thumb("rrSymbol12_900", W, niche_small(False), niche_small(True))
+    return [th, view, niche, glow, nums]
+
+
+# ================================================================ hotspot 3: the loose bricks
+
+def bricks(x, y, w, h, bw=40, bh=18, fill=BRICK):
+    s = [rect(x, y, w, h, fill=BRICK_D)]
+    row = 0
+    yy = y
+    while yy < y + h - 1:
+        off = (bw / 2) if row % 2 else 0
+        xx = x - off
+        while xx < x + w:
+            x0, x1 = max(x, xx), min(x + w, xx + bw)
+            s.append(rect(x0 + 1, yy + 1, x1 - x0 - 2, min(bh, y + h - yy) - 2, fill=fill))
+            xx += bw
+        yy += bh
+        row += 1
+    return s
+
+
+def brick_small(open_):
+    x, y, w, h = 192, 384, 106, 54
+    s = bricks(x, y, w, h, 24, 11, fill="#7a4030")
+    if open_:
+        s += [rect(x + 14, y + 8, w - 28, h - 16, fill=DARK),
+              rect(x + 6, y + h - 6, 30, 6, fill="#7a4030"), rect(x + 66, y + h - 5, 26, 5, fill="#7a4030")]
+    return s
+
+
+def brick_view():
+    W = "rrSymbol5_877"
+    x, y, w, h = 262, 128, 332, 176
+    wall = bricks(122, 90, 612, 228, 68, 38, fill="#6e3c2c")
+    patch = sym("rrBricks_877", arts=[art(None, bricks(0, 0, w, h, 66, 35))], hit=[0, 0, w, h])
+    chunk = sym("rrChunk_877", arts=[art(None, [rect(-30, -14, 60, 28, fill=BRICK, stroke=BRICK_D, width=2)])])
+    hole = [rect(x + 12, y + 10, w - 24, h - 20, fill=DARK, stroke=BRICK_D, width=4)]
+    chunks = [place("rrChunk_877", frames=(4, 7), x=cx, y=cy, mouse=False,
+                    keys=[key(4, y=cy), key(6, y=296, alpha=0.8), key(7, y=302)])
+              for cx, cy in ((320, 170), (420, 200), (520, 160), (370, 260), (480, 250))]
+    view = sym(W, frames=7, labels={"end": 7}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Loose bricks  ·  Gate room")] + wall),
+        art((4, 7), hole),
+        hint("A patch of bricks sounds hollow when knocked", 1),
+        hint("Bang! The bricks give way...", (2, 6)),
+        hint("Something was walled up behind them", 7)],
+        children=[
+            place("rrBricks_877", name="mc", frames=1, x=x, y=y),
+            place("rrBricks_877", frames=(2, 3), x=x, y=y, mouse=False),
+            place("pic_hammer", frames=(2, 5), scale=0.6, mouse=False,
+                  keys=[key(2, x=640, y=120), key(3, x=520, y=200), key(4, x=600, y=140), key(5, x=470, y=210)]),
+        ] + chunks + [
+            place("rrPick_bow", name="pt1", frames=7, x=370, y=216),
+            place("rrPick_arrow", name="pt2", frames=7, x=490, y=216),
+        ])
+    th = thumb("rrSymbol4_875", W, brick_small(False), brick_small(True),
+               [place("rrPic_bow", name="pt1", frames=3, x=226, y=410),
+                place("rrPic_arrow", name="pt2", frames=3, x=262, y=410)])
+    return [th, view, patch, chunk, pickup("rrPick_bow", "pic_bow", 0.55, 46),
+            pickup("rrPick_arrow", "pic_arrow", 0.55, 46),
+            picture("rrPic_bow", "pic_bow", 0.16), picture("rrPic_arrow", "pic_arrow", 0.16)]
+
+
+# ================================================================ hotspot 4: the vase
+
+def vase_small():
+    return [ell(510, 298, 40, 42, fill="#3f6f8f", stroke=INK, width=2),
+            rect(522.8, 283, 14.4, 21, fill="#3f6f8f", stroke=INK, width=2),
+            rect(518.8, 280, 22.4, 6, fill="#5a8fb0", stroke=INK, width=1),
+            line([(518, 319), (542, 319)], stroke="#d4a43799", width=2)]
+
+
+def vase_view():
+    W = "rrSymbol11_897"
+    cx = 428
+    vase = [ell(cx - 110, 170, 220, 180, fill="#3f6f8f", stroke=INK, width=3),
+            rect(cx - 40, 120, 80, 70, fill="#3f6f8f", stroke=INK, width=3),
+            rect(cx - 56, 110, 112, 18, fill="#5a8fb0", stroke=INK, width=2),
+            line([(cx - 96, 262), (cx + 96, 262)], stroke="#d4a437", width=4),
+            ell(cx - 60, 200, 36, 60, fill="#ffffff", alpha=0.12)]
+    view = sym(W, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Blue vase  ·  Gate room")] + vase),
+        hint("Something is tucked in the neck of the vase", 1)],
+        children=[place("rrPick_photo", name="pt1", x=cx + 6, y=124)])
+    return [plain_zoom("rrZoom_m4", W, vase_small()), view, pickup("rrPick_photo", "pic_photo", 0.4, 40)]
+
+
+# ================================================================ hotspot 5: the chest of drawers
+
+def drawers_small(open_):
+    x, y, w, h = 560, 258, 80, 82
+    s = [rect(x, y, w, h, fill=WOOD, stroke=INK, width=2),
+         rect(x + 6, y + 44, w - 12, 31, fill=WOOD_D, stroke=INK, width=1),
+         circ(x + w / 2, y + 60, 4, fill=GOLD)]
+    if open_:
+        s += [rect(x + 6, y + 6, w - 12, 31, fill=DARK),
+              rect(x + 2, y + 24, w - 4, 18, fill=WOOD_L, stroke=INK, width=1.5)]
+    else:
+        s += [rect(x + 6, y + 6, w - 12, 31, fill=WOOD_D, stroke=INK, width=1),
+              circ(x + w / 2, y + 22, 4, fill=GOLD)]
+    return s
+
+
+def drawers_view():
+    W = "rrSymbol9_891"
+    x, y, w, h = 288, 104, 280, 212
+    body = [rect(x, y, w, h, fill=WOOD, stroke=INK, width=3),
+            rect(x + 14, y + 116, w - 28, 82, fill=WOOD_D, stroke=INK, width=2),
+            circ(x + w / 2, y + 157, 9, fill=GOLD, stroke=INK, width=1.5)]
+    drawer = sym("rrDrawer_891", arts=[art(None, [
+        rect(0, 0, w - 28, 92, fill=WOOD_D, stroke=INK, width=2),
+        rrect((w - 28) / 2 - 24, 38, 48, 14, 5, fill=GOLD, stroke=INK, width=1.5)])])
+    drawer_out = sym("rrDrawerOut_891", arts=[art(None, [
+        rect(-16, 0, w + 4, 110, fill=WOOD_L, stroke=INK, width=3),
+        rect(-4, 8, w - 20, 60, fill="#2a1d13"),
+        rrect((w - 28) / 2 - 24, 80, 48, 14, 5, fill=GOLD, stroke=INK, width=1.5)])])
+    view = sym(W, frames=4, labels={"s1": 4}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Chest of drawers  ·  Gate room")] + body),
+        art((2, 4), [rect(x + 14, y + 14, w - 28, 92, fill=DARK)]),
+        hint("The top drawer is stuck fast: pull its handle", 1),
+        hint("It comes free with a jolt", (2, 3)),
+        hint("Something heavy lies in the drawer", 4)],
+        children=[
+            place("rrDrawer_891", name="mc", frames=1, x=x + 14, y=y + 14),
+            place("rrDrawerOut_891", frames=(2, 4), x=x + 14, y=y + 14, mouse=False,
+                  keys=[key(2, y=y + 24, scale=1.0), key(3, y=y + 40, scale=1.04), key(4, y=y + 44, scale=1.06)]),
+            place("rrPick_mortar", name="pt1", frames=4, x=428, y=y + 82),
+        ])
+    th = thumb("rrSymbol8_889", W, drawers_small(False), drawers_small(True),
+               [place("rrPic_mortar", name="pt1", frames=3, x=600, y=284)], label="s1")
+    return [th, view, drawer, drawer_out, pickup("rrPick_mortar", "pic_mortar", 0.5, 44),
+            picture("rrPic_mortar", "pic_mortar", 0.16)]
+
+
+# ================================================================ hotspot 6: the wall clock
+
+def hand(cx, cy, hour, r, colour="#5a1f1f", width=4):
+    a = (hour % 12) * math.pi / 6 - math.pi / 2
+    return line([(cx, cy), (round(cx + r * math.cos(a), 1), round(cy + r * math.sin(a), 1))],
+                stroke=colour, width=width)
+
+
+def small_face(cx, cy, hour, number=True):
+    s = [circ(cx, cy, 40, fill="#efe6cf", stroke="#8a6a2a", width=4)]
+    for i in range(12):
+        a = i * math.pi / 6
+        s.append(line([(round(cx + 32 * math.cos(a), 1), round(cy + 32 * math.sin(a), 1)),
+                       (round(cx + 37 * math.cos(a), 1), round(cy + 37 * math.sin(a), 1))], stroke=INK, width=2))
+    s.append(hand(cx, cy, hour, 28))
+    if number:
+        s += [circ(cx, cy, 13, fill="#2a1d13", stroke="#5a1f1f", width=2),
+              text(cx - 13, cy - 10, 26, 20, str(hour), size=13, color="#f3ead2", bold=True)]
+    else:
+        s.append(circ(cx, cy, 4, fill="#5a1f1f"))
+    return s
+
+
+def clock_small():
+    return [circ(548, 124, 28, fill="#e8dcc0", stroke=INK, width=3),
+            circ(548, 124, 9, fill="#2a1d13"),
+            circ(536, 140, 5, fill="#c9bda4"), circ(548, 144, 5, fill="#c9bda4"), circ(560, 140, 5, fill="#c9bda4")]
+
+
+def clock_view():
+    W = "rrSymbol15_905"
+    cx, cy = 428, 196
+    case = [rrect(cx - 170, 100, 340, 216, 24, fill=WOOD, stroke=INK, width=3),
+            rrect(cx - 156, 112, 312, 192, 18, fill="#e8dcc0", stroke=WOOD_D, width=3)]
+    socket = sym("rrSocket_905", arts=[art(None, [
+        circ(0, 0, 34, fill="#2a1d13", stroke=BRASS, width=4),
+        text(-34, -12, 68, 24, "?", size=22, color="#c9bda4", bold=True, alpha=0.6)])], hit=[-40, -40, 80, 80])
+    targets = (9, 6, 10)
+    faces = [cx - 108, cx, cx + 108]
+    arts = [art(None, backdrop(BACK, BACK_EDGE) + [title("Wall clock  ·  Gate room")] + case)]
+    # Frame 1: three small dials, all at twelve, and the empty socket above them; frames 2..12 the
+    # watch goes in and the hands run round to where they stop; frame 13 the clue.
+    for f in range(1, 14):
+        step = min(max(f - 2, 0), 10) / 10.0
+        shapes = []
+        for i, fx in enumerate(faces):
+            hour = 12 + round(step * (targets[i] + 12 * (i + 1)))
+            shapes += small_face(fx, 246, hour if f < 13 else targets[i], number=f >= 12)
+        arts.append(art(f, shapes))
+    arts += [hint("A wall clock with an empty round socket in its face", 1),
+             hint("The watch fits; the hands begin to run...", (2, 12)),
+             hint("The three hands stop at 9, 6 and 10", 13)]
+    view = sym(W, frames=13, labels={"end": 13}, arts=arts, children=[
+        place("rrSocket_905", name="mc", frames=1, x=cx, y=148),
+        place("pic_mendedwatch", frames=(2, 13), x=cx, y=148, mouse=False,
+              keys=[key(2, scale=0.7, y=230, alpha=0.3), key(5, scale=0.42, y=148, alpha=1), key(13, scale=0.42)]),
+    ])
+    return [plain_zoom("rrZoom_m6", W, clock_small()), view, socket]
+
+
+# ================================================================ hotspot 7: the crate
+
+def crate_small():
+    return [rect(250, 290, 70, 50, fill="#9b7446", stroke=INK, width=2),
+            line([(254, 294), (316, 336)], stroke="#5b3b22", width=4),
+            line([(316, 294), (254, 336)], stroke="#5b3b22", width=4),
+            rect(250, 312.5, 70, 5, fill="#5b3b22")]
+
+
+def crate_view():
+    W = "rrSymbol17_908"
+    x, y, w, h = 278, 172, 300, 140
+    body = [rect(x, y, w, h, fill="#9b7446", stroke=INK, width=3),
+            line([(x + 10, y + 10), (x + w - 10, y + h - 10)], stroke="#5b3b22", width=8),
+            line([(x + w - 10, y + 10), (x + 10, y + h - 10)], stroke="#5b3b22", width=8)]
+    lid = sym("rrCrateLid_908", arts=[art(None, [
+        rect(-10, -30, w + 20, 34, fill="#b08552", stroke=INK, width=3),
+        rect(w / 2 - 30, -24, 60, 10, fill="#5b3b22")])], hit=[-10, -30, w + 20, 34])
+    view = sym(W, frames=4, labels={"end": 4}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Crate  ·  Gate room")] + body),
+        art(4, [rect(x + 8, y - 4, w - 16, 14, fill="#2a1d13"),
+                poly([(x - 10, y - 4), (x + w + 10, y - 4), (x + w - 10, y - 64), (x + 10, y - 64)],
+                     fill="#b08552", stroke=INK, width=3)]),
+        hint("A crate with a loose lid", 1),
+        hint("The lid lifts...", (2, 3)),
+        hint("A piece of tile lies in the crate", 4)],
+        children=[
+            place("rrCrateLid_908", name="mc", frames=1, x=x, y=y),
+            place("rrCrateLid_908", frames=(2, 3), x=x, y=y, mouse=False,
+                  keys=[key(2, y=y - 16, scaleY=0.8), key(3, y=y - 40, scaleY=0.5)]),
+            place("rrPick_piece", name="pt1", frames=4, x=428, y=y - 28),
+        ])
+    return [plain_zoom("rrZoom_m7", W, crate_small()), view, lid, pickup("rrPick_piece", "pic_piece", 0.45, 40)]
+
+
+# ================================================================ hotspot 8: the nailed box
+
+def nailbox_small(open_):
+    x, y = 640, 128
+    s = [rect(626, 158, 78, 6, fill=WOOD_D, stroke=INK, width=1),
+         rect(x, y, 50, 30, fill="#a8743e", stroke=INK, width=2)]
+    if open_:
+        s += [rect(x + 3, y - 2, 44, 6, fill="#2a1d13"),
+              poly([(x + 50, y), (x + 64, y - 18), (x + 68, y - 12), (x + 54, y + 4)], fill="#8a5a2c",
+                   stroke=INK, width=1.5)]
+    else:
+        s += [rect(x - 3, y - 10, 56, 12, fill="#8a5a2c", stroke=INK, width=2)] + [
+            circ(x + 4 + 14 * i, y - 4, 1.8, fill="#c9ccd2") for i in range(4)]
+    return s
+
+
+def nailbox_view():
+    W = "rrSymbol7_886"
+    x, y, w, h = 278, 170, 300, 140
+    body = [rect(x, y, w, h, fill="#a8743e", stroke=INK, width=3),
+            rect(x + 20, y + 40, w - 40, 8, fill="#8a5a2c"),
+            rect(x + 20, y + 96, w - 40, 8, fill="#8a5a2c")]
+    lid = sym("rrNailLid_886", arts=[art(None, [
+        rect(-10, -36, w + 20, 40, fill="#8a5a2c", stroke=INK, width=3)] + [
+        circ(10 + 40 * i, -16, 4, fill="#c9ccd2", stroke=INK, width=1) for i in range(8)])],
+        hit=[-10, -36, w + 20, 40])
+    view = sym(W, frames=9, labels={"end": 9}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Nailed box  ·  Gate room")] + body),
+        art((5, 9), [rect(x + 8, y - 4, w - 16, 14, fill="#2a1d13")]),
+        hint("A box with its lid nailed down all round", 1),
+        hint("Creak... the nails come out one by one", (2, 8)),
+        hint("A small ball rolls in the box", 9)],
+        children=[
+            place("rrNailLid_886", name="mc", frames=1, x=x, y=y),
+            place("rrNailLid_886", frames=(2, 8), x=x, y=y, mouse=False,
+                  keys=[key(4, y=y), key(6, y=y - 30), key(8, x=x + 60, y=y - 90, alpha=0.2)]),
+            place("pic_crowbar", frames=(2, 7), scale=0.55, mouse=False,
+                  keys=[key(2, x=640, y=300), key(3, x=330, y=160), key(5, x=520, y=150), key(7, x=620, y=120)]),
+            place("rrPick_ball", name="pt1", frames=9, x=428, y=y - 10),
+        ])
+    th = thumb("rrSymbol6_884", W, nailbox_small(False), nailbox_small(True))
+    return [th, view, lid, pickup("rrPick_ball", "pic_ball", 0.5, 36)]
+
+
+# ================================================================ hotspot 9: the number safe
+
+def wheel():
+    """A number wheel: frame k shows the digit k in its window (9 frames)."""
+    frames = [art(k, [text(-30, -30, 60, 60, str(k), size=40, color="#f3ead2", bold=True)]) for k in range(1, 10)]
+    face = [rrect(-44, -62, 88, 124, 10, fill=IRON_D, stroke=INK, width=3),
+            rect(-34, -36, 68, 72, fill="#1a1c20", stroke=BRASS, width=3),
+            poly([(-10, -56), (10, -56), (0, -44)], fill=BRASS),
+            poly([(-10, 56), (10, 56), (0, 44)], fill=BRASS)]
+    return sym("rrWheel_865", frames=9, arts=[art(None, face)] + frames, hit=[-44, -62, 88, 124])
+
+
+def safe_small(open_):
+    x, y, w, h = 600, 380, 70, 60
+    s = [rrect(x, y, w, h, 4, fill="#555a63", stroke="#22252a", width=3)]
+    if open_:
+        s += [rect(x + 7, y + 6, w - 14, h - 12, fill="#16191d"),
+              poly([(x + 7, y + 6), (x - 12, y + 12), (x - 12, y + h - 12), (x + 7, y + h - 6)], fill="#666c76",
+                   stroke="#2c3036", width=1.5)]
+    else:
+        s += [rect(x + 7, y + 6, w - 14, h - 12, fill="#666c76", stroke="#2c3036", width=1)] + [
+            rect(x + 13 + 16 * i, y + 20, 12, 16, fill="#1a1c20", stroke=BRASS, width=1) for i in range(3)]
+    return s
+
+
+def safe_view():
+    W = "rrSymbol2_865"
+    x, y, w, h = 268, 120, 320, 190
+    closed = sym("rrSafe_865", arts=[art(None, [
+        rrect(x, y, w, h, 10, fill="#555a63", stroke="#22252a", width=4),
+        rect(x + 16, y + 14, w - 32, h - 28, fill="#666c76", stroke="#2c3036", width=2)] + [
+        rect(x + 74 + 64 * i, y + 70, 44, 50, fill="#1a1c20", stroke=BRASS, width=2) for i in range(3)])],
+        hit=[x, y, w, h])
+    plate = [rrect(192, 100, 472, 220, 16, fill="#666c76", stroke="#22252a", width=3)]
+    inside = [rrect(x, y, w, h, 10, fill="#555a63", stroke="#22252a", width=4),
+              rect(x + 16, y + 14, w - 32, h - 28, fill="#16191d")]
+    door = sym("rrSafeDoor_865", arts=[art(None, [
+        rect(0, -h / 2 + 14, w - 32, h - 28, fill="#666c76", stroke="#2c3036", width=2)])])
+    door_open = sym("rrSafeDoorOpen_865", arts=[art(None, [
+        poly([(0, -h / 2 + 14), (-70, -h / 2 + 30), (-70, h / 2 - 30), (0, h / 2 - 14)], fill="#666c76",
+             stroke="#2c3036", width=2)])])
+    view = sym(W, frames=7, labels={"end": 7}, arts=[
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Number safe  ·  Gate room")]),
+        art(2, plate),
+        art((3, 7), inside),
+        hint("A small safe with three number wheels: look closer", 1),
+        art(2, [text(130, 326, 596, 24, "Tap a wheel to turn it on by one", size=15, color=HINT)]),
+        hint("Clunk: the door swings open", (3, 6)),
+        hint("Take what lies inside", 7)],
+        children=[
+            place("rrSafe_865", name="mc", frames=1),
+            place("rrWheel_865", name="d1", frames=2, x=318, y=206),
+            place("rrWheel_865", name="d2", frames=2, x=428, y=206),
+            place("rrWheel_865", name="d3", frames=2, x=538, y=206),
+            place("CloseUpBackBtn", name="Down_btn", frames=2, x=440, y=408),
+            place("rrSafeDoor_865", frames=(3, 6), x=x + 16, y=y + h / 2, mouse=False,
+                  keys=[key(3, scaleX=1), key(4, scaleX=0.6), key(6, scaleX=0.1)]),
+            place("rrSafeDoorOpen_865", frames=7, x=x + 16, y=y + h / 2),
+            place("rrPick_redbutton", name="pt1", frames=7, x=428, y=y + 100),
+        ])
+    th = thumb("rrSymbol1_863", W, safe_small(False), safe_small(True),
+               [place("rrPic_redbutton", name="pt1", frames=3, x=635, y=412)])
+    return [th, view, closed, door, door_open, wheel(), pickup("rrPick_redbutton", "pic_redbutton", 0.5, 40),
+            picture("rrPic_redbutton", "pic_redbutton", 0.16)]
+
+
+# ================================================================ the manager
+
+HOTSPOTS = {
+    1: (396, 196, 64, 72),
+    2: (184, 82, 116, 88),
+    3: (184, 374, 122, 72),
+    4: (502, 272, 56, 74),
+    5: (552, 250, 96, 96),
+    6: (512, 88, 72, 72),
+    7: (242, 282, 86, 64),
+    8: (622, 96, 88, 72),
+    9: (592, 372, 86, 74),
+}
+
+
+VIEWS = [(1, exit_view), (2, dark_view), (3, brick_view), (4, vase_view), (5, drawers_view),
+         (6, clock_view), (7, crate_view), (8, nailbox_view), (9, safe_view)]
+
+
+NOTE = ("Scene \"f6\" (Gate room): the hotspot manager Symbol52_862 with its zoom views m1..m9 (frame 1 "
+        "the closed look in the room, frame 2 the close-up `view` on the shared panel, frame 3 of the "
+        "thumbnails the look after the spot's outcome) and the hotspots d1..d9 above them (frame 1 "
+        "active, frame 2 inactive). m1 is the ending clip rrSymbol18_914: frames 3 to 57 play the "
+        "escape through the gate in the room.")
+
+if __name__ == "__main__":
+    sys.exit(scene_main("scenes/f6.json", NOTE, "Symbol52_862", "rr", VIEWS, HOTSPOTS, badge_left=(5, 8, 9)))
