@@ -257,9 +257,9 @@ def brick_view():
             place("rrPick_bow", name="pt1", frames=7, x=370, y=216),
             place("rrPick_arrow", name="pt2", frames=7, x=490, y=216),
         ])
-    th = thumb("rrSymbol4_875", W, brick_small(False), brick_small(True),
-               [place("rrPic_bow", name="pt1", frames=3, x=226, y=410),
-                place("rrPic_arrow", name="pt2", frames=3, x=262, y=410)])
+    th = thumb("rrSymbol4_875", W, lift(brick_small(False), 16), lift(brick_small(True), 16),
+               [place("rrPic_bow", name="pt1", frames=3, x=226, y=394),
+                place("rrPic_arrow", name="pt2", frames=3, x=262, y=394)])
     return [th, view, patch, chunk, pickup("rrPick_bow", "pic_bow", 0.55, 46),
             pickup("rrPick_arrow", "pic_arrow", 0.55, 46),
             picture("rrPic_bow", "pic_bow", 0.16), picture("rrPic_arrow", "pic_arrow", 0.16),
@@ -541,8 +541,8 @@ def safe_view():
             place("rrPick_redbutton", name="pt1", frames=7, x=428, y=y + 100),
             place("rrCaption2_865", name="cap", frames=7, mouse=False),
         ])
-    th = thumb("rrSymbol1_863", W, safe_small(False), safe_small(True),
-               [place("rrPic_redbutton", name="pt1", frames=3, x=635, y=412)])
+    th = thumb("rrSymbol1_863", W, lift(safe_small(False), 16), lift(safe_small(True), 16),
+               [place("rrPic_redbutton", name="pt1", frames=3, x=635, y=396)])
     return [th, view, closed, door, door_open, wheel(), pickup("rrPick_redbutton", "pic_redbutton", 0.5, 40),
             picture("rrPic_redbutton", "pic_redbutton", 0.16),
             caption("rrCaption2_865", "Take what lies inside", "The safe is empty")]
@@ -553,13 +553,13 @@ def safe_view():
 HOTSPOTS = {
     1: (396, 196, 64, 72),
     2: (184, 82, 116, 88),
-    3: (184, 374, 122, 72),
+    3: (184, 358, 122, 72),
     4: (502, 272, 56, 74),
     5: (552, 250, 96, 96),
     6: (512, 88, 72, 72),
     7: (242, 282, 86, 64),
     8: (622, 96, 88, 72),
-    9: (592, 372, 86, 74),
+    9: (592, 356, 86, 74),
 }
 
 
