@@ -8,15 +8,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/desktop.h"
 #include "platform/sim.h"
 #include "render/renderer.h"
 #include "render/stretch.h"
 #include "shell/Game.h"
+#include "recorder.h"
 #include "startup.h"
+#include "window_input.h"
 
 namespace app {
 
@@ -39,6 +44,40 @@ struct Window {
     if (window) SDL_DestroyWindow(window);
   }
 };
+
+// The keyboard's focus ring over the presented picture (never into the stage's canvas, which is
+// redrawn in parts): a bright frame with a dark edge, in the renderer's output pixels.
+void drawRing(SDL_Renderer* r, const rt::Rect& at, int stageW, int stageH) {
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(r, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+  double sx = double(ow) / stageW, sy = double(oh) / stageH;
+  auto frame = [&](int grow, int thick, Uint8 red, Uint8 green, Uint8 blue) {
+    int x0 = int(at.x * sx) - grow, y0 = int(at.y * sy) - grow;
+    int x1 = int((at.x + at.w) * sx) + grow, y1 = int((at.y + at.h) * sy) + grow;
+    SDL_SetRenderDrawColor(r, red, green, blue, 255);
+    SDL_Rect sides[4] = {{x0 - thick, y0 - thick, x1 - x0 + 2 * thick, thick},
+                         {x0 - thick, y1, x1 - x0 + 2 * thick, thick},
+                         {x0 - thick, y0, thick, y1 - y0},
+                         {x1, y0, thick, y1 - y0}};
+    SDL_RenderFillRects(r, sides, 4);
+  };
+  frame(2, 3, 0xff, 0xd2, 0x1f);
+  frame(5, 2, 0x1a, 0x1a, 0x1a);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+}
+
+// The comment lines a recording opens with: how to play it again.
+std::vector<std::string> recordingHeader(const DesktopOptions& o, const std::string& storeCopy) {
+  std::string options;
+  if (!o.settingsFile.empty()) options += " --settings " + o.settingsFile;
+  if (!o.architecture.empty()) options += " --arch " + o.architecture;
+  return {
+      "# A session played in the game's window, as headless driver commands.",
+      "# The saves as they were when it began are in " + storeCopy + "/; replay it on a copy of them:",
+      "#   cp -r " + storeCopy + " /tmp/replay && escape --headless --store /tmp/replay" + options +
+          " --script " + o.recordFile,
+  };
+}
 
 }  // namespace
 
@@ -80,6 +119,20 @@ int runDesktop(const DesktopOptions& o) {
     return 1;
   }
   log.info("saves in " + folder);
+  // A recording starts from the saves as they are now: a copy of them goes beside it.
+  std::string storeCopy;
+  if (!o.recordFile.empty()) {
+    storeCopy = o.recordFile + ".store";
+    std::ofstream probe(o.recordFile, std::ios::trunc);
+    if (!probe) {
+      std::fprintf(stderr, "escape: --record %s: cannot be written\n", o.recordFile.c_str());
+      return 1;
+    }
+    if (!copyStores(folder, storeCopy, error)) {
+      std::fprintf(stderr, "escape: --record: the saves cannot be copied: %s\n", error.c_str());
+      return 1;
+    }
+  }
 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "escape: no window can be opened here (%s)%s\n", SDL_GetError(), howInstead);
@@ -120,6 +173,8 @@ int runDesktop(const DesktopOptions& o) {
     appl.setArchitecture(o.architecture.empty() ? "ARM" : o.architecture);
     platform::DesktopNetwork network;
     platform::DesktopBrowser browser("xdg-open", &log);
+    std::string hintsPage = useShippedPages(o.assetsDir, settings);
+    if (!hintsPage.empty()) browser.allowShippedPage(hintsPage);
     auto stores = platform::fileStores(folder, &log);
     platform::SimExtensions extensions(settings, stores(platform::SimServices::kRatingStateStore), &log);
 
@@ -144,27 +199,42 @@ int runDesktop(const DesktopOptions& o) {
       launchGame(*game, stage, appl);
       network.poll();  // takes note of the interfaces; changes fire from the next poll on
 
-      // Only one finger plays at a time; the mouse is that finger when no touch is down.
-      SDL_FingerID finger = 0;
-      bool fingerDown = false, mouseDown = false;
+      auto toStage = [&](double wx, double wy) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w.window, &ww, &wh);
+        return render::windowToStage(wx, wy, ww, wh, stageW, stageH);  // the stretch, undone
+      };
+      bool present = true;  // the window needs its picture again
+      bool ringShown = false;
+      rt::Rect ringAt;
+      // Focus, minimise, close and keys (Escape is the back key) go on to the app. Their
+      // handlers may change what shows; a window shown, uncovered or resized needs its picture.
+      WindowInput input(stage, toStage, [&](const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT) present = true;
+        appl.handleSdlEvent(e);
+        stage.markChanged();
+      });
+      std::unique_ptr<SessionRecorder> recorder;
+      std::ofstream recording;
+      if (!o.recordFile.empty()) {
+        recording.open(o.recordFile, std::ios::trunc);
+        recorder = std::make_unique<SessionRecorder>(stage, appl, &network, [&](const std::string& line) {
+          recording << line << '\n';
+          recording.flush();  // a crash keeps what was played up to it
+        });
+        for (const std::string& line : recordingHeader(o, storeCopy)) recorder->raw(line);
+        input.record(recorder.get());
+      }
       bool handShown = false;
       Uint64 freq = SDL_GetPerformanceFrequency();
       Uint64 last = SDL_GetPerformanceCounter(), started = last;
       double sincePoll = 0;
       bool leftOnTimer = false;
 
-      auto toStage = [&](double wx, double wy) {
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(w.window, &ww, &wh);
-        return render::windowToStage(wx, wy, ww, wh, stageW, stageH);  // the stretch, undone
-      };
-      auto fingerToStage = [&](float nx, float ny) { return rt::Point{nx * stageW, ny * stageH}; };
-
       // Drawn only when something that shows changed; presented only after a draw or when the
       // window needs its picture again. Between, the loop sleeps in the event wait until input
       // comes or the next timer, tween or frame of an animation is due.
       uint64_t drawnRevision = ~uint64_t(0);
-      bool present = true;
       long draws = 0, presents = 0, tailDraws = 0, tailPresents = 0;
       double tailCpu = -1, firstFrameMs = -1;
       bool tailStarted = false;
@@ -180,45 +250,7 @@ int runDesktop(const DesktopOptions& o) {
 
       while (!appl.quitRequested()) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-          switch (e.type) {
-            case SDL_MOUSEBUTTONDOWN:
-              if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown) break;
-              mouseDown = true;
-              stage.touchDown(toStage(e.button.x, e.button.y));
-              break;
-            case SDL_MOUSEBUTTONUP:
-              if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
-              mouseDown = false;
-              stage.touchUp(toStage(e.button.x, e.button.y));
-              break;
-            case SDL_MOUSEMOTION:
-              if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown) break;
-              stage.touchMove(toStage(e.motion.x, e.motion.y));
-              break;
-            case SDL_FINGERDOWN:
-              if (fingerDown || mouseDown) break;
-              fingerDown = true;
-              finger = e.tfinger.fingerId;
-              stage.touchDown(fingerToStage(e.tfinger.x, e.tfinger.y));
-              break;
-            case SDL_FINGERMOTION:
-              if (fingerDown && e.tfinger.fingerId == finger) stage.touchMove(fingerToStage(e.tfinger.x, e.tfinger.y));
-              break;
-            case SDL_FINGERUP:
-              if (!fingerDown || e.tfinger.fingerId != finger) break;
-              fingerDown = false;
-              stage.touchUp(fingerToStage(e.tfinger.x, e.tfinger.y));
-              break;
-            default:
-              // Focus, minimise, close and keys (Escape is the back key). Their handlers may
-              // change what shows; a window shown, uncovered or resized needs its picture.
-              if (e.type == SDL_WINDOWEVENT) present = true;
-              appl.handleSdlEvent(e);
-              stage.markChanged();
-              break;
-          }
-        }
+        while (SDL_PollEvent(&e)) input.handle(e);
         if (appl.quitRequested()) break;
 
         Uint64 now = SDL_GetPerformanceCounter();
@@ -252,9 +284,18 @@ int runDesktop(const DesktopOptions& o) {
             present = true;
           }
         }
+        // The keyboard's focus ring follows its place, which may move or go away.
+        std::optional<rt::Rect> ring = input.focus().ring();
+        if (ring.has_value() != ringShown ||
+            (ring && (ring->x != ringAt.x || ring->y != ringAt.y || ring->w != ringAt.w || ring->h != ringAt.h))) {
+          ringShown = ring.has_value();
+          if (ring) ringAt = *ring;
+          present = true;
+        }
         if (present) {
           SDL_RenderClear(w.renderer);
           SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);  // stretched over the window
+          if (ringShown) drawRing(w.renderer, ringAt, stageW, stageH);
           SDL_RenderPresent(w.renderer);
           present = false;
           ++presents;
@@ -300,6 +341,12 @@ int runDesktop(const DesktopOptions& o) {
                     draws, presents, tailDraws, tailPresents, tailS, tailCpu >= 0 ? cpuSeconds() - tailCpu : -1.0,
                     firstFrameMs);
         std::fflush(stdout);
+      }
+      if (recorder) {
+        recorder->finish();
+        recorder.reset();
+        if (!recording) log.error("the recording could not be written whole: " + o.recordFile);
+        else log.info("session recorded in " + o.recordFile);
       }
       audio.stopAll();
       extensions.setStage(nullptr);

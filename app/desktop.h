@@ -14,6 +14,9 @@ struct DesktopOptions {
   // does on a phone or tablet.
   std::string architecture;
   double runForMs = 0;  // > 0: leave the app after that long (as closing the window would)
+  // Non-empty: the session is written there as headless driver commands, with a copy of the
+  // saves as they were at the start in "<recordFile>.store/" (see recorder.h).
+  std::string recordFile;
   // Prints one line of JSON on standard output at the end: draws and presents of the whole
   // run and of its last `statsTailMs`, the processor time of that tail, the time from the
   // start (content loading included) to the first frame on screen.

@@ -189,8 +189,13 @@ struct Driver::Impl {
         return errorReply("usage: settle [MAX] (0 to 86400000)");
       return settle(ms);
     }
+    if ((n == "down" || n == "up") && a.size() == 2) {
+      rt::Point p;
+      if (!parseNumber(a[0], p.x) || !parseNumber(a[1], p.y)) return errorReply("usage: " + n + " PATH | " + n + " X Y");
+      return touch(p, n == "down" ? Half::Down : Half::Up);
+    }
     if (n == "tap" || n == "down" || n == "up") {
-      if (a.size() != 1) return errorReply("usage: " + n + " PATH");
+      if (a.size() != 1) return errorReply(n == "tap" ? "usage: tap PATH" : "usage: " + n + " PATH | " + n + " X Y");
       rt::Point p;
       json err;
       if (!centreOf(a[0], p, err)) return err;
@@ -262,6 +267,8 @@ std::unique_ptr<Driver> Driver::create(const HeadlessOptions& options, std::stri
   game::registerClasses(m.classes);
   if (!loadContent(options.assetsDir, m.classes, m.lib, error)) return nullptr;
   if (!loadSettings(options.settingsFile, m.settings, error)) return nullptr;
+  // As the window does: the hints page is opened from the assets folder.
+  std::string hintsPage = useShippedPages(options.assetsDir, m.settings);
 
   platform::SimServices::DeviceMaker devices;
   if (!options.storeDir.empty()) {
@@ -279,6 +286,7 @@ std::unique_ptr<Driver> Driver::create(const HeadlessOptions& options, std::stri
     devices = platform::fileStores(options.storeDir, &m.stderrLog);
   }
   m.sim = std::make_unique<platform::SimServices>(m.settings, &m.stderrLog, devices);
+  if (!hintsPage.empty()) m.sim->browser.allowShippedPage(hintsPage);
   // Made at start-up, as the window's is, so that a missing font is reported at once.
   m.painter = std::make_unique<Painter>(options.assetsDir, &m.sim->log);
   if (!options.architecture.empty()) m.sim->app.setArchitecture(options.architecture);

@@ -16,6 +16,7 @@
 //                           clip that took the touch (the one whose listener gets it, else the
 //                           clip hit), or null. Errors "no such clip", "not visible"
 //   down PATH, up PATH      the two halves of a tap
+//   down X Y, up X Y        the same at stage coordinates (what a recorded session holds)
 //   touch X Y               a tap at stage coordinates
 //   get NAME                "value" of MyVar.<field> or Ads.<field>
 //   set NAME JSON           writes a record or shell field (test set-up)

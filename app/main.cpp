@@ -15,17 +15,22 @@ namespace {
 
 const char* kUsage =
     "usage: escape [--assets DIR] [--store DIR] [--settings FILE] [--arch NAME] [--run-for MS] [--stats]\n"
+    "                [--record FILE]\n"
     "       escape --headless [--assets DIR] [--store DIR] [--settings FILE] [--script FILE] [--arch NAME]\n"
     "\n"
     "With no options the game opens in a window and saves in the user's data folder.\n"
     "--headless reads driver commands, one per line, from standard input (or --script FILE)\n"
     "and answers each with one line of JSON on standard output.\n"
     "--arch names the processor the game is told of (default ARM, as on a phone or tablet).\n"
+    "--record FILE writes the window's session as driver commands (the saves it began from are\n"
+    "copied to FILE.store/): escape --headless --store COPY --script FILE plays it again.\n"
+    "In the window Tab and Shift+Tab move a focus ring, Enter or Space taps, the arrow keys\n"
+    "walk between rooms and Escape is the back key.\n"
     "--stats prints at the end one line of JSON: how often the window drew and presented.\n";
 
 struct Options {
   bool headless = false;
-  std::string assets, store, settings, script, arch;
+  std::string assets, store, settings, script, arch, record;
   double runForMs = 0;
   bool stats = false;
 };
@@ -53,6 +58,8 @@ bool parseArgs(int argc, char** argv, Options& o, std::string& error, bool& help
       if (!value(o.script)) return false;
     } else if (a == "--assets") {
       if (!value(o.assets)) return false;
+    } else if (a == "--record") {
+      if (!value(o.record)) return false;
     } else if (a == "--arch") {
       if (!value(o.arch)) return false;
     } else if (a == "--run-for") {
@@ -71,6 +78,10 @@ bool parseArgs(int argc, char** argv, Options& o, std::string& error, bool& help
       error = "unknown option: " + a;
       return false;
     }
+  }
+  if (o.headless && !o.record.empty()) {
+    error = "--record is for the window (the driver's input is its script already)";
+    return false;
   }
   if (!o.headless && !o.script.empty()) {
     error = "--script needs --headless";
@@ -151,6 +162,7 @@ int main(int argc, char** argv) {
   d.settingsFile = o.settings;
   d.architecture = o.arch;
   d.runForMs = o.runForMs;
+  d.recordFile = o.record;
   d.stats = o.stats;
   return app::runDesktop(d);
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -222,6 +223,34 @@ bool loadSettings(const std::string& file, platform::Settings& out, std::string&
   // The capped reader: a settings file is small, and /dev/zero named as one must not fill memory.
   return platform::loadSettingsFile(file, out, error);
 #endif
+}
+
+}  // namespace app
+
+namespace app {
+
+std::string fileAddress(const std::string& path) {
+  std::error_code ec;
+  fs::path abs = fs::absolute(path, ec);
+  std::string p = (ec ? fs::path(path) : abs).lexically_normal().string();
+  static const char* hex = "0123456789ABCDEF";
+  std::string out = "file://";
+  for (unsigned char c : p) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += char(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string useShippedPages(const std::string& assetsDir, platform::Settings& settings, bool relative) {
+  if (settings.walkthroughUrl != platform::kShippedHintsPage) return {};  // a settings file's address
+  if (!relative) settings.walkthroughUrl = fileAddress(assetsDir + "/" + platform::kShippedHintsPage);
+  return settings.walkthroughUrl;
 }
 
 }  // namespace app

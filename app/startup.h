@@ -41,6 +41,16 @@ bool checkPictures(const std::string& assetsDir, const rt::Library& lib, std::st
 // Reads a settings file over the built-in defaults; an empty name gives the defaults.
 bool loadSettings(const std::string& file, platform::Settings& out, std::string& error);
 
+// The walkthrough address of the built-in settings is the hints page shipped in the assets
+// folder (platform::kShippedHintsPage). On the desktop it becomes the page's file:// address;
+// on the web (`relative`) it stays the page's name, opened beside the game. Returns the address
+// the frontend's browser is to allow (Browser::allowShippedPage), or "" when a settings file
+// named its own walkthrough address (which is then an http or https one).
+std::string useShippedPages(const std::string& assetsDir, platform::Settings& settings, bool relative = false);
+// A file:// address for a path (made absolute), with every byte but letters, digits and
+// "/-_.~" percent-encoded.
+std::string fileAddress(const std::string& path);
+
 // Starts the game on the stage (the shell's frame 1 installs its app handlers), then delivers
 // what a phone's platform delivers at launch: one invoke (the app was launched, so the rating
 // prompt counts the launch) and one activate (the app is in front from the start, so keep-awake

@@ -88,6 +88,17 @@ void markPickup(const rt::Clip* spot) {
   a->called1->y = p.y;
 }
 
+// The caption `cap` beside pickup spots pt<n>: frame 2 once every one of them is hidden.
+void followCaption(const rt::Clip* spot) {
+  const rt::Clip* view = spot->parent();
+  rt::Clip* cap = view ? view->child("cap") : nullptr;
+  if (!cap) return;
+  bool left = false;
+  for (const auto& c : view->children())
+    if (c && c->visible && c->name().size() > 2 && c->name().compare(0, 2, "pt") == 0) left = true;
+  cap->gotoAndStop(left ? 1 : 2);
+}
+
 // The shell's "refresh with removal at zero" of a stacked item.
 void refreshCounter(int id) {
   if (Ads* a = shell()) bar::refreshCounter(*a, id);
@@ -255,6 +266,7 @@ Spot pickupSpot(rt::Clip* view, rt::Clip* spot, int id, bool& taken) {
   if (!spot) return {};
   if (taken) {
     spot->visible = false;
+    followCaption(spot);
     return {};
   }
   bool* flag = &taken;
@@ -267,6 +279,7 @@ Spot pickupSpot(rt::Clip* view, rt::Clip* spot, int id, bool& taken) {
     if (Ads* a = shell()) a->subtakeInv(id);
     r.retireIfDone();
     s->visible = false;
+    followCaption(s);
     r.runAlso();
     r.outcome.run(r.view);
   });
@@ -282,6 +295,7 @@ Spot stackedPickupSpot(rt::Clip* view, rt::Clip* spot, int id, int32_t& count, b
   if (!spot) return {};
   if (taken) {
     spot->visible = false;
+    followCaption(spot);
     return {};
   }
   bool* flag = &taken;
@@ -300,6 +314,7 @@ Spot stackedPickupSpot(rt::Clip* view, rt::Clip* spot, int id, int32_t& count, b
     }
     r.stopListening();
     s->visible = false;
+    followCaption(s);
     r.runAlso();
     r.outcome.run(r.view);
   });

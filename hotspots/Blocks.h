@@ -207,6 +207,10 @@ class Spot {
 // Pickup spot (gives item `id` once; taken flag `taken`). Entry: hidden when `taken` is set,
 // otherwise armed. Press: `called1` moves to the spot (shell coordinates); `taken` set; the spot
 // stops listening; shell subtakeInv(id); [retirement]; the spot hides; [outcome].
+// The caption beside the pickups follows what is left to take (both pickup blocks): a sibling
+// `cap` of the spot (a two-frame text clip, no script) shows frame 1 (the line that invites the
+// take) while one of the spots pt<n> beside it still shows, and frame 2 (the line for an empty
+// place) once none does, on entry and after each take.
 Spot pickupSpot(rt::Clip* view, rt::Clip* spot, int id, bool& taken);
 
 // Stacked pickup spot (one unit of stacked item `id` with counter `count`; this unit's taken

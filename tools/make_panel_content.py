@@ -585,9 +585,10 @@ def three_step_symbols():
                 put("View7_mc1", "mc1", 2, x=sx + 8, y=sy - 22),
                 put("View7_mc2", "mc2", 3, x=sx + 10, y=sy - 20),
             ]}
-    # The companion in the room, where hotspot 7 stands (374..446 x 378..450): a small target on a
-    # post. Once open1 is set the arrow sits in it (`hit`) and the target rocks on its cord.
-    cx, cy = 410, 408
+    # The companion in the room, where hotspot 7 stands (374..446 x 358..430, clear of the banner
+    # strip): a small target on a post. Once open1 is set the arrow sits in it (`hit`) and the
+    # target rocks on its cord.
+    cx, cy = 410, 388
     small_target = [oval(0, 0, 22, 22, "#f4ecd8", INK, 2), oval(0, 0, 15, 15, "#c0392b", INK, 1.5),
                     oval(0, 0, 8, 8, "#f4ecd8", INK, 1.5), oval(0, 0, 3, 3, "#c0392b")]
     frames = 24

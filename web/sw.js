@@ -6,7 +6,7 @@
 const VERSION = '@VERSION@';
 const CACHE = 'escape-' + VERSION;
 const FILES = ['./', 'index.html', 'escape.js', 'escape.wasm', 'escape.data', 'manifest.webmanifest',
-               'icon-192.png', 'icon-512.png'];
+               'icon-192.png', 'icon-512.png', 'hints.html'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {

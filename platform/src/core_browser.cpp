@@ -20,6 +20,10 @@ bool hostChar(unsigned char c) {
 
 }  // namespace
 
+bool Browser::mayOpen(const std::string& url) const {
+  return isWebAddress(url) || (!shipped_.empty() && url == shipped_);
+}
+
 bool isWebAddress(const std::string& url) {
   size_t rest;
   if (startsWithNoCase(url, "https://")) rest = 8;

@@ -20,7 +20,8 @@ Settings defaultSettings() {
   s.interstitialUnitId = "ca-app-pub-3940256099942544/1033173712";
   s.videoAppId = "app7e5c4a1b";
   s.videoZoneId = "vz3f9d2c8e";
-  s.walkthroughUrl = "https://example.com/escape/walkthrough";
+  // The hints page beside the game; the frontend turns it into the address it opens.
+  s.walkthroughUrl = kShippedHintsPage;
   s.ratingAppId = "1234567890";
   s.privacyUrl = "https://example.com/escape/privacy";
   s.makerStoreUrl = "https://example.com/store/developer";

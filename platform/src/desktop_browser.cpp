@@ -26,7 +26,7 @@ std::vector<std::string> DesktopBrowser::argv(const std::string& opener, const s
 
 bool DesktopBrowser::open(const std::string& url) {
   reap();
-  if (!isWebAddress(url)) {
+  if (!mayOpen(url)) {
     if (log_) log_->error("browser: not an http or https address, not opened: " + url);
     return false;
   }

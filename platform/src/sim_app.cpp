@@ -36,7 +36,7 @@ void SimNetwork::setInterfaces(std::optional<std::vector<NetInterface>> list) {
 }
 
 bool RecordingBrowser::open(const std::string& url) {
-  if (!isWebAddress(url)) {
+  if (!mayOpen(url)) {
     refused_.push_back(url);
     return false;
   }

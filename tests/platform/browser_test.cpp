@@ -106,6 +106,30 @@ TEST(Browser, ANonWebAddressNeverReachesTheOpener) {
   EXPECT_EQ(log.errors(), refused);
 }
 
+// The hints page that ships with the game is the one local page a browser opens: the exact
+// address the frontend allowed, nothing beside it.
+TEST(Browser, TheShippedPageIsTheOneLocalAddressOpened) {
+  const std::string page = "file:///opt/escape/share/assets/hints.html";
+  RecordingBrowser b;
+  EXPECT_FALSE(b.open(page)) << "not before it is allowed";
+  b.allowShippedPage(page);
+  EXPECT_TRUE(b.open(page));
+  for (const char* other : {"file:///opt/escape/share/assets/hints.html.bak", "file:///etc/passwd",
+                            "hints.html", "file:///opt/escape/share/assets/../../../../etc/passwd"})
+    EXPECT_FALSE(b.open(other)) << other;
+  EXPECT_EQ(b.urls(), std::vector<std::string>{page});
+
+  TempDir dir;
+  std::string opener = fakeOpener(dir);
+  MemoryLog log;
+  DesktopBrowser d(opener, &log);
+  d.allowShippedPage(page);
+  EXPECT_FALSE(d.open("file:///etc/passwd"));
+  ASSERT_TRUE(d.open(page)) << ::testing::PrintToString(log.lines);
+  ASSERT_TRUE(d.waitAll(5000));
+  EXPECT_EQ(testsupport::readFile(dir.file("argv.txt")), "1\n" + page + "\n");
+}
+
 TEST(Browser, AMissingOpenerIsReportedNotFatal) {
   MemoryLog log;
   DesktopBrowser b("/nonexistent/opener-program", &log);

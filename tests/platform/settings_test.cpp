@@ -19,13 +19,15 @@ TEST(Settings, BuiltInValuesHaveTheFormsTheGameNeeds) {
   EXPECT_TRUE(std::regex_match(s.videoAppId, alnum));
   EXPECT_TRUE(std::regex_match(s.videoZoneId, alnum));
   EXPECT_TRUE(std::regex_match(s.ratingAppId, std::regex("[0-9]+")));
-  for (const std::string* url :
-       {&s.walkthroughUrl, &s.privacyUrl, &s.makerStoreUrl, &s.otherGameUrl, &s.ratingUrl})
+  for (const std::string* url : {&s.privacyUrl, &s.makerStoreUrl, &s.otherGameUrl, &s.ratingUrl})
     EXPECT_TRUE(isWebAddress(*url)) << *url;
-  // The built-in values pass the same checks as a file's.
+  // The walkthrough is the hints page shipped beside the game: a name no settings file can give.
+  EXPECT_EQ(s.walkthroughUrl, kShippedHintsPage);
+  EXPECT_FALSE(isWebAddress(s.walkthroughUrl));
+  // The other built-in values pass the same checks as a file's.
   nlohmann::json j = {{"bannerUnitId", s.bannerUnitId},     {"interstitialUnitId", s.interstitialUnitId},
                       {"videoAppId", s.videoAppId},         {"videoZoneId", s.videoZoneId},
-                      {"walkthroughUrl", s.walkthroughUrl}, {"ratingAppId", s.ratingAppId},
+                      {"ratingAppId", s.ratingAppId},
                       {"privacyUrl", s.privacyUrl},         {"makerStoreUrl", s.makerStoreUrl},
                       {"otherGameUrl", s.otherGameUrl},     {"ratingUrl", s.ratingUrl},
                       {"adsMode", s.adsMode},
@@ -100,6 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"badMode", R"({"adsMode": "sometimes"})", "adsMode", "one of \"fill\""},
         BadSettings{"ratingFill", R"({"ratingMode": "fill"})", "ratingMode", "one of \"supported\""},
         BadSettings{"notWeb", R"({"privacyUrl": "file:///etc/passwd"})", "privacyUrl", "an http or https address"},
+        // Only the built-in walkthrough may be the shipped page; a file can name neither it nor
+        // any local page.
+        BadSettings{"walkthroughLocal", R"({"walkthroughUrl": "file:///etc/passwd"})", "walkthroughUrl",
+                    "an http or https address"},
+        BadSettings{"walkthroughShippedName", R"({"walkthroughUrl": "hints.html"})", "walkthroughUrl",
+                    "an http or https address"},
         BadSettings{"ratingPageNotWeb", R"({"ratingUrl": "market://details?id=1"})", "ratingUrl",
                     "an http or https address"},
         BadSettings{"adUnitShort", R"({"bannerUnitId": "ca-app-pub-123/456"})", "bannerUnitId", "16 digits"},

@@ -76,6 +76,30 @@ TEST_F(F4Scene, TheCupboardsCloserLookIsNotRememberedAndTheSecondPotRetiresIt) {
   EXPECT_FALSE(g.hotActive(hot(9)));
 }
 
+// ---------------------------------------------------------------- hotspot 1: the stick crate
+
+TEST_F(F4Scene, TheCratesCaptionSaysItIsEmptyOnlyOnceItsLastStickIsTaken) {
+  const std::string v = view(1);
+  const std::string caption = v + "/cap";  // frame 1 "Sticks lie in the crate", 2 "... empty"
+  g.open(hot(1));
+  g.tapSettle(v + "/mc");
+  EXPECT_EQ(g.label(v), "s1");
+  EXPECT_EQ(g.frame(caption), 1);
+  g.tapSettle(v + "/pt2");
+  EXPECT_EQ(g.frame(caption), 1);
+  g.back();
+
+  // Reopened on the two sticks left: the caption shows them still there, until the last goes.
+  g.open(hot(1));
+  EXPECT_FALSE(g.visible(v + "/pt2"));
+  EXPECT_EQ(g.frame(caption), 1);
+  g.tapSettle(v + "/pt3");
+  EXPECT_EQ(g.frame(caption), 1);
+  g.tapSettle(v + "/pt1");
+  EXPECT_EQ(g.frame(caption), 2);
+  EXPECT_EQ(g.get("stickCount"), 3);
+}
+
 // ---------------------------------------------------------------- hotspot 5: the sluice gear
 
 TEST_F(F4Scene, SluiceGearTakesThreePiecesThenTheLeverAndAPullThatRetiresIt) {

@@ -306,17 +306,22 @@ TEST_F(F6Scene, TheBricksStayOpenUntilBothTheBowAndTheArrowAreTakenInEitherOrder
   g.open(ScenePlayer::hot("f6", 3));
   g.select(5);
   g.tapSettle(v + "/mc");
+  const std::string caption = v + "/cap";  // "Something was walled up ...", then "Nothing more ..."
+  EXPECT_EQ(g.frame(caption), 1);
   g.tapSettle(v + "/pt2");  // the arrow first
   EXPECT_TRUE(g.inBar(7));
   EXPECT_EQ(g.get("MArr7"), allBut({}));
+  EXPECT_EQ(g.frame(caption), 1);
   g.back();
   EXPECT_TRUE(g.visible(thumb + "/pt1"));
   EXPECT_FALSE(g.visible(thumb + "/pt2"));
   g.open(ScenePlayer::hot("f6", 3));
   EXPECT_FALSE(g.visible(v + "/pt2"));
+  EXPECT_EQ(g.frame(caption), 1);
   g.tapSettle(v + "/pt1");
   EXPECT_TRUE(g.inBar(6));
   EXPECT_EQ(g.get("MArr7"), allBut({3}));
+  EXPECT_EQ(g.frame(caption), 2);
 }
 
 // ---------------------------------------------------------------- hotspots 2 and 6: clue views

@@ -255,8 +255,12 @@ TEST_F(MainScene, TakingOnlyOneOfTheChestsItemsLeavesItOpenAndItsThumbnailHidesT
   EXPECT_LT(f, 16);  // the lid is on its way up
   g.settle();
   EXPECT_EQ(g.label(v), "s1");
+  // The caption under the open chest invites the take while something is left in it.
+  const std::string caption = v + "/cap";
+  EXPECT_EQ(g.frame(caption), 1);
   g.tapSettle(v + "/pt2");
   EXPECT_TRUE(g.inBar(30));
+  EXPECT_EQ(g.frame(caption), 1);
   EXPECT_EQ(g.get("MArr1"), list({1, 2, 3, 4, 5, 6}));
   g.back();
   const std::string thumb = ScenePlayer::zoom("main", 2);
@@ -269,9 +273,12 @@ TEST_F(MainScene, TakingOnlyOneOfTheChestsItemsLeavesItOpenAndItsThumbnailHidesT
   g.open(ScenePlayer::hot("main", 2));
   EXPECT_EQ(g.label(v), "s1");
   EXPECT_FALSE(g.visible(v + "/pt2"));
+  EXPECT_EQ(g.frame(caption), 1);
   g.tapSettle(v + "/pt1");
   EXPECT_TRUE(g.inBar(29));
   EXPECT_EQ(g.get("MArr1"), list({1, 3, 4, 5, 6}));
+  // Empty now: the caption says so.
+  EXPECT_EQ(g.frame(caption), 2);
   g.back();
   EXPECT_FALSE(g.visible(thumb + "/pt1"));
   EXPECT_FALSE(g.hotActive(ScenePlayer::hot("main", 2)));
@@ -312,7 +319,9 @@ TEST_F(MainScene, DrawerBoxAndCupboardOpenGiveTheirItemAndRetire) {
     if (c.thumbPicture) EXPECT_TRUE(g.visible(ScenePlayer::zoom("main", c.hotspot) + "/pt1"));
     g.open(ScenePlayer::hot("main", c.hotspot));
     EXPECT_EQ(g.frame(v), c.resultFrame);
+    EXPECT_EQ(g.frame(v + "/cap"), 1);  // "Take what ... inside"
     g.tapSettle(v + "/pt1");
+    EXPECT_EQ(g.frame(v + "/cap"), 2);  // "The ... is empty"
     EXPECT_TRUE(g.flag(c.taken));
     EXPECT_TRUE(g.inBar(c.item));
     left.erase(std::find(left.begin(), left.end(), json(c.hotspot)));

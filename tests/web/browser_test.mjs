@@ -17,7 +17,8 @@
 //   CHROMIUM=PATH        the browser (default: chromium on PATH)
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
-import { readFile, mkdir } from 'node:fs/promises';
+import { readFile, mkdir, writeFile, mkdtemp } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { execFileSync } from 'node:child_process';
 import { extname, join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -360,6 +361,70 @@ async function phoneShapes(browser, url, errors) {
   await dense.close();
 }
 
+// With a keyboard the arrow keys walk and Tab shows the focus ring; the hint offer's yes opens the
+// hints page beside the game after the video; the session so far is a recording of driver
+// commands, which the headless driver (ESCAPE, given by ctest) plays again from the saves it
+// began with to the same saved game.
+async function keysHintsAndRecording(browser, url, errors) {
+  const context = await browser.newContext(phone);
+  const page = await open(context, url, errors);
+  await waitForLabel(page, 'playpage');
+  await closeAd(page);
+  await tapClip(page, 'play_btn', 'press');
+  await waitForLabel(page, 'inst');
+  await tapClip(page, 'next_btn', 'press');
+  await waitForLabel(page, 'main');
+
+  const ring = () => page.evaluate(() => getComputedStyle(document.getElementById('focus')).display);
+  check('no focus ring before a key is pressed', (await ring()) === 'none');
+  await page.keyboard.press('ArrowRight');
+  check('the right arrow key walks to "f1"', (await waitForLabel(page, 'f1')).s.frame === 5);
+  await page.keyboard.press('ArrowLeft');
+  await waitForLabel(page, 'main');
+  await page.keyboard.press('Tab');
+  await waitFor(page, 'the focus ring', async () => ({ done: (await ring()) === 'block' }));
+  await page.screenshot({ path: join(shots, 'web-focus-ring.png') });
+  check('Tab shows the focus ring', true);
+
+  await tapClip(page, 'walk_btn', 'click');
+  await waitFor(page, 'the focus ring to go', async () => ({ done: (await ring()) === 'none' }), 5000);
+  check('a touch hides the focus ring', true);
+  await tapClip(page, 'watch_vid/@Symbol2copy20_555/vid_Btn', 'click');
+  const popup = context.waitForEvent('page', { timeout: 60000 });
+  await tapClip(page, '^overlay/SimVideo/closeBtn', 'click');
+  const hints = await popup;
+  await hints.waitForLoadState();
+  check('yes leads to the hints page after the video', new URL(hints.url()).pathname === '/hints.html', hints.url());
+  const locks = await hints.locator('[data-lock]').count();
+  check('the hints page gives the locks\' answers', locks === 7, String(locks));
+  await hints.close();
+  await waitFor(page, 'the hint offer to close', async () => ({ done: !(await command(page, 'clip watch_vid')).visible }));
+
+  await hide(page);
+  const saved = await page.evaluate(() => window.localStorage.getItem('escape.quovelt'));
+  const rec = await page.evaluate(() => window.escape.recording());
+  check('the page records the session as driver commands',
+        /\ndown [\d.]+ [\d.]+\n(wait [\d.e+-]+\n)?up [\d.]+ [\d.]+\n/.test(rec) && /\nevent key 39\n/.test(rec) &&
+        /\nwait [\d.]+\n/.test(rec) && /\nevent deactivate\n/.test(rec) && rec.trimEnd().endsWith('\nstore'),
+        rec.slice(0, 400));
+  if (process.env.ESCAPE) {
+    const file = join(shots, 'web-session.txt');
+    await writeFile(file, rec);
+    const storeDir = await mkdtemp(join(tmpdir(), 'escape-replay-'));
+    const out = execFileSync('bash', [join(root, 'tools', 'replay_recording.sh'), file, storeDir],
+                             { env: process.env, stdio: ['ignore', 'pipe', 'ignore'] }).toString().trim().split('\n');
+    const bad = out.filter((l) => !JSON.parse(l).ok);
+    const device = JSON.parse(out[out.length - 1]).device || {};
+    const kept = JSON.parse(saved);
+    // The page keeps the placeholder of a list as null, the driver's reply shows it as "".
+    const differ = ['lastFrame', 'score', 'timerunss', 'timeCnt', 'array', 'MArr1', 'bgf', 'sec', 'min']
+      .filter((k) => JSON.stringify(device[k]) !== JSON.stringify(kept[k]).replace(/\bnull\b/g, '""'));
+    check('the page\'s recording replays headless to the same saved game', bad.length === 0 && differ.length === 0,
+          `failed replies: ${bad.slice(0, 2).join(' | ')}; differing keys: ${differ.map((k) => `${k} ${JSON.stringify(device[k])} vs ${JSON.stringify(kept[k])}`).join(', ')}`);
+  }
+  await context.close();
+}
+
 async function main() {
   await mkdir(shots, { recursive: true });
   const server = await serve();
@@ -370,7 +435,7 @@ async function main() {
   });
   const errors = [];
   try {
-    const parts = [playAndContinueOffline, badSaves, keptCopies, loadingScreens, phoneShapes];
+    const parts = [playAndContinueOffline, badSaves, keptCopies, loadingScreens, phoneShapes, keysHintsAndRecording];
     const results = await Promise.allSettled(parts.map((f) => f(browser, url, errors)));
     results.forEach((r, i) => {
       if (r.status === 'rejected') check(`${parts[i].name}: the page plays`, false, r.reason && (r.reason.stack || String(r.reason)));

@@ -66,6 +66,21 @@ def text(x, y, w, h, s, size=16, color="#ffffff", align="center", bold=None, alp
                    "align": align, "bold": bold, "alpha": alpha})
 
 
+def lift(shapes, dy):
+    """The shapes moved up by `dy` (a room's thing raised clear of the banner strip at the foot
+    of the screen)."""
+    out = []
+    for s in shapes:
+        s = dict(s)
+        if "box" in s:
+            x, y, w, h = s["box"]
+            s["box"] = [x, y - dy, w, h]
+        if "points" in s:
+            s["points"] = [[x, y - dy] for x, y in s["points"]]
+        out.append(s)
+    return out
+
+
 def art(frames, shapes):
     """frames: None (all), a number, or (first, last)."""
     a = {"shapes": shapes}
@@ -132,6 +147,14 @@ def thumb(name, view, before, after, extra=None, label="end"):
 def hint(s, frames=None, y=334):
     """A line of text at the foot of a close-up panel."""
     return art(frames, [text(130, y, 596, 24, s, size=15, color=HINT)])
+
+
+def caption(name, before, after, y=334):
+    """The line at the foot of a close-up that follows what is left to take: place it as "cap" on
+    the frame of the view's pickup spots pt<n>; it shows `before` while one of them is there and
+    `after` once all are taken (the pickup blocks turn it)."""
+    return sym(name, frames=2, arts=[art(1, [text(130, y, 596, 24, before, size=15, color=HINT)]),
+                                     art(2, [text(130, y, 596, 24, after, size=15, color=HINT)])])
 
 
 def title(s):

@@ -105,10 +105,10 @@ def safe_view():
         art((3, 8), inside),
         art(8, door_open),
         hint("A safe with four number wheels: look closer", 1),
-        art(2, [text(130, 322, 596, 24, "Tap a wheel to turn it on by one", size=15, color=HINT)]),
-        hint("Click: the door swings open", (3, 7)),
-        hint("Take what lies inside", 8)],
+        art(2, [text(130, 322, 596, 24, "Tap a wheel to turn it on by one; step back to start again", size=15, color=HINT)]),
+        hint("Click: the door swings open", (3, 7))],
         children=[
+            place("iooCaption14_645", name="cap", frames=8, mouse=False),
             place("iooSafeSpot_645", name="mc", frames=1),
             place("iooWheel_645", name="d1", frames=2, x=278, y=214),
             place("iooWheel_645", name="d2", frames=2, x=378, y=214),
@@ -123,7 +123,8 @@ def safe_view():
     th = thumb("iooSymbol2_644", W, safe_small(False), safe_small(True),
                [place("iooPic_clockhand", name="pt1", frames=3, x=520, y=288)])
     return [th, view, spot, door, wheel(), pickup("iooPick_clockhand", "pic_clockhand", 0.5, 44),
-            picture("iooPic_clockhand", "pic_clockhand", 0.3)]
+            picture("iooPic_clockhand", "pic_clockhand", 0.3),
+            caption("iooCaption14_645", "Take what lies inside", "The safe is empty")]
 
 
 # ================================================================ hotspot 2: the nail tin
@@ -173,8 +174,7 @@ def tin_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Tin  ·  Kitchen")] + body),
         art(6, [rect(x + 8, y - 4, w - 16, 40, fill=DARK)]),
         hint("The tin's lid is stuck fast: the pull ring is missing", 1),
-        hint("The ring hooks in and the lid comes up...", (2, 5)),
-        hint("Seven nails lie in the tin", 6)],
+        hint("The ring hooks in and the lid comes up...", (2, 5))],
         children=[
             place("iooTinLid_621", frames=(1, 5), x=428, y=y - 2, mouse=False,
                   keys=[key(3, y=y - 2, alpha=1), key(5, y=y - 60, alpha=0)]),
@@ -182,6 +182,7 @@ def tin_view():
             place("pic_ring", frames=(2, 5), x=428, y=y + 22, scale=0.32, mouse=False,
                   keys=[key(2, alpha=0.3), key(3, alpha=1, y=y + 22), key(5, y=y - 36, alpha=0)]),
             place("iooTinLidOpen_621", frames=6, x=428, y=y - 4, mouse=False),
+            place("iooCaption7_621", name="cap", frames=6, mouse=False),
         ] + nails)
     lid_open = sym("iooTinLidOpen_621", arts=[art(None, [
         poly([(-156, 0), (156, 0), (140, -58), (-140, -58)], fill="#4d82a3", stroke=INK, width=3),
@@ -189,7 +190,8 @@ def tin_view():
     pics = [place("iooPic_nail", name="pt%d" % (i + 1), frames=3, x=200 + 8.5 * i, y=190) for i in range(7)]
     th = thumb("iooSymbol6_619", W, tin_small(False), tin_small(True), pics)
     pic = sym("iooPic_nail", arts=[art(None, nail_shape(0.3))])
-    return [th, view, lid, lid_open, tab, nail, pic]
+    return [th, view, lid, lid_open, tab, nail, pic,
+            caption("iooCaption7_621", "Nails lie in the tin", "The tin is empty")]
 
 
 # ================================================================ hotspot 3: the egg stand
@@ -244,10 +246,10 @@ def eggstand_view():
         art(1, stand(cx, base, 1.6)),
         art((2, 4), stand(cx, base, 1.6, drawer_open=True) + full),
         hint("An egg stand with three cups, one for each egg", 1),
-        hint("Click: a drawer slides out of the stand", (2, 3)),
-        hint("Take what lies in the drawer", 4)],
+        hint("Click: a drawer slides out of the stand", (2, 3))],
         children=[place("iooEggCup_655", name="s%d" % (i + 1), frames=1, x=x, y=top - 36, mouse=False)
                   for i, x in enumerate(xs)] + [
+            place("iooCaption4_655", name="cap", frames=4, mouse=False),
             place("iooEggSpot_655", name="mc2", frames=1),
             place("iooStandDrawer_655", frames=(2, 4), x=cx, y=base - 22, mouse=False,
                   keys=[key(2, y=base - 12, scale=1.05), key(3, y=base + 8, scale=1.15)]),
@@ -255,7 +257,8 @@ def eggstand_view():
         ])
     spot = spot_area("iooEggSpot_655", (260, 150, 336, 110))
     zoom = plain_zoom("iooZoom_m3", W, eggstand_small())
-    return [zoom, view, slot, spot, drawer, pickup("iooPick_star", "pic_star", 0.45, 40)]
+    return [zoom, view, slot, spot, drawer, pickup("iooPick_star", "pic_star", 0.45, 40),
+            caption("iooCaption4_655", "Take what lies in the drawer", "The drawer is empty")]
 
 
 # ================================================================ hotspot 4: the high shelf
@@ -285,8 +288,7 @@ def shelf_view():
     view = sym(W, frames=6, labels={"end": 6}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("High shelf  ·  Kitchen")] + shelf),
         hint("A basket sits on the high shelf, out of reach", 1),
-        hint("The hook catches the basket...", (2, 5)),
-        hint("The basket is down, and a key fell out of it", 6)],
+        hint("The hook catches the basket...", (2, 5))],
         children=[
             place("iooBasket_667", name="mc", frames=1, x=580, y=176),
             place("pic_grapnel", frames=(2, 4), scale=0.55, mouse=False,
@@ -294,9 +296,11 @@ def shelf_view():
             place("iooBasket_667", frames=(2, 6), x=580, y=176, mouse=False,
                   keys=[key(3, x=580, y=176), key(5, x=330, y=300)]),
             place("iooPick_key", name="pt1", frames=6, x=470, y=262),
+            place("iooCaption9_667", name="cap", frames=6, mouse=False),
         ])
     zoom = plain_zoom("iooZoom_m4", W, shelf_small())
-    return [zoom, view, bask, pickup("iooPick_key", "pic_key", 0.45, 40)]
+    return [zoom, view, bask, pickup("iooPick_key", "pic_key", 0.45, 40),
+            caption("iooCaption9_667", "The basket is down, and a key fell out of it", "The basket is down")]
 
 
 # ================================================================ hotspot 5: the comb board
@@ -389,16 +393,17 @@ def drawer_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Drawer  ·  Kitchen")] + counter),
         art(1, closed),
         art(2, opened),
-        hint("A drawer under the counter", 1),
-        hint("A broad leaf lies in the drawer", 2)],
+        hint("A drawer under the counter", 1)],
         children=[
+            place("iooCaption5_640", name="cap", frames=2, mouse=False),
             place("iooDrawerHandle_640", name="mc", frames=1, x=x + w / 2, y=y + h / 2),
             place("iooPick_leaf", name="pt1", frames=2, x=428, y=y + 96),
         ])
     th = thumb("iooSymbol1_638", W, drawer_small(False), drawer_small(True),
                [place("iooPic_leaf", name="pt1", frames=3, x=300, y=298)], label="s1")
     return [th, view, handle, pickup("iooPick_leaf", "pic_leaf", 0.5, 44),
-            picture("iooPic_leaf", "pic_leaf", 0.22)]
+            picture("iooPic_leaf", "pic_leaf", 0.22),
+            caption("iooCaption5_640", "A broad leaf lies in the drawer", "The drawer is empty")]
 
 
 # ================================================================ the manager

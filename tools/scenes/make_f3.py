@@ -108,16 +108,17 @@ def jar_view():
     view = sym(W, frames=2, labels={"end": 2}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Jar  ·  Workshop")] + jar(428, 320, 4, True)),
         art(2, [rrect(530, 290, 128, 40, 10, fill="#8a5a2b", stroke=INK, width=3)]),
-        hint("A glass jar with a screw lid: something rattles inside", 1),
-        hint("Take what lies in the jar", 2)],
+        hint("A glass jar with a screw lid: something rattles inside", 1)],
         children=[
+            place("trCaption9_709", name="cap", frames=2, mouse=False),
             place("trJarLid_709", name="mc", frames=1, x=428, y=126),
             place("trPick_piece_709", name="pt2", frames=2, x=428, y=250),
         ])
     th = thumb("trSymbol5_707", W, jar_small(False), jar_small(True),
                [place("trPic_piece_709", name="pt2", frames=3, x=318, y=212)])
     return [th, view, lid, pickup("trPick_piece_709", "pic_pieces", 0.5, 44),
-            picture("trPic_piece_709", "pic_pieces", 0.12)]
+            picture("trPic_piece_709", "pic_pieces", 0.12),
+            caption("trCaption9_709", "Take what lies in the jar", "The jar is empty")]
 
 
 # ================================================================ hotspot 3: the nailed crate
@@ -145,8 +146,7 @@ def crate_view():
     view = sym(W, frames=9, labels={"end": 9}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Crate  ·  Workshop")] + crate(x, y, w, h, 2, False)),
         hint("A crate, its front nailed shut with boards", 1),
-        hint("Creak... crack!", (2, 8)),
-        hint("A small box was packed in the crate", 9)],
+        hint("Creak... crack!", (2, 8))],
         children=[
             place("trBoards_715", name="mc", frames=1, x=x, y=y),
             place("trBoards_715", frames=(2, 8), x=x, y=y, mouse=False,
@@ -154,9 +154,11 @@ def crate_view():
             place("pic_crowbar", frames=(2, 6), scale=0.7, mouse=False,
                   keys=[key(2, x=640, y=300), key(4, x=560, y=150), key(6, x=600, y=170)]),
             place("trPick_box", name="pt1", frames=9, x=428, y=214),
+            place("trCaption8_715", name="cap", frames=9, mouse=False),
         ])
-    zoom = plain_zoom("trZoom_m3", W, crate(520, 370, 90, 70))
-    return [zoom, view, boards, pickup("trPick_box", "pic_box", 0.55, 48)]
+    zoom = plain_zoom("trZoom_m3", W, lift(crate(520, 370, 90, 70), 16))
+    return [zoom, view, boards, pickup("trPick_box", "pic_box", 0.55, 48),
+            caption("trCaption8_715", "A small box was packed in the crate", "The crate is empty")]
 
 
 # ================================================================ hotspot 4: the dial safe
@@ -208,10 +210,10 @@ def safe_view():
         art((3, 6), [rect(x, y, w, h, fill=IRON, stroke=INK, width=3),
                      rect(x + 18, y + 18, w - 36, h - 36, fill="#16191d")]),
         hint("A safe with three number wheels: look closer", 1),
-        art(2, [text(130, 322, 596, 24, "Tap a wheel to turn it on by one", size=15, color=HINT)]),
-        hint("Clunk: the door swings open", (3, 5)),
-        hint("Take what lies in the safe", 6)],
+        art(2, [text(130, 322, 596, 24, "Tap a wheel to turn it on by one; step back to start again", size=15, color=HINT)]),
+        hint("Clunk: the door swings open", (3, 5))],
         children=[
+            place("trCaption2_681", name="cap", frames=6, mouse=False),
             place("trSafe_681", name="mc", frames=1),
             place("trDial_681", name="d1", frames=2, x=318, y=206),
             place("trDial_681", name="d2", frames=2, x=428, y=206),
@@ -222,7 +224,8 @@ def safe_view():
             place("trPick_ball", name="pt1", frames=6, x=428, y=210),
         ])
     th = thumb("trSymbol1_679", W, safe(560, 215, 70, 64), safe(560, 215, 70, 64, open_=True))
-    return [th, view, closed, door, number_dial(), pickup("trPick_ball", "pic_hollowball", 0.5, 46)]
+    return [th, view, closed, door, number_dial(), pickup("trPick_ball", "pic_hollowball", 0.5, 46),
+            caption("trCaption2_681", "Take what lies in the safe", "The safe is empty")]
 
 
 # ================================================================ hotspot 5: the clockwork
@@ -266,16 +269,17 @@ def clockwork_view():
     view = sym(W, frames=6, labels={"end": 6}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Clockwork  ·  Workshop")] + case)] + gear_frames + [
         hint("A clockwork with a gear missing on the right", 1),
-        hint("The works turn, and a drawer slides out...", (2, 5)),
-        hint("Take what lies in the drawer", 6)],
+        hint("The works turn, and a drawer slides out...", (2, 5))],
         children=[
+            place("trCaption11_720", name="cap", frames=6, mouse=False),
             place("trAxle_720", name="mc", frames=1, x=x + 214, y=y + 80),
             place("trDrawer_720", frames=(1, 6), x=428, y=y + h - 26, mouse=False,
                   keys=[key(1, y=y + h - 26, scale=1), key(2, y=y + h - 26, scale=1), key(5, y=y + h + 4, scale=1.12), key(6, y=y + h + 4, scale=1.12)]),
             place("trPick_icon_720", name="pt1", frames=6, x=428, y=y + h - 4),
         ])
     zoom = plain_zoom("trZoom_m5", W, clockwork_small())
-    return [zoom, view, axle, drawer, pickup("trPick_icon_720", "pic_icons", 0.45, 40)]
+    return [zoom, view, axle, drawer, pickup("trPick_icon_720", "pic_icons", 0.45, 40),
+            caption("trCaption11_720", "Take what lies in the drawer", "The drawer is empty")]
 
 
 # ================================================================ hotspot 6: the tile picture
@@ -376,7 +380,8 @@ def swap_view():
         hint("A picture of seven tiles, all out of order: look closer", 1),
         art(2, [text(130, 290, 596, 22, "Tap a tile, then the gold-framed one: they trade pictures",
                      size=15, color=HINT),
-                text(130, 312, 596, 22, "(or the gold-framed one first)", size=13, color=HINT)]),
+                text(130, 312, 596, 22, "(or the gold-framed one first) · it opens only once you know the order of its note",
+                     size=13, color=HINT)]),
         hint("The picture is whole: it swings up...", (3, 8)),
         hint("Behind it, a niche", 9)],
         children=[place("trPic_692_%d" % k, frames=1, x=tile_x(i), y=TILE_Y, mouse=False)
@@ -499,7 +504,7 @@ def stove_view():
             place("Symbol273_734", name="sub", frames=12),
             place("trPick_button", name="pt2", frames=13, x=oven[0] + oven[2] / 2, y=oven[1] + 70),
         ])
-    zoom = plain_zoom("trZoom_m8", W, stove_small())
+    zoom = plain_zoom("trZoom_m8", W, lift(stove_small(), 16))
     return [zoom, view, mouth, door, slot, fire, sub, plate] + wheel_poses(8) + [
             pickup("trPick_water", "pic_water", 0.5, 44), pickup("trPick_button", "pic_greenbutton", 0.45, 40)]
 
@@ -509,12 +514,12 @@ def stove_view():
 HOTSPOTS = {
     1: (194, 186, 92, 50),
     2: (294, 176, 48, 60),
-    3: (514, 364, 102, 82),
+    3: (514, 348, 102, 82),
     4: (554, 209, 82, 84),
     5: (598, 56, 64, 56),
     6: (214, 74, 132, 92),
-    7: (374, 378, 72, 72),
-    8: (224, 350, 122, 96),
+    7: (374, 358, 72, 72),
+    8: (224, 334, 122, 96),
 }
 
 

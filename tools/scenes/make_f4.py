@@ -71,8 +71,7 @@ def crate_view():
     view = sym(W, frames=4, labels={"s1": 4}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Crate  ·  Cellar")] + body),
         hint("A crate, its lid only laid on: tap it", 1),
-        hint("The lid slides off...", (2, 3)),
-        hint("Three sticks lie in the crate", 4)],
+        hint("The lid slides off...", (2, 3))],
         children=[
             place("uyCrateLid_762", name="mc", frames=1, x=428, y=196),
             place("uyCrateLid_762", frames=(2, 3), x=428, y=196, mouse=False,
@@ -80,12 +79,14 @@ def crate_view():
             place("uyStick_762", name="pt1", frames=4, x=338, y=204),
             place("uyStick_762", name="pt2", frames=4, x=428, y=204),
             place("uyStick_762", name="pt3", frames=4, x=518, y=204),
+            place("uyCaption4_762", name="cap", frames=4, mouse=False),
         ])
     pic = sym("uyPic_stick", children=[place("pic_stick", scale=0.16, mouse=False)])
     th = thumb("uySymbol3_760", W, crate(190, 280, 80, 60), crate(190, 280, 80, 60, True),
                [place("uyPic_stick", name="pt%d" % (i + 1), frames=3, x=208 + 22 * i, y=290) for i in range(3)],
                label="s1")
-    return [th, view, lid, stick, pic]
+    return [th, view, lid, stick, pic,
+            caption("uyCaption4_762", "Sticks lie in the crate", "The crate is empty")]
 
 
 # ================================================================ hotspot 2: the jar
@@ -114,9 +115,9 @@ def jar_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Honey jar  ·  Cellar")] + glass),
         art(1, [circ(cx + 20, 280, 14, fill=BLUE, alpha=0.5)]),
         hint("Something round is stuck in the old honey: tap the lid", 1),
-        hint("The lid turns and comes off...", (2, 5)),
-        hint("A button lies on top of the honey", 6)],
+        hint("The lid turns and comes off...", (2, 5))],
         children=[
+            place("uyCaption2_756", name="cap", frames=6, mouse=False),
             place("uyJarLid_756", name="mc", frames=1, x=cx, y=150),
             place("uyJarLid_756", frames=(2, 5), x=cx, y=150, mouse=False,
                   keys=[key(2, y=150), key(3, y=136), key(4, x=cx + 120, y=120, alpha=1), key(5, x=cx + 200, y=150,
@@ -124,7 +125,8 @@ def jar_view():
             place("uyPick_bluebutton", name="pt1", frames=6, x=cx + 10, y=246),
         ])
     th = thumb("uySymbol1_754", W, jar(290, 298, False), jar(290, 298, True))
-    return [th, view, lid, pickup("uyPick_bluebutton", "pic_bluebutton", 0.4, 34)]
+    return [th, view, lid, pickup("uyPick_bluebutton", "pic_bluebutton", 0.4, 34),
+            caption("uyCaption2_756", "A button lies on top of the honey", "Only honey is left in the jar")]
 
 
 # ================================================================ hotspot 3: the scratched wall
@@ -228,17 +230,18 @@ def chest_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Chest  ·  Cellar")]),
         art((2, 4), inside), art(None, body),
         hint("A heavy chest, not locked: tap the lid", 1),
-        hint("The lid creaks up...", (2, 3)),
-        hint("A tin can lies inside", 4)],
+        hint("The lid creaks up...", (2, 3))],
         children=[
+            place("uyCaption11_787", name="cap", frames=4, mouse=False),
             place("uyChestLid_787", name="mc", frames=1, x=428, y=214),
             place("uyChestLid_787", frames=(2, 3), x=428, y=214, mouse=False,
                   keys=[key(2, y=200, scaleY=0.6), key(3, y=186, scaleY=0.2)]),
             place("uyChestLidOpen_787", frames=4, x=428, y=180),
             place("uyPick_tin", name="pt1", frames=4, x=428, y=200),
         ])
-    zoom = plain_zoom("uyZoom_m4", W, chest(400, 380, 110, 60))
-    return [zoom, view, lid, lid_open, pickup("uyPick_tin", "pic_tin", 0.45, 40)]
+    zoom = plain_zoom("uyZoom_m4", W, lift(chest(400, 380, 110, 60), 16))
+    return [zoom, view, lid, lid_open, pickup("uyPick_tin", "pic_tin", 0.45, 40),
+            caption("uyCaption11_787", "A tin can lies inside", "The chest is empty")]
 
 
 # ================================================================ hotspot 5: the sluice machine
@@ -376,9 +379,9 @@ def iconbox_view():
         art(None, body),
         art((2, 4), icons_in),
         hint("Three round recesses in the lid: each wants an icon", 1),
-        hint("The icons click home and the lid rises...", (2, 4)),
-        hint("A pocket watch lies inside", 5)],
+        hint("The icons click home and the lid rises...", (2, 4))],
         children=[
+            place("uyCaption20_805", name="cap", frames=5, mouse=False),
             place("uyIconLid_805", frames=(1, 4), x=428, y=y + 4, mouse=False,
                   keys=[key(2, y=y + 4), key(3, y=y - 16, scaleY=0.7), key(4, y=y - 30, scaleY=0.3)]),
         ] + [place("uySlot%d_805" % (i + 1), name="s%d" % (i + 1), frames=1, x=sx, y=sy, mouse=False)
@@ -390,7 +393,8 @@ def iconbox_view():
     pic = sym("uyPic_watch", children=[place("pic_watch", scale=0.14, mouse=False)])
     th = thumb("uySymbol19_803", W, iconbox_small(False), iconbox_small(True),
                [place("uyPic_watch", name="pt1", frames=3, x=605, y=214)])
-    return [th, view, lid, lid_open, spot("uyIconsSpot_805", (310, 130, 236, 72))] + slots + [
+    return [th, view, lid, lid_open, spot("uyIconsSpot_805", (310, 130, 236, 72)),
+            caption("uyCaption20_805", "A pocket watch lies inside", "The box is empty")] + slots + [
         pickup("uyPick_watch", "pic_watch", 0.45, 40), pic]
 
 
@@ -423,9 +427,9 @@ def basket_view():
     view = sym(W, frames=5, labels={"s1": 5}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Sealed basket  ·  Cellar")] + candle + body),
         hint("A wax seal holds the lid fast; a candle burns beside it", 1),
-        hint("The glass gathers the candle's light on the wax...", (2, 4)),
-        hint("The wax melted: a rope lies in the basket", 5)],
+        hint("The glass gathers the candle's light on the wax...", (2, 4))],
         children=[
+            place("uyCaption16_796", name="cap", frames=5, mouse=False),
             place("uyBasketLid_796", frames=(1, 4), x=428, y=y + 30, mouse=False,
                   keys=[key(3, x=428, y=y + 30), key(4, x=470, y=y + 6, alpha=0.5)]),
             place("uyWaxSeal_796", name="mc", frames=1, x=428, y=y + 34),
@@ -436,9 +440,10 @@ def basket_view():
             place("uyPick_rope", name="pt1", frames=5, x=428, y=y + 80),
         ])
     pic = sym("uyPic_rope", children=[place("pic_rope", scale=0.16, mouse=False)])
-    th = thumb("uySymbol15_794", W, basket(250, 392, 90, True), basket(250, 392, 90, False),
-               [place("uyPic_rope", name="pt1", frames=3, x=295, y=404)], label="s1")
-    return [th, view, lid, seal, pickup("uyPick_rope", "pic_rope", 0.45, 44), pic]
+    th = thumb("uySymbol15_794", W, lift(basket(250, 392, 90, True), 18), lift(basket(250, 392, 90, False), 18),
+               [place("uyPic_rope", name="pt1", frames=3, x=295, y=386)], label="s1")
+    return [th, view, lid, seal, pickup("uyPick_rope", "pic_rope", 0.45, 44), pic,
+            caption("uyCaption16_796", "The wax melted: a rope lies in the basket", "The basket is empty")]
 
 
 # ================================================================ hotspot 8: the sooty panel
@@ -522,8 +527,7 @@ def cupboard_view():
         art(7, inside + doors_open),
         hint("A cupboard with a padlock: tap the lock to look closer", 1),
         art(2, [text(130, 334, 596, 24, "A sturdy padlock: it wants its key", size=15, color=HINT)]),
-        hint("The key turns and the doors swing open...", (3, 6)),
-        hint("Two pots stand on the shelf", 7)],
+        hint("The key turns and the doors swing open...", (3, 6))],
         children=[
             place("uyPadlockFar_770", name="mc1", frames=1),
             place("uyPadlock_770", name="mc", frames=2, x=428, y=230),
@@ -531,10 +535,12 @@ def cupboard_view():
                   keys=[key(3, x=520, y=240, alpha=1), key(5, x=436, y=216, alpha=0.6)]),
             place("uyPick_claypot", name="pt1", frames=7, x=380, y=y + 90),
             place("uyPick_oilpot", name="pt2", frames=7, x=476, y=y + 90),
+            place("uyCaption6_770", name="cap", frames=7, mouse=False),
         ])
-    th = thumb("uySymbol5_768", W, cupboard_small(False), cupboard_small(True), label="s1")
+    th = thumb("uySymbol5_768", W, lift(cupboard_small(False), 30), lift(cupboard_small(True), 30), label="s1")
     return [th, view, padlock_far, padlock, pickup("uyPick_claypot", "pic_claypot", 0.4, 40),
-            pickup("uyPick_oilpot", "pic_oilpot", 0.4, 40)]
+            pickup("uyPick_oilpot", "pic_oilpot", 0.4, 40),
+            caption("uyCaption6_770", "Pots stand on the shelf", "The shelf is bare")]
 
 
 # ================================================================ the manager
@@ -546,12 +552,12 @@ HOTSPOTS = {
     1: (184, 274, 92, 72),
     2: (284, 292, 52, 54),
     3: (354, 144, 102, 82),
-    4: (394, 374, 122, 72),
+    4: (394, 358, 122, 72),
     5: (472, 240, 60, 106),
     6: (570, 198, 70, 58),
-    7: (244, 386, 102, 62),
+    7: (244, 368, 102, 62),
     8: (662, 210, 64, 134),
-    9: (550, 370, 70, 98),
+    9: (550, 340, 70, 98),
 }
 
 

@@ -58,15 +58,16 @@ def trunk_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Old trunk  ·  Attic")]),
         art(2, [rect(276, 176, 304, 44, fill=DARK), rrect(266, 150, 324, 34, 12, fill="#4a3019", stroke=INK, width=3)]),
         art(None, body),
-        hint("Its clasp is broken: tap the lid", 1),
-        hint("An iron hook lies in the trunk", 2)],
+        hint("Its clasp is broken: tap the lid", 1)],
         children=[
+            place("oiuCaption10_841", name="cap", frames=2, mouse=False),
             place("oiuTrunkLid_841", name="mc", frames=1, x=428, y=214),
             place("oiuPick_hook", name="pt1", frames=2, x=428, y=204),
         ])
-    th = thumb("oiuSymbol9_839", W, trunk(200, 380, 110, 60, False), trunk(200, 380, 110, 60, True),
-               [place("oiuPic_hook", name="pt1", frames=3, x=255, y=392)])
-    return [th, view, lid, pickup("oiuPick_hook", "pic_hook", 0.45, 42), small_pic("oiuPic_hook", "pic_hook", 0.14)]
+    th = thumb("oiuSymbol9_839", W, lift(trunk(200, 380, 110, 60, False), 16), lift(trunk(200, 380, 110, 60, True), 16),
+               [place("oiuPic_hook", name="pt1", frames=3, x=255, y=376)])
+    return [th, view, lid, pickup("oiuPick_hook", "pic_hook", 0.45, 42), small_pic("oiuPic_hook", "pic_hook", 0.14),
+            caption("oiuCaption10_841", "An iron hook lies in the trunk", "The trunk is empty")]
 
 
 # ================================================================ hotspot 2: the board
@@ -76,7 +77,7 @@ def board_view():
     leaning = [poly([(300, 320), (330, 120), (560, 120), (590, 320)], fill="#2a2620", alpha=0.5)]
     view = sym(W, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Behind the crate  ·  Attic")] + leaning),
-        hint("A board with holes cut in it leans against the wall")],
+        hint("A narrow gap between the crate and the wall")],
         children=[place("oiuPick_board", name="pt1", x=428, y=214)])
     # The board's zoom view: one closed look (the crate, the board leaning on it) and the close-up.
     crate = [rect(470, 280, 90, 60, fill="#9b7446", stroke=INK, width=2),
@@ -121,9 +122,9 @@ def plaque_view():
     view = sym(W, frames=5, labels={"end": 5}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Star plaque  ·  Attic")] + frame_),
         hint("A star-shaped hollow in a wooden plaque", 1),
-        hint("The star fits; the plaque swings open...", (2, 4)),
-        hint("A round disc lies behind the plaque", 5)],
+        hint("The star fits; the plaque swings open...", (2, 4))],
         children=[
+            place("oiuCaption6_830", name="cap", frames=5, mouse=False),
             place("oiuPlaqueDoor_830", frames=(1, 4), x=x + 14, y=y + 14, mouse=False,
                   keys=[key(2, scaleX=1), key(3, scaleX=0.6), key(4, scaleX=0.15)]),
             place("oiuStarSocket_830", name="mc", frames=1, x=cx, y=cy),
@@ -133,7 +134,8 @@ def plaque_view():
     th = thumb("oiuSymbol5_829", W, plaque_small(False), plaque_small(True),
                [place("oiuPic_disc", name="pt1", frames=3, x=245, y=155)])
     return [th, view, door, socket, pickup("oiuPick_disc", "pic_disc", 0.45, 42),
-            small_pic("oiuPic_disc", "pic_disc", 0.12)]
+            small_pic("oiuPic_disc", "pic_disc", 0.12),
+            caption("oiuCaption6_830", "A round disc lies behind the plaque", "Nothing more lies behind the plaque")]
 
 
 # ================================================================ hotspot 4: the dial safe
@@ -187,10 +189,10 @@ def safe_view():
         art(2, plate),
         art((3, 7), inside),
         hint("A safe with three number dials: look closer", 1),
-        art(2, [text(130, 326, 596, 24, "Tap a dial to turn it on by one number", size=15, color=HINT)]),
-        hint("Click! The door swings open...", (3, 6)),
-        hint("A piece of a gear ring lies in the safe", 7)],
+        art(2, [text(130, 326, 596, 24, "Tap a dial to turn it on by one number; step back to start again", size=15, color=HINT)]),
+        hint("Click! The door swings open...", (3, 6))],
         children=[
+            place("oiuCaption2_820", name="cap", frames=7, mouse=False),
             place("oiuSafeClosed_820", name="mc", frames=1),
             place("oiuDial_820", name="d1", frames=2, x=298, y=214),
             place("oiuDial_820", name="d2", frames=2, x=428, y=214),
@@ -203,7 +205,8 @@ def safe_view():
     th = thumb("oiuSymbol1_818", W, safe_small(False), safe_small(True),
                [place("oiuPic_pieces", name="pt2", frames=3, x=635, y=318)])
     return [th, view, closed, door, dial(), pickup("oiuPick_pieces", "pic_pieces", 0.45, 42),
-            small_pic("oiuPic_pieces", "pic_pieces", 0.12)]
+            small_pic("oiuPic_pieces", "pic_pieces", 0.12),
+            caption("oiuCaption2_820", "A piece of a gear ring lies in the safe", "The safe is empty")]
 
 
 # ================================================================ hotspot 5: the chimney brick
@@ -240,17 +243,18 @@ def chimney_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Chimney  ·  Attic")] + wall),
         art((2, 6), hole),
         hint("One brick of the chimney sits loose: tap it", 1),
-        hint("The brick slides out...", (2, 5)),
-        hint("A stone was hidden behind the brick", 6)],
+        hint("The brick slides out...", (2, 5))],
         children=[
             place("oiuBrick_835", name="mc", frames=1, x=428, y=193),
             place("oiuBrick_835", frames=(2, 5), x=428, y=193, mouse=False,
                   keys=[key(2, scale=1.05), key(4, x=470, y=240, scale=1.3), key(5, x=500, y=300, scale=1.3, alpha=0.4)]),
             place("oiuPick_stone", name="pt1", frames=6, x=428, y=193),
+            place("oiuCaption8_835", name="cap", frames=6, mouse=False),
         ])
     th = thumb("oiuSymbol7_834", W, chimney_small(False), chimney_small(True),
                [place("oiuPic_stone", name="pt1", frames=3, x=360, y=303)])
-    return [th, view, brick, pickup("oiuPick_stone", "pic_stone", 0.35, 34), small_pic("oiuPic_stone", "pic_stone", 0.1)]
+    return [th, view, brick, pickup("oiuPick_stone", "pic_stone", 0.35, 34), small_pic("oiuPic_stone", "pic_stone", 0.1),
+            caption("oiuCaption8_835", "A stone was hidden behind the brick", "Nothing more lies behind the brick")]
 
 
 # ================================================================ hotspot 6: the winch box
@@ -278,9 +282,9 @@ def winch_view():
     view = sym(W, frames=4, labels={"end": 4}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Winch box  ·  Attic")] + box),
         hint("A square socket beside a shut flap", 1),
-        hint("The crank turns and the flap winds up...", (2, 3)),
-        hint("A spring lies behind the flap", 4)],
+        hint("The crank turns and the flap winds up...", (2, 3))],
         children=[
+            place("oiuCaption12_846", name="cap", frames=4, mouse=False),
             place("oiuFlap_846", frames=(1, 3), x=x + 140, y=y + 20, mouse=False,
                   keys=[key(2, scaleY=0.6), key(3, scaleY=0.1)]),
             place("oiuSocket_846", name="mc", frames=1, x=sx, y=sy),
@@ -288,8 +292,9 @@ def winch_view():
             place("pic_crank", frames=(2, 3), x=sx + 10, y=sy - 14, scale=0.5, mouse=False),
             place("oiuPick_spring", name="pt1", frames=4, x=x + 230, y=y + 95),
         ])
-    th = thumb("oiuSymbol11_845", W, winch_small(False), winch_small(True))
-    return [th, view, flap, socket, pickup("oiuPick_spring", "pic_spring", 0.45, 42)]
+    th = thumb("oiuSymbol11_845", W, lift(winch_small(False), 18), lift(winch_small(True), 18))
+    return [th, view, flap, socket, pickup("oiuPick_spring", "pic_spring", 0.45, 42),
+            caption("oiuCaption12_846", "A spring lies behind the flap", "Nothing more lies behind the flap")]
 
 
 # ================================================================ the manager
@@ -297,12 +302,12 @@ def winch_view():
 VIEWS = [(1, trunk_view), (2, board_view), (3, plaque_view), (4, safe_view), (5, chimney_view), (6, winch_view)]
 
 HOTSPOTS = {
-    1: (194, 374, 122, 72),
+    1: (194, 358, 122, 72),
     2: (464, 274, 102, 72),
     3: (194, 114, 102, 82),
     4: (594, 262, 82, 84),
     5: (330, 244, 60, 106),
-    6: (554, 386, 102, 62),
+    6: (554, 368, 102, 62),
 }
 
 

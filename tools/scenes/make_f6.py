@@ -246,23 +246,24 @@ def brick_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Loose bricks  ·  Gate room")] + wall),
         art((4, 7), hole),
         hint("A patch of bricks sounds hollow when knocked", 1),
-        hint("Bang! The bricks give way...", (2, 6)),
-        hint("Something was walled up behind them", 7)],
+        hint("Bang! The bricks give way...", (2, 6))],
         children=[
             place("rrBricks_877", name="mc", frames=1, x=x, y=y),
             place("rrBricks_877", frames=(2, 3), x=x, y=y, mouse=False),
             place("pic_hammer", frames=(2, 5), scale=0.6, mouse=False,
                   keys=[key(2, x=640, y=120), key(3, x=520, y=200), key(4, x=600, y=140), key(5, x=470, y=210)]),
+            place("rrCaption5_877", name="cap", frames=7, mouse=False),
         ] + chunks + [
             place("rrPick_bow", name="pt1", frames=7, x=370, y=216),
             place("rrPick_arrow", name="pt2", frames=7, x=490, y=216),
         ])
-    th = thumb("rrSymbol4_875", W, brick_small(False), brick_small(True),
-               [place("rrPic_bow", name="pt1", frames=3, x=226, y=410),
-                place("rrPic_arrow", name="pt2", frames=3, x=262, y=410)])
+    th = thumb("rrSymbol4_875", W, lift(brick_small(False), 16), lift(brick_small(True), 16),
+               [place("rrPic_bow", name="pt1", frames=3, x=226, y=394),
+                place("rrPic_arrow", name="pt2", frames=3, x=262, y=394)])
     return [th, view, patch, chunk, pickup("rrPick_bow", "pic_bow", 0.55, 46),
             pickup("rrPick_arrow", "pic_arrow", 0.55, 46),
-            picture("rrPic_bow", "pic_bow", 0.16), picture("rrPic_arrow", "pic_arrow", 0.16)]
+            picture("rrPic_bow", "pic_bow", 0.16), picture("rrPic_arrow", "pic_arrow", 0.16),
+            caption("rrCaption5_877", "Something was walled up behind them", "Nothing more lies behind the bricks")]
 
 
 # ================================================================ hotspot 4: the vase
@@ -283,10 +284,11 @@ def vase_view():
             line([(cx - 96, 262), (cx + 96, 262)], stroke="#d4a437", width=4),
             ell(cx - 60, 200, 36, 60, fill="#ffffff", alpha=0.12)]
     view = sym(W, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Blue vase  ·  Gate room")] + vase),
-        hint("Something is tucked in the neck of the vase", 1)],
-        children=[place("rrPick_photo", name="pt1", x=cx + 6, y=124)])
-    return [plain_zoom("rrZoom_m4", W, vase_small()), view, pickup("rrPick_photo", "pic_photo", 0.4, 40)]
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Blue vase  ·  Gate room")] + vase)],
+        children=[place("rrPick_photo", name="pt1", x=cx + 6, y=124),
+                  place("rrCaption11_897", name="cap", frames=1, mouse=False)])
+    return [plain_zoom("rrZoom_m4", W, vase_small()), view, pickup("rrPick_photo", "pic_photo", 0.4, 40),
+            caption("rrCaption11_897", "Something is tucked in the neck of the vase", "The vase is empty")]
 
 
 # ================================================================ hotspot 5: the chest of drawers
@@ -322,18 +324,19 @@ def drawers_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Chest of drawers  ·  Gate room")] + body),
         art((2, 4), [rect(x + 14, y + 14, w - 28, 92, fill=DARK)]),
         hint("The top drawer is stuck fast: pull its handle", 1),
-        hint("It comes free with a jolt", (2, 3)),
-        hint("Something heavy lies in the drawer", 4)],
+        hint("It comes free with a jolt", (2, 3))],
         children=[
             place("rrDrawer_891", name="mc", frames=1, x=x + 14, y=y + 14),
             place("rrDrawerOut_891", frames=(2, 4), x=x + 14, y=y + 14, mouse=False,
                   keys=[key(2, y=y + 24, scale=1.0), key(3, y=y + 40, scale=1.04), key(4, y=y + 44, scale=1.06)]),
             place("rrPick_mortar", name="pt1", frames=4, x=428, y=y + 82),
+            place("rrCaption9_891", name="cap", frames=4, mouse=False),
         ])
     th = thumb("rrSymbol8_889", W, drawers_small(False), drawers_small(True),
                [place("rrPic_mortar", name="pt1", frames=3, x=600, y=284)], label="s1")
     return [th, view, drawer, drawer_out, pickup("rrPick_mortar", "pic_mortar", 0.5, 44),
-            picture("rrPic_mortar", "pic_mortar", 0.16)]
+            picture("rrPic_mortar", "pic_mortar", 0.16),
+            caption("rrCaption9_891", "Something heavy lies in the drawer", "The drawer is empty")]
 
 
 # ================================================================ hotspot 6: the wall clock
@@ -420,15 +423,16 @@ def crate_view():
                 poly([(x - 10, y - 4), (x + w + 10, y - 4), (x + w - 10, y - 64), (x + 10, y - 64)],
                      fill="#b08552", stroke=INK, width=3)]),
         hint("A crate with a loose lid", 1),
-        hint("The lid lifts...", (2, 3)),
-        hint("A piece of tile lies in the crate", 4)],
+        hint("The lid lifts...", (2, 3))],
         children=[
             place("rrCrateLid_908", name="mc", frames=1, x=x, y=y),
             place("rrCrateLid_908", frames=(2, 3), x=x, y=y, mouse=False,
                   keys=[key(2, y=y - 16, scaleY=0.8), key(3, y=y - 40, scaleY=0.5)]),
             place("rrPick_piece", name="pt1", frames=4, x=428, y=y - 28),
+            place("rrCaption17_908", name="cap", frames=4, mouse=False),
         ])
-    return [plain_zoom("rrZoom_m7", W, crate_small()), view, lid, pickup("rrPick_piece", "pic_piece", 0.45, 40)]
+    return [plain_zoom("rrZoom_m7", W, crate_small()), view, lid, pickup("rrPick_piece", "pic_piece", 0.45, 40),
+            caption("rrCaption17_908", "A piece of tile lies in the crate", "The crate is empty")]
 
 
 # ================================================================ hotspot 8: the nailed box
@@ -461,8 +465,7 @@ def nailbox_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Nailed box  ·  Gate room")] + body),
         art((5, 9), [rect(x + 8, y - 4, w - 16, 14, fill="#2a1d13")]),
         hint("A box with its lid nailed down all round", 1),
-        hint("Creak... the nails come out one by one", (2, 8)),
-        hint("A small ball rolls in the box", 9)],
+        hint("Creak... the nails come out one by one", (2, 8))],
         children=[
             place("rrNailLid_886", name="mc", frames=1, x=x, y=y),
             place("rrNailLid_886", frames=(2, 8), x=x, y=y, mouse=False,
@@ -470,9 +473,11 @@ def nailbox_view():
             place("pic_crowbar", frames=(2, 7), scale=0.55, mouse=False,
                   keys=[key(2, x=640, y=300), key(3, x=330, y=160), key(5, x=520, y=150), key(7, x=620, y=120)]),
             place("rrPick_ball", name="pt1", frames=9, x=428, y=y - 10),
+            place("rrCaption7_886", name="cap", frames=9, mouse=False),
         ])
     th = thumb("rrSymbol6_884", W, nailbox_small(False), nailbox_small(True))
-    return [th, view, lid, pickup("rrPick_ball", "pic_ball", 0.5, 36)]
+    return [th, view, lid, pickup("rrPick_ball", "pic_ball", 0.5, 36),
+            caption("rrCaption7_886", "A small ball rolls in the box", "The box is empty")]
 
 
 # ================================================================ hotspot 9: the number safe
@@ -521,9 +526,9 @@ def safe_view():
         art(2, plate),
         art((3, 7), inside),
         hint("A small safe with three number wheels: look closer", 1),
-        art(2, [text(130, 326, 596, 24, "Tap a wheel to turn it on by one", size=15, color=HINT)]),
-        hint("Clunk: the door swings open", (3, 6)),
-        hint("Take what lies inside", 7)],
+        art(2, [text(130, 326, 596, 24, "Tap a wheel to turn it on by one; step back to start again", size=15,
+                     color=HINT)]),
+        hint("Clunk: the door swings open", (3, 6))],
         children=[
             place("rrSafe_865", name="mc", frames=1),
             place("rrWheel_865", name="d1", frames=2, x=318, y=206),
@@ -534,11 +539,13 @@ def safe_view():
                   keys=[key(3, scaleX=1), key(4, scaleX=0.6), key(6, scaleX=0.1)]),
             place("rrSafeDoorOpen_865", frames=7, x=x + 16, y=y + h / 2),
             place("rrPick_redbutton", name="pt1", frames=7, x=428, y=y + 100),
+            place("rrCaption2_865", name="cap", frames=7, mouse=False),
         ])
-    th = thumb("rrSymbol1_863", W, safe_small(False), safe_small(True),
-               [place("rrPic_redbutton", name="pt1", frames=3, x=635, y=412)])
+    th = thumb("rrSymbol1_863", W, lift(safe_small(False), 16), lift(safe_small(True), 16),
+               [place("rrPic_redbutton", name="pt1", frames=3, x=635, y=396)])
     return [th, view, closed, door, door_open, wheel(), pickup("rrPick_redbutton", "pic_redbutton", 0.5, 40),
-            picture("rrPic_redbutton", "pic_redbutton", 0.16)]
+            picture("rrPic_redbutton", "pic_redbutton", 0.16),
+            caption("rrCaption2_865", "Take what lies inside", "The safe is empty")]
 
 
 # ================================================================ the manager
@@ -546,13 +553,13 @@ def safe_view():
 HOTSPOTS = {
     1: (396, 196, 64, 72),
     2: (184, 82, 116, 88),
-    3: (184, 374, 122, 72),
+    3: (184, 358, 122, 72),
     4: (502, 272, 56, 74),
     5: (552, 250, 96, 96),
     6: (512, 88, 72, 72),
     7: (242, 282, 86, 64),
     8: (622, 96, 88, 72),
-    9: (592, 372, 86, 74),
+    9: (592, 356, 86, 74),
 }
 
 

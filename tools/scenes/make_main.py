@@ -110,9 +110,9 @@ def chest_view():
         art(None, backdrop(BACK, BACK_EDGE) + [title("Chest  ·  Hall")]),
         art((2, 17), inside),
         art(None, body),
-        hint("The lid is not locked: tap it", 1),
-        hint("Take what lies inside", 17)],
+        hint("The lid is not locked: tap it", 1)],
         children=[
+            place("wqCaption17_141", name="cap", frames=17, mouse=False),
             place("wqChestLid_141", name="mc", frames=1, x=428, y=204),
             place("wqChestLid_141", frames=(2, 16), x=428, y=204, mouse=False,
                   keys=[key(2, y=204, scaleY=1), key(9, y=176, scaleY=0.6), key(16, y=176, scaleY=0.15)]),
@@ -125,7 +125,8 @@ def chest_view():
                 place("wqPic_pestle", name="pt2", frames=3, x=602, y=370)], label="s1")
     return [th, view, lid, lid_open,
             pickup("wqPick_bucket", "pic_bucket", 0.5, 42), pickup("wqPick_pestle", "pic_pestle", 0.5, 40),
-            picture("wqPic_bucket", "pic_bucket", 0.16), picture("wqPic_pestle", "pic_pestle", 0.15)]
+            picture("wqPic_bucket", "pic_bucket", 0.16), picture("wqPic_pestle", "pic_pestle", 0.15),
+            caption("wqCaption17_141", "Take what lies inside", "The chest is empty")]
 
 
 # ================================================================ hotspot 3: the drawer
@@ -159,9 +160,9 @@ def drawer_view():
         rrect(-28, 56, 56, 16, 6, fill=GOLD, stroke=INK, width=2)])])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Table drawer  ·  Hall")] + front),
-        hint("A drawer with a brass handle", 1),
-        hint("Take what lies inside", 4)],
+        hint("A drawer with a brass handle", 1)],
         children=[
+            place("wqCaption16_108", name="cap", frames=4, mouse=False),
             place("wqDrawer_108", name="mc", frames=1, x=428, y=218),
             place("wqDrawer_108", frames=(2, 3), x=428, y=218, mouse=False,
                   keys=[key(2, y=228, scale=1.04), key(3, y=246, scale=1.12)]),
@@ -169,7 +170,8 @@ def drawer_view():
             place("wqPick_gear", name="pt1", frames=4, x=428, y=202),
         ])
     th = thumb("wqSymbol5_107", W, table_small(False), table_small(True))
-    return [th, view, drawer, drawer_out, pickup("wqPick_gear", "pic_gear", 0.45, 40)]
+    return [th, view, drawer, drawer_out, pickup("wqPick_gear", "pic_gear", 0.45, 40),
+            caption("wqCaption16_108", "Take what lies inside", "The drawer is empty")]
 
 
 # ================================================================ hotspot 4: the little box
@@ -203,16 +205,17 @@ def box_view():
                 rect(298, 176, 260, 110, fill=WOOD_L, stroke=INK, width=3),
                 rect(308, 180, 240, 40, fill=DARK),
                 rect(298, 226, 260, 10, fill=WOOD_D)]),
-        hint("A little box shut with a clasp", 1),
-        hint("Take what lies inside", 2)],
+        hint("A little box shut with a clasp", 1)],
         children=[
+            place("wqCaption15_101", name="cap", frames=2, mouse=False),
             place("wqBoxClosed_101", name="mc", frames=1, x=428, y=216),
             place("wqPick_buttonboard", name="pt1", frames=2, x=428, y=196),
         ])
     th = thumb("wqSymbol3_99", W, box_small(False), box_small(True),
                [place("wqPic_buttonboard", name="pt1", frames=3, x=260, y=206)])
     return [th, view, closed, pickup("wqPick_buttonboard", "pic_buttonboard", 0.5, 44),
-            picture("wqPic_buttonboard", "pic_buttonboard", 0.13)]
+            picture("wqPic_buttonboard", "pic_buttonboard", 0.13),
+            caption("wqCaption15_101", "Take what lies inside", "The box is empty")]
 
 
 # ================================================================ hotspot 5: the cupboard
@@ -247,9 +250,9 @@ def cupboard_view():
         poly([(0, -97), (-70, -80), (-70, 80), (0, 97)], fill=WOOD_L, stroke=INK, width=3)])])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Cupboard  ·  Hall")] + body),
-        hint("A cupboard door with a brass knob", 1),
-        hint("Take what stands inside", 4)],
+        hint("A cupboard door with a brass knob", 1)],
         children=[
+            place("wqCaption13_94", name="cap", frames=4, mouse=False),
             place("wqCupboardDoor_94", name="mc", frames=1, x=302, y=215),
             place("wqCupboardDoor_94", frames=(2, 3), x=302, y=215, mouse=False,
                   keys=[key(2, scaleX=0.55), key(3, scaleX=0.12)]),
@@ -259,7 +262,8 @@ def cupboard_view():
     th = thumb("wqSymbol2_92", W, cupboard_small(False), cupboard_small(True),
                [place("wqPic_glue", name="pt1", frames=3, x=687, y=303)])
     return [th, view, door, door_open, pickup("wqPick_glue", "pic_glue", 0.45, 40),
-            picture("wqPic_glue", "pic_glue", 0.16)]
+            picture("wqPic_glue", "pic_glue", 0.16),
+            caption("wqCaption13_94", "Take what stands inside", "The cupboard is empty")]
 
 
 # ================================================================ hotspot 6: the sequence lock
@@ -327,15 +331,15 @@ def lock_view():
         art(2, plate),
         art((3, 5), niche),
         hint("A panel with a red and a blue button: look closer", 1),
-        art(2, [text(130, 334, 596, 24, "Tap the buttons in the right order", size=15, color=HINT)]),
-        hint("The panel swung open", (3, 4)),
-        hint("Take what lies in the niche", 5)],
-        children=kids)
+        art(2, [text(130, 334, 596, 24, "Tap the buttons in the right order; step back to start again", size=15, color=HINT)]),
+        hint("The panel swung open", (3, 4))],
+        children=[place("wqCaption9_118", name="cap", frames=5, mouse=False)] + kids)
     th = thumb("wqSymbol1_117", W, panel_small(False), panel_small(True),
                [place("wqPic_needle", name="pt1", frames=3, x=701, y=144)])
     return [th, view, closed, lamp, door, door_open,
             button("wqSeqButtonRed_118", RED, "#ffb3a8"), button("wqSeqButtonBlue_118", BLUE, "#b3d9ff"),
-            pickup("wqPick_needle", "pic_needle", 0.5, 42), picture("wqPic_needle", "pic_needle", 0.16)]
+            pickup("wqPick_needle", "pic_needle", 0.5, 42), picture("wqPic_needle", "pic_needle", 0.16),
+            caption("wqCaption9_118", "Take what lies in the niche", "The niche is empty")]
 
 
 # ================================================================ hotspot 7: the beehive
@@ -388,8 +392,7 @@ def hive_view():
         art(None, [rect(630, 100, 96, 120, fill="#27405a", stroke=WOOD_D, width=4),
                    poly([(630, 100), (726, 100), (726, 130)], fill="#f2e6a0", alpha=0.25)]),
         hint("Bees swarm round the hive and will not let you near", 1),
-        hint("The sun's heat gathers on the hive...", (2, 11)),
-        hint("The bees are gone: only the honey is left", 12)],
+        hint("The sun's heat gathers on the hive...", (2, 11))],
         children=[
             place("wqHive_114", name="mc", frames=1, x=428, y=262),
             place("wqHive_114", frames=(2, 12), x=428, y=262, mouse=False),
@@ -399,9 +402,11 @@ def hive_view():
                   keys=[key(4, alpha=0, scaleX=0.3), key(7, alpha=1, scaleX=1)]),
             place("wqSmoke_114", frames=(6, 11), x=436, y=160, mouse=False,
                   keys=[key(6, alpha=0, y=170), key(8, alpha=1), key(11, alpha=0, y=120)]),
+            place("wqCaption18_114", name="cap", frames=12, mouse=False),
         ] + bees + [place("wqPick_honey", name="pt1", frames=12, x=536, y=226)])
     zoom = sym("wqZoom_m7", frames=2, arts=[art(1, shelf_small())], children=zoom_frame2(W))
-    return [zoom, view, hive_spot, beam, smoke, bee(), pickup("wqPick_honey", "pic_honey", 0.45, 40)]
+    return [zoom, view, hive_spot, beam, smoke, bee(), pickup("wqPick_honey", "pic_honey", 0.45, 40),
+            caption("wqCaption18_114", "The bees are gone: only the honey is left", "The bees are gone, and the honey too")]
 
 
 # ================================================================ the ladder spot

@@ -4,14 +4,25 @@
 //
 // For tests the page offers window.escape.command(line): the headless driver's read-only
 // commands (get, clip, find, screen, text, tree), answered with the same JSON text.
+//
+// With a keyboard: Tab / Shift+Tab move a focus ring through the places a touch can reach,
+// Enter or Space taps the focused one, the left and right arrow keys tap the shell's arrows.
+// The session is recorded as driver commands from the start (app/recorder.h):
+// window.escape.recording() gives the text, window.escape.downloadRecording() (the page's small
+// "rec" button, or Ctrl+Shift+S) saves it as a file.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/focus.h"
 #include "app/queries.h"
+#include "app/recorder.h"
 #include "app/startup.h"
 #include "platform/sim.h"
 #include "render/renderer.h"
@@ -72,12 +83,52 @@ EM_JS(void, js_expose_commands, (), {
   window.escape = {
     ready: true,
     command: function(line) { return Module.ccall('escape_command', 'string', ['string'], [String(line)]); },
+    recording: function() { return Module.ccall('escape_recording', 'string', [], []); },
+    downloadRecording: function() {
+      var blob = new Blob([window.escape.recording()], {type: 'text/plain'});
+      var a = document.createElement('a');
+      a.href = URL.createObjectURL(blob);
+      a.download = 'escape-session-' + new Date().toISOString().replace(/[:.]/g, '-') + '.txt';
+      document.body.appendChild(a);
+      a.click();
+      setTimeout(function() { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
+    },
     stats: function() {
       return { draws: Module._escape_draws(), frames: Module._escape_frames(),
                width: Module.canvas.width, height: Module.canvas.height };
     }
   };
+  var b = document.getElementById('rec');
+  if (b) b.addEventListener('click', function(e) { e.preventDefault(); window.escape.downloadRecording(); });
   if (window.escapeStarted) window.escapeStarted();
+});
+
+// The keyboard's focus ring: a box over the canvas, in percent of the stage (the canvas fills the
+// viewport), so that it never touches the game's partly redrawn picture.
+EM_JS(void, js_focus, (int shown, double x, double y, double w, double h, double sw, double sh), {
+  var f = document.getElementById('focus');
+  if (!f) return;
+  if (!shown) { f.style.display = 'none'; return; }
+  f.style.left = 'calc(' + (100 * x / sw) + 'vw - 5px)';
+  f.style.top = 'calc(' + (100 * y / sh) + 'vh - 5px)';
+  f.style.width = 'calc(' + (100 * w / sw) + 'vw + 10px)';
+  f.style.height = 'calc(' + (100 * h / sh) + 'vh + 10px)';
+  f.style.display = 'block';
+});
+
+EM_JS(void, js_download_recording, (), {
+  if (window.escape && window.escape.downloadRecording) window.escape.downloadRecording();
+});
+
+// The saves as they are in localStorage, for the head of a recording.
+EM_JS(char*, js_saved_text, (const char* key), {
+  var v = null;
+  try { v = window.localStorage.getItem(UTF8ToString(key)); } catch (e) {}
+  if (v === null) return 0;
+  var n = lengthBytesUTF8(v) + 1;
+  var p = _malloc(n);
+  stringToUTF8(v, p, n);
+  return p;
 });
 
 struct Page {
@@ -98,6 +149,11 @@ struct Page {
   std::unique_ptr<rt::Stage> stage;
   std::unique_ptr<app::Painter> painter;
   std::unique_ptr<app::Inspector> inspector;
+  std::unique_ptr<app::FocusRing> focus;
+  std::unique_ptr<app::SessionRecorder> recorder;
+  std::string recording;
+  bool ringShown = false;
+  rt::Rect ring;
   render::Canvas canvas;
   double lastTime = -1;
   uint64_t drawnRevision = ~uint64_t(0);
@@ -110,6 +166,16 @@ struct Page {
 };
 
 Page* page = nullptr;
+
+// Every touch reaches the stage here, from a finger, the mouse or a key, and is recorded.
+void touchDown(rt::Point p) {
+  if (page->recorder) page->recorder->touch(app::SessionRecorder::Touch::Down, p);
+  page->stage->touchDown(p);
+}
+void touchUp(rt::Point p) {
+  if (page->recorder) page->recorder->touch(app::SessionRecorder::Touch::Up, p);
+  page->stage->touchUp(p);
+}
 
 rt::Point toStage(double cssX, double cssY) {
   double w = 0, h = 0;
@@ -127,14 +193,15 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
       if (p.fingerDown || p.mouseDown) continue;
       p.fingerDown = true;
       p.finger = t.identifier;
-      p.stage->touchDown(at);
+      p.focus->hide();
+      touchDown(at);
     } else if (t.identifier == p.finger && p.fingerDown) {
       if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
         p.stage->touchMove(at);
       } else {
         p.fingerDown = false;
         // A cancelled touch ends off the stage, so it clicks nothing.
-        p.stage->touchUp(type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? rt::Point{-1e6, -1e6} : at);
+        touchUp(type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? rt::Point{-1e6, -1e6} : at);
       }
     }
   }
@@ -150,11 +217,12 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
     if (e->button != 0) return EM_FALSE;
     p.mouseDown = true;
-    p.stage->touchDown(at);
+    p.focus->hide();
+    touchDown(at);
   } else if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
     if (e->button != 0 || !p.mouseDown) return EM_FALSE;
     p.mouseDown = false;
-    p.stage->touchUp(at);
+    touchUp(at);
   } else {
     p.stage->touchMove(at);
   }
@@ -169,9 +237,39 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 }
 
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
-  if (e->repeat) return EM_FALSE;
-  page->appl.keyDown.emit(int(e->keyCode));
-  return EM_FALSE;
+  Page& p = *page;
+  // Tab stays in the page (it would move the browser's focus off the canvas).
+  bool tab = e->keyCode == 9;
+  if (e->repeat && !tab) return EM_FALSE;
+  if (e->ctrlKey && e->shiftKey && e->keyCode == 83) {  // Ctrl+Shift+S
+    js_download_recording();
+    return EM_TRUE;
+  }
+  if (!e->repeat) p.appl.keyDown.emit(int(e->keyCode));
+  std::optional<rt::Point> at;
+  switch (e->keyCode) {
+    case 9:
+      if (e->shiftKey) p.focus->previous();
+      else p.focus->next();
+      break;
+    case 13:
+    case 32:
+      at = p.focus->activate();
+      break;
+    case 37:
+    case 39:
+      at = p.focus->named(e->keyCode == 37 ? "Left_btn" : "Right_btn");
+      break;
+    default:
+      return EM_FALSE;
+  }
+  if (at && !p.fingerDown && !p.mouseDown) {
+    p.stage->touchMove(*at);
+    touchDown(*at);
+    touchUp(*at);
+  }
+  p.dirty = true;
+  return EM_TRUE;
 }
 
 EM_BOOL onFrame(double time, void*) {
@@ -201,6 +299,14 @@ EM_BOOL onFrame(double time, void*) {
       js_present(p.canvas.rgba.data(), p.canvas.width, p.canvas.height, r.x, r.y, r.w, r.h);
       ++p.draws;
     }
+  }
+  // The focus ring follows its place, which may move or go away.
+  std::optional<rt::Rect> ring = p.focus->ring();
+  if (ring.has_value() != p.ringShown ||
+      (ring && (ring->x != p.ring.x || ring->y != p.ring.y || ring->w != p.ring.w || ring->h != p.ring.h))) {
+    p.ringShown = ring.has_value();
+    if (ring) p.ring = *ring;
+    js_focus(p.ringShown ? 1 : 0, p.ring.x, p.ring.y, p.ring.w, p.ring.h, p.stage->width(), p.stage->height());
   }
   return EM_TRUE;
 }
@@ -253,6 +359,14 @@ EMSCRIPTEN_KEEPALIVE const char* escape_command(const char* line) {
   return reply.c_str();
 }
 
+// The session so far, as driver commands, ending with `store` (the recording goes on).
+EMSCRIPTEN_KEEPALIVE const char* escape_recording() {
+  static std::string text;
+  text = page ? page->recording : std::string();
+  text += "store\n";
+  return text.c_str();
+}
+
 }  // extern "C"
 
 int main() {
@@ -269,6 +383,9 @@ int main() {
   };
   p.audio = std::make_unique<web::WebAudio>(std::string(kAssets) + "/sounds", &p.log);
   p.browser = std::make_unique<web::WebBrowser>(&p.log);
+  // The hints page is served beside the game.
+  std::string hintsPage = app::useShippedPages(kAssets, p.settings, true);
+  if (!hintsPage.empty()) p.browser->allowShippedPage(hintsPage);
   p.ads = std::make_unique<platform::SimAds>(p.settings);
   p.video = std::make_unique<platform::SimVideo>(p.settings);
   p.rating = std::make_unique<platform::SimRating>(p.settings, stores(platform::SimServices::kRatingStateStore), &p.log);
@@ -298,7 +415,30 @@ int main() {
     e->setStage(p.stage.get());
   p.notice.setStage(p.stage.get());
   p.inspector = std::make_unique<app::Inspector>(*p.stage, p.game.get());
+  // The saves as they are before the launch (which counts itself in the rating prompt's store),
+  // for the head of the recording: one line each, backslashes doubled and newlines as \n.
+  std::vector<std::string> savedAtStart;
+  for (const char* name : {"quovelt", platform::SimServices::kRatingStateStore}) {
+    std::string key = std::string("escape.") + name;
+    if (char* v = js_saved_text(key.c_str())) {
+      std::string line = std::string("#store ") + name + " ";
+      for (const char* c = v; *c; ++c) {
+        if (*c == '\\') line += "\\\\";
+        else if (*c == '\n') line += "\\n";
+        else if (*c != '\r') line += *c;
+      }
+      free(v);
+      savedAtStart.push_back(line);
+    }
+  }
   app::launchGame(*p.game, *p.stage, p.appl);
+  p.focus = std::make_unique<app::FocusRing>(*p.stage);
+  p.recorder = std::make_unique<app::SessionRecorder>(*p.stage, p.appl, &p.network,
+                                                      [&p](const std::string& l) { p.recording += l + "\n"; });
+  p.recorder->raw("# A session played in the web page, as headless driver commands. The saves it began");
+  p.recorder->raw("# from follow as \"#store NAME TEXT\" lines; replay it on them with");
+  p.recorder->raw("#   tools/replay_recording.sh FILE");
+  for (const std::string& line : savedAtStart) p.recorder->raw(line);
 
   emscripten_set_touchstart_callback("#canvas", nullptr, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback("#canvas", nullptr, EM_TRUE, onTouch);

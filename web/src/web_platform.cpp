@@ -278,7 +278,7 @@ std::optional<std::vector<platform::NetInterface>> WebNetwork::interfaces() {
 }
 
 bool WebBrowser::open(const std::string& url) {
-  if (!platform::isWebAddress(url)) {
+  if (!mayOpen(url)) {
     if (log_) log_->error("not opened (not a web address): " + url);
     return false;
   }

@@ -164,11 +164,25 @@ class Network {
 class Browser {
  public:
   virtual ~Browser() = default;
-  // Opens a web address in the external browser. Only http and https addresses are opened;
-  // false when refused or when it could not be started.
+  // Opens a web address in the external browser. Only http and https addresses are opened,
+  // and the one shipped page allowed below; false when refused or when it could not be started.
   virtual bool open(const std::string& url) = 0;
+  // Lets open() take this one address too: the hints page that ships with the game, as the
+  // frontend found it (a file:// address in the assets folder, or the page beside the web game).
+  void allowShippedPage(const std::string& url) { shipped_ = url; }
+
+ protected:
+  bool mayOpen(const std::string& url) const;
+
+ private:
+  std::string shipped_;
 };
 bool isWebAddress(const std::string& url);  // http:// or https:// with a host
+
+// The hints page that ships with the game, named relative to the assets folder (and to the web
+// page). It is the built-in walkthrough address; a settings file can never name it (or any
+// address but an http or https one), so a settings file cannot send the browser to a local file.
+constexpr const char* kShippedHintsPage = "hints.html";
 
 // ---------------------------------------------------------------- banner and interstitial ads
 enum class BannerKind { Smart, Standard };

@@ -1,0 +1,329 @@
+// The window's input path (app/window_input.*, the function the desktop loop hands every SDL
+// event to) over the whole game: keyboard play from the menu into a room, a close-up, a pickup
+// and back; and a session recorded through that path, played again by the headless driver from
+// a copy of the saves it began with, reaching the same saved game.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/driver.h"
+#include "app/focus.h"
+#include "app/recorder.h"
+#include "app/window_input.h"
+#include "render/stretch.h"
+#include "support/driver_client.h"
+
+namespace {
+
+using nlohmann::json;
+using testsupport::TempDir;
+namespace fs = std::filesystem;
+
+constexpr const char* kAdClose = "^overlay/SimInterstitial/closeBtn";
+constexpr const char* kBack = "dorBox/Down_btn";
+
+// The game in-process, with the window's input in front of it. The window is twice the stage's
+// size, so the stretch from window pixels to the stage is exercised. Keys go on to the app as
+// DesktopApp sends them (every key is a key-down the game hears).
+struct Window {
+  explicit Window(const std::string& storeDir = "") {
+    std::string error;
+    d = app::Driver::create({ESCAPE_ASSETS, storeDir, "", ""}, error);
+    if (!d) throw std::runtime_error(error);
+    inspector = std::make_unique<app::Inspector>(d->stage(), &d->game());
+    input = std::make_unique<app::WindowInput>(
+        d->stage(), [](double x, double y) { return render::windowToStage(x, y, 1600, 960, 800, 480); },
+        [this](const SDL_Event& e) {
+          if (e.type == SDL_KEYDOWN && !e.key.repeat) d->sim().app.keyDown.emit(int(e.key.keysym.sym));
+        });
+  }
+
+  json ask(const std::string& line) { return json::parse(d->handle(line)); }
+  rt::Clip* clip(const std::string& path) {
+    std::string e;
+    return inspector->resolve(path, e);
+  }
+  std::string focusedPath() {
+    rt::Clip* f = input->focus().focused();
+    return f ? inspector->pathOf(f) : "";
+  }
+
+  void key(SDL_Keycode k, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
+    input->handle(e);
+    e.type = SDL_KEYUP;
+    input->handle(e);
+  }
+  // A left click at the centre of a clip, in window pixels.
+  void click(const std::string& path) {
+    rt::Clip* c = clip(path);
+    ASSERT_NE(c, nullptr) << path;
+    rt::Point p = c->visibleBounds().centre();
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = int(p.x * 2);
+    e.button.y = int(p.y * 2);
+    input->handle(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    input->handle(e);
+  }
+  // Tab until the ring stands on the clip at `path`: it must come round within one lap.
+  void tabTo(const std::string& path) {
+    rt::Clip* want = clip(path);
+    ASSERT_NE(want, nullptr) << path;
+    size_t lap = app::tapPlaces(d->stage()).size() + 1;
+    for (size_t i = 0; i < lap && input->focus().focused() != want; ++i) key(SDLK_TAB);
+    ASSERT_EQ(input->focus().focused(), want) << "Tab never reached " << path << "; it stands on " << focusedPath();
+    ASSERT_TRUE(input->focus().ring().has_value());
+  }
+  void settle() { ASSERT_EQ(ask("settle")["ok"], true); }
+
+  std::unique_ptr<app::Driver> d;
+  std::unique_ptr<app::Inspector> inspector;
+  std::unique_ptr<app::WindowInput> input;
+};
+
+TEST(KeyboardPlay, MenuIntoARoomACloseUpAPickupAndBack) {
+  Window w;
+  w.settle();
+  ASSERT_EQ(w.ask("screen")["label"], "playpage");
+  EXPECT_FALSE(w.input->focus().shown());  // no ring before a key is pressed
+  EXPECT_FALSE(w.input->focus().ring().has_value());
+
+  // The interstitial over the menu covers it: its close button is the one place to tap.
+  if (w.clip(kAdClose)) {
+    std::vector<app::TapPlace> places = app::tapPlaces(w.d->stage());
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_EQ(places[0].clip, w.clip(kAdClose));
+    ASSERT_NO_FATAL_FAILURE(w.tabTo(kAdClose));
+    w.key(SDLK_RETURN);
+    EXPECT_EQ(w.clip(kAdClose), nullptr);
+  }
+  ASSERT_NO_FATAL_FAILURE(w.tabTo("play_btn"));
+  // Shift+Tab goes back the way Tab came.
+  std::string onPlay = w.focusedPath();
+  w.key(SDLK_TAB);
+  EXPECT_NE(w.focusedPath(), onPlay);
+  w.key(SDLK_TAB, KMOD_LSHIFT);
+  EXPECT_EQ(w.focusedPath(), onPlay);
+  w.key(SDLK_SPACE);
+  w.settle();
+  ASSERT_EQ(w.ask("screen")["label"], "inst");
+  ASSERT_NO_FATAL_FAILURE(w.tabTo("next_btn"));
+  w.key(SDLK_KP_ENTER);
+  ASSERT_EQ(w.ask("settle 20000")["ok"], true);
+  ASSERT_EQ(w.ask("screen")["frame"], 4);
+
+  // The arrow keys walk between the rooms.
+  w.key(SDLK_RIGHT);
+  w.settle();
+  EXPECT_EQ(w.ask("screen")["label"], "f1");
+  w.key(SDLK_LEFT);
+  w.settle();
+  ASSERT_EQ(w.ask("screen")["label"], "main");
+
+  // The box of the Hall: open it, take the button inside, go back.
+  const std::string view = "@Symbol9_91/m4/view";
+  ASSERT_NO_FATAL_FAILURE(w.tabTo("@Symbol9_91/d4"));
+  w.key(SDLK_RETURN);
+  w.settle();
+  ASSERT_EQ(w.ask("clip @Symbol9_91/m4")["frame"], 2);  // the close-up is open
+  // No walking away while a close-up is open: the arrows are hidden.
+  w.key(SDLK_RIGHT);
+  w.settle();
+  EXPECT_EQ(w.ask("screen")["label"], "main");
+  ASSERT_NO_FATAL_FAILURE(w.tabTo(view + "/mc"));
+  w.key(SDLK_RETURN);
+  w.settle();
+  EXPECT_EQ(w.ask("get open17")["value"], true);
+  ASSERT_NO_FATAL_FAILURE(w.tabTo(view + "/pt1"));
+  w.key(SDLK_RETURN);
+  w.settle();
+  EXPECT_EQ(w.ask("get button3_taken")["value"], true);
+  json bar = w.ask("get array")["value"];
+  EXPECT_NE(std::find(bar.begin(), bar.end(), json(48)), bar.end()) << bar;
+  // The item in the bar is a place to tap too.
+  EXPECT_NE(w.clip("pannals/content/md48"), nullptr);
+  ASSERT_NO_FATAL_FAILURE(w.tabTo(kBack));
+  w.key(SDLK_RETURN);
+  w.settle();
+  EXPECT_NE(w.ask("clip @Symbol9_91/m4")["frame"], 2);  // closed again, showing the box open
+  EXPECT_EQ(w.ask("clip dorBox")["visible"], true);
+  EXPECT_EQ(w.ask("screen")["label"], "main");
+
+  // A touch hides the ring; the next key shows it where it was before moving on.
+  ASSERT_NO_FATAL_FAILURE(w.tabTo("Right_btn"));
+  w.click("mute_btn");
+  EXPECT_FALSE(w.input->focus().shown());
+  EXPECT_FALSE(w.input->focus().ring().has_value());
+}
+
+// The places a touch can act on: nothing while the input lock is on; a place under a cover is
+// not one; reading order is rows from the top, left to right.
+TEST(KeyboardPlay, PlacesAreWhatATouchReachesInReadingOrder) {
+  Window w;
+  w.settle();
+  if (w.clip(kAdClose)) w.ask(std::string("tap ") + kAdClose);
+  std::vector<app::TapPlace> menu = app::tapPlaces(w.d->stage());
+  ASSERT_FALSE(menu.empty());
+  for (size_t i = 1; i < menu.size(); ++i) {
+    const rt::Rect &a = menu[i - 1].bounds, &b = menu[i].bounds;
+    EXPECT_TRUE(a.y <= b.y || (std::abs(a.y - b.y) < 12 && a.x <= b.x)) << i;
+  }
+  for (const app::TapPlace& p : menu) {
+    EXPECT_TRUE(p.bounds.contains(p.at));
+    // A tap at the place's point reaches the clip or one inside it.
+    const rt::Clip* hit = w.d->stage().hitTest(p.at);
+    while (hit && hit != p.clip) hit = hit->parent();
+    EXPECT_EQ(hit, p.clip) << w.inspector->pathOf(p.clip);
+  }
+  w.ask("tap play_btn");
+  // Play locks input for the fade: no place at all, and Enter taps nothing.
+  ASSERT_EQ(w.ask("screen")["lock"], true);
+  EXPECT_TRUE(app::tapPlaces(w.d->stage()).empty());
+  w.key(SDLK_TAB);
+  EXPECT_EQ(w.input->focus().focused(), nullptr);
+  EXPECT_FALSE(w.input->focus().ring().has_value());
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream ss(text);
+  for (std::string l; std::getline(ss, l);) out.push_back(l);
+  return out;
+}
+
+// A player's session through the window's input path (mouse and keys) on a saved game, recorded;
+// the driver plays the recording on a copy of the saves it began from and saves the same game.
+TEST(RecordedSession, ReplaysToTheSameSavedGame) {
+  TempDir saves, out;
+  {
+    // An earlier game: into the Hall, the cupboard's pickup taken, left (saved).
+    testsupport::DriverClient d(saves.path());
+    ASSERT_EQ(d.cmd("settle")["ok"], true);
+    if (d.cmd(std::string("clip ") + kAdClose)["ok"] == true) d.cmd(std::string("tap ") + kAdClose);
+    d.cmd("tap play_btn");
+    d.cmd("settle");
+    d.cmd("tap next_btn");
+    ASSERT_EQ(d.cmd("settle 20000")["ok"], true);
+    d.cmd("tap @Symbol9_91/d3");
+    d.cmd("settle");
+    d.cmd("tap @Symbol9_91/m3/view/mc");
+    d.cmd("settle");
+    d.cmd("tap @Symbol9_91/m3/view/pt1");
+    d.cmd("settle");
+    ASSERT_EQ(d.value("get eqipe_taken", "value"), true);
+    d.cmd("wait 4321");
+    ASSERT_EQ(d.cmd("event deactivate")["ok"], true);
+    ASSERT_EQ(d.close(), 0);
+  }
+  const std::string recording = out.file("session.txt");
+  const std::string copy = recording + ".store";
+  std::string error;
+  ASSERT_TRUE(app::copyStores(saves.path(), copy, error)) << error;
+  ASSERT_TRUE(fs::exists(fs::path(copy) / "quovelt.json"));
+
+  json saved;
+  {
+    Window w(saves.path());
+    std::ofstream file(recording);
+    app::SessionRecorder rec(w.d->stage(), w.d->sim().app, &w.d->sim().network,
+                             [&](const std::string& l) { file << l << '\n'; });
+    rec.raw("# recorded by a test");
+    w.input->record(&rec);
+    w.settle();
+    if (w.clip(kAdClose)) w.click(kAdClose);
+    w.click("loadbtn");  // Continue
+    w.ask("wait 1500");
+    ASSERT_EQ(w.ask("screen")["frame"], 4);
+    // Keys and the mouse: the box's button, then the chest is opened and left mid-way.
+    ASSERT_NO_FATAL_FAILURE(w.tabTo("@Symbol9_91/d4"));
+    w.key(SDLK_RETURN);
+    w.settle();
+    w.ask("wait 700");
+    w.click("@Symbol9_91/m4/view/mc");
+    w.ask("wait 333.3");
+    w.click("@Symbol9_91/m4/view/pt1");
+    w.settle();
+    w.click(kBack);
+    w.settle();
+    ASSERT_EQ(w.ask("clip Right_btn")["visible"], true);
+    w.ask("wait 2500");
+    w.key(SDLK_RIGHT);
+    w.ask("wait 4000");
+    w.d->sim().app.deactivate.emit();  // the window is closed: the game saves
+    rec.finish();
+    file.close();
+    saved = w.ask("store")["device"];
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(saved["button3_taken"], true);
+    EXPECT_EQ(saved["eqipe_taken"], true);  // from the saves it began with
+    EXPECT_EQ(saved["lastFrame"], 5);
+  }
+
+  // The recording is driver commands: touches at stage coordinates with the waits between.
+  std::vector<std::string> rec = lines(testsupport::readFile(recording));
+  ASSERT_FALSE(rec.empty());
+  EXPECT_EQ(rec.front(), "# recorded by a test");
+  EXPECT_EQ(rec.back(), "store");
+  int downs = 0, keys = 0;
+  for (const std::string& l : rec) {
+    downs += l.rfind("down ", 0) == 0;
+    keys += l.rfind("event key ", 0) == 0;
+  }
+  EXPECT_GE(downs, 6);
+  EXPECT_GE(keys, 3);
+
+  // Played again on a copy of the saves: every key of the saved game is the same.
+  TempDir replay;
+  fs::copy(copy, replay.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  auto r = testsupport::runEscape({"--headless", "--store", replay.path(), "--script", recording});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::vector<std::string> replies = lines(r.out);
+  ASSERT_FALSE(replies.empty());
+  for (const std::string& l : replies) EXPECT_EQ(json::parse(l)["ok"], true) << l;
+  json last = json::parse(replies.back());
+  EXPECT_EQ(last["device"], saved);
+}
+
+// The recording's numbers read back as the very doubles the game had (a replay keeps to the
+// same clock and the same points), and whole numbers read as they are.
+TEST(RecordedSession, NumbersReadBackExactly) {
+  for (double v : {400.0, 764.0, 0.0, 0.5, 290.1333333333333, 15848.372026000307, 1e-7, 1.0 / 3, 86400000.0})
+    EXPECT_EQ(std::strtod(app::SessionRecorder::number(v).c_str(), nullptr), v) << app::SessionRecorder::number(v);
+  EXPECT_EQ(app::SessionRecorder::number(400), "400");
+  EXPECT_EQ(app::SessionRecorder::number(36.5), "36.5");
+}
+
+// Bad recordings are refused in the window's options, before any window opens.
+TEST(RecordedSession, RecordIsForTheWindowAndNeedsAWritableFile) {
+  auto r = testsupport::runEscape({"--headless", "--record", "x.txt"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("--record is for the window"), std::string::npos) << r.err;
+  TempDir dir;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  r = testsupport::runEscape({"--store", dir.path(), "--record", dir.file("no/such/folder/rec.txt")}, "", 30);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("cannot be written"), std::string::npos) << r.err;
+  // A short run in the window records its launch-time set-up and ends with `store`.
+  r = testsupport::runEscape({"--store", dir.path(), "--record", dir.file("rec.txt"), "--run-for", "600"}, "", 30);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  std::vector<std::string> rec = lines(testsupport::readFile(dir.file("rec.txt")));
+  ASSERT_GE(rec.size(), 3u);
+  EXPECT_EQ(rec.front().rfind("# ", 0), 0u);
+  EXPECT_EQ(rec.back(), "store");
+  EXPECT_TRUE(fs::is_directory(dir.file("rec.txt.store")));
+  auto replayed = testsupport::runEscape({"--headless", "--script", dir.file("rec.txt")});
+  EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+}
+
+}  // namespace
