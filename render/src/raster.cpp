@@ -241,8 +241,16 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
   active_.clear();
 
   const int W = area.x1 - area.x0;
-  cover_.assign(W + 2, 0.f);
-  diff_.assign(W + 2, 0.f);
+  // The coverage buffers are all zero between rows (each row clears what it used), so they
+  // only grow here.
+  if (cover_.size() < size_t(W) + 2) {
+    cover_.resize(size_t(W) + 2, 0.f);
+    diff_.resize(size_t(W) + 2, 0.f);
+  }
+  if (crossings_.size() < order_.size()) crossings_.resize(order_.size());
+  float* const cover = cover_.data();
+  float* const diff = diff_.data();
+  Crossing* const crossings = crossings_.data();
   constexpr int kSub = 4;
   constexpr float kWeight = 1.0f / kSub;
   const uint32_t colour = opaqueWord(p);
@@ -252,6 +260,7 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
   const double startY = area.y0;
 
   bool eventsSorted = true;
+  events_.clear();
   // A row whose crossing edges are all vertical and stay the same through it and the row
   // before (the straight sides of a box, a round rectangle or a stroke) has the same crossings
   // on every sub-scanline as that row, so it gets the same coverage: it is taken over instead
@@ -262,12 +271,8 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
     int hi = -1;
     const double lastSub = y + (kSub - 0.5) / kSub;
     if (steady && minEnd > lastSub && (next >= order_.size() || edges_[order_[next]].y0 > lastSub)) {
-      events_ = keptEvents_;
-      for (size_t i = 0; i < events_.size(); ++i) {
-        cover_[events_[i]] = keptCover_[i];
-        diff_[events_[i]] = keptDiff_[i];
-      }
-      paintRow(t, y, area.x0, W, colour, k);
+      paintRow(t, y, area.x0, W, colour, k, keptEvents_.data(), keptCover_.data(), keptDiff_.data(),
+               keptEvents_.size());
       continue;
     }
     bool changed = false, vertical = true;
@@ -279,15 +284,18 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
         events_.push_back(e);
         return;
       }
-      size_t i = events_.size();
-      while (i > 0 && events_[i - 1] > e) --i;
-      if (i > 0 && events_[i - 1] == e) return;
-      if (events_.size() >= 32) {
-        eventsSorted = false;
-        events_.push_back(e);
-        return;
+      const size_t n = events_.size();
+      const int* ev = events_.data();
+      size_t i = n;
+      while (i > 0 && ev[i - 1] > e) --i;
+      if (i > 0 && ev[i - 1] == e) return;
+      if (n >= 32) eventsSorted = false;
+      events_.push_back(e);
+      if (eventsSorted && i < n) {
+        int* w = events_.data();
+        std::memmove(w + i + 1, w + i, (n - i) * sizeof(int));
+        w[i] = e;
       }
-      events_.insert(events_.begin() + long(i), e);
     };
     auto addSpan = [&](double xa, double xb) {
       xa = std::max(xa, double(area.x0)) - area.x0;
@@ -295,12 +303,12 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
       if (xb <= xa) return;
       int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
       if (ia == ib) {
-        cover_[ia] += float(xb - xa) * kWeight;
+        cover[ia] += float(xb - xa) * kWeight;
       } else {
-        cover_[ia] += float(ia + 1 - xa) * kWeight;
-        diff_[ia + 1] += kWeight;
-        diff_[ib] -= kWeight;
-        cover_[ib] += float(xb - ib) * kWeight;
+        cover[ia] += float(ia + 1 - xa) * kWeight;
+        diff[ia + 1] += kWeight;
+        diff[ib] -= kWeight;
+        cover[ib] += float(xb - ib) * kWeight;
       }
       addEvent(ia);
       if (ib != ia) {
@@ -319,45 +327,43 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
       // last sub-scanline's crossings: from one sub-scanline to the next only edges that cross
       // each other (and new edges) move, so the insertion sort is near linear. When the order
       // changed a lot (a polygon whose edges cross everywhere) it gives up for a full sort.
-      crossings_.resize(active_.size());
       size_t nc = 0;
-      size_t keep = 0;
-      for (size_t i = 0; i < active_.size(); ++i) {
-        const Edge& e = edges_[active_[i]];
+      int* const active = active_.data();
+      const size_t na = active_.size();
+      for (size_t i = 0; i < na; ++i) {
+        const Edge& e = edges_[active[i]];
         if (e.y1 <= sy) {
           changed = true;
           continue;
         }
         if (e.dxdy != 0) vertical = false;
         minEnd = std::min(minEnd, e.y1);
-        active_[keep++] = active_[i];
-        crossings_[nc].x = e.x0 + (sy - e.y0) * e.dxdy;
-        crossings_[nc].dir = e.dir;
-        crossings_[nc].edge = active_[i];
+        crossings[nc].x = e.x0 + (sy - e.y0) * e.dxdy;
+        crossings[nc].dir = e.dir;
+        crossings[nc].edge = active[i];
         ++nc;
       }
-      active_.resize(keep);
+      active_.resize(nc);
       if (nc == 0) continue;
       size_t moves = 0;
       const size_t budget = 8 * nc + 64;
       for (size_t i = 1; i < nc && moves <= budget; ++i) {
-        Crossing c = crossings_[i];
+        Crossing c = crossings[i];
         size_t j = i;
-        for (; j > 0 && crossings_[j - 1].x > c.x; --j) crossings_[j] = crossings_[j - 1];
+        for (; j > 0 && crossings[j - 1].x > c.x; --j) crossings[j] = crossings[j - 1];
         moves += i - j;
-        crossings_[j] = c;
+        crossings[j] = c;
       }
       if (moves > budget)
-        std::sort(crossings_.begin(), crossings_.begin() + nc,
-                  [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
-      for (size_t i = 0; i < nc; ++i) active_[i] = crossings_[i].edge;
+        std::sort(crossings, crossings + nc, [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+      for (size_t i = 0; i < nc; ++i) active[i] = crossings[i].edge;
       int winding = 0;
       double xa = 0;
       for (size_t i = 0; i < nc; ++i) {
         int before = winding;
-        winding += crossings_[i].dir;
-        if (before == 0 && winding != 0) xa = crossings_[i].x;
-        else if (before != 0 && winding == 0) addSpan(xa, crossings_[i].x);
+        winding += crossings[i].dir;
+        if (before == 0 && winding != 0) xa = crossings[i].x;
+        else if (before != 0 && winding == 0) addSpan(xa, crossings[i].x);
       }
     }
     steady = false;
@@ -370,40 +376,48 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
       events_.erase(std::unique(events_.begin(), events_.end()), events_.end());
     }
     eventsSorted = true;
-    if (!changed && vertical) {
-      steady = true;
-      keptEvents_ = events_;
-      keptCover_.resize(events_.size());
-      keptDiff_.resize(events_.size());
-      for (size_t i = 0; i < events_.size(); ++i) {
-        keptCover_[i] = cover_[events_[i]];
-        keptDiff_[i] = diff_[events_[i]];
-      }
+    // The row's coverage where it changes, taken out of the buffers (which are left zero).
+    const size_t n = events_.size();
+    if (rowCover_.size() < n) rowCover_.resize(n), rowDiff_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      const int e = events_[i];
+      rowCover_[i] = cover[e];
+      rowDiff_[i] = diff[e];
+      cover[e] = diff[e] = 0;
     }
-    paintRow(t, y, area.x0, W, colour, k);
+    if (!changed && vertical) {
+      // Kept for the rows that take it over.
+      steady = true;
+      keptEvents_.swap(events_);
+      keptCover_.swap(rowCover_);
+      keptDiff_.swap(rowDiff_);
+      paintRow(t, y, area.x0, W, colour, k, keptEvents_.data(), keptCover_.data(), keptDiff_.data(), n);
+    } else {
+      paintRow(t, y, area.x0, W, colour, k, events_.data(), rowCover_.data(), rowDiff_.data(), n);
+    }
+    events_.clear();
   }
 }
 
-// Coverage changes only at the pixels where a span starts or ends; between two such pixels it
-// is constant, so each stretch is painted as one run (or skipped when empty). Clears what it
-// used of the coverage and the events.
-void Rasterizer::paintRow(const Target& t, int y, int x0, int W, uint32_t colour, float k) {
+// Coverage changes only at the pixels where a span starts or ends (`n` of them, in order, with
+// the coverage and the change of coverage there); between two such pixels it is constant, so
+// each stretch is painted as one run (or skipped when empty).
+void Rasterizer::paintRow(const Target& t, int y, int x0, int W, uint32_t colour, float k, const int* events,
+                          const float* cover, const float* diff, size_t n) {
   uint8_t* row = t.at(x0, y);
   float acc = 0;
-  for (size_t i = 0; i < events_.size(); ++i) {
-    const int e = events_[i];
+  for (size_t i = 0; i < n; ++i) {
+    const int e = events[i];
     if (e >= W) break;
-    acc += diff_[e];
-    uint32_t a = opacity(cover_[e] + acc, k);
+    acc += diff[i];
+    uint32_t a = opacity(cover[i] + acc, k);
     if (a) over(row + e * 4, colour, a);
-    const int end = i + 1 < events_.size() ? std::min(events_[i + 1], W) : W;
+    const int end = i + 1 < n ? std::min(events[i + 1], W) : W;
     if (end > e + 1 && acc > 0) {
       uint32_t ra = opacity(acc, k);
       if (ra) overRun(row + (e + 1) * 4, end - e - 1, colour, ra);
     }
   }
-  for (int e : events_) diff_[e] = cover_[e] = 0;
-  events_.clear();
 }
 
 void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip, const Paint& p) {
@@ -414,11 +428,11 @@ void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip,
   const uint32_t colour = opaqueWord(p);
   const float k = float(p.a * 256.0);
   // Columns fully inside the rectangle share one opacity per row; only the edge columns differ.
-  cover_.resize(W);
+  rectCover_.resize(W);
   int in0 = W, in1 = 0;
   for (int x = 0; x < W; ++x) {
-    cover_[x] = float(overlap(area.x0 + x, r.x, r.right()));
-    if (cover_[x] >= 1) in0 = std::min(in0, x), in1 = x + 1;
+    rectCover_[x] = float(overlap(area.x0 + x, r.x, r.right()));
+    if (rectCover_[x] >= 1) in0 = std::min(in0, x), in1 = x + 1;
   }
   for (int y = area.y0; y < area.y1; ++y) {
     float yc = float(overlap(y, r.y, r.bottom()));
@@ -427,13 +441,13 @@ void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip,
     uint8_t* row = t.at(area.x0, y);
     if (in0 < in1) {
       for (int x = 0; x < in0; ++x)
-        if (uint32_t a = opacity(cover_[x], ky)) over(row + x * 4, colour, a);
+        if (uint32_t a = opacity(rectCover_[x], ky)) over(row + x * 4, colour, a);
       if (uint32_t a = opacity(1, ky)) overRun(row + in0 * 4, in1 - in0, colour, a);
       for (int x = in1; x < W; ++x)
-        if (uint32_t a = opacity(cover_[x], ky)) over(row + x * 4, colour, a);
+        if (uint32_t a = opacity(rectCover_[x], ky)) over(row + x * 4, colour, a);
     } else {
       for (int x = 0; x < W; ++x)
-        if (uint32_t a = opacity(cover_[x], ky)) over(row + x * 4, colour, a);
+        if (uint32_t a = opacity(rectCover_[x], ky)) over(row + x * 4, colour, a);
     }
   }
 }

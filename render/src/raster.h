@@ -77,12 +77,17 @@ class Rasterizer {
     int edge;
   };
   std::vector<Crossing> crossings_;
+  // A row's coverage and its changes, pixel by pixel; all zero outside fill().
   std::vector<float> cover_, diff_;
+  // The pixels of a row where coverage changes, and the coverage and its change there.
   std::vector<int> events_;
-  // The last row's coverage where it changes, for a row that takes it over.
+  std::vector<float> rowCover_, rowDiff_;
+  // The last row's, for a row that takes it over.
   std::vector<int> keptEvents_;
   std::vector<float> keptCover_, keptDiff_;
-  void paintRow(const Target& t, int y, int x0, int W, uint32_t colour, float k);
+  std::vector<float> rectCover_;  // fillRect's coverage of each column
+  void paintRow(const Target& t, int y, int x0, int W, uint32_t colour, float k, const int* events,
+                const float* cover, const float* diff, size_t n);
 };
 
 // Blends one pixel: premultiplied source colour (r, g, b times a) at opacity a (0..255).
