@@ -558,16 +558,25 @@ struct Renderer::Impl {
     for (int i = from; i < hiding.n; ++i) {
       const IRect& b = hiding.r[i];
       if (clip.intersected(b).empty()) continue;
-      const IRect c = clip;
-      const IRect bands[4] = {{c.x0, c.y0, c.x1, std::min(c.y1, b.y0)},
-                              {c.x0, std::max(c.y0, b.y1), c.x1, c.y1},
-                              {c.x0, std::max(c.y0, b.y0), std::min(c.x1, b.x0), std::min(c.y1, b.y1)},
-                              {std::max(c.x0, b.x1), std::max(c.y0, b.y0), c.x1, std::min(c.y1, b.y1)}};
-      for (const IRect& part : bands)
-        if (!part.empty()) outsideCover(part, draw, i + 1);
+      outsideBoard(clip, b, [&](const IRect& part) { outsideCover(part, draw, i + 1); });
       return;
     }
     draw(clip);
+  }
+  // Calls `draw` with the bands of `c` around `b` (top, bottom, left, right), or with all of
+  // `c` when `b` misses it.
+  template <class F>
+  static void outsideBoard(const IRect& c, const IRect& b, F&& draw) {
+    if (c.intersected(b).empty()) {
+      draw(c);
+      return;
+    }
+    const IRect bands[4] = {{c.x0, c.y0, c.x1, std::min(c.y1, b.y0)},
+                            {c.x0, std::max(c.y0, b.y1), c.x1, c.y1},
+                            {c.x0, std::max(c.y0, b.y0), std::min(c.x1, b.x0), std::min(c.y1, b.y1)},
+                            {std::max(c.x0, b.x1), std::max(c.y0, b.y0), c.x1, std::min(c.y1, b.y1)}};
+    for (const IRect& part : bands)
+      if (!part.empty()) draw(part);
   }
 
   // ---- the still layer
@@ -702,7 +711,16 @@ struct Renderer::Impl {
         std::memcpy(out.rgba.data() + at, still.px.data() + at, size_t(area.x1 - area.x0) * 4);
       }
     } else {
-      fillBlack(out.rgba, w, area);
+      // The black goes only around the board that paints the most of the area wholly: its
+      // pixels come out the board's whatever lies beneath. When this draw keeps a still
+      // picture on the way, only a board within that picture will do.
+      const size_t before = whole && same > held ? same : now.size();
+      IRect board;
+      if (hidingOn)
+        for (const Cover& cv : covers)
+          if (cv.index < before && areaOf(cv.inside.intersected(area)) > areaOf(board))
+            board = cv.inside.intersected(area);
+      outsideBoard(area, board, [&](const IRect& part) { fillBlack(out.rgba, w, part); });
     }
     if (held == now.size() && held > 0) return;  // all of it is in the still picture
     skipping = held > 0;

@@ -744,5 +744,23 @@ TEST_F(Draw, WhatAnOpaqueBoardHidesIsLeftOutWithTheSamePixels) {
     hides.forgetDrawn();
     hides.draw(*stage, got);
     EXPECT_TRUE(got.rgba == want.rgba);
+    // With the room see-through, so that the black beneath it shows: from nothing into a canvas
+    // of other pixels, then with the board moving. Every pixel is painted, and the still picture
+    // of the room that the draws keep on the way (taken just before the board) holds the room
+    // under the board too.
+    root->child("room")->alpha = 0.5;
+    whole.draw(*stage, want);
+    hides.forgetDrawn();
+    std::fill(got.rgba.begin(), got.rgba.end(), uint8_t(0x5a));
+    hides.draw(*stage, got);
+    EXPECT_TRUE(got.rgba == want.rgba);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      root->child("board")->x += 7.5;
+      std::fill(got.rgba.begin(), got.rgba.end(), uint8_t(0x5a));
+      hides.draw(*stage, got);
+      whole.draw(*stage, want);
+      EXPECT_TRUE(got.rgba == want.rgba);
+    }
   }
 }
