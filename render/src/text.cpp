@@ -7,12 +7,15 @@
 
 namespace render {
 
-Font::Font() : info_(std::make_unique<stbtt_fontinfo>()) {}
+Font::Font() : info_(std::make_unique<stbtt_fontinfo>()) { advances_.fill(kUnknown); }
 Font::~Font() = default;
 
 bool Font::load(std::vector<uint8_t> bytes) {
   bytes_ = std::move(bytes);
   cache_.clear();
+  advances_.fill(kUnknown);
+  moreAdvances_.clear();
+  kerns_.clear();
   loaded_ = false;
   if (bytes_.empty()) return false;
   int offset = stbtt_GetFontOffsetForIndex(bytes_.data(), 0);
@@ -29,16 +32,36 @@ double Font::ascent(double size) const { return ascent_ * scaleFor(size); }
 double Font::descent(double size) const { return -descent_ * scaleFor(size); }
 double Font::lineHeight(double size) const { return (ascent_ - descent_ + lineGap_) * scaleFor(size); }
 
-double Font::advance(uint32_t cp, double size) const {
-  if (!loaded_) return 0;
+int Font::advanceUnits(uint32_t cp) const {
+  if (cp < kFewCodes && advances_[cp] != kUnknown) return advances_[cp];
+  if (cp >= kFewCodes) {
+    auto it = moreAdvances_.find(cp);
+    if (it != moreAdvances_.end()) return it->second;
+  }
   int adv = 0, lsb = 0;
   stbtt_GetCodepointHMetrics(info_.get(), int(cp), &adv, &lsb);
-  return adv * scaleFor(size);
+  if (cp < kFewCodes) advances_[cp] = adv;
+  else if (moreAdvances_.size() < 65536) moreAdvances_[cp] = adv;
+  return adv;
+}
+
+int Font::kernUnits(uint32_t a, uint32_t b) const {
+  const uint64_t key = (uint64_t(a) << 32) | b;
+  auto it = kerns_.find(key);
+  if (it != kerns_.end()) return it->second;
+  const int k = stbtt_GetCodepointKernAdvance(info_.get(), int(a), int(b));
+  if (kerns_.size() < 65536) kerns_.emplace(key, k);
+  return k;
+}
+
+double Font::advance(uint32_t cp, double size) const {
+  if (!loaded_) return 0;
+  return advanceUnits(cp) * scaleFor(size);
 }
 
 double Font::kern(uint32_t a, uint32_t b, double size) const {
   if (!loaded_) return 0;
-  return stbtt_GetCodepointKernAdvance(info_.get(), int(a), int(b)) * scaleFor(size);
+  return kernUnits(a, b) * scaleFor(size);
 }
 
 double Font::width(const std::string& utf8Line, double size) const {

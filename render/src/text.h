@@ -1,11 +1,14 @@
 // Text set in the bundled TrueType fonts: layout (lines, word wrap, alignment, kerning) and
 // glyph bitmaps cached by size.
 #pragma once
+#include <array>
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "raster.h"
@@ -44,6 +47,15 @@ class Font {
   };
   const Glyph& glyph(uint32_t cp, double sizeX, double sizeY, int shift);
   double scaleFor(double size) const;
+  // Advances and kerning in font units, looked up in the font once each (layout asks for them
+  // again for every line it tries and every draw).
+  int advanceUnits(uint32_t cp) const;
+  int kernUnits(uint32_t a, uint32_t b) const;
+  static constexpr uint32_t kFewCodes = 512;
+  static constexpr int kUnknown = INT32_MIN;
+  mutable std::array<int, kFewCodes> advances_;
+  mutable std::unordered_map<uint32_t, int> moreAdvances_;
+  mutable std::unordered_map<uint64_t, int> kerns_;
 
   std::vector<uint8_t> bytes_;
   std::unique_ptr<stbtt_fontinfo> info_;
