@@ -615,16 +615,16 @@ DialLockRule& DialLockRule::frames(int open, int end) {
   endFrame = end;
   return *this;
 }
-DialLockRule& DialLockRule::pickup(std::string name, int id, bool& taken, int ownHotspot) {
+DialLockRule& DialLockRule::pickup(std::string name, int id, bool& taken, int hotspot) {
   pickupName = std::move(name);
   pickupId = id;
   pickupTaken = &taken;
   pickupStacked = false;
-  hotspot = ownHotspot;
+  ownHotspot = hotspot;
   return *this;
 }
-DialLockRule& DialLockRule::stackedPickup(std::string name, int id, bool& taken, int ownHotspot) {
-  pickup(std::move(name), id, taken, ownHotspot);
+DialLockRule& DialLockRule::stackedPickup(std::string name, int id, bool& taken, int hotspot) {
+  pickup(std::move(name), id, taken, hotspot);
   pickupStacked = true;
   return *this;
 }
@@ -678,9 +678,9 @@ void DialLock::frameEnd() {
   stop();
   if (!rule_.pickupTaken) return;
   if (rule_.pickupStacked)
-    stackedPickupSpot(this, pt, rule_.pickupId, *rule_.pickupTaken).retires(rule_.hotspot);
+    stackedPickupSpot(this, pt, rule_.pickupId, *rule_.pickupTaken).retires(rule_.ownHotspot);
   else
-    pickupSpot(this, pt, rule_.pickupId, *rule_.pickupTaken).retires(rule_.hotspot);
+    pickupSpot(this, pt, rule_.pickupId, *rule_.pickupTaken).retires(rule_.ownHotspot);
 }
 
 // ---------------------------------------------------------------- thumbnails

@@ -336,7 +336,8 @@ void nestedSequenceStart(rt::Clip* view);
 //                      .frames(4, 5)
 //                      .pickup("pt1", 61, MyVar::roll_taken, 9)) {}
 struct DialLockRule {
-  DialLockRule(bool& solved, std::vector<int> code) : solved(solved), code(std::move(code)) {}
+  DialLockRule(bool& solvedFlag, std::vector<int> dialCode)
+      : solved(solvedFlag), code(std::move(dialCode)) {}
 
   // A clue flag the lock needs besides the code. May be chained.
   DialLockRule& needs(bool& clue);
@@ -366,7 +367,7 @@ struct DialLockRule {
   int pickupId = 0;
   bool* pickupTaken = nullptr;
   bool pickupStacked = false;
-  int hotspot = 0;
+  int ownHotspot = 0;  // retired by the pickup
 };
 
 class DialLock : public rt::Clip {
