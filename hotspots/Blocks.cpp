@@ -552,23 +552,28 @@ bool dialsShow(std::initializer_list<std::pair<rt::Clip*, int>> targets) {
   return true;
 }
 
+void retireElsewhere(OtherHotspot h) {
+  Ads* a = shell();
+  if (!a) return;
+  switch (h.scene) {
+    case 1: a->MarrSpliceFun1(h.hotspot); break;
+    case 2: a->MarrSpliceFun2(h.hotspot); break;
+    case 3: a->MarrSpliceFun3(h.hotspot); break;
+    case 4: a->MarrSpliceFun4(h.hotspot); break;
+    case 5: a->MarrSpliceFun5(h.hotspot); break;
+    case 6: a->MarrSpliceFun6(h.hotspot); break;
+    case 7: a->MarrSpliceFun7(h.hotspot); break;
+    default: break;
+  }
+}
+
 void solvePuzzle(rt::Clip* view, bool& solved, std::vector<rt::Clip*> elements,
                  std::vector<int> clueItems, OtherHotspot retire) {
   solved = true;
-  Ads* a = shell();
-  if (a) {
+  if (Ads* a = shell()) {
     for (int id : clueItems) a->PanelSpliceFun(id);
     a->newloops();
-    switch (retire.scene) {
-      case 1: a->MarrSpliceFun1(retire.hotspot); break;
-      case 2: a->MarrSpliceFun2(retire.hotspot); break;
-      case 3: a->MarrSpliceFun3(retire.hotspot); break;
-      case 4: a->MarrSpliceFun4(retire.hotspot); break;
-      case 5: a->MarrSpliceFun5(retire.hotspot); break;
-      case 6: a->MarrSpliceFun6(retire.hotspot); break;
-      case 7: a->MarrSpliceFun7(retire.hotspot); break;
-      default: break;
-    }
+    retireElsewhere(retire);
   }
   for (rt::Clip* e : elements) disarm(e);
   if (view && view->stage()) {
@@ -585,6 +590,97 @@ void solvePuzzle(rt::Clip* view, bool& solved, std::vector<rt::Clip*> elements,
 void nestedSequenceStart(rt::Clip* view) {
   lockOn();
   showSceneBackButton(view, true);
+}
+
+// ---------------------------------------------------------------- dial locks
+
+DialLockRule& DialLockRule::needs(bool& clue) {
+  clues.push_back(clue);
+  return *this;
+}
+DialLockRule& DialLockRule::clueItemsLeave(std::vector<int> ids) {
+  clueItems = std::move(ids);
+  return *this;
+}
+DialLockRule& DialLockRule::retiresOther(int scene, int hotspotOfScene) {
+  others.push_back({scene, hotspotOfScene});
+  return *this;
+}
+DialLockRule& DialLockRule::also(std::function<void(rt::Clip*)> step) {
+  alsoStep = std::move(step);
+  return *this;
+}
+DialLockRule& DialLockRule::frames(int open, int end) {
+  openFrame = open;
+  endFrame = end;
+  return *this;
+}
+DialLockRule& DialLockRule::pickup(std::string name, int id, bool& taken, int hotspot) {
+  pickupName = std::move(name);
+  pickupId = id;
+  pickupTaken = &taken;
+  pickupStacked = false;
+  ownHotspot = hotspot;
+  return *this;
+}
+DialLockRule& DialLockRule::stackedPickup(std::string name, int id, bool& taken, int hotspot) {
+  pickup(std::move(name), id, taken, hotspot);
+  pickupStacked = true;
+  return *this;
+}
+
+DialLock::DialLock(DialLockRule rule) : d(rule.code.size(), nullptr), rule_(std::move(rule)) {
+  bind("mc", mc, 1);
+  for (size_t k = 0; k < d.size(); ++k) bind("d" + std::to_string(k + 1), d[k], 2);
+  bind("Down_btn", Down_btn, 2);
+  bind(rule_.pickupName, pt, rule_.endFrame);
+  requireLabel("end");
+  requireFrame(1);
+  requireFrame(2);
+  requireFrame(3);
+  frameScripts(this, {{1, &DialLock::frame1},
+                      {2, &DialLock::frame2},
+                      {3, &DialLock::frame3},
+                      {rule_.openFrame, &DialLock::frameOpen},
+                      {rule_.endFrame, &DialLock::frameEnd}});
+}
+
+void DialLock::frame1() {
+  stop();
+  if (chainTo(this, rule_.solved.get(), "end")) return;
+  nestedSpot(this, mc);
+}
+
+void DialLock::frame2() {
+  stop();
+  if (chainTo(this, rule_.solved.get(), "end")) return;
+  dials(d, [this] { testLock(); });
+  ownBackButton(this, Down_btn);
+}
+
+void DialLock::testLock() {
+  if (rule_.solved.get()) return;
+  for (size_t k = 0; k < d.size(); ++k)
+    if (!d[k] || d[k]->currentFrame() != rule_.code[k]) return;
+  if (!allSet(rule_.clues)) return;
+  // The first of the other scenes' hotspots retires with the solution's own steps, any further
+  // one right after them.
+  solvePuzzle(this, rule_.solved.get(), d, rule_.clueItems,
+              rule_.others.empty() ? OtherHotspot{} : rule_.others.front());
+  for (size_t k = 1; k < rule_.others.size(); ++k) retireElsewhere(rule_.others[k]);
+  if (rule_.alsoStep) rule_.alsoStep(this);
+}
+
+void DialLock::frame3() { nestedSequenceStart(this); }
+void DialLock::frameOpen() { lockOff(); }
+
+void DialLock::frameEnd() {
+  stop();
+  if (!rule_.pickupTaken) return;
+  if (rule_.pickupStacked)
+    stackedPickupSpot(this, pt, rule_.pickupId, *rule_.pickupTaken).retires(rule_.ownHotspot);
+  else
+    pickupSpot(this, pt, rule_.pickupId, *rule_.pickupTaken).retires(rule_.ownHotspot);
 }
 
 // ---------------------------------------------------------------- thumbnails

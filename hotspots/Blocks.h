@@ -301,6 +301,8 @@ struct OtherHotspot {
   int scene = 0;  // 1 "main" .. 7 "f6"; 0 = none
   int hotspot = 0;
 };
+// Retires that hotspot of the other scene (nothing for scene 0).
+void retireElsewhere(OtherHotspot h);
 // The solution of a nested close-up's puzzle: `solved` set; each clue item leaves the bar
 // (PanelSpliceFun) and the bar is laid out again (newloops); [another scene's hotspot retires];
 // every element is disarmed; 200 ms later the view plays from frame 3, whose script is
@@ -310,6 +312,83 @@ void solvePuzzle(rt::Clip* view, bool& solved, std::vector<rt::Clip*> elements,
                  std::vector<int> clueItems = {}, OtherHotspot retire = {});
 // Frame 3 of a solved nested close-up: input lock on and the scene's back button shown again.
 void nestedSequenceStart(rt::Clip* view);
+
+// ================================================================ dial locks
+
+// A number-dial lock: a nested close-up whose dials d1..d<n> must show the lock's code while
+// the clues found elsewhere are known. Every such lock is a class of its own symbol's name that
+// derives from DialLock and gives its rule in the constructor; the frames are the same for all:
+//   1          Stop. If solved, show "end". Otherwise mc: a tap hides the scene's back button
+//              and shows frame 2 (the closer look).
+//   2          Stop. If solved, show "end"; otherwise arm the dials. Down_btn: the scene's back
+//              button again, frame 1.
+//   3          Input lock on; the scene's back button shown (the door opens).
+//   open       Input lock off.
+//   "end"      Stop. The pickup, which retires the lock's own hotspot.
+// After every dial tap, while not solved: when each dial shows its number and every clue is
+// set, solvePuzzle (the solved flag, clue items out of the bar, other scenes' hotspots retired,
+// the dials disarmed, frame 3 200 ms later), then the rule's `also` step.
+//
+//   uiSymbol16_568()
+//       : DialLock(DialLockRule(MyVar::puzzlesolved7, {9, 6, 10})  // d1 on 9, d2 on 6, d3 on 10
+//                      .needs(MyVar::clock_hitted)
+//                      .retiresOther(7, 6)
+//                      .frames(4, 5)
+//                      .pickup("pt1", 61, MyVar::roll_taken, 9)) {}
+struct DialLockRule {
+  DialLockRule(bool& solvedFlag, std::vector<int> dialCode)
+      : solved(solvedFlag), code(std::move(dialCode)) {}
+
+  // A clue flag the lock needs besides the code. May be chained.
+  DialLockRule& needs(bool& clue);
+  // Items that leave the bar once the lock is solved (the clue items).
+  DialLockRule& clueItemsLeave(std::vector<int> ids);
+  // Hotspot `hotspot` of scene `scene` (1 "main" .. 7 "f6") retires with the solution. May be
+  // chained; they retire in that order.
+  DialLockRule& retiresOther(int scene, int hotspot);
+  // One more step of the solution, after solvePuzzle; it gets the lock.
+  DialLockRule& also(std::function<void(rt::Clip*)> step);
+  // The last frame of the opening sequence (input lock off) and the frame labelled "end".
+  DialLockRule& frames(int openFrame, int endFrame);
+  // The pickup on "end": instance `name` gives item `id` (taken flag `taken`) and retires the
+  // lock's own hotspot `hotspot`; as a stacked pickup, one unit of item `id`.
+  DialLockRule& pickup(std::string name, int id, bool& taken, int hotspot);
+  DialLockRule& stackedPickup(std::string name, int id, bool& taken, int hotspot);
+
+  Flag solved;
+  std::vector<int> code;  // the frame each dial must show: d1's first
+  Flags clues;
+  std::vector<int> clueItems;
+  std::vector<OtherHotspot> others;
+  std::function<void(rt::Clip*)> alsoStep;
+  int openFrame = 0;
+  int endFrame = 0;
+  std::string pickupName;
+  int pickupId = 0;
+  bool* pickupTaken = nullptr;
+  bool pickupStacked = false;
+  int ownHotspot = 0;  // retired by the pickup
+};
+
+class DialLock : public rt::Clip {
+ public:
+  explicit DialLock(DialLockRule rule);
+
+  rt::Clip* mc = nullptr;
+  std::vector<rt::Clip*> d;  // d[k] is `d<k+1>`
+  rt::Clip* Down_btn = nullptr;
+  rt::Clip* pt = nullptr;  // the pickup on "end", by the rule's instance name (pt1, pt2)
+
+  void frame1();
+  void frame2();
+  void frame3();
+  void frameOpen();
+  void frameEnd();
+
+ private:
+  void testLock();
+  DialLockRule rule_;
+};
 
 // ================================================================ thumbnails and panel pages
 

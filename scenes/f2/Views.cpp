@@ -41,54 +41,15 @@ namespace {
 //   8 "end"  Stop. pt1 item 57 (arrow_taken), retires hotspot 1.
 // Solved: puzzlesolved5, items 48 and 53 out of the bar (PanelSpliceFun), newloops, the wheels
 // disarmed, 200 ms later frame 3 plays.
-class iooSymbol14_645 : public rt::Clip {
+class iooSymbol14_645 : public DialLock {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* d1 = nullptr;
-  rt::Clip* d2 = nullptr;
-  rt::Clip* d3 = nullptr;
-  rt::Clip* d4 = nullptr;
-  rt::Clip* Down_btn = nullptr;
-  rt::Clip* pt1 = nullptr;
-  iooSymbol14_645() {
-    bind("mc", mc, 1);
-    bind("d1", d1, 2);
-    bind("d2", d2, 2);
-    bind("d3", d3, 2);
-    bind("d4", d4, 2);
-    bind("Down_btn", Down_btn, 2);
-    bind("pt1", pt1, 8);
-    requireLabel("end");
-    requireFrame(1);
-    requireFrame(2);
-    requireFrame(3);
-    frameScripts(this, {{1, &iooSymbol14_645::frame1}, {2, &iooSymbol14_645::frame2},
-                        {3, &iooSymbol14_645::frame3}, {7, &iooSymbol14_645::frame7},
-                        {8, &iooSymbol14_645::frame8}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::puzzlesolved5, "end")) return;
-    nestedSpot(this, mc);
-  }
-  void frame2() {
-    stop();
-    if (chainTo(this, MyVar::puzzlesolved5, "end")) return;
-    dials({d1, d2, d3, d4}, [this] { testLock(); });
-    ownBackButton(this, Down_btn);
-  }
-  // After every wheel tap: 2, 6, 11 and 9, with both halves of the code seen.
-  void testLock() {
-    if (MyVar::puzzlesolved5) return;
-    if (dialsShow({{d1, 2}, {d2, 6}, {d3, 11}, {d4, 9}}) && MyVar::seen_1 && MyVar::seen_2)
-      solvePuzzle(this, MyVar::puzzlesolved5, {d1, d2, d3, d4}, {48, 53});
-  }
-  void frame3() { nestedSequenceStart(this); }
-  void frame7() { lockOff(); }
-  void frame8() {
-    stop();
-    pickupSpot(this, pt1, 57, MyVar::arrow_taken).retires(1);
-  }
+  iooSymbol14_645()
+      : DialLock(DialLockRule(MyVar::puzzlesolved5, {2, 6, 11, 9})
+                     .needs(MyVar::seen_1)
+                     .needs(MyVar::seen_2)
+                     .clueItemsLeave({48, 53})
+                     .frames(7, 8)
+                     .pickup("pt1", 57, MyVar::arrow_taken, 1)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 2: the nail tin

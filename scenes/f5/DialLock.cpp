@@ -17,7 +17,6 @@
 // later frame 3 plays.
 #include "hotspots/Blocks.h"
 #include "scenes/Scenes.h"
-#include "shell/Ads.h"
 #include "state/MyVar.h"
 
 namespace game {
@@ -26,54 +25,16 @@ using namespace blocks;
 
 namespace {
 
-class oiuSymbol2_820 : public rt::Clip {
+class oiuSymbol2_820 : public DialLock {
  public:
-  oiuSymbol2_820() {
-    bind("mc", mc, 1);
-    bind("d1", d1, 2);
-    bind("d2", d2, 2);
-    bind("d3", d3, 2);
-    bind("Down_btn", Down_btn, 2);
-    bind("pt2", pt2, 7);
-    requireLabel("end");
-    requireFrame(2);
-    requireFrame(3);
-    frameScripts(this, {{1, &oiuSymbol2_820::frame1}, {2, &oiuSymbol2_820::frame2},
-                        {3, &oiuSymbol2_820::frame3}, {6, &oiuSymbol2_820::frame6},
-                        {7, &oiuSymbol2_820::frame7}});
-  }
-  rt::Clip* mc = nullptr;
-  rt::Clip* d1 = nullptr;
-  rt::Clip* d2 = nullptr;
-  rt::Clip* d3 = nullptr;
-  rt::Clip* Down_btn = nullptr;
-  rt::Clip* pt2 = nullptr;
-
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::puzzlesolved4, "end")) return;
-    nestedSpot(this, mc);
-  }
-  void frame2() {
-    stop();
-    if (chainTo(this, MyVar::puzzlesolved4, "end")) return;
-    dials({d1, d2, d3}, [this] { testLock(); });
-    ownBackButton(this, Down_btn);
-  }
-  // After every dial tap: 1, 8 and 6 with both clues revealed.
-  void testLock() {
-    if (MyVar::puzzlesolved4) return;
-    if (!dialsShow({{d1, 1}, {d2, 8}, {d3, 6}})) return;
-    if (!MyVar::board1_hitted || !MyVar::glass3_hitted) return;
-    solvePuzzle(this, MyVar::puzzlesolved4, {d1, d2, d3}, {}, OtherHotspot{1, 1});
-    if (Ads* a = shell()) a->MarrSpliceFun5(3);
-  }
-  void frame3() { nestedSequenceStart(this); }
-  void frame6() { lockOff(); }
-  void frame7() {
-    stop();
-    stackedPickupSpot(this, pt2, 43, MyVar::pees3_taken).retires(4);
-  }
+  oiuSymbol2_820()
+      : DialLock(DialLockRule(MyVar::puzzlesolved4, {1, 8, 6})
+                     .needs(MyVar::board1_hitted)
+                     .needs(MyVar::glass3_hitted)
+                     .retiresOther(1, 1)
+                     .retiresOther(5, 3)
+                     .frames(6, 7)
+                     .stackedPickup("pt2", 43, MyVar::pees3_taken, 4)) {}
 };
 
 }  // namespace

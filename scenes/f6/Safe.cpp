@@ -21,53 +21,14 @@ namespace {
 //   7 "end"  Stop. pt1 item 21 (button1_taken), retires hotspot 9.
 // Solved: puzzlesolved1, newloops, hotspot 5 of "f2" (its clue view) retired, the wheels
 // disarmed, 200 ms later frame 3 plays.
-class rrSymbol2_865 : public rt::Clip {
+class rrSymbol2_865 : public DialLock {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* d1 = nullptr;
-  rt::Clip* d2 = nullptr;
-  rt::Clip* d3 = nullptr;
-  rt::Clip* Down_btn = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  rrSymbol2_865() {
-    bind("mc", mc, 1);
-    bind("d1", d1, 2);
-    bind("d2", d2, 2);
-    bind("d3", d3, 2);
-    bind("Down_btn", Down_btn, 2);
-    bind("pt1", pt1, 7);
-    requireLabel("end");
-    requireFrame(2);
-    requireFrame(3);
-    frameScripts(this, {{1, &rrSymbol2_865::frame1}, {2, &rrSymbol2_865::frame2},
-                        {3, &rrSymbol2_865::frame3}, {6, &rrSymbol2_865::frame6},
-                        {7, &rrSymbol2_865::frame7}});
-  }
-
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::puzzlesolved1, "end")) return;
-    nestedSpot(this, mc);
-  }
-  void frame2() {
-    stop();
-    if (chainTo(this, MyVar::puzzlesolved1, "end")) return;
-    dials({d1, d2, d3}, [this] { testLock(); });
-    ownBackButton(this, Down_btn);
-  }
-  // After every wheel tap: 8, 4 and 5 with the Kitchen's clue revealed.
-  void testLock() {
-    if (MyVar::puzzlesolved1) return;
-    if (dialsShow({{d1, 8}, {d2, 4}, {d3, 5}}) && MyVar::honey_hitted)
-      solvePuzzle(this, MyVar::puzzlesolved1, {d1, d2, d3}, {}, OtherHotspot{3, 5});
-  }
-  void frame3() { nestedSequenceStart(this); }
-  void frame6() { lockOff(); }
-  void frame7() {
-    stop();
-    pickupSpot(this, pt1, 21, MyVar::button1_taken).retires(9);
-  }
+  rrSymbol2_865()
+      : DialLock(DialLockRule(MyVar::puzzlesolved1, {8, 4, 5})
+                     .needs(MyVar::honey_hitted)
+                     .retiresOther(3, 5)
+                     .frames(6, 7)
+                     .pickup("pt1", 21, MyVar::button1_taken, 9)) {}
 };
 
 }  // namespace
