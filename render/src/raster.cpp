@@ -208,7 +208,11 @@ void compositeLayer(const Target& dst, const IRect& clip, const Target& layer, d
 // ---------------------------------------------------------------- filling
 
 void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, const Paint& p) {
-  if (p.a <= 0) return;
+  fill(path, t, &clip, 1, p);
+}
+
+void Rasterizer::fill(const Path& path, const Target& t, const IRect* clips, size_t nclips, const Paint& p) {
+  if (p.a <= 0 || nclips == 0) return;
   edges_.clear();
   double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
   for (const auto& c : path.contours()) {
@@ -227,9 +231,15 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
     }
   }
   if (edges_.empty()) return;
-  IRect area = outerPixels({minX, minY, maxX - minX, maxY - minY}).intersected(clip).intersected(t.extent());
-  if (area.empty()) return;
+  const IRect bounds = outerPixels({minX, minY, maxX - minX, maxY - minY}).intersected(t.extent());
+  for (size_t i = 0; i < nclips; ++i) {
+    IRect area = bounds.intersected(clips[i]);
+    if (!area.empty()) fillArea(t, area, p);
+  }
+}
 
+// Fills the edges in `area`, which lies inside the target.
+void Rasterizer::fillArea(const Target& t, const IRect& area, const Paint& p) {
   // The edges that reach the area's rows, in the order they start.
   byStart_.clear();
   for (size_t i = 0; i < edges_.size(); ++i)

@@ -59,6 +59,9 @@ class Rasterizer {
  public:
   // Fills a path clipped to `clip`.
   void fill(const Path& path, const Target& t, const IRect& clip, const Paint& p);
+  // Fills a path clipped to each of `n` rectangles that do not overlap: the same pixels as a
+  // fill in each, with the edges made once.
+  void fill(const Path& path, const Target& t, const IRect* clips, size_t n, const Paint& p);
   // Fills an axis-aligned rectangle (stage coordinates) with exact edge coverage.
   void fillRect(const rt::Rect& r, const Target& t, const IRect& clip, const Paint& p);
 
@@ -86,6 +89,7 @@ class Rasterizer {
   std::vector<int> keptEvents_;
   std::vector<float> keptCover_, keptDiff_;
   std::vector<float> rectCover_;  // fillRect's coverage of each column
+  void fillArea(const Target& t, const IRect& area, const Paint& p);
   void paintRow(const Target& t, int y, int x0, int W, uint32_t colour, float k, const int* events,
                 const float* cover, const float* diff, size_t n);
 };

@@ -123,7 +123,7 @@ struct Renderer::Impl {
   // ---- shapes
 
   void strokePolyline(const std::vector<rt::Point>& local, bool closed, double width, const rt::Transform& tf,
-                      const Target& t, const IRect& clip, const Paint& p) {
+                      const Target& t, const std::vector<IRect>& parts, const Paint& p) {
     if (width <= 0 || local.size() < 2) return;
     path.clear();
     const double h = width / 2;
@@ -144,17 +144,26 @@ struct Renderer::Impl {
       for (const rt::Point& c : local)
         path.addOriented(transformed(ellipseContour({c.x - h, c.y - h, width, width}, r), tf));
     }
-    ras.fill(path, t, clip, p);
+    ras.fill(path, t, parts.data(), parts.size(), p);
   }
 
+  // A shape is drawn in the parts of the clip that the walk draws (see outsideCover()), which
+  // do not overlap: each path is made once and filled in all of them.
+  std::vector<IRect> parts;
   void drawShape(const rt::Shape& s, const rt::Transform& tf, double alpha, const Target& t, const IRect& clip) {
-    outsideCover(clip, [&](const IRect& part) { drawShapeIn(s, tf, alpha, t, part); });
-  }
-  void drawShapeIn(const rt::Shape& s, const rt::Transform& tf, double alpha, const Target& t, const IRect& clip) {
     const double a = alpha * s.alpha;
     if (a <= 0) return;
-    // A shape whose bounds miss the pixels being drawn is left out before it is tessellated.
-    if (const rt::Rect b = shapeBounds(s); !b.empty() && pixelsOf(tf.apply(b)).intersected(clip).empty()) return;
+    // The parts that the shape's bounds miss are left out, and a shape that misses them all
+    // before it is tessellated.
+    const rt::Rect b = shapeBounds(s);
+    const IRect inked = b.empty() ? IRect{} : pixelsOf(tf.apply(b));
+    parts.clear();
+    outsideCover(clip, [&](const IRect& part) {
+      if (b.empty() || !inked.intersected(part).empty()) parts.push_back(part);
+    });
+    if (!parts.empty()) drawShapeIn(s, tf, a, t);
+  }
+  void drawShapeIn(const rt::Shape& s, const rt::Transform& tf, double a, const Target& t) {
     const rt::Rect box{s.x, s.y, s.w, s.h};
     const double sc = stageScale(tf);
     const double hw = s.strokeWidth / 2;
@@ -165,7 +174,7 @@ struct Renderer::Impl {
           if (s.fill) {
             path.clear();
             path.add(transformed(roundRectContour(box, s.radius, sc), tf));
-            ras.fill(path, t, clip, paintOf(s.fill, a));
+            ras.fill(path, t, parts.data(), parts.size(), paintOf(s.fill, a));
           }
           if (stroked) {
             path.clear();
@@ -173,24 +182,27 @@ struct Renderer::Impl {
             rt::Rect inner = grown(box, -hw);
             if (!inner.empty())
               path.addOriented(transformed(roundRectContour(inner, std::max(0.0, s.radius - hw), sc), tf), true);
-            ras.fill(path, t, clip, paintOf(s.stroke, a));
+            ras.fill(path, t, parts.data(), parts.size(), paintOf(s.stroke, a));
           }
           break;
         }
         [[fallthrough]];
       case rt::Shape::Kind::Rect:
-        if (s.fill) ras.fillRect(tf.apply(box), t, clip, paintOf(s.fill, a));
+        if (s.fill)
+          for (const IRect& clip : parts) ras.fillRect(tf.apply(box), t, clip, paintOf(s.fill, a));
         if (stroked) {
           // Four bands that do not overlap, so a translucent stroke stays even at the corners.
           rt::Rect o = grown(box, hw), i = grown(box, -hw);
           Paint p = paintOf(s.stroke, a);
           if (i.empty()) {
-            ras.fillRect(tf.apply(o), t, clip, p);
+            for (const IRect& clip : parts) ras.fillRect(tf.apply(o), t, clip, p);
           } else {
-            ras.fillRect(tf.apply(rt::Rect{o.x, o.y, o.w, i.y - o.y}), t, clip, p);
-            ras.fillRect(tf.apply(rt::Rect{o.x, i.bottom(), o.w, o.bottom() - i.bottom()}), t, clip, p);
-            ras.fillRect(tf.apply(rt::Rect{o.x, i.y, i.x - o.x, i.h}), t, clip, p);
-            ras.fillRect(tf.apply(rt::Rect{i.right(), i.y, o.right() - i.right(), i.h}), t, clip, p);
+            const rt::Rect bands[4] = {{o.x, o.y, o.w, i.y - o.y},
+                                       {o.x, i.bottom(), o.w, o.bottom() - i.bottom()},
+                                       {o.x, i.y, i.x - o.x, i.h},
+                                       {i.right(), i.y, o.right() - i.right(), i.h}};
+            for (const rt::Rect& band : bands)
+              for (const IRect& clip : parts) ras.fillRect(tf.apply(band), t, clip, p);
           }
         }
         break;
@@ -199,42 +211,43 @@ struct Renderer::Impl {
         if (s.fill) {
           path.clear();
           path.add(transformed(ellipseContour(box, r), tf));
-          ras.fill(path, t, clip, paintOf(s.fill, a));
+          ras.fill(path, t, parts.data(), parts.size(), paintOf(s.fill, a));
         }
         if (stroked) {
           path.clear();
           path.addOriented(transformed(ellipseContour(grown(box, hw), r + hw * sc), tf));
           rt::Rect inner = grown(box, -hw);
           if (!inner.empty()) path.addOriented(transformed(ellipseContour(inner, r), tf), true);
-          ras.fill(path, t, clip, paintOf(s.stroke, a));
+          ras.fill(path, t, parts.data(), parts.size(), paintOf(s.stroke, a));
         }
         break;
       }
       case rt::Shape::Kind::Line:
-        if (stroked) strokePolyline(s.points, false, s.strokeWidth, tf, t, clip, paintOf(s.stroke, a));
+        if (stroked) strokePolyline(s.points, false, s.strokeWidth, tf, t, parts, paintOf(s.stroke, a));
         break;
       case rt::Shape::Kind::Polygon:
         if (s.fill) {
           path.clear();
           path.add(transformed(s.points, tf));
-          ras.fill(path, t, clip, paintOf(s.fill, a));
+          ras.fill(path, t, parts.data(), parts.size(), paintOf(s.fill, a));
         }
-        if (stroked) strokePolyline(s.points, true, s.strokeWidth, tf, t, clip, paintOf(s.stroke, a));
+        if (stroked) strokePolyline(s.points, true, s.strokeWidth, tf, t, parts, paintOf(s.stroke, a));
         break;
       case rt::Shape::Kind::Text:
-        drawTextBox(font(s.bold), s.text, s.fontSize, s.align, box, true, tf, t, clip, paintOf(s.fill, a));
+        for (const IRect& clip : parts)
+          drawTextBox(font(s.bold), s.text, s.fontSize, s.align, box, true, tf, t, clip, paintOf(s.fill, a));
         break;
       case rt::Shape::Kind::Image:
         if (const Image* img = image(s.image)) {
-          drawImage(*img, tf.apply(box), t, clip, a);
+          for (const IRect& clip : parts) drawImage(*img, tf.apply(box), t, clip, a);
         } else {
           // A picture that could not be read shows as a loud placeholder, never as nothing.
           rt::Rect r = tf.apply(box);
-          ras.fillRect(r, t, clip, paintOf(0xFFFF00FF, a * 0.6));
+          for (const IRect& clip : parts) ras.fillRect(r, t, clip, paintOf(0xFFFF00FF, a * 0.6));
           path.clear();
           path.addOriented({{r.x, r.y}, {r.x + 2, r.y}, {r.right(), r.bottom() - 2}, {r.right(), r.bottom()},
                             {r.right() - 2, r.bottom()}, {r.x, r.y + 2}});
-          ras.fill(path, t, clip, paintOf(0xFF000000, a));
+          ras.fill(path, t, parts.data(), parts.size(), paintOf(0xFF000000, a));
         }
         break;
     }
