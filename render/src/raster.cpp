@@ -231,23 +231,30 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect* clips, siz
     }
   }
   if (edges_.empty()) return;
+  order_.clear();
   const IRect bounds = outerPixels({minX, minY, maxX - minX, maxY - minY}).intersected(t.extent());
+  int rows0 = 0, rows1 = 0;  // the rows that order_ was made for
   for (size_t i = 0; i < nclips; ++i) {
     IRect area = bounds.intersected(clips[i]);
-    if (!area.empty()) fillArea(t, area, p);
+    if (area.empty()) continue;
+    if (order_.empty() || area.y0 != rows0 || area.y1 != rows1) {
+      // The edges that reach the area's rows, in the order they start. Parts side by side (the
+      // bands left and right of a board) have the same rows, so the same order.
+      byStart_.clear();
+      for (size_t j = 0; j < edges_.size(); ++j)
+        if (edges_[j].y1 > area.y0 && edges_[j].y0 < area.y1) byStart_.push_back({edges_[j].y0, int(j)});
+      std::sort(byStart_.begin(), byStart_.end(),
+                [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first < b.first; });
+      order_.resize(byStart_.size());
+      for (size_t j = 0; j < byStart_.size(); ++j) order_[j] = byStart_[j].second;
+      rows0 = area.y0, rows1 = area.y1;
+    }
+    fillArea(t, area, p);
   }
 }
 
-// Fills the edges in `area`, which lies inside the target.
+// Fills the edges in `area`, which lies inside the target, in the order of order_.
 void Rasterizer::fillArea(const Target& t, const IRect& area, const Paint& p) {
-  // The edges that reach the area's rows, in the order they start.
-  byStart_.clear();
-  for (size_t i = 0; i < edges_.size(); ++i)
-    if (edges_[i].y1 > area.y0 && edges_[i].y0 < area.y1) byStart_.push_back({edges_[i].y0, int(i)});
-  std::sort(byStart_.begin(), byStart_.end(),
-            [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first < b.first; });
-  order_.resize(byStart_.size());
-  for (size_t i = 0; i < byStart_.size(); ++i) order_[i] = byStart_[i].second;
   active_.clear();
 
   const int W = area.x1 - area.x0;
