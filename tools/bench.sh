@@ -22,7 +22,7 @@ JOBS=${JOBS:-6}
 
 echo "== building" >&2
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" -j"$JOBS" --target escape bench_game test_scenes >/dev/null
+cmake --build "$BUILD" -j"$JOBS" --target escape bench_game test_playthrough >/dev/null
 make -s -C "$ROOT/web" -j"$JOBS" >/dev/null 2>&1
 if [ ! -d "$ROOT/tests/web/node_modules/playwright-core" ]; then
   (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
@@ -59,9 +59,9 @@ run "$work/page.json" node "$ROOT/tests/web/bench_page.mjs"
 
 echo "== a long driver session" >&2
 session_name="the README's screens and 8 minutes of play (driver session)"
-if "$BUILD/test_scenes" --gtest_list_tests 2>/dev/null | grep -qi playthrough; then
-  session_name="the play-through test"
-  run "$work/session.out" "$BUILD/test_scenes" --gtest_filter='*PlayThrough*:*Playthrough*'
+if [ -x "$BUILD/test_playthrough" ]; then
+  session_name="the play-through test (menu to ending, 391 steps)"
+  run "$work/session.out" "$BUILD/test_playthrough" --gtest_filter='PlayThrough.FromTheMenuToTheEndingScreen'
 else
   cat >"$work/session.txt" <<'SESSION'
 wait 14000

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,11 +48,16 @@ bool ok(app::Driver& d, const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Without --store the saves go to a folder of its own, removed at the end; a named one is kept.
   std::string assets, store = "/tmp/escape-bench-" + std::to_string(::getpid());
+  bool ownStore = true;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
     if (a == "--assets") assets = argv[i + 1];
-    else if (a == "--store") store = argv[i + 1];
+    else if (a == "--store") {
+      store = argv[i + 1];
+      ownStore = false;
+    }
   }
   assets = app::findAssets(assets, argv[0]);
   if (assets.empty()) {
@@ -144,6 +150,7 @@ int main(int argc, char** argv) {
   std::printf("{\"fullDrawMs\":%.3f,\"stillDrawMs\":%.3f,\"repeatDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
               "\"regionShare\":%.3f,\"startupMs\":%.1f,\"saveMs\":%.3f}\n",
               fullMs, stillMs, repeatMs, regionMedian, regionMax, frames.size(), share, startupMs, saveMs);
-  std::system(("rm -rf '" + store + "'").c_str());
+  std::error_code gone;
+  if (ownStore) std::filesystem::remove_all(store, gone);
   return 0;
 }
