@@ -207,54 +207,55 @@ void compositeLayer(const Target& dst, const IRect& clip, const Target& layer, d
 
 // ---------------------------------------------------------------- filling
 
-void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, const Paint& p) {
-  fill(path, t, &clip, 1, p);
-}
-
-void Rasterizer::fill(const Path& path, const Target& t, const IRect* clips, size_t nclips, const Paint& p) {
-  if (p.a <= 0 || nclips == 0) return;
-  edges_.clear();
-  double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+void Outline::make(const Path& path) {
+  made_.clear();
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
   for (const auto& c : path.contours()) {
     for (size_t i = 0, n = c.size(); i < n; ++i) {
       rt::Point a = c[i], b = c[(i + 1) % n];
       if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) continue;
-      minX = std::min(minX, a.x), maxX = std::max(maxX, a.x);
-      minY = std::min(minY, a.y), maxY = std::max(maxY, a.y);
+      x0 = std::min(x0, a.x), x1 = std::max(x1, a.x);
+      y0 = std::min(y0, a.y), y1 = std::max(y1, a.y);
       if (a.y == b.y) continue;
       Edge e;
       e.dir = b.y > a.y ? 1 : -1;
       if (a.y > b.y) std::swap(a, b);
       e.x0 = a.x, e.y0 = a.y, e.x1 = b.x, e.y1 = b.y;
       e.dxdy = (b.x - a.x) / (b.y - a.y);
-      edges_.push_back(e);
+      made_.push_back(e);
     }
   }
-  if (edges_.empty()) return;
-  order_.clear();
-  const IRect bounds = outerPixels({minX, minY, maxX - minX, maxY - minY}).intersected(t.extent());
-  int rows0 = 0, rows1 = 0;  // the rows that order_ was made for
+  minX = x0, minY = y0, maxX = x1, maxY = y1;
+  // By where they start, then by their place in the path: the order does not depend on how
+  // the sort goes, and the edges that reach some rows are in the same order as these.
+  byStart_.clear();
+  for (size_t j = 0; j < made_.size(); ++j) byStart_.push_back({made_[j].y0, int(j)});
+  std::sort(byStart_.begin(), byStart_.end());
+  edges.resize(made_.size());
+  for (size_t j = 0; j < made_.size(); ++j) edges[j] = made_[byStart_[j].second];
+}
+
+void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, const Paint& p) {
+  fill(path, t, &clip, 1, p);
+}
+
+void Rasterizer::fill(const Path& path, const Target& t, const IRect* clips, size_t nclips, const Paint& p) {
+  if (p.a <= 0 || nclips == 0) return;
+  outline_.make(path);
+  fill(outline_, t, clips, nclips, p);
+}
+
+void Rasterizer::fill(const Outline& o, const Target& t, const IRect* clips, size_t nclips, const Paint& p) {
+  if (p.a <= 0 || nclips == 0 || o.empty()) return;
+  const IRect bounds = outerPixels({o.minX, o.minY, o.maxX - o.minX, o.maxY - o.minY}).intersected(t.extent());
   for (size_t i = 0; i < nclips; ++i) {
     IRect area = bounds.intersected(clips[i]);
-    if (area.empty()) continue;
-    if (order_.empty() || area.y0 != rows0 || area.y1 != rows1) {
-      // The edges that reach the area's rows, in the order they start. Parts side by side (the
-      // bands left and right of a board) have the same rows, so the same order.
-      byStart_.clear();
-      for (size_t j = 0; j < edges_.size(); ++j)
-        if (edges_[j].y1 > area.y0 && edges_[j].y0 < area.y1) byStart_.push_back({edges_[j].y0, int(j)});
-      std::sort(byStart_.begin(), byStart_.end(),
-                [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first < b.first; });
-      order_.resize(byStart_.size());
-      for (size_t j = 0; j < byStart_.size(); ++j) order_[j] = byStart_[j].second;
-      rows0 = area.y0, rows1 = area.y1;
-    }
-    fillArea(t, area, p);
+    if (!area.empty()) fillArea(o, t, area, p);
   }
 }
 
-// Fills the edges in `area`, which lies inside the target, in the order of order_.
-void Rasterizer::fillArea(const Target& t, const IRect& area, const Paint& p) {
+// Fills the outline in `area`, which lies inside the target.
+void Rasterizer::fillArea(const Outline& o, const Target& t, const IRect& area, const Paint& p) {
   active_.clear();
 
   const int W = area.x1 - area.x0;
@@ -264,7 +265,9 @@ void Rasterizer::fillArea(const Target& t, const IRect& area, const Paint& p) {
     cover_.resize(size_t(W) + 2, 0.f);
     diff_.resize(size_t(W) + 2, 0.f);
   }
-  if (crossings_.size() < order_.size()) crossings_.resize(order_.size());
+  const Edge* const edges = o.edges.data();
+  const size_t ne = o.edges.size();
+  if (crossings_.size() < ne) crossings_.resize(ne);
   float* const cover = cover_.data();
   float* const diff = diff_.data();
   Crossing* const crossings = crossings_.data();
@@ -287,7 +290,7 @@ void Rasterizer::fillArea(const Target& t, const IRect& area, const Paint& p) {
   for (int y = area.y0; y < area.y1; ++y) {
     int hi = -1;
     const double lastSub = y + (kSub - 0.5) / kSub;
-    if (steady && minEnd > lastSub && (next >= order_.size() || edges_[order_[next]].y0 > lastSub)) {
+    if (steady && minEnd > lastSub && (next >= ne || edges[next].y0 > lastSub)) {
       paintRow(t, y, area.x0, W, colour, k, keptEvents_.data(), keptCover_.data(), keptDiff_.data(),
                keptEvents_.size());
       continue;
@@ -336,10 +339,8 @@ void Rasterizer::fillArea(const Target& t, const IRect& area, const Paint& p) {
     };
     for (int s = 0; s < kSub; ++s) {
       double sy = y + (s + 0.5) / kSub;
-      while (next < order_.size() && edges_[order_[next]].y0 <= sy) {
-        int e = order_[next++];
-        if (edges_[e].y1 > startY) active_.push_back(e), changed = true;
-      }
+      for (; next < ne && edges[next].y0 <= sy; ++next)
+        if (edges[next].y1 > startY) active_.push_back(int(next)), changed = true;
       // Crossings are made in the order of the active list, which is kept in the order of the
       // last sub-scanline's crossings: from one sub-scanline to the next only edges that cross
       // each other (and new edges) move, so the insertion sort is near linear. When the order
@@ -348,7 +349,7 @@ void Rasterizer::fillArea(const Target& t, const IRect& area, const Paint& p) {
       int* const active = active_.data();
       const size_t na = active_.size();
       for (size_t i = 0; i < na; ++i) {
-        const Edge& e = edges_[active[i]];
+        const Edge& e = edges[active[i]];
         if (e.y1 <= sy) {
           changed = true;
           continue;
@@ -385,7 +386,7 @@ void Rasterizer::fillArea(const Target& t, const IRect& area, const Paint& p) {
     }
     steady = false;
     if (hi < 0) {
-      if (active_.empty() && next >= order_.size()) break;
+      if (active_.empty() && next >= ne) break;
       continue;
     }
     if (!eventsSorted) {

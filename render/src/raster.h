@@ -55,6 +55,26 @@ class Path {
   std::vector<std::vector<rt::Point>> contours_;
 };
 
+// A path made ready to fill: its edges, top end first, in the order they start (those that
+// start together in the path's order), and the bounds of its points. A caller that fills the
+// same path again keeps it instead of the path.
+struct Outline {
+  struct Edge {
+    double x0, y0, x1, y1;
+    double dxdy;
+    int dir;
+  };
+  std::vector<Edge> edges;
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool empty() const { return edges.empty(); }
+  // Makes the outline of `path` (what it held before is replaced).
+  void make(const Path& path);
+
+ private:
+  std::vector<std::pair<double, int>> byStart_;
+  std::vector<Edge> made_;
+};
+
 class Rasterizer {
  public:
   // Fills a path clipped to `clip`.
@@ -62,18 +82,15 @@ class Rasterizer {
   // Fills a path clipped to each of `n` rectangles that do not overlap: the same pixels as a
   // fill in each, with the edges made once.
   void fill(const Path& path, const Target& t, const IRect* clips, size_t n, const Paint& p);
+  // The same with the path's outline made already.
+  void fill(const Outline& outline, const Target& t, const IRect* clips, size_t n, const Paint& p);
   // Fills an axis-aligned rectangle (stage coordinates) with exact edge coverage.
   void fillRect(const rt::Rect& r, const Target& t, const IRect& clip, const Paint& p);
 
  private:
-  struct Edge {
-    double x0, y0, x1, y1;
-    double dxdy;
-    int dir;
-  };
-  std::vector<Edge> edges_;
-  std::vector<int> order_, active_;
-  std::vector<std::pair<double, int>> byStart_;
+  using Edge = Outline::Edge;
+  Outline outline_;  // of the path being filled
+  std::vector<int> active_;
   struct Crossing {
     double x;
     int dir;
@@ -89,7 +106,7 @@ class Rasterizer {
   std::vector<int> keptEvents_;
   std::vector<float> keptCover_, keptDiff_;
   std::vector<float> rectCover_;  // fillRect's coverage of each column
-  void fillArea(const Target& t, const IRect& area, const Paint& p);
+  void fillArea(const Outline& o, const Target& t, const IRect& area, const Paint& p);
   void paintRow(const Target& t, int y, int x0, int W, uint32_t colour, float k, const int* events,
                 const float* cover, const float* diff, size_t n);
 };
