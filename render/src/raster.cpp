@@ -207,7 +207,7 @@ void compositeLayer(const Target& dst, const IRect& clip, const Target& layer, d
 
 // ---------------------------------------------------------------- filling
 
-void Outline::make(const Path& path) {
+void Rasterizer::makeOutline(const Path& path, Outline& out) {
   made_.clear();
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
   for (const auto& c : path.contours()) {
@@ -225,14 +225,14 @@ void Outline::make(const Path& path) {
       made_.push_back(e);
     }
   }
-  minX = x0, minY = y0, maxX = x1, maxY = y1;
+  out.minX = x0, out.minY = y0, out.maxX = x1, out.maxY = y1;
   // By where they start, then by their place in the path: the order does not depend on how
   // the sort goes, and the edges that reach some rows are in the same order as these.
   byStart_.clear();
   for (size_t j = 0; j < made_.size(); ++j) byStart_.push_back({made_[j].y0, int(j)});
   std::sort(byStart_.begin(), byStart_.end());
-  edges.resize(made_.size());
-  for (size_t j = 0; j < made_.size(); ++j) edges[j] = made_[byStart_[j].second];
+  out.edges.resize(made_.size());
+  for (size_t j = 0; j < made_.size(); ++j) out.edges[j] = made_[byStart_[j].second];
 }
 
 void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, const Paint& p) {
@@ -241,7 +241,7 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, cons
 
 void Rasterizer::fill(const Path& path, const Target& t, const IRect* clips, size_t nclips, const Paint& p) {
   if (p.a <= 0 || nclips == 0) return;
-  outline_.make(path);
+  makeOutline(path, outline_);
   fill(outline_, t, clips, nclips, p);
 }
 

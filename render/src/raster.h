@@ -67,12 +67,6 @@ struct Outline {
   std::vector<Edge> edges;
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
   bool empty() const { return edges.empty(); }
-  // Makes the outline of `path` (what it held before is replaced).
-  void make(const Path& path);
-
- private:
-  std::vector<std::pair<double, int>> byStart_;
-  std::vector<Edge> made_;
 };
 
 class Rasterizer {
@@ -82,7 +76,9 @@ class Rasterizer {
   // Fills a path clipped to each of `n` rectangles that do not overlap: the same pixels as a
   // fill in each, with the edges made once.
   void fill(const Path& path, const Target& t, const IRect* clips, size_t n, const Paint& p);
-  // The same with the path's outline made already.
+  // Makes the outline of a path (what `out` held before is replaced).
+  void makeOutline(const Path& path, Outline& out);
+  // Fills a path's outline made already.
   void fill(const Outline& outline, const Target& t, const IRect* clips, size_t n, const Paint& p);
   // Fills an axis-aligned rectangle (stage coordinates) with exact edge coverage.
   void fillRect(const rt::Rect& r, const Target& t, const IRect& clip, const Paint& p);
@@ -90,6 +86,8 @@ class Rasterizer {
  private:
   using Edge = Outline::Edge;
   Outline outline_;  // of the path being filled
+  std::vector<Edge> made_;
+  std::vector<std::pair<double, int>> byStart_;
   std::vector<int> active_;
   struct Crossing {
     double x;

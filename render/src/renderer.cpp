@@ -122,10 +122,10 @@ struct Renderer::Impl {
 
   // ---- shapes
 
-  void strokePolyline(const std::vector<rt::Point>& local, bool closed, double width, const rt::Transform& tf,
-                      const Target& t, const std::vector<IRect>& parts, const Paint& p) {
+  // The outline of a polyline stroked `width` wide with round joins and caps, added to `path`.
+  static void strokePolyline(const std::vector<rt::Point>& local, bool closed, double width,
+                             const rt::Transform& tf, Path& path) {
     if (width <= 0 || local.size() < 2) return;
-    path.clear();
     const double h = width / 2;
     const size_t n = local.size();
     const size_t segs = closed ? n : n - 1;
@@ -144,7 +144,69 @@ struct Renderer::Impl {
       for (const rt::Point& c : local)
         path.addOriented(transformed(ellipseContour({c.x - h, c.y - h, width, width}, r), tf));
     }
-    ras.fill(path, t, parts.data(), parts.size(), p);
+  }
+
+  // ---- outlines kept from draw to draw
+  // The outline of a shape (curves flattened, strokes widened, edges sorted) depends only on
+  // the shape and the transform it is drawn with, so it is kept for the clip that draws it and
+  // made again when the clip moves or scales or the shape is another. A clip that goes to
+  // another frame draws other shapes; outlines that no draw used for a while are let go.
+  enum Part { kFill, kStroke };
+  struct OutlineKey {
+    const rt::Clip* clip;
+    const rt::Shape* shape;
+    int part;
+    bool operator==(const OutlineKey& o) const { return clip == o.clip && shape == o.shape && part == o.part; }
+  };
+  struct OutlineKeyHash {
+    size_t operator()(const OutlineKey& k) const {
+      return std::hash<const void*>()(k.clip) * 31 + std::hash<const void*>()(k.shape) * 2 + size_t(k.part);
+    }
+  };
+  struct KeptOutline {
+    // What the outline was made from.
+    rt::Transform tf;
+    rt::Shape::Kind kind;
+    double x, y, w, h, radius, strokeWidth;
+    std::vector<rt::Point> points;
+    Outline outline;
+    uint64_t used = 0;  // the last draw that used it
+    bool madeFrom(const rt::Shape& s, const rt::Transform& t) const {
+      return t.sx == tf.sx && t.sy == tf.sy && t.tx == tf.tx && t.ty == tf.ty && s.kind == kind && s.x == x &&
+             s.y == y && s.w == w && s.h == h && s.radius == radius && s.strokeWidth == strokeWidth &&
+             samePoints(s.points, points);
+    }
+    static bool samePoints(const std::vector<rt::Point>& a, const std::vector<rt::Point>& b) {
+      if (a.size() != b.size()) return false;
+      for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].x != b[i].x || a[i].y != b[i].y) return false;
+      return true;
+    }
+  };
+  std::unordered_map<OutlineKey, KeptOutline, OutlineKeyHash> outlines;
+  uint64_t draws = 0;                 // paint() calls so far
+  const rt::Clip* drawing = nullptr;  // the clip whose shapes are being drawn
+  static constexpr uint64_t kOutlineDraws = 240;  // draws an unused outline is kept
+
+  // Fills the outline of part of the shape that `make` adds to a path, in the parts.
+  template <class Make>
+  void fillOutline(const rt::Shape& s, Part part, const rt::Transform& tf, const Target& t, const Paint& p,
+                   Make&& make) {
+    if (p.a <= 0) return;
+    KeptOutline& k = outlines[{drawing, &s, part}];
+    if (k.used == 0 || !k.madeFrom(s, tf)) {
+      path.clear();
+      make(path);
+      ras.makeOutline(path, k.outline);
+      k.tf = tf, k.kind = s.kind, k.x = s.x, k.y = s.y, k.w = s.w, k.h = s.h, k.radius = s.radius;
+      k.strokeWidth = s.strokeWidth, k.points = s.points;
+    }
+    k.used = draws;
+    ras.fill(k.outline, t, parts.data(), parts.size(), p);
+  }
+  void forgetUnusedOutlines() {
+    for (auto it = outlines.begin(); it != outlines.end();)
+      it = it->second.used + kOutlineDraws < draws ? outlines.erase(it) : std::next(it);
   }
 
   // A shape is drawn in the parts of the clip that the walk draws (see outsideCover()), which
@@ -171,19 +233,16 @@ struct Renderer::Impl {
     switch (s.kind) {
       case rt::Shape::Kind::RoundRect:
         if (s.radius > 0) {
-          if (s.fill) {
-            path.clear();
-            path.add(transformed(roundRectContour(box, s.radius, sc), tf));
-            ras.fill(path, t, parts.data(), parts.size(), paintOf(s.fill, a));
-          }
-          if (stroked) {
-            path.clear();
-            path.addOriented(transformed(roundRectContour(grown(box, hw), s.radius + hw, sc), tf));
-            rt::Rect inner = grown(box, -hw);
-            if (!inner.empty())
-              path.addOriented(transformed(roundRectContour(inner, std::max(0.0, s.radius - hw), sc), tf), true);
-            ras.fill(path, t, parts.data(), parts.size(), paintOf(s.stroke, a));
-          }
+          if (s.fill)
+            fillOutline(s, kFill, tf, t, paintOf(s.fill, a),
+                        [&](Path& path) { path.add(transformed(roundRectContour(box, s.radius, sc), tf)); });
+          if (stroked)
+            fillOutline(s, kStroke, tf, t, paintOf(s.stroke, a), [&](Path& path) {
+              path.addOriented(transformed(roundRectContour(grown(box, hw), s.radius + hw, sc), tf));
+              rt::Rect inner = grown(box, -hw);
+              if (!inner.empty())
+                path.addOriented(transformed(roundRectContour(inner, std::max(0.0, s.radius - hw), sc), tf), true);
+            });
           break;
         }
         [[fallthrough]];
@@ -208,30 +267,28 @@ struct Renderer::Impl {
         break;
       case rt::Shape::Kind::Ellipse: {
         double r = std::max(box.w, box.h) / 2 * sc;
-        if (s.fill) {
-          path.clear();
-          path.add(transformed(ellipseContour(box, r), tf));
-          ras.fill(path, t, parts.data(), parts.size(), paintOf(s.fill, a));
-        }
-        if (stroked) {
-          path.clear();
-          path.addOriented(transformed(ellipseContour(grown(box, hw), r + hw * sc), tf));
-          rt::Rect inner = grown(box, -hw);
-          if (!inner.empty()) path.addOriented(transformed(ellipseContour(inner, r), tf), true);
-          ras.fill(path, t, parts.data(), parts.size(), paintOf(s.stroke, a));
-        }
+        if (s.fill)
+          fillOutline(s, kFill, tf, t, paintOf(s.fill, a),
+                      [&](Path& path) { path.add(transformed(ellipseContour(box, r), tf)); });
+        if (stroked)
+          fillOutline(s, kStroke, tf, t, paintOf(s.stroke, a), [&](Path& path) {
+            path.addOriented(transformed(ellipseContour(grown(box, hw), r + hw * sc), tf));
+            rt::Rect inner = grown(box, -hw);
+            if (!inner.empty()) path.addOriented(transformed(ellipseContour(inner, r), tf), true);
+          });
         break;
       }
       case rt::Shape::Kind::Line:
-        if (stroked) strokePolyline(s.points, false, s.strokeWidth, tf, t, parts, paintOf(s.stroke, a));
+        if (stroked)
+          fillOutline(s, kStroke, tf, t, paintOf(s.stroke, a),
+                      [&](Path& path) { strokePolyline(s.points, false, s.strokeWidth, tf, path); });
         break;
       case rt::Shape::Kind::Polygon:
-        if (s.fill) {
-          path.clear();
-          path.add(transformed(s.points, tf));
-          ras.fill(path, t, parts.data(), parts.size(), paintOf(s.fill, a));
-        }
-        if (stroked) strokePolyline(s.points, true, s.strokeWidth, tf, t, parts, paintOf(s.stroke, a));
+        if (s.fill)
+          fillOutline(s, kFill, tf, t, paintOf(s.fill, a), [&](Path& path) { path.add(transformed(s.points, tf)); });
+        if (stroked)
+          fillOutline(s, kStroke, tf, t, paintOf(s.stroke, a),
+                      [&](Path& path) { strokePolyline(s.points, true, s.strokeWidth, tf, path); });
         break;
       case rt::Shape::Kind::Text:
         for (const IRect& clip : parts)
@@ -353,6 +410,7 @@ struct Renderer::Impl {
               hiding = outer;
               for (size_t i = next; i < own->size(); ++i) hiding.add((*own)[i]->inside.intersected(clip));
             }
+            drawing = &c;
             drawShape(s, tf, a, t, clip);
           }
       hiding = outer;
@@ -682,6 +740,7 @@ struct Renderer::Impl {
   // Draws the stage into `area` of `out` (a canvas of the stage's size), whose list of entries
   // is `now`: from the still picture where it holds, else over black.
   void paint(const rt::Stage& stage, Canvas& out, const IRect& area, const std::vector<Item>& now) {
+    if (++draws % kOutlineDraws == 0) forgetUnusedOutlines();
     const int w = out.width, h = out.height;
     size_t held = 0;  // entries in the still picture
     if (still.w == w && still.h == h && !still.items.empty() && still.items.size() <= now.size()) {

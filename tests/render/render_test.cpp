@@ -532,6 +532,65 @@ TEST_F(Draw, DrawingWhatChangedMatchesAWholeDrawForEachKindOfChange) {
   }
 }
 
+// A renderer keeps the outlines of the shapes it drew for the next draw. After each change (one
+// or two steps, each drawn) it draws the same pixels as a renderer that never drew before: an
+// outline made for the clip as it was is not used once the clip has moved or scaled, gone to
+// another frame, or lies in a parent that moved.
+TEST_F(Draw, KeptOutlinesFollowTheirClipsTransformAndFrame) {
+  const std::string content = R"({"symbols": [
+    {"name": "Art", "frames": 2, "art": [{"frames": 1, "shapes": [
+        {"type": "ellipse", "box": [0, 0, 50, 30], "fill": "#ff8000", "stroke": "#ffffff", "width": 3},
+        {"type": "roundrect", "box": [60, 0, 40, 40], "r": 9, "fill": "#0080ff", "stroke": "#ffff00", "width": 2},
+        {"type": "polygon", "points": [[0, 50], [40, 45], [20, 90]], "fill": "#00ff80", "stroke": "#ff00ff", "width": 2.5},
+        {"type": "line", "points": [[50, 60], [90, 80], [100, 50]], "stroke": "#ffffff", "width": 4}]},
+      {"frames": 2, "shapes": [
+        {"type": "ellipse", "box": [10, 10, 70, 50], "fill": "#8000ff", "stroke": "#00ffff", "width": 5}]}]},
+    {"name": "Holder", "children": [{"name": "inner", "symbol": "Art", "x": 10, "y": 10}]},
+    {"name": "Root", "children": [
+      {"name": "a", "symbol": "Art", "x": 100, "y": 100},
+      {"name": "b", "symbol": "Art", "x": 300, "y": 100},
+      {"name": "holder", "symbol": "Holder", "x": 500, "y": 200}]}]})";
+  struct Case {
+    const char* what;
+    std::vector<std::function<void(rt::Clip&, render::Renderer&)>> steps;
+  };
+  const std::vector<Case> cases = {
+      {"a move", {[](rt::Clip& r, render::Renderer&) { r.child("a")->x += 13.5; }}},
+      {"a move by a fraction of a pixel", {[](rt::Clip& r, render::Renderer&) { r.child("a")->y += 0.25; }}},
+      {"rescaled", {[](rt::Clip& r, render::Renderer&) { r.child("a")->scaleX = 1.5, r.child("a")->scaleY = 0.75; }}},
+      {"another frame", {[](rt::Clip& r, render::Renderer&) { r.child("b")->gotoAndStop(2); }}},
+      {"another frame and back",
+       {[](rt::Clip& r, render::Renderer&) { r.child("b")->gotoAndStop(2); },
+        [](rt::Clip& r, render::Renderer&) { r.child("b")->gotoAndStop(1); }}},
+      {"moved and moved back",
+       {[](rt::Clip& r, render::Renderer&) { r.child("a")->x += 40; },
+        [](rt::Clip& r, render::Renderer&) { r.child("a")->x -= 40; }}},
+      {"the parent moved", {[](rt::Clip& r, render::Renderer&) { r.child("holder")->x -= 21.75; }}},
+      {"another pixel scale", {[](rt::Clip&, render::Renderer& k) { k.setPixelScale(2); }}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lib = rt::Library();
+    rt::Clip* root = show(content);
+    render::Renderer kept([](const std::string&, std::vector<uint8_t>&) { return false; });
+    render::Canvas keptCanvas;
+    kept.draw(*stage, keptCanvas);
+    EXPECT_TRUE(keptCanvas.rgba == canvas.rgba);
+    for (const auto& step : c.steps) {
+      const std::vector<uint8_t> before = keptCanvas.rgba;
+      step(*root, kept);
+      kept.forgetDrawn();  // no kept picture: only the outlines carry over
+      kept.draw(*stage, keptCanvas);
+      EXPECT_FALSE(keptCanvas.rgba == before);
+      render::Renderer fresh([](const std::string&, std::vector<uint8_t>&) { return false; });
+      fresh.setPixelScale(kept.pixelScale());
+      render::Canvas freshCanvas;
+      fresh.draw(*stage, freshCanvas);
+      EXPECT_TRUE(keptCanvas.rgba == freshCanvas.rgba);
+    }
+  }
+}
+
 // A region redraw touches nothing outside its rectangle and matches a whole draw inside it.
 TEST_F(Draw, ARegionRedrawKeepsThePixelsOutsideIt) {
   show(R"({"symbols": [{"name": "Root", "art": [{"shapes": [
