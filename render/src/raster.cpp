@@ -226,6 +226,8 @@ void Rasterizer::makeOutline(const Path& path, Outline& out) {
     }
   }
   out.minX = x0, out.minY = y0, out.maxX = x1, out.maxY = y1;
+  out.rows.clear();
+  out.nextRows = 0;
   // By where they start, then by their place in the path: the order does not depend on how
   // the sort goes, and the edges that reach some rows are in the same order as these.
   byStart_.clear();
@@ -245,7 +247,7 @@ void Rasterizer::fill(const Path& path, const Target& t, const IRect* clips, siz
   fill(outline_, t, clips, nclips, p);
 }
 
-void Rasterizer::fill(const Outline& o, const Target& t, const IRect* clips, size_t nclips, const Paint& p) {
+void Rasterizer::fill(Outline& o, const Target& t, const IRect* clips, size_t nclips, const Paint& p) {
   if (p.a <= 0 || nclips == 0 || o.empty()) return;
   const IRect bounds = outerPixels({o.minX, o.minY, o.maxX - o.minX, o.maxY - o.minY}).intersected(t.extent());
   for (size_t i = 0; i < nclips; ++i) {
@@ -255,10 +257,35 @@ void Rasterizer::fill(const Outline& o, const Target& t, const IRect* clips, siz
 }
 
 // Fills the outline in `area`, which lies inside the target.
-void Rasterizer::fillArea(const Outline& o, const Target& t, const IRect& area, const Paint& p) {
-  active_.clear();
-
+void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const Paint& p) {
   const int W = area.x1 - area.x0;
+  const uint32_t colour = opaqueWord(p);
+  const float k = float(p.a * 256.0);
+  // Painted from the kept rows of this area, or kept as they are worked out.
+  Outline::Rows* keep = nullptr;
+  if (o.keepRows) {
+    constexpr size_t kAreas = 6;
+    for (const Outline::Rows& r : o.rows)
+      if (r.area.x0 == area.x0 && r.area.y0 == area.y0 && r.area.x1 == area.x1 && r.area.y1 == area.y1) {
+        for (int y = area.y0; y < area.y1; ++y) {
+          const auto [first, n] = r.row[size_t(y - area.y0)];
+          if (n) paintRow(t, y, area.x0, W, colour, k, &r.events[first], &r.cover[first], &r.diff[first], n);
+        }
+        return;
+      }
+    if (o.rows.size() < kAreas) {
+      keep = &o.rows.emplace_back();
+    } else {
+      keep = &o.rows[o.nextRows];
+      o.nextRows = (o.nextRows + 1) % kAreas;
+    }
+    keep->area = area;
+    keep->row.assign(size_t(area.y1 - area.y0), {0, 0});
+    keep->events.clear(), keep->cover.clear(), keep->diff.clear();
+  }
+  std::pair<uint32_t, uint32_t> keptRow{0, 0};  // where the kept row's changes went in `keep`
+
+  active_.clear();
   // The coverage buffers are all zero between rows (each row clears what it used), so they
   // only grow here.
   if (cover_.size() < size_t(W) + 2) {
@@ -273,8 +300,6 @@ void Rasterizer::fillArea(const Outline& o, const Target& t, const IRect& area, 
   Crossing* const crossings = crossings_.data();
   constexpr int kSub = 4;
   constexpr float kWeight = 1.0f / kSub;
-  const uint32_t colour = opaqueWord(p);
-  const float k = float(p.a * 256.0);
   size_t next = 0;
   // Skip the edges that end above the area (clipped off).
   const double startY = area.y0;
@@ -293,6 +318,7 @@ void Rasterizer::fillArea(const Outline& o, const Target& t, const IRect& area, 
     if (steady && minEnd > lastSub && (next >= ne || edges[next].y0 > lastSub)) {
       paintRow(t, y, area.x0, W, colour, k, keptEvents_.data(), keptCover_.data(), keptDiff_.data(),
                keptEvents_.size());
+      if (keep) keep->row[size_t(y - area.y0)] = keptRow;
       continue;
     }
     bool changed = false, vertical = true;
@@ -402,6 +428,13 @@ void Rasterizer::fillArea(const Outline& o, const Target& t, const IRect& area, 
       rowCover_[i] = cover[e];
       rowDiff_[i] = diff[e];
       cover[e] = diff[e] = 0;
+    }
+    if (keep) {
+      keptRow = {uint32_t(keep->events.size()), uint32_t(n)};
+      keep->row[size_t(y - area.y0)] = keptRow;
+      keep->events.insert(keep->events.end(), events_.begin(), events_.end());
+      keep->cover.insert(keep->cover.end(), rowCover_.begin(), rowCover_.begin() + long(n));
+      keep->diff.insert(keep->diff.end(), rowDiff_.begin(), rowDiff_.begin() + long(n));
     }
     if (!changed && vertical) {
       // Kept for the rows that take it over.

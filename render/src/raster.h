@@ -57,7 +57,9 @@ class Path {
 
 // A path made ready to fill: its edges, top end first, in the order they start (those that
 // start together in the path's order), and the bounds of its points. A caller that fills the
-// same path again keeps it instead of the path.
+// same path again keeps it instead of the path; when it says so (`keepRows`), the outline also
+// keeps the coverage of the rows of the last few areas it was filled in, which depends only on
+// the edges and the area, and a fill in one of those areas paints from it.
 struct Outline {
   struct Edge {
     double x0, y0, x1, y1;
@@ -67,6 +69,16 @@ struct Outline {
   std::vector<Edge> edges;
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
   bool empty() const { return edges.empty(); }
+
+  bool keepRows = false;
+  struct Rows {
+    IRect area;
+    std::vector<std::pair<uint32_t, uint32_t>> row;  // each row's changes: first, how many
+    std::vector<int> events;                         // where coverage changes (row by row)
+    std::vector<float> cover, diff;                  // the coverage and its change there
+  };
+  std::vector<Rows> rows;
+  size_t nextRows = 0;  // the one to make again when a new area comes and all are taken
 };
 
 class Rasterizer {
@@ -79,7 +91,7 @@ class Rasterizer {
   // Makes the outline of a path (what `out` held before is replaced).
   void makeOutline(const Path& path, Outline& out);
   // Fills a path's outline made already.
-  void fill(const Outline& outline, const Target& t, const IRect* clips, size_t n, const Paint& p);
+  void fill(Outline& outline, const Target& t, const IRect* clips, size_t n, const Paint& p);
   // Fills an axis-aligned rectangle (stage coordinates) with exact edge coverage.
   void fillRect(const rt::Rect& r, const Target& t, const IRect& clip, const Paint& p);
 
@@ -104,7 +116,7 @@ class Rasterizer {
   std::vector<int> keptEvents_;
   std::vector<float> keptCover_, keptDiff_;
   std::vector<float> rectCover_;  // fillRect's coverage of each column
-  void fillArea(const Outline& o, const Target& t, const IRect& area, const Paint& p);
+  void fillArea(Outline& o, const Target& t, const IRect& area, const Paint& p);
   void paintRow(const Target& t, int y, int x0, int W, uint32_t colour, float k, const int* events,
                 const float* cover, const float* diff, size_t n);
 };

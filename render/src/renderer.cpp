@@ -198,6 +198,7 @@ struct Renderer::Impl {
       path.clear();
       make(path);
       ras.makeOutline(path, k.outline);
+      k.outline.keepRows = true;
       k.tf = tf, k.kind = s.kind, k.x = s.x, k.y = s.y, k.w = s.w, k.h = s.h, k.radius = s.radius;
       k.strokeWidth = s.strokeWidth, k.points = s.points;
     }

@@ -532,10 +532,11 @@ TEST_F(Draw, DrawingWhatChangedMatchesAWholeDrawForEachKindOfChange) {
   }
 }
 
-// A renderer keeps the outlines of the shapes it drew for the next draw. After each change (one
-// or two steps, each drawn) it draws the same pixels as a renderer that never drew before: an
-// outline made for the clip as it was is not used once the clip has moved or scaled, gone to
-// another frame, or lies in a parent that moved.
+// A renderer keeps the outlines of the shapes it drew, and their coverage in the parts they were
+// drawn in, for the next draw. After each change (one or two steps, each drawn) it draws the
+// same pixels as a renderer that never drew before: an outline made for the clip as it was is
+// not used once the clip has moved or scaled, gone to another frame, or lies in a parent that
+// moved, and coverage kept for one part is not painted in another.
 TEST_F(Draw, KeptOutlinesFollowTheirClipsTransformAndFrame) {
   const std::string content = R"({"symbols": [
     {"name": "Art", "frames": 2, "art": [{"frames": 1, "shapes": [
@@ -567,6 +568,12 @@ TEST_F(Draw, KeptOutlinesFollowTheirClipsTransformAndFrame) {
         [](rt::Clip& r, render::Renderer&) { r.child("a")->x -= 40; }}},
       {"the parent moved", {[](rt::Clip& r, render::Renderer&) { r.child("holder")->x -= 21.75; }}},
       {"another pixel scale", {[](rt::Clip&, render::Renderer& k) { k.setPixelScale(2); }}},
+      {"moved and drawn in a region through it first",
+       {[this](rt::Clip& r, render::Renderer& k) {
+         r.child("b")->x += 3;
+         render::Canvas part = canvas;
+         k.draw(*stage, part, render::PixelRect{320, 0, 50, 480});
+       }}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
