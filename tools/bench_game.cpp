@@ -2,7 +2,10 @@
 // printed as one line of JSON (./bench makes the README's table of them):
 //   fullDrawMs      a whole draw of the busiest screen: a close-up open over a room, the bar
 //                   full, an item selected (the best of 7 batches of 60), from nothing: the
-//                   renderer forgets its still picture before each draw
+//                   renderer forgets its still picture before each draw, and keeps the
+//                   outlines of shapes that did not move
+//   coldDrawMs      the same with the outlines forgotten too: every shape made afresh, as on
+//                   the first draw of a screen
 //   stillDrawMs     the same over the still room: the close-up's panel changes before each
 //                   draw (its opacity goes between 1 and 0.999), so it and everything over it
 //                   (the close-up, the clock, the bar, the inspection panel, the banner) are
@@ -127,6 +130,10 @@ int main(int argc, char** argv) {
     return best;
   };
   double fullMs = bestOf([&] { painter.renderer().forgetDrawn(); });
+  double coldMs = bestOf([&] {
+    painter.renderer().forgetDrawn();
+    painter.renderer().forgetOutlines();
+  });
   rt::Clip* closeUp = nullptr;
   if (rt::Clip* box = d->stage().root()->child("dorBox"))
     if (rt::Clip* dor = box->child("dor")) closeUp = dor->child("m1");
@@ -147,9 +154,9 @@ int main(int argc, char** argv) {
     saveMs = std::min(saveMs, msSince(t2));
   }
 
-  std::printf("{\"fullDrawMs\":%.3f,\"stillDrawMs\":%.3f,\"repeatDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
+  std::printf("{\"fullDrawMs\":%.3f,\"coldDrawMs\":%.3f,\"stillDrawMs\":%.3f,\"repeatDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
               "\"regionShare\":%.3f,\"startupMs\":%.1f,\"saveMs\":%.3f}\n",
-              fullMs, stillMs, repeatMs, regionMedian, regionMax, frames.size(), share, startupMs, saveMs);
+              fullMs, coldMs, stillMs, repeatMs, regionMedian, regionMax, frames.size(), share, startupMs, saveMs);
   std::error_code gone;
   if (ownStore) std::filesystem::remove_all(store, gone);
   return 0;

@@ -942,6 +942,8 @@ void Renderer::forgetDrawn() {
   impl_->dropStill();
 }
 
+void Renderer::forgetOutlines() { impl_->outlines.clear(); }
+
 PixelRect Renderer::drawChanged(const rt::Stage& stage, Canvas& out) {
   Impl& m = *impl_;
   const int k = m.pixelScale;

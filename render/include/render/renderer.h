@@ -55,6 +55,11 @@ class Renderer {
   // pixels are always those of a draw from nothing. It costs one canvas of memory.
   // forgetDrawn() forgets what was drawn, the kept picture too.
   void forgetDrawn();
+  // The outlines of shapes (curves flattened, strokes widened, edges sorted) and the coverage
+  // worked out from them are kept for each clip while its shapes and their transform stay the
+  // same. forgetOutlines() drops them: the next draw makes every one afresh, as the first draw
+  // of a screen does.
+  void forgetOutlines();
   // Canvas pixels per stage unit (1 to 4; 1 unless set): a canvas of the stage's size times k,
   // for sharp pictures on screens with several device pixels per CSS pixel.
   void setPixelScale(int k);
