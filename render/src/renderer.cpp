@@ -150,7 +150,9 @@ struct Renderer::Impl {
   // The outline of a shape (curves flattened, strokes widened, edges sorted) depends only on
   // the shape and the transform it is drawn with, so it is kept for the clip that draws it and
   // made again when the clip moves or scales or the shape is another. A clip that goes to
-  // another frame draws other shapes; outlines that no draw used for a while are let go.
+  // another frame draws other shapes; outlines that no draw used for a while are let go. The
+  // coverage of its rows is kept only from the second draw that fills it unchanged on: the
+  // first draw of a screen does not pay for keeping what a moving clip never uses again.
   enum Part { kFill, kStroke };
   struct OutlineKey {
     const rt::Clip* clip;
@@ -198,9 +200,11 @@ struct Renderer::Impl {
       path.clear();
       make(path);
       ras.makeOutline(path, k.outline);
-      k.outline.keepRows = true;
+      k.outline.keepRows = false;
       k.tf = tf, k.kind = s.kind, k.x = s.x, k.y = s.y, k.w = s.w, k.h = s.h, k.radius = s.radius;
       k.strokeWidth = s.strokeWidth, k.points = s.points;
+    } else if (k.used != draws) {
+      k.outline.keepRows = true;
     }
     k.used = draws;
     ras.fill(k.outline, t, parts.data(), parts.size(), p);
