@@ -159,13 +159,15 @@ struct Renderer::Impl {
     const rt::Shape* shape;
     int part;
     bool operator==(const OutlineKey& o) const { return clip == o.clip && shape == o.shape && part == o.part; }
-  };
-  struct OutlineKeyHash {
-    size_t operator()(const OutlineKey& k) const {
-      return std::hash<const void*>()(k.clip) * 31 + std::hash<const void*>()(k.shape) * 2 + size_t(k.part);
+    size_t hash() const {
+      uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(clip)) * 0x9E3779B97F4A7C15ull;
+      h ^= (uint64_t(reinterpret_cast<uintptr_t>(shape)) + uint64_t(part)) * 0xC2B2AE3D27D4EB4Full;
+      return size_t(h ^ (h >> 29));
     }
   };
   struct KeptOutline {
+    OutlineKey key{};
+    bool live = false;
     // What the outline was made from.
     rt::Transform tf;
     rt::Shape::Kind kind;
@@ -185,17 +187,77 @@ struct Renderer::Impl {
       return true;
     }
   };
-  std::unordered_map<OutlineKey, KeptOutline, OutlineKeyHash> outlines;
+  // The outlines sit in slots found through an open-addressed table (slot + 1, 0 for none). A
+  // slot that is let go keeps its memory for the next outline, so making outlines on the first
+  // draw of a screen mostly allocates nothing.
+  std::vector<KeptOutline> kept;
+  std::vector<uint32_t> freeSlots;
+  std::vector<uint32_t> slotOf;  // a power of two long, at most half full
+  size_t liveOutlines = 0;
   uint64_t draws = 0;                 // paint() calls so far
   const rt::Clip* drawing = nullptr;  // the clip whose shapes are being drawn
   static constexpr uint64_t kOutlineDraws = 240;  // draws an unused outline is kept
+
+  void index(uint32_t slot) {
+    const size_t mask = slotOf.size() - 1;
+    size_t i = kept[slot].key.hash() & mask;
+    while (slotOf[i]) i = (i + 1) & mask;
+    slotOf[i] = slot + 1;
+  }
+  void reindex(size_t size) {
+    slotOf.assign(size, 0);
+    for (uint32_t j = 0; j < kept.size(); ++j)
+      if (kept[j].live) index(j);
+  }
+  // The kept outline of the key, or a slot taken for it (`used` 0).
+  KeptOutline& keptOutline(const OutlineKey& key) {
+    if (slotOf.empty()) slotOf.assign(256, 0);
+    const size_t mask = slotOf.size() - 1;
+    for (size_t i = key.hash() & mask; slotOf[i]; i = (i + 1) & mask)
+      if (kept[slotOf[i] - 1].key == key) return kept[slotOf[i] - 1];
+    uint32_t slot;
+    if (!freeSlots.empty()) {
+      slot = freeSlots.back();
+      freeSlots.pop_back();
+    } else {
+      slot = uint32_t(kept.size());
+      kept.emplace_back();
+    }
+    KeptOutline& k = kept[slot];
+    k.key = key, k.live = true, k.used = 0;
+    ++liveOutlines;
+    if (2 * liveOutlines > slotOf.size()) reindex(2 * slotOf.size());
+    else index(slot);
+    return k;
+  }
+  void letGo(uint32_t slot) {
+    KeptOutline& k = kept[slot];
+    k.live = false;
+    k.outline.rows.clear();
+    // A very large outline does not hold on to its memory.
+    if (k.outline.edges.capacity() > 4096) std::vector<Outline::Edge>().swap(k.outline.edges);
+    if (k.points.capacity() > 4096) std::vector<rt::Point>().swap(k.points);
+    freeSlots.push_back(slot);
+    --liveOutlines;
+  }
+  void forgetUnusedOutlines() {
+    const size_t before = liveOutlines;
+    for (uint32_t j = 0; j < kept.size(); ++j)
+      if (kept[j].live && kept[j].used + kOutlineDraws < draws) letGo(j);
+    if (liveOutlines != before) reindex(slotOf.size());
+  }
+  void forgetOutlines() {
+    for (uint32_t j = 0; j < kept.size(); ++j)
+      if (kept[j].live) letGo(j);
+    std::fill(slotOf.begin(), slotOf.end(), 0);
+  }
 
   // Fills the outline of part of the shape that `make` adds to a path, in the parts.
   template <class Make>
   void fillOutline(const rt::Shape& s, Part part, const rt::Transform& tf, const Target& t, const Paint& p,
                    Make&& make) {
     if (p.a <= 0) return;
-    KeptOutline& k = outlines[{drawing, &s, part}];
+    KeptOutline& k = keptOutline({drawing, &s, part});
     if (k.used == 0 || !k.madeFrom(s, tf)) {
       path.clear();
       make(path);
@@ -208,10 +270,6 @@ struct Renderer::Impl {
     }
     k.used = draws;
     ras.fill(k.outline, t, parts.data(), parts.size(), p);
-  }
-  void forgetUnusedOutlines() {
-    for (auto it = outlines.begin(); it != outlines.end();)
-      it = it->second.used + kOutlineDraws < draws ? outlines.erase(it) : std::next(it);
   }
 
   // A shape is drawn in the parts of the clip that the walk draws (see outsideCover()), which
@@ -946,7 +1004,7 @@ void Renderer::forgetDrawn() {
   impl_->dropStill();
 }
 
-void Renderer::forgetOutlines() { impl_->outlines.clear(); }
+void Renderer::forgetOutlines() { impl_->forgetOutlines(); }
 
 PixelRect Renderer::drawChanged(const rt::Stage& stage, Canvas& out) {
   Impl& m = *impl_;
