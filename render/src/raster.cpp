@@ -232,9 +232,48 @@ void Rasterizer::makeOutline(const Path& path, Outline& out) {
   // the sort goes, and the edges that reach some rows are in the same order as these.
   byStart_.clear();
   for (size_t j = 0; j < made_.size(); ++j) byStart_.push_back({made_[j].y0, int(j)});
-  std::sort(byStart_.begin(), byStart_.end());
+  sortByStart();
   out.edges.resize(made_.size());
   for (size_t j = 0; j < made_.size(); ++j) out.edges[j] = made_[byStart_[j].second];
+}
+
+// Sorts byStart_ (no two alike: each holds its own place in the path). A contour's edges come
+// in runs that go down or up the rows (a convex one has three or so), so it is mostly a merge
+// of a few runs, each put in order first; a path of many short runs is sorted as a whole.
+void Rasterizer::sortByStart() {
+  using Key = std::pair<double, int>;
+  std::vector<Key>& a = byStart_;
+  const size_t n = a.size();
+  runs_.clear();
+  for (size_t i = 0; i < n;) {
+    size_t j = i + 1;
+    if (j < n && a[j].first < a[i].first) {
+      while (j < n && a[j].first < a[j - 1].first) ++j;
+      std::reverse(a.begin() + long(i), a.begin() + long(j));
+    } else {
+      while (j < n && a[j].first >= a[j - 1].first) ++j;
+    }
+    runs_.push_back(i);
+    i = j;
+    if (runs_.size() * 8 > n + 64) {
+      std::sort(a.begin(), a.end());
+      return;
+    }
+  }
+  runs_.push_back(n);
+  merged_.resize(n);
+  while (runs_.size() > 2) {
+    size_t k = 0;
+    for (size_t r = 0; r + 1 < runs_.size(); r += 2) {
+      const size_t lo = runs_[r], mid = runs_[r + 1], hi = r + 2 < runs_.size() ? runs_[r + 2] : mid;
+      std::merge(a.begin() + long(lo), a.begin() + long(mid), a.begin() + long(mid), a.begin() + long(hi),
+                 merged_.begin() + long(lo));
+      runs_[k++] = lo;
+    }
+    runs_[k++] = n;
+    runs_.resize(k);
+    a.swap(merged_);
+  }
 }
 
 void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, const Paint& p) {

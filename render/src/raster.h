@@ -99,7 +99,9 @@ class Rasterizer {
   using Edge = Outline::Edge;
   Outline outline_;  // of the path being filled
   std::vector<Edge> made_;
-  std::vector<std::pair<double, int>> byStart_;
+  std::vector<std::pair<double, int>> byStart_, merged_;
+  std::vector<size_t> runs_;  // where each run of byStart_ starts, and its end
+  void sortByStart();
   std::vector<int> active_;
   struct Crossing {
     double x;
