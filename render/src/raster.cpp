@@ -208,21 +208,27 @@ void compositeLayer(const Target& dst, const IRect& clip, const Target& layer, d
 // ---------------------------------------------------------------- filling
 
 void Rasterizer::makeOutline(const Path& path, Outline& out) {
-  made_.clear();
+  // The edges are written in place (made_ only grows): an edge made whole and then copied in
+  // costs more than its fields.
+  size_t most = 0;
+  for (const auto& c : path.contours()) most += c.size();
+  if (made_.size() < most) made_.resize(most);
+  Edge* const made = made_.data();
+  size_t ne = 0;
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
   for (const auto& c : path.contours()) {
-    for (size_t i = 0, n = c.size(); i < n; ++i) {
-      rt::Point a = c[i], b = c[(i + 1) % n];
-      if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) continue;
-      x0 = std::min(x0, a.x), x1 = std::max(x1, a.x);
-      y0 = std::min(y0, a.y), y1 = std::max(y1, a.y);
-      if (a.y == b.y) continue;
-      Edge e;
-      e.dir = b.y > a.y ? 1 : -1;
-      if (a.y > b.y) std::swap(a, b);
-      e.x0 = a.x, e.y0 = a.y, e.x1 = b.x, e.y1 = b.y;
-      e.dxdy = (b.x - a.x) / (b.y - a.y);
-      made_.push_back(e);
+    const size_t n = c.size();
+    for (size_t i = 0; i < n; ++i) {
+      rt::Point p = c[i], q = c[i + 1 < n ? i + 1 : 0];
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(q.x) || !std::isfinite(q.y)) continue;
+      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+      if (p.y == q.y) continue;
+      Edge& e = made[ne++];
+      e.dir = q.y > p.y ? 1 : -1;
+      if (p.y > q.y) std::swap(p, q);
+      e.x0 = p.x, e.y0 = p.y, e.x1 = q.x, e.y1 = q.y;
+      e.dxdy = (q.x - p.x) / (q.y - p.y);
     }
   }
   out.minX = x0, out.minY = y0, out.maxX = x1, out.maxY = y1;
@@ -230,11 +236,12 @@ void Rasterizer::makeOutline(const Path& path, Outline& out) {
   out.nextRows = 0;
   // By where they start, then by their place in the path: the order does not depend on how
   // the sort goes, and the edges that reach some rows are in the same order as these.
-  byStart_.clear();
-  for (size_t j = 0; j < made_.size(); ++j) byStart_.push_back({made_[j].y0, int(j)});
+  byStart_.resize(ne);
+  for (size_t j = 0; j < ne; ++j) byStart_[j].first = made[j].y0, byStart_[j].second = int(j);
   sortByStart();
-  out.edges.resize(made_.size());
-  for (size_t j = 0; j < made_.size(); ++j) out.edges[j] = made_[byStart_[j].second];
+  out.edges.resize(ne);
+  Edge* const edges = out.edges.data();
+  for (size_t j = 0; j < ne; ++j) edges[j] = made[byStart_[j].second];
 }
 
 // Sorts byStart_ (no two alike: each holds its own place in the path). A contour's edges come
