@@ -598,6 +598,87 @@ TEST_F(Draw, KeptOutlinesFollowTheirClipsTransformAndFrame) {
   }
 }
 
+// Outlines that no draw used for a while are let go, and forgetOutlines() drops them all; the
+// memory of one let go is taken for the next outline made. After each change, drawn some times
+// (the first draw makes the outlines, the next ones keep and then paint their coverage), the
+// renderer draws the same pixels as one that never drew before: nothing of an outline let go
+// is used for the shape whose outline takes its place.
+TEST_F(Draw, OutlinesLetGoAreNotUsedForTheShapesMadeAfterThem) {
+  const std::string content = R"({"symbols": [
+    {"name": "Art", "frames": 2, "art": [{"frames": 1, "shapes": [
+        {"type": "ellipse", "box": [0, 0, 50, 30], "fill": "#ff8000", "stroke": "#ffffff", "width": 3},
+        {"type": "polygon", "points": [[0, 50], [40, 45], [20, 90]], "fill": "#00ff80", "stroke": "#ff00ff", "width": 2.5}]},
+      {"frames": 2, "shapes": [
+        {"type": "roundrect", "box": [5, 5, 60, 40], "r": 11, "fill": "#8000ff", "stroke": "#00ffff", "width": 5},
+        {"type": "line", "points": [[0, 70], [30, 95], [70, 60]], "stroke": "#ffffff", "width": 4}]}]},
+    {"name": "Root", "children": [
+      {"name": "a", "symbol": "Art", "x": 100, "y": 100},
+      {"name": "b", "symbol": "Art", "x": 300, "y": 100}]}]})";
+  // One outline, whose slot is taken again by the same shape once it is let go.
+  const std::string oneShape = R"({"symbols": [
+    {"name": "Dot", "frames": 2, "art": [{"frames": 1, "shapes": [
+        {"type": "ellipse", "box": [0, 0, 50, 30], "fill": "#ff8000"}]}]},
+    {"name": "Root", "children": [{"name": "d", "symbol": "Dot", "x": 100.25, "y": 100}]}]})";
+  using Change = std::function<void(rt::Clip&, render::Renderer&)>;
+  struct Step {
+    Change change;
+    int draws;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    const std::string* shown = nullptr;  // the content when not the two clips of Art
+  };
+  const int kLetGo = 500;  // draws after which an outline no draw used is surely let go
+  const std::vector<Case> cases = {
+      {"let go while on another frame, then back",
+       {{[](rt::Clip& r, render::Renderer&) { r.child("b")->gotoAndStop(2); }, kLetGo},
+        {[](rt::Clip& r, render::Renderer&) { r.child("b")->gotoAndStop(1); }, 3}}},
+      {"let go with its clip, then another clip's new shapes",
+       {{[](rt::Clip& r, render::Renderer&) { r.removeChild(r.child("a")); }, kLetGo},
+        {[](rt::Clip& r, render::Renderer&) { r.child("b")->gotoAndStop(2), r.child("b")->x += 7.25; }, 3}}},
+      {"forgotten, then another frame",
+       {{[](rt::Clip& r, render::Renderer& k) { k.forgetOutlines(), r.child("a")->gotoAndStop(2); }, 3}}},
+      {"forgotten, then moved",
+       {{[](rt::Clip& r, render::Renderer& k) { k.forgetOutlines(), r.child("b")->y += 0.5; }, 3}}},
+      {"forgotten twice between draws",
+       {{[](rt::Clip&, render::Renderer& k) { k.forgetOutlines(); }, 1},
+        {[](rt::Clip& r, render::Renderer& k) { k.forgetOutlines(), r.child("a")->x -= 30; }, 3}}},
+      // The same pixels as before the change, so its kept coverage would fit the old outline.
+      {"forgotten, then moved within the same pixels",
+       {{[](rt::Clip& r, render::Renderer& k) { k.forgetOutlines(), r.child("d")->x += 0.25; }, 3}},
+       &oneShape},
+      {"let go while on another frame, then back moved within the same pixels",
+       {{[](rt::Clip& r, render::Renderer&) { r.child("d")->gotoAndStop(2); }, kLetGo},
+        {[](rt::Clip& r, render::Renderer&) { r.child("d")->gotoAndStop(1), r.child("d")->x += 0.25; }, 3}},
+       &oneShape},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lib = rt::Library();
+    rt::Clip* root = show(c.shown ? *c.shown : content);
+    render::Renderer kept([](const std::string&, std::vector<uint8_t>&) { return false; });
+    render::Canvas keptCanvas;
+    for (int i = 0; i < 3; ++i) {  // the outlines made, their coverage kept and painted from
+      kept.forgetDrawn();
+      kept.draw(*stage, keptCanvas);
+    }
+    EXPECT_TRUE(keptCanvas.rgba == canvas.rgba);
+    for (size_t n = 0; n < c.steps.size(); ++n) {
+      c.steps[n].change(*root, kept);
+      render::Renderer fresh([](const std::string&, std::vector<uint8_t>&) { return false; });
+      render::Canvas freshCanvas;
+      fresh.draw(*stage, freshCanvas);
+      for (int i = 0; i < c.steps[n].draws; ++i) {
+        kept.forgetDrawn();  // no kept picture: every shape is filled
+        kept.draw(*stage, keptCanvas);
+        if (i < 3 || i + 1 == c.steps[n].draws)
+          EXPECT_TRUE(keptCanvas.rgba == freshCanvas.rgba) << "step " << n << ", draw " << i;
+      }
+    }
+  }
+}
+
 // A region redraw touches nothing outside its rectangle and matches a whole draw inside it.
 TEST_F(Draw, ARegionRedrawKeepsThePixelsOutsideIt) {
   show(R"({"symbols": [{"name": "Root", "art": [{"shapes": [
