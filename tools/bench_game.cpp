@@ -5,7 +5,10 @@
 //                   renderer forgets its still picture before each draw, and keeps the
 //                   outlines of shapes that did not move
 //   coldDrawMs      the same with the outlines forgotten too: every shape made afresh, as on
-//                   the first draw of a screen
+//                   the first draw of a screen. forgetOutlines() is timed with it: it only
+//                   marks the slots free, and their memory is taken for the outlines made
+//                   next, as after unused outlines are let go in play (a renderer's very first
+//                   draw allocates it besides)
 //   stillDrawMs     the same over the still room: the close-up's panel changes before each
 //                   draw (its opacity goes between 1 and 0.999), so it and everything over it
 //                   (the close-up, the clock, the bar, the inspection panel, the banner) are
