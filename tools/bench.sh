@@ -126,7 +126,8 @@ ses_wall, _ = stat("session.out")
 _, drv_rss = stat("driver.out")
 tail = window["tailSeconds"]
 rows = [
-    ("Full draw of the busiest screen (close-up over a room, bar full, item selected), from nothing", "%.2f ms" % game["fullDrawMs"]),
+    ("Full draw of the busiest screen (close-up over a room, bar full, item selected): every pixel drawn, no kept picture", "%.2f ms" % game["fullDrawMs"]),
+    ("The same as the first draw of that screen: no shape outline kept from a draw before", "%.2f ms" % game["coldDrawMs"]),
     ("The same over the kept picture of the still room (the close-up and all above it drawn)", "%.2f ms" % game["stillDrawMs"]),
     ("The same drawn again unchanged (the kept picture of all of it)", "%.2f ms" % game["repeatDrawMs"]),
     ("A frame of a pickup flying to the bar under region drawing: median; largest",
