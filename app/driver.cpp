@@ -19,14 +19,6 @@ constexpr double kMaxWaitMs = 86400000;
 // The same bound as the settings file's simDelayMs.
 constexpr double kMaxExtensionDelayMs = 600000;
 
-// The clip whose listener gets a touch on `hit`: the hit clip or its nearest ancestor that
-// listens; the hit clip itself when none does.
-const rt::Clip* takerOf(const rt::Clip* hit) {
-  for (const rt::Clip* c = hit; c; c = c->parent())
-    if (c->hasAnyListener()) return c;
-  return hit;
-}
-
 }  // namespace
 
 struct Driver::Impl {
@@ -79,7 +71,9 @@ struct Driver::Impl {
   json hitAt(rt::Point p) {
     const rt::Clip* hit = stage->hitTest(p);
     if (!hit) return nullptr;
-    return inspector->pathOf(takerOf(hit));
+    // The clip whose listener gets the touch; the hit clip itself when none listens.
+    const rt::Clip* taker = hit->nearestListener();
+    return inspector->pathOf(taker ? taker : hit);
   }
 
   enum class Half { Down, Up, Both };

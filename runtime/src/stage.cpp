@@ -436,9 +436,8 @@ Clip* Stage::hitTest(Point p) const {
 }
 
 bool Stage::handCursorAt(Point p) const {
-  for (Clip* c = hitTest(p); c; c = c->parent())
-    if (c->hasAnyListener()) return true;
-  return false;
+  const Clip* hit = hitTest(p);
+  return hit && hit->nearestListener();
 }
 
 namespace {

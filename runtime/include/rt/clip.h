@@ -211,6 +211,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void removeAllListeners();
   bool hasListener(TouchKind kind) const;
   bool hasAnyListener() const { return hasListener(TouchKind::Press) || hasListener(TouchKind::Click); }
+  // The clip a touch on this one reaches first as it bubbles up: this clip or its nearest
+  // ancestor that listens; null when none does.
+  const Clip* nearestListener() const {
+    for (const Clip* c = this; c; c = c->parent())
+      if (c->hasAnyListener()) return c;
+    return nullptr;
+  }
   // Runs this clip's listeners of the event's kind (used by the stage's dispatch).
   void dispatch(TouchEvent& e);
 
