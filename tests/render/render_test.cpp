@@ -58,6 +58,14 @@ Ink inkIn(const render::Canvas& c, int rx0, int ry0, int rx1, int ry1) {
   return k;
 }
 
+// A file of the assets folder, as the frontends read it.
+bool readAsset(const std::string& path, std::vector<uint8_t>& out) {
+  std::ifstream f(std::string(ESCAPE_ASSETS) + "/" + path, std::ios::binary);
+  if (!f) return false;
+  out.assign(std::istreambuf_iterator<char>(f), {});
+  return true;
+}
+
 class Draw : public ::testing::Test {
  protected:
   rt::Library lib;
@@ -74,10 +82,7 @@ class Draw : public ::testing::Test {
         out = it->second;
         return true;
       }
-      std::ifstream f(std::string(ESCAPE_ASSETS) + "/" + path, std::ios::binary);
-      if (!f) return false;
-      out.assign(std::istreambuf_iterator<char>(f), {});
-      return true;
+      return readAsset(path, out);
     });
     ASSERT_TRUE(renderer->fontLoaded());
   }
@@ -507,17 +512,11 @@ TEST_F(Draw, DrawingWhatChangedMatchesAWholeDrawForEachKindOfChange) {
       {"inside a mask", [](rt::Clip& r) { r.child("win")->child("inner")->x = 5; }},
       {"glow", [](rt::Clip& r) { r.child("a")->glow = rt::GlowFilter{}; }},
   };
-  auto reader = [](const std::string& p, std::vector<uint8_t>& out) {
-    std::ifstream f(std::string(ESCAPE_ASSETS) + "/" + p, std::ios::binary);
-    if (!f) return false;
-    out.assign(std::istreambuf_iterator<char>(f), {});
-    return true;
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     lib = rt::Library();
     rt::Clip* root = show(content);
-    render::Renderer changes(reader);
+    render::Renderer changes(readAsset);
     render::Canvas keptCanvas;
     render::PixelRect first = changes.drawChanged(*stage, keptCanvas);
     EXPECT_EQ(first.w * first.h, 800 * 480);  // the first call draws everything
@@ -762,17 +761,11 @@ TEST_F(Draw, AChangeUnderTheKeptPictureShows) {
       {"the cover's opacity", [](rt::Clip& r) { r.child("cover")->alpha = 0.7; }},
       {"a glow in the room", [](rt::Clip& r) { r.child("room")->child("a")->glow = rt::GlowFilter{}; }},
   };
-  auto reader = [](const std::string& p, std::vector<uint8_t>& out) {
-    std::ifstream f(std::string(ESCAPE_ASSETS) + "/" + p, std::ios::binary);
-    if (!f) return false;
-    out.assign(std::istreambuf_iterator<char>(f), {});
-    return true;
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     lib = rt::Library();
     rt::Clip* root = show(content);
-    render::Renderer kept(reader);
+    render::Renderer kept(readAsset);
     render::Canvas whole, part;
     // The clip of case "shown" is hidden until then (it comes into the part the picture holds).
     root->child("room")->child("b")->visible = c.what != std::string("shown");
@@ -785,7 +778,7 @@ TEST_F(Draw, AChangeUnderTheKeptPictureShows) {
     c.change(*root);
     kept.draw(*stage, whole);
     kept.draw(*stage, part, render::PixelRect{400, 0, 400, 480});
-    render::Renderer first(reader);
+    render::Renderer first(readAsset);
     render::Canvas want;
     first.draw(*stage, want);
     EXPECT_TRUE(whole.rgba == want.rgba);
@@ -851,12 +844,6 @@ TEST_F(Draw, WhatAnOpaqueBoardHidesIsLeftOutWithTheSamePixels) {
       {"a board too thin to hide anything (one pixel wide)",
        R"("art": [{"shapes": [{"type": "rect", "box": [300, 0, 1, 480], "fill": "#ffffff"}]}])", "", 1},
   };
-  auto reader = [](const std::string& p, std::vector<uint8_t>& out) {
-    std::ifstream f(std::string(ESCAPE_ASSETS) + "/" + p, std::ios::binary);
-    if (!f) return false;
-    out.assign(std::istreambuf_iterator<char>(f), {});
-    return true;
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     lib = rt::Library();
@@ -866,7 +853,7 @@ TEST_F(Draw, WhatAnOpaqueBoardHidesIsLeftOutWithTheSamePixels) {
     ASSERT_NE(root, nullptr);
     rt::Clip* spot = root->child("room")->child("spot");
     spot->glow = rt::GlowFilter{};
-    render::Renderer hides(reader), whole(reader);
+    render::Renderer hides(readAsset), whole(readAsset);
     ASSERT_TRUE(hides.fontLoaded());
     whole.setHiding(false);
     hides.setPixelScale(c.pixelScale);
