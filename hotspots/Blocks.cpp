@@ -546,9 +546,10 @@ void dials(std::vector<rt::Clip*> dialClips, std::function<void()> test) {
   }
 }
 
-bool dialsShow(std::initializer_list<std::pair<rt::Clip*, int>> targets) {
-  for (const auto& [dial, frame] : targets)
-    if (!dial || dial->currentFrame() != frame) return false;
+bool dialsShow(const std::vector<rt::Clip*>& dialClips, const std::vector<int>& code) {
+  if (dialClips.size() != code.size()) return false;
+  for (size_t k = 0; k < code.size(); ++k)
+    if (!dialClips[k] || dialClips[k]->currentFrame() != code[k]) return false;
   return true;
 }
 
@@ -660,9 +661,7 @@ void DialLock::frame2() {
 
 void DialLock::testLock() {
   if (rule_.solved.get()) return;
-  for (size_t k = 0; k < d.size(); ++k)
-    if (!d[k] || d[k]->currentFrame() != rule_.code[k]) return;
-  if (!allSet(rule_.clues)) return;
+  if (!dialsShow(d, rule_.code) || !allSet(rule_.clues)) return;
   // The first of the other scenes' hotspots retires with the solution's own steps, any further
   // one right after them.
   solvePuzzle(this, rule_.solved.get(), d, rule_.clueItems,

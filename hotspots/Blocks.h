@@ -293,8 +293,8 @@ Spot ownBackButton(rt::Clip* view, rt::Clip* button);
 // Dials (elements of a nested close-up). A click plays the sound "click", shows the dial's next
 // frame (a dial on its last frame stays there) and then runs `test`, the view's solution test.
 void dials(std::vector<rt::Clip*> dialClips, std::function<void()> test);
-// True when every dial shows its target frame: dialsShow({{d1, 9}, {d2, 6}, {d3, 10}}).
-bool dialsShow(std::initializer_list<std::pair<rt::Clip*, int>> targets);
+// True when each dial shows the frame of the code at its place: dialsShow({d1, d2, d3}, {9, 6, 10}).
+bool dialsShow(const std::vector<rt::Clip*>& dialClips, const std::vector<int>& code);
 
 // A hotspot of another scene, retired through the shell's MarrSpliceFun<scene>.
 struct OtherHotspot {

@@ -149,7 +149,7 @@ class TDialView : public rt::Clip {
     ownBackButton(this, Down_btn);
   }
   void test() {
-    if (dialsShow({{d1, 3}, {d2, 2}}) && MyVar::clock_hitted)
+    if (dialsShow({d1, d2}, {3, 2}) && MyVar::clock_hitted)
       solvePuzzle(this, MyVar::puzzlesolved7, {d1, d2}, {}, {2, 3});
   }
   void frame3() { nestedSequenceStart(this); }
