@@ -283,10 +283,6 @@ void Rasterizer::sortByStart() {
   }
 }
 
-void Rasterizer::fill(const Path& path, const Target& t, const IRect& clip, const Paint& p) {
-  fill(path, t, &clip, 1, p);
-}
-
 void Rasterizer::fill(const Path& path, const Target& t, const IRect* clips, size_t nclips, const Paint& p) {
   if (p.a <= 0 || nclips == 0) return;
   makeOutline(path, outline_);

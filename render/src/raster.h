@@ -83,8 +83,6 @@ struct Outline {
 
 class Rasterizer {
  public:
-  // Fills a path clipped to `clip`.
-  void fill(const Path& path, const Target& t, const IRect& clip, const Paint& p);
   // Fills a path clipped to each of `n` rectangles that do not overlap: the same pixels as a
   // fill in each, with the edges made once.
   void fill(const Path& path, const Target& t, const IRect* clips, size_t n, const Paint& p);
