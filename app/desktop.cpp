@@ -121,10 +121,11 @@ int runDesktop(const DesktopOptions& o) {
   log.info("saves in " + folder);
   // A recording starts from the saves as they are now: a copy of them goes beside it.
   std::string storeCopy;
+  std::ofstream recording;
   if (!o.recordFile.empty()) {
     storeCopy = o.recordFile + ".store";
-    std::ofstream probe(o.recordFile, std::ios::trunc);
-    if (!probe) {
+    recording.open(o.recordFile, std::ios::trunc);
+    if (!recording) {
       std::fprintf(stderr, "escape: --record %s: cannot be written\n", o.recordFile.c_str());
       return 1;
     }
@@ -205,8 +206,7 @@ int runDesktop(const DesktopOptions& o) {
         return render::windowToStage(wx, wy, ww, wh, stageW, stageH);  // the stretch, undone
       };
       bool present = true;  // the window needs its picture again
-      bool ringShown = false;
-      rt::Rect ringAt;
+      RingShown ring;
       // Focus, minimise, close and keys (Escape is the back key) go on to the app. Their
       // handlers may change what shows; a window shown, uncovered or resized needs its picture.
       WindowInput input(stage, toStage, [&](const SDL_Event& e) {
@@ -215,9 +215,7 @@ int runDesktop(const DesktopOptions& o) {
         stage.markChanged();
       });
       std::unique_ptr<SessionRecorder> recorder;
-      std::ofstream recording;
       if (!o.recordFile.empty()) {
-        recording.open(o.recordFile, std::ios::trunc);
         recorder = std::make_unique<SessionRecorder>(stage, appl, &network, [&](const std::string& line) {
           recording << line << '\n';
           recording.flush();  // a crash keeps what was played up to it
@@ -285,17 +283,11 @@ int runDesktop(const DesktopOptions& o) {
           }
         }
         // The keyboard's focus ring follows its place, which may move or go away.
-        std::optional<rt::Rect> ring = input.focus().ring();
-        if (ring.has_value() != ringShown ||
-            (ring && (ring->x != ringAt.x || ring->y != ringAt.y || ring->w != ringAt.w || ring->h != ringAt.h))) {
-          ringShown = ring.has_value();
-          if (ring) ringAt = *ring;
-          present = true;
-        }
+        if (ring.update(input.focus().ring())) present = true;
         if (present) {
           SDL_RenderClear(w.renderer);
           SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);  // stretched over the window
-          if (ringShown) drawRing(w.renderer, ringAt, stageW, stageH);
+          if (ring.at) drawRing(w.renderer, *ring.at, stageW, stageH);
           SDL_RenderPresent(w.renderer);
           present = false;
           ++presents;

@@ -33,6 +33,18 @@ std::vector<TapPlace> tapPlaces(const rt::Stage& stage);
 // The place a touch can act on for this clip, if a touch can reach it now.
 std::optional<TapPlace> tapPlaceOf(const rt::Stage& stage, rt::Clip* clip);
 
+// Where a frontend last drew the ring. update() takes where it stands now and says whether it
+// came, went or moved, so that the frontend draws it again only then.
+struct RingShown {
+  std::optional<rt::Rect> at;
+  bool update(const std::optional<rt::Rect>& now) {
+    const bool same = now.has_value() == at.has_value() &&
+                      (!now || (now->x == at->x && now->y == at->y && now->w == at->w && now->h == at->h));
+    at = now;
+    return !same;
+  }
+};
+
 class FocusRing {
  public:
   explicit FocusRing(const rt::Stage& stage) : stage_(stage) {}

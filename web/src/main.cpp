@@ -152,8 +152,7 @@ struct Page {
   std::unique_ptr<app::FocusRing> focus;
   std::unique_ptr<app::SessionRecorder> recorder;
   std::string recording;
-  bool ringShown = false;
-  rt::Rect ring;
+  app::RingShown ring;
   render::Canvas canvas;
   double lastTime = -1;
   uint64_t drawnRevision = ~uint64_t(0);
@@ -301,12 +300,9 @@ EM_BOOL onFrame(double time, void*) {
     }
   }
   // The focus ring follows its place, which may move or go away.
-  std::optional<rt::Rect> ring = p.focus->ring();
-  if (ring.has_value() != p.ringShown ||
-      (ring && (ring->x != p.ring.x || ring->y != p.ring.y || ring->w != p.ring.w || ring->h != p.ring.h))) {
-    p.ringShown = ring.has_value();
-    if (ring) p.ring = *ring;
-    js_focus(p.ringShown ? 1 : 0, p.ring.x, p.ring.y, p.ring.w, p.ring.h, p.stage->width(), p.stage->height());
+  if (p.ring.update(p.focus->ring())) {
+    const rt::Rect r = p.ring.at.value_or(rt::Rect{});
+    js_focus(p.ring.at ? 1 : 0, r.x, r.y, r.w, r.h, p.stage->width(), p.stage->height());
   }
   return EM_TRUE;
 }
