@@ -12,16 +12,9 @@ constexpr double kRowSlack = 12;
 // A place's point is looked for on a grid of this many points a side when its centre is covered.
 constexpr int kGrid = 5;
 
-// The clip whose listener gets a touch that hits `hit`: the nearest ancestor that listens.
-const rt::Clip* listenerOf(const rt::Clip* hit) {
-  for (const rt::Clip* c = hit; c; c = c->parent())
-    if (c->hasAnyListener()) return c;
-  return nullptr;
-}
-
 bool reaches(const rt::Stage& stage, rt::Point p, const rt::Clip* clip) {
   const rt::Clip* hit = stage.hitTest(p);
-  return hit && listenerOf(hit) == clip;
+  return hit && hit->nearestListener() == clip;
 }
 
 void collect(const rt::Stage& stage, rt::Clip* c, std::vector<TapPlace>& out) {
