@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "app/focus.h"
-#include "app/queries.h"
-#include "app/recorder.h"
-#include "app/startup.h"
+#include "frontend/focus.h"
+#include "frontend/queries.h"
+#include "frontend/recorder.h"
+#include "frontend/startup.h"
 #include "platform/sim.h"
 #include "render/renderer.h"
 #include "render/stretch.h"
@@ -147,12 +147,12 @@ struct Page {
   platform::Platform platform;
   std::unique_ptr<game::Game> game;
   std::unique_ptr<rt::Stage> stage;
-  std::unique_ptr<app::Painter> painter;
-  std::unique_ptr<app::Inspector> inspector;
-  std::unique_ptr<app::FocusRing> focus;
-  std::unique_ptr<app::SessionRecorder> recorder;
+  std::unique_ptr<frontend::Painter> painter;
+  std::unique_ptr<frontend::Inspector> inspector;
+  std::unique_ptr<frontend::FocusRing> focus;
+  std::unique_ptr<frontend::SessionRecorder> recorder;
   std::string recording;
-  app::RingShown ring;
+  frontend::RingShown ring;
   render::Canvas canvas;
   double lastTime = -1;
   uint64_t drawnRevision = ~uint64_t(0);
@@ -168,11 +168,11 @@ Page* page = nullptr;
 
 // Every touch reaches the stage here, from a finger, the mouse or a key, and is recorded.
 void touchDown(rt::Point p) {
-  if (page->recorder) page->recorder->touch(app::SessionRecorder::Touch::Down, p);
+  if (page->recorder) page->recorder->touch(frontend::SessionRecorder::Touch::Down, p);
   page->stage->touchDown(p);
 }
 void touchUp(rt::Point p) {
-  if (page->recorder) page->recorder->touch(app::SessionRecorder::Touch::Up, p);
+  if (page->recorder) page->recorder->touch(frontend::SessionRecorder::Touch::Up, p);
   page->stage->touchUp(p);
 }
 
@@ -337,18 +337,18 @@ EMSCRIPTEN_KEEPALIVE void escape_resized() {
 
 EMSCRIPTEN_KEEPALIVE const char* escape_command(const char* line) {
   static std::string reply;
-  app::Command c;
+  frontend::Command c;
   nlohmann::json r;
   if (!page || !page->inspector) {
-    r = app::errorReply("the game is not running");
-  } else if (!line || !app::parseCommand(line, c)) {
-    r = app::errorReply("empty command");
+    r = frontend::errorReply("the game is not running");
+  } else if (!line || !frontend::parseCommand(line, c)) {
+    r = frontend::errorReply("empty command");
   } else {
     try {
       auto answer = page->inspector->answer(c);
-      r = answer ? *answer : app::errorReply("not available in the web page: " + c.name);
+      r = answer ? *answer : frontend::errorReply("not available in the web page: " + c.name);
     } catch (const std::exception& e) {
-      r = app::errorReply(std::string("internal error: ") + e.what());
+      r = frontend::errorReply(std::string("internal error: ") + e.what());
     }
   }
   reply = r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -370,7 +370,7 @@ int main() {
   Page& p = *page;
   game::registerClasses(p.classes);
   std::string error;
-  if (!app::loadContent(kAssets, p.classes, p.lib, error) || !app::loadSettings("", p.settings, error)) {
+  if (!frontend::loadContent(kAssets, p.classes, p.lib, error) || !frontend::loadSettings("", p.settings, error)) {
     fail(error);
     return 1;
   }
@@ -380,7 +380,7 @@ int main() {
   p.audio = std::make_unique<web::WebAudio>(std::string(kAssets) + "/sounds", &p.log);
   p.browser = std::make_unique<web::WebBrowser>(&p.log);
   // The hints page is served beside the game.
-  std::string hintsPage = app::useShippedPages(kAssets, p.settings, true);
+  std::string hintsPage = frontend::useShippedPages(kAssets, p.settings, true);
   if (!hintsPage.empty()) p.browser->allowShippedPage(hintsPage);
   p.ads = std::make_unique<platform::SimAds>(p.settings);
   p.video = std::make_unique<platform::SimVideo>(p.settings);
@@ -401,7 +401,7 @@ int main() {
   p.platform.openStore = stores;
   p.platform.notify = p.notice.notifier();
 
-  p.painter = std::make_unique<app::Painter>(kAssets, &p.log);
+  p.painter = std::make_unique<frontend::Painter>(kAssets, &p.log);
   p.game = std::make_unique<game::Game>(p.platform);
   p.stage = std::make_unique<rt::Stage>(p.lib, p.classes);
   p.canvas = render::Canvas(int(p.stage->width()), int(p.stage->height()));
@@ -410,7 +410,7 @@ int main() {
        std::initializer_list<platform::SimExtensionBase*>{p.ads.get(), p.video.get(), p.rating.get()})
     e->setStage(p.stage.get());
   p.notice.setStage(p.stage.get());
-  p.inspector = std::make_unique<app::Inspector>(*p.stage, p.game.get());
+  p.inspector = std::make_unique<frontend::Inspector>(*p.stage, p.game.get());
   // The saves as they are before the launch (which counts itself in the rating prompt's store),
   // for the head of the recording: one line each, backslashes doubled and newlines as \n.
   std::vector<std::string> savedAtStart;
@@ -427,9 +427,9 @@ int main() {
       savedAtStart.push_back(line);
     }
   }
-  app::launchGame(*p.game, *p.stage, p.appl);
-  p.focus = std::make_unique<app::FocusRing>(*p.stage);
-  p.recorder = std::make_unique<app::SessionRecorder>(*p.stage, p.appl, &p.network,
+  frontend::launchGame(*p.game, *p.stage, p.appl);
+  p.focus = std::make_unique<frontend::FocusRing>(*p.stage);
+  p.recorder = std::make_unique<frontend::SessionRecorder>(*p.stage, p.appl, &p.network,
                                                       [&p](const std::string& l) { p.recording += l + "\n"; });
   p.recorder->raw("# A session played in the web page, as headless driver commands. The saves it began");
   p.recorder->raw("# from follow as \"#store NAME TEXT\" lines; replay it on them with");

@@ -1,4 +1,4 @@
-#include "recorder.h"
+#include "frontend/recorder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace app {
+namespace frontend {
 
 SessionRecorder::SessionRecorder(const rt::Stage& stage, platform::App& app, platform::Network* network,
                                  std::function<void(const std::string&)> out)
@@ -104,4 +104,4 @@ bool copyStores(const std::string& from, const std::string& to, std::string& err
   return true;
 }
 
-}  // namespace app
+}  // namespace frontend

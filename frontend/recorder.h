@@ -20,7 +20,7 @@
 #include "platform/platform.h"
 #include "rt/stage.h"
 
-namespace app {
+namespace frontend {
 
 class SessionRecorder {
  public:
@@ -60,4 +60,4 @@ class SessionRecorder {
 // a replay can start from the saves as they were. False with a message when something failed.
 bool copyStores(const std::string& from, const std::string& to, std::string& error);
 
-}  // namespace app
+}  // namespace frontend
