@@ -38,6 +38,16 @@ SessionRecorder::~SessionRecorder() {
   if (network_) network_->changed.disconnect(networkSlot_);
 }
 
+std::string SessionRecorder::storeLine(const std::string& name, const std::string& text) {
+  std::string line = "#store " + name + " ";
+  for (char c : text) {
+    if (c == '\\') line += "\\\\";
+    else if (c == '\n') line += "\\n";
+    else if (c != '\r') line += c;
+  }
+  return line;
+}
+
 bool SessionRecorder::online(platform::Network& n) {
   auto list = n.interfaces();
   if (!list) return false;

@@ -38,6 +38,10 @@ class SessionRecorder {
   // Writes the time since the last line and the closing `store` line; nothing more is written.
   void finish();
 
+  // A store's saved text as a comment line for the head of a recording that carries its saves
+  // (tools/replay_recording.sh): "#store NAME TEXT", backslashes doubled, newlines as \n, no
+  // carriage returns.
+  static std::string storeLine(const std::string& name, const std::string& text);
   // Whether any interface is up (the driver's `network online`).
   static bool online(platform::Network& n);
   // A number as the shortest text that reads back as the same double.

@@ -386,6 +386,22 @@ TEST(RecordedSession, NumbersReadBackExactly) {
   EXPECT_EQ(frontend::SessionRecorder::number(36.5), "36.5");
 }
 
+// A recording that carries its saves (the page's) holds each as one comment line that the
+// replay script turns back into the saved text.
+TEST(RecordedSession, SavesAreOneLineEach) {
+  struct Case {
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {"{\"a\":1}", "#store quovelt {\"a\":1}"},
+      {"two\nlines", "#store quovelt two\\nlines"},
+      {"a \\n is not a newline", "#store quovelt a \\\\n is not a newline"},
+      {"crlf\r\n", "#store quovelt crlf\\n"},
+      {"", "#store quovelt "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(frontend::SessionRecorder::storeLine("quovelt", c.text), c.line) << c.text;
+}
+
 // Bad recordings are refused in the window's options, before any window opens.
 TEST(RecordedSession, RecordIsForTheWindowAndNeedsAWritableFile) {
   auto r = testsupport::runEscape({"--headless", "--record", "x.txt"});

@@ -414,19 +414,13 @@ int main() {
   p.notice.setStage(p.stage.get());
   p.inspector = std::make_unique<frontend::Inspector>(*p.stage, p.game.get());
   // The saves as they are before the launch (which counts itself in the rating prompt's store),
-  // for the head of the recording: one line each, backslashes doubled and newlines as \n.
+  // for the head of the recording.
   std::vector<std::string> savedAtStart;
   for (const char* name : {"quovelt", platform::SimServices::kRatingStateStore}) {
     std::string key = std::string("escape.") + name;
     if (char* v = js_saved_text(key.c_str())) {
-      std::string line = std::string("#store ") + name + " ";
-      for (const char* c = v; *c; ++c) {
-        if (*c == '\\') line += "\\\\";
-        else if (*c == '\n') line += "\\n";
-        else if (*c != '\r') line += *c;
-      }
+      savedAtStart.push_back(frontend::SessionRecorder::storeLine(name, v));
       free(v);
-      savedAtStart.push_back(line);
     }
   }
   frontend::launchGame(*p.game, *p.stage, p.appl);
