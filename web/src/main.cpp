@@ -15,9 +15,8 @@
 // window.escape.recording() gives the text, window.escape.downloadRecording() (the page's small
 // "rec" button, or Ctrl+Shift+S) saves it as a file.
 #include <emscripten.h>
-#include <emscripten/html5.h>
-
 #include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
