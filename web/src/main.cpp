@@ -150,10 +150,7 @@ struct Page {
   web::WebApp appl;
   web::WebNetwork network;
   std::unique_ptr<web::WebBrowser> browser;
-  std::unique_ptr<platform::SimAds> ads;
-  std::unique_ptr<platform::SimVideo> video;
-  std::unique_ptr<platform::SimRating> rating;
-  platform::ScreenNotice notice{&log};
+  std::unique_ptr<platform::SimExtensions> extensions;
   platform::Platform platform;
   std::unique_ptr<game::Game> game;
   std::unique_ptr<rt::Stage> stage;
@@ -383,34 +380,24 @@ int main() {
   // The hints page is served beside the game.
   std::string hintsPage = frontend::useShippedPages(kAssets, p.settings, true);
   if (!hintsPage.empty()) p.browser->allowShippedPage(hintsPage);
-  p.ads = std::make_unique<platform::SimAds>(p.settings);
-  p.video = std::make_unique<platform::SimVideo>(p.settings);
-  p.rating = std::make_unique<platform::SimRating>(p.settings, stores(platform::SimServices::kRatingStateStore), &p.log);
-  p.ads->setLog(&p.log);
-  p.video->setLog(&p.log);
-  p.rating->setBrowser(p.browser.get());
+  p.extensions = std::make_unique<platform::SimExtensions>(
+      p.settings, stores(platform::SimServices::kRatingStateStore), &p.log);
 
   p.platform.log = &p.log;
   p.platform.audio = p.audio.get();
   p.platform.app = &p.appl;
   p.platform.network = &p.network;
   p.platform.browser = p.browser.get();
-  p.platform.ads = p.ads.get();
-  p.platform.video = p.video.get();
-  p.platform.rating = p.rating.get();
+  p.extensions->plugInto(p.platform);
   p.platform.settings = &p.settings;
   p.platform.openStore = stores;
-  p.platform.notify = p.notice.notifier();
 
   p.painter = std::make_unique<frontend::Painter>(kAssets, &p.log);
   p.game = std::make_unique<game::Game>(p.platform);
   p.stage = std::make_unique<rt::Stage>(p.lib, p.classes);
   p.canvas = render::Canvas(int(p.stage->width()), int(p.stage->height()));
   emscripten_set_canvas_element_size("#canvas", p.canvas.width, p.canvas.height);
-  for (platform::SimExtensionBase* e :
-       std::initializer_list<platform::SimExtensionBase*>{p.ads.get(), p.video.get(), p.rating.get()})
-    e->setStage(p.stage.get());
-  p.notice.setStage(p.stage.get());
+  p.extensions->setStage(p.stage.get());
   p.inspector = std::make_unique<frontend::Inspector>(*p.stage, p.game.get());
   // The saves as they are before the launch (which counts itself in the rating prompt's store),
   // for the head of the recording.
