@@ -277,6 +277,38 @@ TEST(WindowInput, OneFingerPlaysAtATime) {
   EXPECT_EQ(w.others, std::vector<Uint32>{SDL_WINDOWEVENT});
 }
 
+// A touch the system takes away (the page's touchcancel) ends off the stage: the hotspot under
+// it, which acts on a click, is not clicked; the same touch lifted there is.
+TEST(InputRules, ACancelledTouchClicksNothing) {
+  Window w;
+  w.settle();
+  if (w.clip(kAdClose)) w.ask(std::string("tap ") + kAdClose);
+  w.ask("tap play_btn");
+  w.settle();
+  w.ask("tap next_btn");
+  ASSERT_EQ(w.ask("settle 20000")["ok"], true);
+  frontend::Input in(w.d->stage(), w.d->sim().app, {});
+  std::vector<std::string> touches;
+  frontend::SessionRecorder rec(w.d->stage(), w.d->sim().app, &w.d->sim().network, [&](const std::string& l) {
+    if (l.rfind("down ", 0) == 0 || l.rfind("up ", 0) == 0) touches.push_back(l);
+  });
+  in.record(&rec);
+  const rt::Point box = w.clip("@Symbol9_91/d4")->visibleBounds().centre();
+
+  in.fingerDown(7, box);
+  in.fingerCancel(7);
+  in.fingerCancel(7);  // already over: nothing more
+  w.settle();
+  EXPECT_NE(w.ask("clip @Symbol9_91/m4")["frame"], 2) << "the close-up opened on a cancelled touch";
+  ASSERT_EQ(touches.size(), 2u);
+  EXPECT_EQ(touches[1], "up -1000000 -1000000");
+
+  in.fingerDown(8, box);
+  in.fingerUp(8, box);
+  w.settle();
+  EXPECT_EQ(w.ask("clip @Symbol9_91/m4")["frame"], 2);
+}
+
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream ss(text);
