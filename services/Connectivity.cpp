@@ -25,8 +25,8 @@ void Ads::initRating() {
   t.later = "Ask Me Later";
   t.never = "Don't ask again";
   const RatingPromptRule& when = kRatingPromptRule;
-  p.rating->create(p.settings ? p.settings->ratingAppId : std::string(), t, when.daysSinceFirstLaunch,
-                   when.launchesBefore, when.daysSinceLater);
+  p.rating->create(p.settings ? p.settings->ratingAppId : std::string(), t,
+                   when.daysSinceFirstLaunch, when.launchesBefore, when.daysSinceLater);
   if (p.app) listen(p.app->invoke, [] {
     if (plat().rating) plat().rating->reportLaunch();
   });

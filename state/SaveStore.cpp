@@ -77,8 +77,9 @@ void recount(const catalogue::Item& it, const platform::Value& stored) {
   if (held < 0) held = 0;
   *static_cast<int32_t*>(f->ptr) = held;
   logError(std::string("saved game: key \"") + it.counter + "\" (" + valueToJson(stored).dump() +
-           ") is no count of the " + std::to_string(catalogue::units(it)) + " units of its item; it is counted again from the "
-           "units taken and put in place (" + std::to_string(held) + ")");
+           ") is no count of the " + std::to_string(catalogue::units(it)) +
+           " units of its item; it is counted again from the units taken and put in place (" +
+           std::to_string(held) + ")");
 }
 
 // The open view belongs to the saved scene: 0 (none), or a hotspot still listed for the scene
