@@ -70,27 +70,13 @@ class trSymbol13_725 : public rt::Clip {
 // A jar with a screw lid; a tap takes the lid off at once. A piece (a unit of 43) lies inside.
 //   1        Stop. If open15, show "end". Otherwise mc (the lid) is an opening spot: frame 2.
 //   2 "end"  Stop. Stacked pickup pt2: a unit of 43 (pees2_taken), retires hotspot 2.
-class trSymbol9_709 : public rt::Clip {
+class trSymbol9_709 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt2 = nullptr;
-
-  trSymbol9_709() {
-    bind("mc", mc, 1);
-    bind("pt2", pt2, 2);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &trSymbol9_709::frame1}, {2, &trSymbol9_709::frame2}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open15, "end")) return;
-    openingSpot(this, mc, MyVar::open15, show(2));
-  }
-  void frame2() {
-    stop();
-    stackedPickupSpot(this, pt2, 43, MyVar::pees2_taken).retires(2);
-  }
+  trSymbol9_709()
+      : OneStepView(OneStepRule::opening(MyVar::open15)
+                        .end(2)
+                        .stackedPickup("pt2", 43, MyVar::pees2_taken)
+                        .retires(2)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 3: the crate
@@ -139,30 +125,14 @@ class trSymbol8_715 : public rt::Clip {
 //   2        Input lock on (2 to 5: the gears turn, the drawer slides out).
 //   5        Input lock off.
 //   6 "end"  Stop. Stacked pickup pt1: a unit of 42 (icon3_taken), retires hotspot 5.
-class trSymbol11_720 : public rt::Clip {
+class trSymbol11_720 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  trSymbol11_720() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 6);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &trSymbol11_720::frame1}, {2, &trSymbol11_720::frame2},
-                        {5, &trSymbol11_720::frame5}, {6, &trSymbol11_720::frame6}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::one1_hitted, "end")) return;
-    useSpot(this, mc, 44, MyVar::one1_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame5() { lockOff(); }
-  void frame6() {
-    stop();
-    stackedPickupSpot(this, pt1, 42, MyVar::icon3_taken).retires(5);
-  }
+  trSymbol11_720()
+      : OneStepView(OneStepRule::use(44, MyVar::one1_hitted)
+                        .sequence(2, 5)
+                        .end(6)
+                        .stackedPickup("pt1", 42, MyVar::icon3_taken)
+                        .retires(5)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 8: the stove
