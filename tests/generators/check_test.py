@@ -24,7 +24,7 @@ CASES = [
     ("tools/scenes/make_f1.py", "assets/content/scenes/f1.json", '"labels": {"end": ', '"labels": {"ends": '),
     ("tools/make_inventory.py", "assets/content/inventory.json", '"#', '"#0'),
     ("tools/make_panel_content.py", "assets/content/panel.json", '"#', '"#0'),
-    ("tools/make_panel_content.py", "assets/content/scenes/f2.json", '"x": 300, "y": 392', '"x": 301, "y": 392'),
+    ("tools/scenes/make_f2.py", "assets/content/scenes/f2.json", '"x": 300, "y": 392', '"x": 301, "y": 392'),
     ("tools/make_services.py", "assets/content/services.json", '"Yes"', '"Yes!"'),
 ]
 # generators of binary files, and a file each writes whose last byte is changed
