@@ -700,11 +700,15 @@ OneStepRule& OneStepRule::end(int frame, std::string label) {
   return *this;
 }
 OneStepRule& OneStepRule::pickup(std::string name, int id, bool& taken) {
-  pickups.push_back({std::move(name), id, taken, false});
+  pickups.push_back({std::move(name), id, taken, Pickup::Kind::Item});
   return *this;
 }
 OneStepRule& OneStepRule::stackedPickup(std::string name, int id, bool& taken) {
-  pickups.push_back({std::move(name), id, taken, true});
+  pickups.push_back({std::move(name), id, taken, Pickup::Kind::Unit});
+  return *this;
+}
+OneStepRule& OneStepRule::pagePickup(std::string name, int id, bool& taken, int inspectedId) {
+  pickups.push_back({std::move(name), id, taken, Pickup::Kind::PageResult, inspectedId});
   return *this;
 }
 OneStepRule& OneStepRule::retires(int hotspot) {
@@ -753,8 +757,14 @@ void OneStepView::frameEnd() {
   for (const OneStepRule::Pickup& p : rule_.pickups) all.push_back(p.taken);
   for (size_t k = 0; k < pt.size(); ++k) {
     const OneStepRule::Pickup& p = rule_.pickups[k];
-    Spot spot = p.stacked ? stackedPickupSpot(this, pt[k], p.id, p.taken.get())
-                          : pickupSpot(this, pt[k], p.id, p.taken.get());
+    using Kind = OneStepRule::Pickup::Kind;
+    bool& taken = p.taken.get();
+    Spot spot;
+    switch (p.kind) {
+      case Kind::Item: spot = pickupSpot(this, pt[k], p.id, taken); break;
+      case Kind::Unit: spot = stackedPickupSpot(this, pt[k], p.id, taken); break;
+      case Kind::PageResult: spot = panelPagePickup(this, pt[k], p.id, taken, p.inspected); break;
+    }
     if (!rule_.ownHotspot) continue;
     if (pt.size() == 1)
       spot.retires(rule_.ownHotspot);

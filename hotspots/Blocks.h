@@ -397,7 +397,8 @@ class DialLock : public rt::Clip {
 // or one place of a shared item), whose flag decides the view; its tap plays the opening
 // sequence or, without one, shows the end frame at once. The end frame holds what the step
 // gives: pickups that retire the view's hotspot once every one is taken, or nothing (a clue
-// that stays). Every such view is a class of its own symbol's name that derives from
+// that stays). A page of the inspection panel of one step takes the same form, its end frame
+// holding the page's result pickup. Every such view is a class of its own symbol's name that derives from
 // OneStepView and gives its rule in the constructor; the frames are:
 //   1          Stop. If the step's flag is set, show the end label. Otherwise arm mc.
 //   first      Input lock on (first to last: the sequence).
@@ -426,14 +427,19 @@ struct OneStepRule {
   // stacked pickup, one unit of item `id`. May be chained, in the order of the instance names.
   OneStepRule& pickup(std::string name, int id, bool& taken);
   OneStepRule& stackedPickup(std::string name, int id, bool& taken);
+  // The result pickup of a panel page (panelPagePickup): gives item `id`, takes the inspected
+  // item out of the bar and closes the page.
+  OneStepRule& pagePickup(std::string name, int id, bool& taken, int inspectedId);
   // The pickup that leaves every pickup taken retires `hotspot`.
   OneStepRule& retires(int hotspot);
 
   struct Pickup {
+    enum class Kind { Item, Unit, PageResult };
     std::string name;
     int id;
     Flag taken;
-    bool stacked;
+    Kind kind;
+    int inspected = 0;  // PageResult: the item whose page it is
   };
   Step step;
   int item = 0;  // Use, SharedUse
