@@ -15,6 +15,7 @@
 
 #include "frontend/frame.h"
 #include "frontend/recorder.h"
+#include "frontend/session.h"
 #include "frontend/startup.h"
 #include "platform/desktop.h"
 #include "platform/sim.h"
@@ -133,9 +134,6 @@ class WindowRun {
   bool driverChosen_ = false;  // SDL_VIDEODRIVER names a video driver on purpose
   std::chrono::steady_clock::time_point entered_;
   platform::StderrLog log_;
-  rt::ClassRegistry classes_;
-  rt::Library lib_;
-  platform::Settings settings_;
   std::string folder_;
   std::unique_ptr<platform::FolderLock> running_;
   std::string storeCopy_;
@@ -148,12 +146,8 @@ class WindowRun {
   platform::DesktopApp appl_;
   platform::DesktopNetwork network_;
   std::unique_ptr<platform::DesktopBrowser> browser_;
-  std::unique_ptr<platform::SimExtensions> extensions_;
-  platform::Platform platform_;
-  std::unique_ptr<frontend::Painter> painter_;
+  frontend::GameSession session_;
   render::Canvas canvas_;
-  std::unique_ptr<game::Game> game_;
-  std::unique_ptr<rt::Stage> stage_;  // goes before the game its clips call into
   std::unique_ptr<WindowInput> input_;
   std::unique_ptr<frontend::FrameStep> step_;
   std::unique_ptr<frontend::SessionRecorder> recorder_;
@@ -180,11 +174,8 @@ bool WindowRun::checkDisplay() {
 
 bool WindowRun::loadContent() {
   entered_ = std::chrono::steady_clock::now();  // start-up is counted from here
-  game::registerClasses(classes_);
   std::string error;
-  if (!frontend::loadContent(o_.assetsDir, classes_, lib_, error)) return fail(error);
-  if (!frontend::loadSettings(o_.settingsFile, settings_, error)) return fail(error);
-  stage_ = std::make_unique<rt::Stage>(lib_, classes_);  // empty until the game is launched on it
+  if (!session_.load(o_.assetsDir, o_.settingsFile, error)) return fail(error);
   return true;
 }
 
@@ -227,7 +218,7 @@ bool WindowRun::openWindow() {
   const bool accelerated = acceleratedWanted();
   if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-  const int stageW = int(stage_->width()), stageH = int(stage_->height());
+  const int stageW = int(rt::kStageWidth), stageH = int(rt::kStageHeight);
   w_.window = SDL_CreateWindow("Seven Rooms", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, stageW, stageH,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (w_.window && accelerated) w_.renderer = SDL_CreateRenderer(w_.window, -1, SDL_RENDERER_PRESENTVSYNC);
@@ -249,27 +240,20 @@ void WindowRun::wire() {
   audio_ = std::make_unique<platform::SdlAudio>(o_.assetsDir + "/sounds", &log_);
   appl_.setArchitecture(o_.architecture.empty() ? "ARM" : o_.architecture);
   browser_ = std::make_unique<platform::DesktopBrowser>("xdg-open", &log_);
-  std::string hintsPage = frontend::useShippedPages(o_.assetsDir, settings_);
+  std::string hintsPage = frontend::useShippedPages(o_.assetsDir, session_.settings);
   if (!hintsPage.empty()) browser_->allowShippedPage(hintsPage);
-  auto stores = platform::fileStores(folder_, &log_);
-  extensions_ = std::make_unique<platform::SimExtensions>(
-      settings_, stores(platform::SimServices::kRatingStateStore), &log_);
-  platform_.log = &log_;
-  platform_.audio = audio_.get();
-  platform_.app = &appl_;
-  platform_.network = &network_;
-  platform_.browser = browser_.get();
-  extensions_->plugInto(platform_);
-  platform_.settings = &settings_;
-  platform_.openStore = stores;
-
-  painter_ = std::make_unique<frontend::Painter>(o_.assetsDir, &log_);
-  game_ = std::make_unique<game::Game>(platform_);
-  extensions_->setStage(stage_.get());
-  frontend::launchGame(*game_, *stage_, appl_);
+  platform::Platform services;
+  services.log = &log_;
+  services.audio = audio_.get();
+  services.app = &appl_;
+  services.network = &network_;
+  services.browser = browser_.get();
+  services.openStore = platform::fileStores(folder_, &log_);
+  session_.launch(o_.assetsDir, services);
   network_.poll();  // takes note of the interfaces; changes fire from the next poll on
 
-  const double stageW = stage_->width(), stageH = stage_->height();
+  rt::Stage& stage = *session_.stage;
+  const double stageW = stage.width(), stageH = stage.height();
   auto toStage = [this, stageW, stageH](double wx, double wy) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(w_.window, &ww, &wh);
@@ -277,14 +261,14 @@ void WindowRun::wire() {
   };
   // Focus, minimise and close go on to the app. Their handlers may change what shows; a window
   // shown, uncovered or resized needs its picture.
-  input_ = std::make_unique<WindowInput>(*stage_, appl_, toStage, [this](const SDL_Event& e) {
+  input_ = std::make_unique<WindowInput>(stage, appl_, toStage, [this](const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT) presentDue_ = true;
     appl_.handleSdlEvent(e);
-    stage_->markChanged();
+    session_.stage->markChanged();
   });
-  step_ = std::make_unique<frontend::FrameStep>(*stage_, *painter_, input_->focus());
+  step_ = std::make_unique<frontend::FrameStep>(stage, *session_.painter, input_->focus());
   if (!o_.recordFile.empty()) {
-    recorder_ = std::make_unique<frontend::SessionRecorder>(*stage_, appl_, &network_, [this](const std::string& line) {
+    recorder_ = std::make_unique<frontend::SessionRecorder>(stage, appl_, &network_, [this](const std::string& line) {
       recording_ << line << '\n';
       recording_.flush();  // a crash keeps what was played up to it
     });
@@ -296,7 +280,7 @@ void WindowRun::wire() {
 void WindowRun::present() {
   SDL_RenderClear(w_.renderer);
   SDL_RenderCopy(w_.renderer, w_.texture, nullptr, nullptr);  // stretched over the window
-  if (step_->ring()) drawRing(w_.renderer, *step_->ring(), stage_->width(), stage_->height());
+  if (step_->ring()) drawRing(w_.renderer, *step_->ring(), session_.stage->width(), session_.stage->height());
   SDL_RenderPresent(w_.renderer);
   presentDue_ = false;
   ++stats_.presents;
@@ -330,7 +314,7 @@ void WindowRun::loop() {
     if (sincePoll >= kNetworkPollMs) {
       sincePoll = 0;
       network_.poll();
-      stage_->markChanged();
+      session_.stage->markChanged();
     }
     const frontend::FrameStep::Result f = step_->run(ms, slept, canvas_);
     slept = 0;
@@ -396,7 +380,7 @@ void WindowRun::finish() {
     else log_.info("session recorded in " + o_.recordFile);
   }
   audio_->stopAll();
-  extensions_->setStage(nullptr);
+  session_.extensions->setStage(nullptr);
   browser_->waitAll(2000);
 }
 

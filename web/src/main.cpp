@@ -30,11 +30,11 @@
 #include "frontend/input.h"
 #include "frontend/queries.h"
 #include "frontend/recorder.h"
+#include "frontend/session.h"
 #include "frontend/startup.h"
 #include "platform/sim.h"
 #include "render/renderer.h"
 #include "render/stretch.h"
-#include "shell/Game.h"
 #include "web_platform.h"
 
 namespace {
@@ -142,19 +142,12 @@ EM_JS(char*, js_saved_text, (const char* key), {
 });
 
 struct Page {
-  rt::ClassRegistry classes;
-  rt::Library lib;
-  platform::Settings settings;
   web::ConsoleLog log;
   std::unique_ptr<web::WebAudio> audio;
   web::WebApp appl;
   web::WebNetwork network;
   std::unique_ptr<web::WebBrowser> browser;
-  std::unique_ptr<platform::SimExtensions> extensions;
-  platform::Platform platform;
-  std::unique_ptr<game::Game> game;
-  std::unique_ptr<rt::Stage> stage;
-  std::unique_ptr<frontend::Painter> painter;
+  frontend::GameSession session;
   std::unique_ptr<frontend::Inspector> inspector;
   std::unique_ptr<frontend::Input> input;
   std::unique_ptr<frontend::FrameStep> step;
@@ -190,14 +183,14 @@ void onWakeTimer(void*) {
 
 // Input or a page event came: what it changed shows in the next animation frame.
 void wake(bool changed = true) {
-  if (changed) page->stage->markChanged();
+  if (changed) page->session.stage->markChanged();
   askFrame();
 }
 
 rt::Point toStage(double cssX, double cssY) {
   double w = 0, h = 0;
   emscripten_get_element_css_size("#canvas", &w, &h);
-  return render::windowToStage(cssX, cssY, w, h, page->stage->width(), page->stage->height());
+  return render::windowToStage(cssX, cssY, w, h, page->session.stage->width(), page->session.stage->height());
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
@@ -272,12 +265,12 @@ EM_BOOL onFrame(double time, void*) {
   ++p.frames;
   const double elapsed = p.lastTime < 0 ? 0 : std::max(0.0, time - p.lastTime);
   p.lastTime = time;
-  int k = js_pixel_scale(int(p.stage->width()), int(p.stage->height()));
-  if (k != p.painter->renderer().pixelScale()) {
-    p.painter->renderer().setPixelScale(k);
-    p.canvas = render::Canvas(int(p.stage->width()) * k, int(p.stage->height()) * k);
+  int k = js_pixel_scale(int(p.session.stage->width()), int(p.session.stage->height()));
+  if (k != p.session.painter->renderer().pixelScale()) {
+    p.session.painter->renderer().setPixelScale(k);
+    p.canvas = render::Canvas(int(p.session.stage->width()) * k, int(p.session.stage->height()) * k);
     emscripten_set_canvas_element_size("#canvas", p.canvas.width, p.canvas.height);
-    p.stage->markChanged();
+    p.session.stage->markChanged();
   }
   const frontend::FrameStep::Result f = p.step->run(elapsed * p.speed, p.sleptMs * p.speed, p.canvas);
   p.sleptMs = 0;
@@ -289,7 +282,7 @@ EM_BOOL onFrame(double time, void*) {
   }
   if (f.ringMoved) {
     const rt::Rect r = p.step->ring().value_or(rt::Rect{});
-    js_focus(p.step->ring() ? 1 : 0, r.x, r.y, r.w, r.h, p.stage->width(), p.stage->height());
+    js_focus(p.step->ring() ? 1 : 0, r.x, r.y, r.w, r.h, p.session.stage->width(), p.session.stage->height());
   }
   // The next frame: at once while something is due soon; else a timer a frame before it; with
   // nothing due, none until input or a page event.
@@ -317,7 +310,7 @@ extern "C" {
 
 // Kinds: 1 pagehide, 2 pageshow (from the back-forward cache), 3 online or offline.
 EMSCRIPTEN_KEEPALIVE void escape_page_event(int kind) {
-  if (!page || !page->stage) return;
+  if (!page || !page->session.stage) return;
   if (kind == 1) page->appl.setActive(false);
   else if (kind == 2) page->appl.setActive(true);
   else if (kind == 3) page->network.notify();
@@ -330,7 +323,7 @@ EMSCRIPTEN_KEEPALIVE double escape_frames() { return page ? double(page->frames)
 
 // The window was resized or turned: the canvas's pixel scale is looked at again.
 EMSCRIPTEN_KEEPALIVE void escape_resized() {
-  if (page && page->stage) wake();
+  if (page && page->session.stage) wake();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* escape_command(const char* line) {
@@ -366,39 +359,17 @@ EMSCRIPTEN_KEEPALIVE const char* escape_recording() {
 int main() {
   page = new Page();  // lives as long as the page
   Page& p = *page;
-  game::registerClasses(p.classes);
+  frontend::GameSession& s = p.session;
   std::string error;
-  if (!frontend::loadContent(kAssets, p.classes, p.lib, error) || !frontend::loadSettings("", p.settings, error)) {
+  if (!s.load(kAssets, "", error)) {
     fail(error);
     return 1;
   }
-  auto stores = [&p](const std::string& name) -> std::unique_ptr<platform::StoreDevice> {
-    return std::make_unique<web::LocalStorageDevice>(name, &p.log);
-  };
   p.audio = std::make_unique<web::WebAudio>(std::string(kAssets) + "/sounds", &p.log);
   p.browser = std::make_unique<web::WebBrowser>(&p.log);
   // The hints page is served beside the game.
-  std::string hintsPage = frontend::useShippedPages(kAssets, p.settings, true);
+  std::string hintsPage = frontend::useShippedPages(kAssets, s.settings, true);
   if (!hintsPage.empty()) p.browser->allowShippedPage(hintsPage);
-  p.extensions = std::make_unique<platform::SimExtensions>(
-      p.settings, stores(platform::SimServices::kRatingStateStore), &p.log);
-
-  p.platform.log = &p.log;
-  p.platform.audio = p.audio.get();
-  p.platform.app = &p.appl;
-  p.platform.network = &p.network;
-  p.platform.browser = p.browser.get();
-  p.extensions->plugInto(p.platform);
-  p.platform.settings = &p.settings;
-  p.platform.openStore = stores;
-
-  p.painter = std::make_unique<frontend::Painter>(kAssets, &p.log);
-  p.game = std::make_unique<game::Game>(p.platform);
-  p.stage = std::make_unique<rt::Stage>(p.lib, p.classes);
-  p.canvas = render::Canvas(int(p.stage->width()), int(p.stage->height()));
-  emscripten_set_canvas_element_size("#canvas", p.canvas.width, p.canvas.height);
-  p.extensions->setStage(p.stage.get());
-  p.inspector = std::make_unique<frontend::Inspector>(*p.stage, p.game.get());
   // The saves as they are before the launch (which counts itself in the rating prompt's store),
   // for the head of the recording.
   std::vector<std::string> savedAtStart;
@@ -409,11 +380,23 @@ int main() {
       free(v);
     }
   }
-  frontend::launchGame(*p.game, *p.stage, p.appl);
-  p.input = std::make_unique<frontend::Input>(*p.stage, p.appl, frontend::Input::Options{/*escapeIsBack=*/false});
-  p.step = std::make_unique<frontend::FrameStep>(*p.stage, *p.painter, p.input->focus());
+  platform::Platform services;
+  services.log = &p.log;
+  services.audio = p.audio.get();
+  services.app = &p.appl;
+  services.network = &p.network;
+  services.browser = p.browser.get();
+  services.openStore = [&p](const std::string& name) -> std::unique_ptr<platform::StoreDevice> {
+    return std::make_unique<web::LocalStorageDevice>(name, &p.log);
+  };
+  s.launch(kAssets, services);
+  p.canvas = render::Canvas(int(s.stage->width()), int(s.stage->height()));
+  emscripten_set_canvas_element_size("#canvas", p.canvas.width, p.canvas.height);
+  p.inspector = std::make_unique<frontend::Inspector>(*s.stage, s.game.get());
+  p.input = std::make_unique<frontend::Input>(*s.stage, p.appl, frontend::Input::Options{/*escapeIsBack=*/false});
+  p.step = std::make_unique<frontend::FrameStep>(*s.stage, *s.painter, p.input->focus());
   p.speed = js_clock_speed();
-  p.recorder = std::make_unique<frontend::SessionRecorder>(*p.stage, p.appl, &p.network,
+  p.recorder = std::make_unique<frontend::SessionRecorder>(*s.stage, p.appl, &p.network,
                                                       [&p](const std::string& l) { p.recording += l + "\n"; });
   p.recorder->raw("# A session played in the web page, as headless driver commands. The saves it began");
   p.recorder->raw("# from follow as \"#store NAME TEXT\" lines; replay it on them with");
