@@ -52,8 +52,11 @@ def trunk_view():
             rect(290, 210, 16, 116, fill="#8b8f99", alpha=0.85), rect(550, 210, 16, 116, fill="#8b8f99", alpha=0.85)]
     lid = sym("oiuTrunkLid_841", arts=[art(None, [
         rrect(-162, -62, 324, 66, 16, fill=WOOD_D, stroke=INK, width=3),
-        rect(-14, -10, 28, 26, fill="#c9a86a", stroke=INK, width=2),
-        text(-162, -50, 324, 24, "the clasp is broken", size=13, color="#c9bda4")])])
+        # The clasp hangs loose from one screw, its hinge snapped.
+        rect(-20, -16, 40, 10, fill="#8a6a3a", stroke=INK, width=2),
+        circ(-12, -11, 2.5, fill=INK), line([(4, -16), (8, -10), (5, -6)], stroke=INK, width=2),
+        poly([(-16, -8), (-2, -10), (22, 26), (8, 30)], fill="#c9a86a", stroke=INK, width=2),
+        circ(12, 20, 4, fill=INK)])])
     view = sym(W, frames=2, labels={"s1": 2}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Old trunk  ·  Attic")]),
         art(2, [rect(276, 176, 304, 44, fill=DARK), rrect(266, 150, 324, 34, 12, fill="#4a3019", stroke=INK, width=3)]),
