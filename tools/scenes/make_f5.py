@@ -183,7 +183,7 @@ def safe_view():
         [circ(x + 85 + 85 * i, y + 100, 30, fill="#efe6cf", stroke="#8a6a2a", width=4) for i in range(3)])],
         hit=[x, y, w, h])
     plate = [rrect(182, 96, 492, 226, 16, fill="#555a63", stroke="#22252a", width=3),
-             text(182, 102, 492, 22, "left  ·  middle  ·  right", size=14, color="#c9cdd4")]
+             text(182, 102, 492, 22, "left  ·  middle  ·  right", size=14, color="#e4e7ec")]
     door = sym("oiuSafeDoor_820", arts=[art(None, [
         rrect(0, 0, w, h, 8, fill="#555a63", stroke="#22252a", width=4)])])
     inside = [rrect(x, y, w, h, 8, fill=DARK, stroke="#22252a", width=4), rect(x + 10, y + h - 50, w - 20, 6, fill=IRON_D)]
