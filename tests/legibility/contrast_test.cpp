@@ -276,10 +276,18 @@ void tourHouse(Tour& t) {
       const std::string d = "@" + r.manager + "/d" + std::to_string(n);
       if (t.ask("tap " + d)["ok"] != true) continue;  // a loose pickup's spot, or not there yet
       t.cmd("settle");
-      if (t.ask("clip @" + r.manager + "/m" + std::to_string(n))["frame"] == 2) {
-        t.look("close-up " + r.scene + " " + std::to_string(n));
+      const std::string m = "@" + r.manager + "/m" + std::to_string(n);
+      if (t.ask("clip " + m)["frame"] == 2) {
+        const std::string name = "close-up " + r.scene + " " + std::to_string(n);
+        t.look(name);
+        // What a tap on the close-up's thing shows next: a lock's own view, an open lid.
+        if (t.visible(m + "/view/mc")) {
+          t.cmd("tap " + m + "/view/mc");
+          t.cmd("settle");
+          t.look(name + " tapped");
+        }
         if (!t.visible("dorBox/Down_btn")) {
-          t.ask("tap @" + r.manager + "/m" + std::to_string(n) + "/view/Down_btn");
+          t.ask("tap " + m + "/view/Down_btn");
           t.cmd("settle");
         }
         t.ask("tap dorBox/Down_btn");
