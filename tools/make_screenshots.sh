@@ -376,3 +376,46 @@ run "$work/f3.txt" '{"frame":7,"label":"f3","lock":false,"ok":true}
 "frame":7,"frames":9,
 "class":"trTile_692","frame":1,' "$BUILD/escape" --headless
 ls "$OUT"/scene-f3.png "$OUT"/lock-wheels-f3.png "$OUT"/lock-tiles.png
+
+# Scenes "main" (the Hall) and "f1" (the Library) as a new game finds them, the Hall's button
+# panel after five taps (red, red, red, blue, red) and the Library's strongbox with its dials
+# moved on to 9, 6 and 3.
+cat >"$work/hall.txt" <<SESSION
+wait 14000
+tap ^overlay/SimInterstitial/closeBtn
+tap play_btn
+wait 1800
+tap next_btn
+settle
+screen
+screenshot $OUT/scene-main.png
+tap @Symbol9_91/d6
+settle
+tap @Symbol9_91/m6/view/mc
+settle
+$(for b in d1 d1 d1 d2 d1; do printf 'tap @Symbol9_91/m6/view/%s\nsettle\n' "$b"; done)
+settle
+clip @Symbol9_91/m6/view/lamp5
+screenshot $OUT/lock-sequence.png
+tap @Symbol9_91/m6/view/Down_btn
+settle
+tap dorBox/Down_btn
+settle
+tap Right_btn
+settle
+screen
+screenshot $OUT/scene-f1.png
+tap @Symbol15_560/d9
+settle
+tap @Symbol15_560/m9/view/mc
+settle
+$(for d in 1 2 3; do for _ in $(seq $((11 - 3 * d))); do echo "tap @Symbol15_560/m9/view/d$d"; done; done)
+settle
+clip @Symbol15_560/m9/view/d3
+screenshot $OUT/lock-dials.png
+quit
+SESSION
+run "$work/hall.txt" '{"frame":4,"label":"main","lock":false,"ok":true}
+"class":"wqSeqLamp_118","frame":2,
+"label":"f1"' "$BUILD/escape" --headless
+ls "$OUT"/scene-main.png "$OUT"/lock-sequence.png "$OUT"/scene-f1.png "$OUT"/lock-dials.png
