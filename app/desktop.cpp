@@ -99,23 +99,23 @@ int runDesktop(const DesktopOptions& o) {
   rt::Library lib;
   std::string error;
   if (!loadContent(o.assetsDir, classes, lib, error)) {
-    std::fprintf(stderr, "escape: %s\n", error.c_str());
+    std::fprintf(stderr, "escape: %s\n", platform::quoteForLog(error, 4096).c_str());
     return 1;
   }
   platform::Settings settings;
   if (!loadSettings(o.settingsFile, settings, error)) {
-    std::fprintf(stderr, "escape: %s\n", error.c_str());
+    std::fprintf(stderr, "escape: %s\n", platform::quoteForLog(error, 4096).c_str());
     return 1;
   }
   std::string folder = o.storeDir.empty() ? platform::defaultDataFolder() : o.storeDir;
   if (!platform::makeFolders(folder, error)) {
-    std::fprintf(stderr, "escape: %s: %s\n", folder.c_str(), error.c_str());
+    std::fprintf(stderr, "escape: %s: %s\n", folder.c_str(), platform::quoteForLog(error, 4096).c_str());
     return 1;
   }
   // One running copy per save folder: a second would save over the first one's game.
   std::unique_ptr<platform::FolderLock> running = platform::FolderLock::take(folder, error);
   if (!running) {
-    std::fprintf(stderr, "escape: %s\n", error.c_str());
+    std::fprintf(stderr, "escape: %s\n", platform::quoteForLog(error, 4096).c_str());
     return 1;
   }
   log.info("saves in " + folder);
