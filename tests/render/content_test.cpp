@@ -673,6 +673,29 @@ TEST(ContentCheck, ContentThatBuildsTooManyClipsIsRefusedWhereItPassesTheBound) 
   EXPECT_TRUE(rt::validate(under, none).empty());
 }
 
+rt::Placement leafAt(const std::string& name, int first, int last) {
+  rt::Placement p;
+  p.name = name;
+  p.symbol = "Leaf";
+  p.first = first;
+  p.last = last;
+  return p;
+}
+
+// A library of one symbol "Many" of `frames` frames with these children, and the empty "Leaf".
+rt::Library symbolOf(const std::vector<rt::Placement>& children, int frames) {
+  rt::Library lib;
+  rt::Symbol leaf;
+  leaf.name = "Leaf";
+  lib.add(leaf);
+  rt::Symbol s;
+  s.name = "Many";
+  s.frames = frames;
+  s.children = children;
+  lib.add(s);
+  return lib;
+}
+
 // Children of one instance name whose frames meet are found however many children a symbol
 // has: the check takes them in the order their spans begin rather than comparing every pair.
 TEST(ContentCheck, ChildrenOfOneNameOnOneFrameAreFoundAmongMany) {
@@ -695,45 +718,19 @@ TEST(ContentCheck, ChildrenOfOneNameOnOneFrameAreFoundAmongMany) {
   rt::ClassRegistry none;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    rt::Library lib;
-    rt::Symbol leaf;
-    leaf.name = "Leaf";
-    lib.add(leaf);
-    rt::Symbol s;
-    s.name = "Many";
-    s.frames = 9;
-    for (const Span& sp : c.spans) {
-      rt::Placement p;
-      p.name = "x";
-      p.symbol = "Leaf";
-      p.first = sp.first;
-      p.last = sp.last;
-      s.children.push_back(p);
-    }
-    lib.add(s);
+    std::vector<rt::Placement> children;
+    for (const Span& sp : c.spans) children.push_back(leafAt("x", sp.first, sp.last));
     std::vector<std::string> got;
-    for (const auto& p : rt::validate(lib, none)) got.push_back(p.problem);
+    for (const auto& p : rt::validate(symbolOf(children, 9), none)) got.push_back(p.problem);
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, c.reported);
   }
   // Many children, each its own name and frame, but for one pair at the end: that pair only.
-  rt::Library lib;
-  rt::Symbol leaf;
-  leaf.name = "Leaf";
-  lib.add(leaf);
-  rt::Symbol s;
-  s.name = "Many";
   constexpr int kMany = 20000;
-  s.frames = kMany;
-  for (int i = 0; i < kMany; ++i) {
-    rt::Placement p;
-    p.name = i == kMany - 1 ? "c0" : "c" + std::to_string(i);
-    p.symbol = "Leaf";
-    p.first = p.last = i == kMany - 1 ? 1 : i + 1;
-    s.children.push_back(p);
-  }
-  lib.add(s);
-  auto problems = rt::validate(lib, none);
+  std::vector<rt::Placement> children;
+  for (int i = 0; i + 1 < kMany; ++i) children.push_back(leafAt("c" + std::to_string(i), i + 1, i + 1));
+  children.push_back(leafAt("c0", 1, 1));
+  auto problems = rt::validate(symbolOf(children, kMany), none);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].problem.find("children[" + std::to_string(kMany - 1) + "] \"c0\""), std::string::npos)
       << problems[0].problem;

@@ -293,35 +293,45 @@ def part_race(a, r):
     return f
 
 
+def root_only(name):
+    f = Figures(name)
+    if os.geteuid() != 0: f.add("skipped (needs root)")
+    return f, os.geteuid() == 0
+
+
+def saving_fails(f, a, d, script, before):
+    """Runs `script` on a folder where saving fails: the game must run, say so on the screen and
+    leave the old save as it was. Returns the replies."""
+    rc, out, err, hung = run_driver(a.escape, d, "\n".join(script + ["event deactivate",
+                                                                     "text ^overlay/PlatformNotice/message"]) + "\n")
+    check_replies(f, out, err, rc, hung, len(script))
+    if rc != 0: f.bad(f"exit {rc}: {err.strip()[:200]}")
+    if "could not be saved" not in out: f.bad("the failed save was not said on the screen")
+    if open(os.path.join(d, "quovelt.json"), "rb").read() != before: f.bad("the old save did not stay")
+    f.add("runs")
+    return out
+
+
 def part_readonly(a, r):
-    f = Figures("readonly")
-    if os.geteuid() != 0:
-        f.add("skipped (needs root)")
-        return f
+    f, root = root_only("readonly")
+    if not root: return f
     d = tempfile.mkdtemp(prefix="escape-ro-")
     run_driver(a.escape, d, "\n".join(PLAY) + "\n")
     before = open(os.path.join(d, "quovelt.json"), "rb").read()
     subprocess.run(["mount", "--bind", d, d], check=True)
     try:
         subprocess.run(["mount", "-o", "remount,bind,ro", d], check=True)
-        rc, out, err, hung = run_driver(a.escape, d, "\n".join(CONTINUE + ["text ^overlay/PlatformNotice/message"]) + "\n")
-        check_replies(f, out, err, rc, hung, len(CONTINUE))
-        if rc != 0: f.bad(f"did not start: {err.strip()[:200]}")
-        if '"frame":4' not in out and '"frame":5' not in out: f.bad("did not continue in the saved room")
-        if "could not be saved" not in out: f.bad("the failed save was not said on the screen")
-        f.add("runs")
+        out = saving_fails(f, a, d, CONTINUE, before)
+        if '"frame":5' not in out: f.bad("did not continue in the saved room")
     finally:
         subprocess.run(["umount", d])
-    if open(os.path.join(d, "quovelt.json"), "rb").read() != before: f.bad("the save changed")
     shutil.rmtree(d, ignore_errors=True)
     return f
 
 
 def part_fulldisk(a, r):
-    f = Figures("fulldisk")
-    if os.geteuid() != 0:
-        f.add("skipped (needs root)")
-        return f
+    f, root = root_only("fulldisk")
+    if not root: return f
     d = tempfile.mkdtemp(prefix="escape-full-")
     subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", d], check=True)
     try:
@@ -337,13 +347,8 @@ def part_fulldisk(a, r):
         except OSError:
             pass
         # A bigger save than the last one, so the write needs room the disk has not.
-        rc, out, err, hung = run_driver(a.escape, d, "\n".join(CONTINUE[:6] + ["set Ads.pFrame \"" + "x" * 60 + "\""]
-                                                               + ["give %d" % i for i in range(1, 40)]
-                                                               + ["event deactivate", "text ^overlay/PlatformNotice/message"]) + "\n")
-        check_replies(f, out, err, rc, hung, 0)
-        if "could not be saved" not in out: f.bad("the failed save was not said on the screen")
-        if open(os.path.join(d, "quovelt.json"), "rb").read() != before: f.bad("the old save did not stay")
-        f.add("runs")
+        saving_fails(f, a, d, CONTINUE[:6] + ["set Ads.pFrame \"" + "x" * 60 + "\""] +
+                     ["give %d" % i for i in range(1, 40)], before)
     finally:
         subprocess.run(["umount", d])
     shutil.rmtree(d, ignore_errors=True)
