@@ -81,7 +81,7 @@ def fuzz_line(r, shotdir):
     if w == "give": return f"give {r.choice(['1', '14', '61', '62', '0', '-5', 'x'])}"
     if w == "event":
         # The back key ends a run: rare, so that most lines are run.
-        if r.random() < 0.01: return "event key back"
+        if r.random() < 0.001: return "event key back"
         return "event " + r.choice(["activate", "deactivate", "invoke", "key 39", "key 37", "key x",
                                     "key 99999999999", "nonsense"])
     if w == "network": return "network " + r.choice(["online", "offline", "maybe"])
@@ -200,7 +200,12 @@ def damage(r, text):
     for _ in range(r.randint(1, 4)):
         key = r.choice(keys)
         if key not in j: continue
-        if k == 2: j[key] = json.loads(rand_json(r)) if r.random() < 0.9 else None
+        if k == 2:
+            text = rand_json(r)
+            try:
+                j[key] = json.loads(text)
+            except ValueError:
+                j[key] = text  # a broken fragment goes in as a text
         elif k == 3: j[key] = [r.choice([None, 1, 2.0, 2.5, True, "x", {}, [], 2 ** 40]) for _ in range(r.randint(0, 20))]
         elif k == 4: j[key] = list(range(r.randint(1000, 200000)))
         elif k == 5: j["\u001b]0;PWNED\u0007\u001b[2J" + key] = j.pop(key, None)
@@ -322,7 +327,8 @@ def part_readonly(a, r):
     try:
         subprocess.run(["mount", "-o", "remount,bind,ro", d], check=True)
         out = saving_fails(f, a, d, CONTINUE, before)
-        if '"frame":5' not in out: f.bad("did not continue in the saved room")
+        room = json.loads(before)["lastFrame"]
+        if f'"frame":{room},"label"' not in out: f.bad(f"did not continue in the saved room (frame {room})")
     finally:
         subprocess.run(["umount", d])
     shutil.rmtree(d, ignore_errors=True)
