@@ -68,6 +68,18 @@ rt::Clip* Local::find(const std::string& path) {
   return c;
 }
 
+namespace {
+rt::Clip* firstOfClass(rt::Clip* c, const std::string& className) {
+  if (!c) return nullptr;
+  if (c->className() == className) return c;
+  for (const auto& child : c->children())
+    if (rt::Clip* found = firstOfClass(child.get(), className)) return found;
+  return nullptr;
+}
+}  // namespace
+
+rt::Clip* Local::findClass(const std::string& className) { return firstOfClass(stage->root(), className); }
+
 std::string Local::label() { return stage->root() ? stage->root()->currentLabel() : ""; }
 
 }  // namespace shelltest

@@ -1,6 +1,6 @@
 // Helpers for the shell tests: a game run through the headless driver, driven as a player
-// would, and the same game built in this process on the simulated platform for the few screens
-// that no tap can reach yet (the ending).
+// would, and the same game built in this process on the simulated platform, where a test reaches
+// into the shell's state (a score at the top of its range, a break falling due at once).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -88,6 +88,7 @@ class Local {
   // Touch down and up at the centre of the clip's visible area; false when it cannot be seen.
   bool tap(rt::Clip* c);
   rt::Clip* find(const std::string& path);  // instance names from the shell, '/'-separated
+  rt::Clip* findClass(const std::string& className);  // the first on the stage, depth first
   std::string label();
 
   std::shared_ptr<platform::MemoryDisk> disk;
