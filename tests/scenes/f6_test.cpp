@@ -191,6 +191,8 @@ struct SavedCase {
   bool endingAtOnce;  // the continued game shows the ending without a tap
 };
 
+void PrintTo(const SavedCase& c, std::ostream* os) { *os << c.what; }
+
 class SavedOnTheWayOut : public F6Scene, public ::testing::WithParamInterface<SavedCase> {};
 
 TEST_P(SavedOnTheWayOut, ContinuesToTheEndingScreen) {
@@ -269,6 +271,8 @@ struct SharedCase {
   const char* otherPlace;  // the item's other used flag
   bool otherDone;          // used there already: the item leaves the bar here
 };
+
+void PrintTo(const SharedCase& c, std::ostream* os) { *os << c.what; }
 
 class SharedItem : public F6Scene, public ::testing::WithParamInterface<SharedCase> {};
 
