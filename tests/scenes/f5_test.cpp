@@ -18,12 +18,6 @@ std::string view(int n) { return ScenePlayer::view("f5", n); }
 
 const std::string kSafe = view(4);  // oiuSymbol2_820
 
-json list(std::initializer_list<int> hotspots) {
-  json l = json::array({""});
-  for (int h : hotspots) l.push_back(h);
-  return l;
-}
-
 class F5Scene : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -33,7 +27,7 @@ class F5Scene : public ::testing::Test {
   // Sets dial n (1..3) from where it stands to `target` by tapping it.
   void turn(int n, int target) {
     std::string dial = kSafe + "/d" + std::to_string(n);
-    while (g.frame(dial) < target) g.tap(dial);
+    g.turnTo(dial, target);
   }
   // A tap on a hotspot that must not open its view (it is retired: nothing takes the tap, or
   // only the room's look under it).

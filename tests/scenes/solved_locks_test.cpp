@@ -42,7 +42,7 @@ TEST_P(LeftAtOnce, TheSolvedLockStaysOpenAndItsSequenceDoesNotStartAgain) {
   ASSERT_EQ(g.frame(v), 2);
   for (auto [n, target] : c.dials) {
     const std::string dial = v + "/d" + std::to_string(n);
-    while (g.frame(dial) < target) g.tap(dial);
+    g.turnTo(dial, target);
   }
   ASSERT_TRUE(g.flag(c.solvedFlag));
 
