@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <regex>
 
+#include "support/game_driver.h"
+
 namespace playthrough {
 
 namespace {
-// The splash: a hold of 5 s and 249 frames of animation at 30 fps, rounded up.
-constexpr int kSplashMs = 13500;
 // The foot of the bar's window in stage units (pages of item clips scroll behind it).
 constexpr double kBarBottom = 432;
 const char* const kInterstitial = "^overlay/SimInterstitial";
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 }  // namespace
 
 std::vector<std::string> progressFlags(const std::string& myVarHeader) {
@@ -51,7 +47,7 @@ json Player::cmd(const std::string& line) {
 void Player::start() {
   d_ = std::make_unique<testsupport::DriverClient>(dir_);
   inGame_ = false;
-  cmd("wait " + std::to_string(kSplashMs));
+  cmd("wait " + std::to_string(testsupport::kSplashMs));
   chores();
   EXPECT_EQ(cmd("screen")["label"], "playpage") << where_;
 }
@@ -98,7 +94,8 @@ void Player::chores() {
       // The break screen: nothing to do but wait for it to end; the interstitial that every
       // break's end asks for is then on its way.
       ++breaks_;
-      while (onBreak()) cmd("wait 500");
+      for (int waited = 0; waited < 60000 && onBreak(); waited += 500) cmd("wait 500");
+      if (onBreak()) ADD_FAILURE() << where_ << ": the break screen does not end within a minute";
       cmd("wait 1000");
       continue;
     }
@@ -121,12 +118,9 @@ void Player::tapClip(const std::string& path) {
     ADD_FAILURE() << where_ << ": tap " << path << " took no clip";
     return;
   }
-  // It must land on the clip meant (the last name of the path) or inside it, not on something
-  // standing over it.
-  std::string want = path.substr(path.find_last_of('/') + 1);
-  std::string got = hit.get<std::string>();
-  bool ok = want[0] == '@' || got == want || endsWith(got, "/" + want) || got.find("/" + want + "/") != std::string::npos;
-  EXPECT_TRUE(ok) << where_ << ": tap " << path << " landed on " << got;
+  // It must land on the clip meant or inside it, not on something standing over it.
+  EXPECT_TRUE(testsupport::tapLanded(path, hit, testsupport::Landing::Inside))
+      << where_ << ": tap " << path << " landed on " << hit.get<std::string>();
 }
 
 void Player::select(int id) {

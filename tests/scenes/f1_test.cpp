@@ -300,16 +300,6 @@ TEST_F(F1Scene, DialsOn9_6_10SolveNothingWithoutTheClockClue) {
   EXPECT_FALSE(g.visible(ScenePlayer::zoom("f1", 9) + "/pt1"));
 }
 
-TEST_F(F1Scene, ADialOnItsLastHourStaysThere) {
-  g.open(ScenePlayer::hot("f1", 9));
-  g.tapSettle(kDials + "/mc");
-  int last = g.clip(kDials + "/d2")["frames"].get<int>();
-  EXPECT_GE(last, 10);
-  turn(2, last);
-  g.tap(kDials + "/d2");
-  EXPECT_EQ(g.frame(kDials + "/d2"), last);
-}
-
 // ---------------------------------------------------------------- trinket box, cabinet, trapdoor
 
 struct Opening {

@@ -103,15 +103,6 @@ INSTANTIATE_TEST_SUITE_P(F2Scene, SafeClues,
                                            Clues{"NeitherSeen", false, false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(F2Scene, AWheelOnItsLastNumberStaysThere) {
-  ASSERT_NO_FATAL_FAILURE(openWheels());
-  int last = g.clip(kSafe + "/d3")["frames"].get<int>();
-  EXPECT_GE(last, 11);
-  turn(3, last);
-  g.tap(kSafe + "/d3");
-  EXPECT_EQ(g.frame(kSafe + "/d3"), last);
-}
-
 struct ClueItems {
   const char* what;
   bool held;

@@ -103,16 +103,6 @@ INSTANTIATE_TEST_SUITE_P(F5Scene, SafeWithOneClue,
                                            ClueCase{"OnlyThePainting", "glass3_hitted", "board1_hitted"}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(F5Scene, ADialOnItsLastNumberStaysThere) {
-  g.open(hot(4));
-  g.tapSettle(kSafe + "/mc");
-  int last = g.clip(kSafe + "/d3")["frames"].get<int>();
-  EXPECT_GE(last, 8);
-  turn(3, last);
-  g.tap(kSafe + "/d3");
-  EXPECT_EQ(g.frame(kSafe + "/d3"), last);
-}
-
 // Solved, the painting of the Hall and the scratched wall of the Cellar are retired: their
 // hotspots are inactive and take no opening, also in a game saved and continued.
 TEST_F(F5Scene, SolvedSafeRetiresBothClueViewsForGoodAndGivesItsPiece) {

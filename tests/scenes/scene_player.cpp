@@ -44,6 +44,7 @@ void ScenePlayer::throughSplash() {
 void ScenePlayer::newGame() {
   cmd("ext ads unsupported");
   ASSERT_NO_FATAL_FAILURE(game_->newGame());
+  settle();
 }
 
 const std::vector<std::string>& ScenePlayer::scenes() {

@@ -47,7 +47,7 @@ class ScenePlayer {
   void settle() { game_->settle(); }
   void wait(int ms) { game_->wait(ms); }
   // A tap that must be taken by the clip at `path` (or one of its children).
-  void tap(const std::string& path) { game_->tap(path, true); }
+  void tap(const std::string& path) { game_->tap(path, testsupport::Landing::Inside); }
   // A tap, then the clock runs until everything is still again.
   void tapSettle(const std::string& path) {
     tap(path);

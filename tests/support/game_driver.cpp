@@ -13,9 +13,11 @@ bool endsWith(const std::string& s, const std::string& tail) {
 }
 }  // namespace
 
-bool tapLanded(const std::string& path, const json& hit, bool inside) {
+bool tapLanded(const std::string& path, const json& hit, Landing landing) {
   if (!hit.is_string()) return false;
   const std::string got = hit.get<std::string>();
+  if (got == path) return true;
+  if (landing == Landing::Exactly) return false;
   const std::string last = path.substr(path.find_last_of('/') + 1);
   if (last.empty()) return false;
   // A last segment that names a class, an overlay or an index: the driver's path cannot say it
@@ -24,7 +26,7 @@ bool tapLanded(const std::string& path, const json& hit, bool inside) {
   const bool plain = path.find_first_of("@#^") == std::string::npos;
   const bool itself = plain ? got == path : got == last || endsWith(got, "/" + last);
   if (itself) return true;
-  if (!inside) return false;
+  if (landing != Landing::Inside) return false;
   return plain ? got.rfind(path + "/", 0) == 0
                : got.rfind(last + "/", 0) == 0 || got.find("/" + last + "/") != std::string::npos;
 }
@@ -42,9 +44,9 @@ std::string GameDriver::label() {
 
 void GameDriver::wait(double ms) { cmd("wait " + std::to_string(ms)); }
 
-void GameDriver::tap(const std::string& path, bool inside) {
+void GameDriver::tap(const std::string& path, Landing landing) {
   json hit = tapHit(path);
-  EXPECT_TRUE(tapLanded(path, hit, inside)) << where << (where.empty() ? "" : ": ") << "tap " << path
+  EXPECT_TRUE(tapLanded(path, hit, landing)) << where << (where.empty() ? "" : ": ") << "tap " << path
                                             << " landed on " << hit.dump();
 }
 
@@ -52,8 +54,9 @@ void GameDriver::toMenu() {
   wait(kSplashMs);
   // Only there when the splash had one ready, or on the third launch.
   if (send("clip ^overlay/SimInterstitial/closeBtn").value("visible", false))
-    tap("^overlay/SimInterstitial/closeBtn");
-  if (send("clip ^overlay/SimRatingDialog").value("visible", false)) tap("^overlay/SimRatingDialog/laterBtn");
+    tap("^overlay/SimInterstitial/closeBtn", Landing::OnIt);
+  if (send("clip ^overlay/SimRatingDialog").value("visible", false))
+    tap("^overlay/SimRatingDialog/laterBtn", Landing::OnIt);
   ASSERT_EQ(label(), "playpage") << where << ": the splash does not lead to the menu";
 }
 
@@ -64,7 +67,6 @@ void GameDriver::newGame() {
   tap("next_btn");
   wait(400);
   ASSERT_EQ(label(), "main") << where << ": Play and Next do not lead to scene \"main\"";
-  settle();
 }
 
 void GameDriver::select(int id) {
@@ -86,7 +88,7 @@ void GameDriver::turnTo(const std::string& path, int target) {
   ASSERT_TRUE(c.value("ok", false)) << where << ": no clip " << path << " to turn";
   const int frames = c.value("frames", 0);
   ASSERT_GE(target, 1) << path;
-  for (int taps = 0; taps <= frames && frame(path) != target; ++taps) tap(path, true);
+  for (int taps = 0; taps <= frames && frame(path) != target; ++taps) tap(path, Landing::Inside);
   ASSERT_EQ(frame(path), target) << where << ": " << path << " does not come to frame " << target << " within "
                                  << frames << " taps";
 }

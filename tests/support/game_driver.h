@@ -31,10 +31,16 @@ namespace testsupport {
 constexpr int kSplashMs = game::Symbol1copy173_27::kHoldMs +
                           (game::Symbol1copy173_27::kMenuFrame - 1) * 1000 / rt::kFps + 200;
 
+// Where a tap must land for the test to go on.
+enum class Landing {
+  Exactly,  // the driver names the clip hit with the very path tapped
+  OnIt,     // the clip meant; a path through @Class, ^overlay or #index by its last segment
+  Inside,   // the clip meant or one of its children
+};
+
 // Whether a tap on `path` that the driver reports as landing on `hit` (the full path of the clip
-// it reached) took the clip meant: that clip itself, or with `inside` one of its children. A path
-// through @Class, ^overlay or #index is matched by its last segment.
-bool tapLanded(const std::string& path, const json& hit, bool inside);
+// it reached) landed as `landing` asks.
+bool tapLanded(const std::string& path, const json& hit, Landing landing);
 
 class GameDriver {
  public:
@@ -56,8 +62,8 @@ class GameDriver {
 
   // What clip a tap on `path` lands on (null when none); the tap must reach the screen.
   json tapHit(const std::string& path) { return cmd("tap " + path)["hit"]; }
-  // A tap that must land on the clip named (with `inside`, or on one of its children).
-  void tap(const std::string& path, bool inside = false);
+  // A tap that must land on the clip named.
+  void tap(const std::string& path, Landing landing = Landing::Exactly);
 
   // Through the splash to the menu: the interstitial the splash shows is closed, and the rating
   // prompt (which asks on the third launch) answered "later".
