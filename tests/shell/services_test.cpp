@@ -93,7 +93,7 @@ TEST(Services, RateButtonsOpenTheRatingPage) {
   Player g(dir.path());
   g.toMenu();
   json calls = g.cmd("ext rating calls")["calls"];
-  EXPECT_TRUE(has(calls, "create 0 3 0"));
+  EXPECT_TRUE(has(calls, "create 0 3 0"));  // the prompt's three numbers, as its rule gives them
   g.tap("rateBtn");
   EXPECT_TRUE(has(g.cmd("ext rating calls")["calls"], "openRatingPage"));
   g.tap("play_btn");
