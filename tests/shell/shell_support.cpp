@@ -51,6 +51,17 @@ void Local::newGame() {
   ASSERT_EQ(label(), "main");
 }
 
+void Local::continueGame(const std::string& screen) {
+  advance(kSplashMs);
+  sim->ads.closeInterstitial();
+  rt::Clip* load = find("loadbtn");
+  ASSERT_NE(load, nullptr);
+  ASSERT_EQ(load->currentFrame(), 2) << "the menu offers no Continue";
+  ASSERT_TRUE(tap(load));
+  advance(200);
+  ASSERT_EQ(label(), screen);
+}
+
 bool Local::tap(rt::Clip* c) {
   if (!c) return false;
   rt::Rect r = c->visibleBounds();

@@ -52,6 +52,8 @@ class Local {
                  const std::string& architecture = "ARM");
   // Splash, Play, the introduction and Next: scene "main".
   void newGame();
+  // Splash and Continue (which the menu must offer): the saved game shows `screen`.
+  void continueGame(const std::string& screen);
   ~Local();
   void advance(double ms) { stage->advance(ms); }
   // Touch down and up at the centre of the clip's visible area; false when it cannot be seen.

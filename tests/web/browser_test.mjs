@@ -383,13 +383,7 @@ async function phoneShapes(browser, url, errors) {
 // began with to the same saved game.
 async function keysHintsAndRecording(browser, url, errors, runDir) {
   const context = await browser.newContext(phone);
-  const page = await open(context, url, errors);
-  await waitForLabel(page, 'playpage');
-  await closeAd(page);
-  await tapClip(page, 'play_btn', 'press');
-  await waitForLabel(page, 'inst');
-  await tapClip(page, 'next_btn', 'press');
-  await waitForLabel(page, 'main');
+  const page = await newGame(context, url, errors);
 
   const ring = () => page.evaluate(() => getComputedStyle(document.getElementById('focus')).display);
   check('no focus ring before a key is pressed', (await ring()) === 'none');
