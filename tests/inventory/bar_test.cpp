@@ -31,6 +31,15 @@ class Bar : public ::testing::Test {
   Local p;
 };
 
+// Items are numbered 1 to 61: the first and the last come into the bar like any other.
+TEST_F(Bar, TheFirstAndTheLastItemComeIntoTheBar) {
+  p.give(1);
+  p.give(testsupport::kItemCount);
+  EXPECT_EQ(p.order(), (std::vector<int>{testsupport::kItemCount, 1}));
+  expectAtSlot(testsupport::kItemCount, 0);
+  expectAtSlot(1, 1);
+}
+
 TEST_F(Bar, ItemsStandNewestFirstAtTheSlotMarkers) {
   p.give(3);
   p.give(25);

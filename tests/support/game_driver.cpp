@@ -69,17 +69,22 @@ void GameDriver::newGame() {
   ASSERT_EQ(label(), "main") << where << ": Play and Next do not lead to scene \"main\"";
 }
 
-void GameDriver::select(int id) {
-  if (selected(id)) return;  // a second tap would put it down again
+void GameDriver::tapInBar(int id) {
   for (int tries = 0; tries < 16; ++tries) {
     json r = send("tap " + md(id));
-    if (r.value("ok", false)) break;
-    ASSERT_EQ(r.value("error", ""), "not visible") << where << ": select " << id << ": " << r.dump();
-    // Page the bar towards the item.
+    if (r.value("ok", false)) return;
+    ASSERT_EQ(r.value("error", ""), "not visible") << where << ": item " << id << ": " << r.dump();
+    // The bar shows a page of items at a time: page it towards the item with its scroll buttons.
     double y = clip(md(id))["bounds"][1].get<double>();
-    cmd(y >= kBarBottom ? "tap pannals/mov_up1" : "tap pannals/mov_dwn");
+    tap(y >= kBarBottom ? "pannals/mov_up1" : "pannals/mov_dwn", Landing::Inside);
     settle();
   }
+  ADD_FAILURE() << where << ": item " << id << " cannot be brought into view";
+}
+
+void GameDriver::select(int id) {
+  if (selected(id)) return;  // a second tap would put it down again
+  ASSERT_NO_FATAL_FAILURE(tapInBar(id));
   ASSERT_TRUE(selected(id)) << where << ": item " << id << " is not selected";
 }
 

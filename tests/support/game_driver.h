@@ -74,6 +74,9 @@ class GameDriver {
   // Item clips in the bar.
   static std::string md(int id) { return "pannals/content/md" + std::to_string(id); }
   bool selected(int id) { return frame(md(id)) == 2; }
+  // Taps item `id` in the bar, paging the bar to it first (at most once through all its pages);
+  // the tap must be taken.
+  void tapInBar(int id);
   // Selects item `id` in the bar, paging the bar to it first; it must end up selected.
   void select(int id);
 
