@@ -154,11 +154,7 @@ TEST_F(Ending, TheSecondGameAfterPlayAgainHasItsBreak) {
   escape();
   ASSERT_TRUE(d->gameStatus);
   ASSERT_TRUE(l->tap(l->find("again_btn")));
-  ASSERT_TRUE(l->tap(l->find("play_btn")));
-  l->advance(1000);
-  ASSERT_TRUE(l->tap(l->find("next_btn")));
-  l->advance(400);
-  ASSERT_EQ(l->label(), "main");
+  ASSERT_NO_FATAL_FAILURE(l->playFromMenu());
   EXPECT_FALSE(d->gameStatus);
   l->advance((testsupport::kBreakSeconds - 2) * 1000.0);
   EXPECT_NE(d->nMc->currentLabel(), "adv") << "a break before its time";
@@ -196,11 +192,7 @@ TEST_F(Ending, MusicSwitchedOffSurvivesPlayAgain) {
   l->advance(100);
   escape();
   ASSERT_TRUE(l->tap(l->find("again_btn")));
-  ASSERT_TRUE(l->tap(l->find("play_btn")));
-  l->advance(1000);
-  ASSERT_TRUE(l->tap(l->find("next_btn")));
-  l->advance(400);
-  ASSERT_EQ(l->label(), "main");
+  ASSERT_NO_FATAL_FAILURE(l->playFromMenu());
   EXPECT_TRUE(d->bg_mut);
   EXPECT_FALSE(l->sim->audio.musicPlaying());
   EXPECT_EQ(l->find("mute_bg/bg_snd")->currentFrame(), 2);

@@ -44,6 +44,10 @@ void Local::newGame() {
   advance(kSplashMs);
   sim->ads.closeInterstitial();
   ASSERT_EQ(label(), "playpage");
+  playFromMenu();
+}
+
+void Local::playFromMenu() {
   ASSERT_TRUE(tap(find("play_btn")));
   advance(1000);
   ASSERT_TRUE(tap(find("next_btn")));

@@ -52,6 +52,8 @@ class Local {
                  const std::string& architecture = "ARM");
   // Splash, Play, the introduction and Next: scene "main".
   void newGame();
+  // From the menu: Play, the introduction and Next.
+  void playFromMenu();
   // Splash and Continue (which the menu must offer): the saved game shows `screen`.
   void continueGame(const std::string& screen);
   ~Local();
