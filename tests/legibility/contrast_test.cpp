@@ -203,7 +203,7 @@ class Tour {
     std::string err;
     driver_ = app::Driver::create({ESCAPE_ASSETS, dir_.path() + "/store", "", ""}, err);
     if (driver_)
-      inspector_ = std::make_unique<app::Inspector>(driver_->stage(), &driver_->game());
+      inspector_ = std::make_unique<frontend::Inspector>(driver_->stage(), &driver_->game());
     else
       ADD_FAILURE() << "the game does not start: " << err;
   }
@@ -241,7 +241,7 @@ class Tour {
  private:
   testsupport::TempDir dir_;
   std::unique_ptr<app::Driver> driver_;
-  std::unique_ptr<app::Inspector> inspector_;
+  std::unique_ptr<frontend::Inspector> inspector_;
   render::Renderer renderer_;
 };
 
