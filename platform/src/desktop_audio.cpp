@@ -1,4 +1,4 @@
-// Sound on the desktop: every WAV file of the sound folder converted once to mono 16-bit at
+// Sound on the desktop: every sound file of the sound folder (WAV, Ogg Vorbis, a score) converted once to mono 16-bit at
 // 22050 Hz, and any number of channels mixed into one SDL audio device.
 #include <dirent.h>
 
@@ -11,6 +11,7 @@
 
 #include "platform/desktop.h"
 #include "platform/sound_file.h"
+#include "platform/synth.h"
 
 namespace platform {
 
@@ -65,8 +66,13 @@ bool SdlAudio::load(const std::string& path, const std::string& name) {
   SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  std::vector<uint8_t> decoded;  // an Ogg Vorbis file, decoded and read as a WAV from memory
-  if (path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0) {
+  // An Ogg Vorbis file is decoded and a score rendered, then read as a WAV from memory.
+  std::vector<uint8_t> decoded;
+  auto endsWith = [&](const char* ext) {
+    size_t n = std::strlen(ext);
+    return path.size() > n && path.compare(path.size() - n, n, ext) == 0;
+  };
+  if (endsWith(".ogg") || endsWith(".score")) {
     std::vector<uint8_t> bytes;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
       uint8_t chunk[65536];
@@ -75,8 +81,14 @@ bool SdlAudio::load(const std::string& path, const std::string& name) {
       std::fclose(f);
     }
     std::vector<int16_t> pcm;
-    int channels = 0, rate = 0;
-    if (!decodeVorbis(bytes, pcm, channels, rate)) {
+    int channels = 1, rate = 0;
+    std::string why;
+    if (endsWith(".score")) {
+      if (!renderScoreText(std::string(bytes.begin(), bytes.end()), pcm, rate, why)) {
+        if (log_) log_->error("sound: cannot load " + path + ": " + why);
+        return false;
+      }
+    } else if (!decodeVorbis(bytes, pcm, channels, rate)) {
       if (log_) log_->error("sound: cannot load " + path + ": not a readable Ogg Vorbis file");
       return false;
     }

@@ -1,6 +1,7 @@
 #include "web_platform.h"
 
 #include "platform/sound_file.h"
+#include "platform/synth.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -221,10 +222,23 @@ WebAudio::WebAudio(const std::string& folder, platform::Log* log) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string ext = it->path().extension().string();
-    if (ext != ".wav" && ext != ".ogg") continue;
+    if (ext != ".wav" && ext != ".ogg" && ext != ".score") continue;
     std::ifstream f(it->path(), std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (ext == ".ogg" && !bytes.empty()) {
+    if (ext == ".score") {
+      // The music: rendered from its score by the synthesiser, the same samples as the desktop's.
+      std::vector<int16_t> pcm;
+      int rate = 0;
+      std::string why;
+      bool ok = platform::renderScoreText(std::string(bytes.begin(), bytes.end()), pcm, rate, why);
+      bytes.clear();
+      if (!ok) {
+        if (log) log->error("sound " + it->path().string() + " cannot be read: " + why);
+        continue;
+      }
+      std::vector<uint8_t> wav = platform::wavFile(pcm, 1, rate);
+      bytes.assign(wav.begin(), wav.end());
+    } else if (ext == ".ogg" && !bytes.empty()) {
       // Decoded here rather than by the browser, which not every one can do for Ogg Vorbis.
       std::vector<int16_t> pcm;
       int channels = 0, rate = 0;
