@@ -46,7 +46,7 @@ class Log {
 };
 
 // ---------------------------------------------------------------- sound
-// A library of sounds looked up by name ("bgSound", "button", "object", "click", "gate").
+// A library of sounds looked up by name ("bgSound", "button", "object", "click", "gate", "escape").
 class Audio {
  public:
   virtual ~Audio() = default;
