@@ -5,10 +5,9 @@
   click.ogg    a dial's detent, one step
   object.ogg   a pickup: swept up, then a chime
   gate.ogg     the iron gate of the last room creaking open and clanking against the wall
-  escape.ogg   the escape's moment: a dominant chord resolving into D major
 
-The music is not made here: it is a score (assets/sounds/bgSound.score) that the game's own
-synthesiser renders when the sounds load.
+The music and the escape's chord are not made here: they are scores (assets/sounds/*.score)
+that the game's own synthesiser renders when the sounds load.
 
 Each is rendered as a 16-bit WAV and encoded with oggenc (Debian's vorbis-tools), with a fixed
 stream serial number so that the files come out the same on every run. --wav keeps the WAV
@@ -200,29 +199,8 @@ def gate():
     return fade_tail(out, 40)
 
 
-def escape():
-    # The way out: the music's D minor resolved at last, a dominant A7 swept up on the music box
-    # and answered by a warm D major chord that swells and rings away.
-    n = int(RATE * 3.6)
-    out = [0.0] * n
-    for k, name in enumerate(("A4", "C#5", "E5", "G5")):
-        f, start = note(name), 0.07 * k
-        for i in range(int(RATE * start), n):
-            t = i / RATE - start
-            out[i] += 0.35 * envelope(t, 0.004, 0.35) * bell(f, t)
-    for k, name in enumerate(("D4", "F#4", "A4", "D5", "F#5", "A5")):
-        f, start = note(name), 0.45 + 0.05 * k
-        for i in range(int(RATE * start), n):
-            t = i / RATE - start
-            swell = min(1.0, t / 0.25) * math.exp(-t / 1.1)
-            out[i] += 0.3 * swell * (math.sin(TAU * f * t) + 0.3 * math.sin(TAU * 2 * f * t)
-                                     + 0.6 * math.sin(TAU * f * 1.004 * t + 1.3))
-            out[i] += 0.25 * envelope(t, 0.004, 0.6) * bell(2 * f, t)
-    return fade_tail(out, 60)
-
-
 # Vorbis quality per sound (-1 .. 10): the effects are short, the loop is most of the bytes.
-QUALITY = {"button": 3, "click": 3, "object": 3, "gate": 0, "escape": 0}
+QUALITY = {"button": 3, "click": 3, "object": 3, "gate": 0}
 
 
 def make(folder, keep_wav=False, quiet=False):
@@ -233,8 +211,7 @@ def make(folder, keep_wav=False, quiet=False):
     work = tempfile.mkdtemp()
     try:
         for serial, (name, samples, peak) in enumerate((("button", button(), 0.55), ("click", click(), 0.5),
-                                                        ("object", chime(), 0.55), ("gate", gate(), 0.65),
-                                                        ("escape", escape(), 0.6))):
+                                                        ("object", chime(), 0.55), ("gate", gate(), 0.65))):
             wav = os.path.join(folder if keep_wav else work, name + ".wav")
             write(wav, samples, peak)
             path = wav

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
-#include <sstream>
+#include <cstdio>
 
 namespace platform {
 
@@ -99,20 +98,41 @@ struct Range {
 
 // The voice keys, where each is kept and the values it takes.
 struct Key {
+  const char* name;
   double Voice::*field;
   Range range;
 };
-const std::map<std::string, Key>& voiceKeys() {
-  static const std::map<std::string, Key> keys = {
-      {"gain", {&Voice::gain, {0, 4}}},          {"attack", {&Voice::attack, {0.001, 30}}},
-      {"decay", {&Voice::decay, {0.001, 60}}},   {"sustain", {&Voice::sustain, {0, 1}}},
-      {"release", {&Voice::release, {0.001, 30}}}, {"hold", {&Voice::hold, {0.01, 4}}},
-      {"ratio", {&Voice::ratio, {0.01, 16}}},    {"index", {&Voice::index, {0, 20}}},
-      {"bright", {&Voice::bright, {0.001, 60}}}, {"vibrato", {&Voice::vibrato, {0, 20}}},
-      {"wobble", {&Voice::wobble, {0, 0.1}}},    {"detune", {&Voice::detune, {0, 0.1}}},
-      {"cutoff", {&Voice::cutoff, {20, 11000}}}, {"breath", {&Voice::breath, {0, 2}}},
-  };
-  return keys;
+const Key kKeys[] = {
+    {"gain", &Voice::gain, {0, 4}},          {"attack", &Voice::attack, {0.001, 30}},
+    {"decay", &Voice::decay, {0.001, 60}},   {"sustain", &Voice::sustain, {0, 1}},
+    {"release", &Voice::release, {0.001, 30}}, {"hold", &Voice::hold, {0.01, 4}},
+    {"ratio", &Voice::ratio, {0.01, 16}},    {"index", &Voice::index, {0, 20}},
+    {"bright", &Voice::bright, {0.001, 60}}, {"vibrato", &Voice::vibrato, {0, 20}},
+    {"wobble", &Voice::wobble, {0, 0.1}},    {"detune", &Voice::detune, {0, 0.1}},
+    {"cutoff", &Voice::cutoff, {20, 11000}}, {"breath", &Voice::breath, {0, 2}},
+};
+
+// A number as the error messages show it ("0.001", "30").
+std::string shown(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+std::string between(const Range& r) { return "from " + shown(r.lo) + " to " + shown(r.hi); }
+
+// The pieces of `text` between separators (runs of them count as one; none are empty).
+std::vector<std::string> split(const std::string& text, const char* separators) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t from = text.find_first_not_of(separators, i);
+    if (from == std::string::npos) break;
+    size_t to = text.find_first_of(separators, from);
+    if (to == std::string::npos) to = text.size();
+    out.push_back(text.substr(from, to - from));
+    i = to;
+  }
+  return out;
 }
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
@@ -122,21 +142,22 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 bool parseScore(const std::string& text, Score& score, std::string& error) {
   score = Score();
   bool haveLength = false;
-  std::vector<std::string> pendingLines;
   struct NoteLine {
     int line;
     std::vector<std::string> words;
   };
   std::vector<NoteLine> noteLines;
-  std::istringstream in(text);
-  std::string raw;
   int lineNo = 0;
   auto fail = [&](int line, const std::string& what) {  // line 0: the score as a whole
     error = line > 0 ? "line " + std::to_string(line) + ": " + what : what;
     score = Score();
     return false;
   };
-  while (std::getline(in, raw)) {
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string raw = text.substr(at, end - at);
+    at = end + 1;
     ++lineNo;
     // A comment begins with a '#' that begins a word ("C#4" is a note).
     for (size_t i = 0; i < raw.size(); ++i)
@@ -144,22 +165,20 @@ bool parseScore(const std::string& text, Score& score, std::string& error) {
         raw.erase(i);
         break;
       }
-    std::istringstream words(raw);
-    std::vector<std::string> w;
-    for (std::string s; words >> s;) w.push_back(s);
+    const std::vector<std::string> w = split(raw, " \t\r");
     if (w.empty()) continue;
     const std::string& head = w[0];
     auto oneNumber = [&](double& out, Range r) {
       double v = 0;
-      if (w.size() != 2 || !number(w[1], v) || v < r.lo || v > r.hi) {
-        std::ostringstream m;
-        m << head << " takes one number from " << r.lo << " to " << r.hi;
-        return fail(lineNo, m.str());
-      }
+      if (w.size() != 2 || !number(w[1], v) || v < r.lo || v > r.hi)
+        return fail(lineNo, head + " takes one number " + between(r));
       out = v;
       return true;
     };
-    if (head == "tempo") {
+    if (head == "once") {
+      if (w.size() != 1) return fail(lineNo, "once takes nothing");
+      score.once = true;
+    } else if (head == "tempo") {
       if (!oneNumber(score.tempo, {20, 400})) return false;
     } else if (head == "length") {
       if (!oneNumber(score.lengthBeats, {1, 2000})) return false;
@@ -179,7 +198,8 @@ bool parseScore(const std::string& text, Score& score, std::string& error) {
       v.name = w[1];
       for (const Voice& other : score.voices)
         if (other.name == v.name) return fail(lineNo, "voice " + quoted(v.name) + " is already defined");
-      if (v.name == "tempo" || v.name == "length" || v.name == "peak" || v.name == "reverb" || v.name == "voice")
+      if (v.name == "tempo" || v.name == "length" || v.name == "peak" || v.name == "reverb" || v.name == "voice" ||
+          v.name == "once")
         return fail(lineNo, quoted(v.name) + " is a statement, not a name for a voice");
       if (w[2] == "fm") v.kind = Voice::Fm;
       else if (w[2] == "saw") v.kind = Voice::Saw;
@@ -196,14 +216,12 @@ bool parseScore(const std::string& text, Score& score, std::string& error) {
           v.octave = int(val);
           continue;
         }
-        auto k = voiceKeys().find(key);
-        if (k == voiceKeys().end()) return fail(lineNo, quoted(key) + " is not a voice key");
-        if (val < k->second.range.lo || val > k->second.range.hi) {
-          std::ostringstream m;
-          m << key << " is from " << k->second.range.lo << " to " << k->second.range.hi;
-          return fail(lineNo, m.str());
-        }
-        v.*(k->second.field) = val;
+        const Key* k = nullptr;
+        for (const Key& c : kKeys)
+          if (key == c.name) k = &c;
+        if (!k) return fail(lineNo, quoted(key) + " is not a voice key");
+        if (val < k->range.lo || val > k->range.hi) return fail(lineNo, key + " is " + between(k->range));
+        v.*(k->field) = val;
       }
       score.voices.push_back(v);
     } else {
@@ -241,8 +259,9 @@ bool parseScore(const std::string& text, Score& score, std::string& error) {
         return fail(nl.line, quoted(w[i]) + " starts past the loop's end");
       if (tok != "r") {
         std::vector<double> chord;
-        std::istringstream parts(tok);
-        for (std::string p; std::getline(parts, p, '+');) {
+        if (tok.empty() || tok.front() == '+' || tok.back() == '+' || tok.find("++") != std::string::npos)
+          return fail(nl.line, quoted(w[i]) + " is not a note");
+        for (const std::string& p : split(tok, "+")) {
           double hz = 0;
           if (!noteHz(p, score.voices[size_t(voice)].octave, hz) || hz < 20 || hz > score.rate / 2.0)
             return fail(nl.line, quoted(p) + " is not a note");
@@ -316,8 +335,8 @@ float blep(double t, double dt) {
   return 0.0f;
 }
 
-// Adds one note into the loop buffer, wrapping at its end.
-void renderNote(const Score& sc, const Note& n, size_t seed, std::vector<float>& out) {
+// Adds one note into the loop buffer, wrapping at its end; returns the samples it took.
+size_t renderNote(const Score& sc, const Note& n, size_t seed, std::vector<float>& out) {
   const Voice& v = sc.voices[size_t(n.voice)];
   const int rate = sc.rate;
   const size_t len = out.size();
@@ -353,7 +372,7 @@ void renderNote(const Score& sc, const Note& n, size_t seed, std::vector<float>&
     }
     if (k >= held) release *= releaseStep;
     const float env = level * release;
-    if (k >= attack && env < 3e-3f) break;  // 50 dB down: the note has died away
+    if (k >= attack && env < 3e-3f) return k;  // 50 dB down: the note has died away
     // Vibrato comes in over the first 0.4 s of a note.
     double pitch = 1.0;
     if (v.wobble > 0) {
@@ -394,65 +413,129 @@ void renderNote(const Score& sc, const Note& n, size_t seed, std::vector<float>&
       }
     }
     size_t at = first + k;
-    if (at >= len) at -= len;
+    if (at >= len) {
+      if (sc.once) return k;  // a sound played once ends at its end
+      at -= len;
+    }
     out[at] += amp * env * s;
   }
-}
-
-// A small room (four damped combs into two all-passes) run round the loop twice, keeping the
-// second time, so that the tail of the loop's end rings on into its start.
-void reverb(const Score& sc, std::vector<float>& buf) {
-  if (sc.reverbMix <= 0) return;
-  const double scale = sc.rate / 44100.0;
-  const int combLen[4] = {int(1116 * scale), int(1188 * scale), int(1277 * scale), int(1356 * scale)};
-  const int passLen[2] = {int(556 * scale), int(441 * scale)};
-  std::vector<float> comb[4], pass[2];
-  int ci[4] = {0, 0, 0, 0}, pi[2] = {0, 0};
-  float damp[4] = {0, 0, 0, 0};
-  for (int c = 0; c < 4; ++c) comb[c].assign(size_t(std::max(1, combLen[c])), 0.0f);
-  for (int p = 0; p < 2; ++p) pass[p].assign(size_t(std::max(1, passLen[p])), 0.0f);
-  const float feedback = float(sc.reverbSize), d = 0.3f;
-  const float wet = float(sc.reverbMix), dry = float(1.0 - sc.reverbMix);
-  const size_t n = buf.size();
-  std::vector<float> out(n);
-  for (size_t k = 0; k < 2 * n; ++k) {
-    const float x = buf[k % n] * 0.25f;
-    float acc = 0;
-    for (int c = 0; c < 4; ++c) {
-      float& cell = comb[c][size_t(ci[c])];
-      float y = cell;
-      damp[c] = y * (1 - d) + damp[c] * d;
-      cell = x + damp[c] * feedback;
-      acc += y;
-      if (++ci[c] == int(comb[c].size())) ci[c] = 0;
-    }
-    for (int p = 0; p < 2; ++p) {
-      float& cell = pass[p][size_t(pi[p])];
-      float y = cell - acc;
-      cell = acc + cell * 0.5f;
-      acc = y;
-      if (++pi[p] == int(pass[p].size())) pi[p] = 0;
-    }
-    if (k >= n) out[k - n] = dry * buf[k - n] + wet * acc;
-  }
-  buf.swap(out);
+  return total;
 }
 
 }  // namespace
 
-void renderScore(const Score& sc, std::vector<int16_t>& pcm) {
-  const size_t n = sc.lengthSamples();
-  std::vector<float> mix(n, 0.0f);
-  for (size_t i = 0; i < sc.notes.size(); ++i) renderNote(sc, sc.notes[i], i + 1, mix);
-  reverb(sc, mix);
-  float top = 0;
-  for (float s : mix) top = std::max(top, std::abs(s));
-  const double scale = top > 0 ? sc.peak * 32767.0 / top : 0.0;
-  pcm.resize(n);
-  for (size_t i = 0; i < n; ++i) {
-    double v = std::floor(double(mix[i]) * scale + 0.5);
-    pcm[i] = int16_t(std::clamp(v, -32768.0, 32767.0));
+// A small room (four damped combs into two all-passes) run round the loop twice, keeping the
+// second time, so that the tail of the loop's end rings on into its start.
+struct ScoreRender::Room {
+  std::vector<float> comb[4], pass[2];
+  size_t ci[4] = {0, 0, 0, 0}, pi[2] = {0, 0};
+  float damp[4] = {0, 0, 0, 0};
+  std::vector<float> out;
+
+  explicit Room(const Score& sc, size_t n) : out(n) {
+    const double scale = sc.rate / 44100.0;
+    const int combLen[4] = {1116, 1188, 1277, 1356}, passLen[2] = {556, 441};
+    for (int c = 0; c < 4; ++c) comb[c].assign(size_t(std::max(1, int(combLen[c] * scale))), 0.0f);
+    for (int p = 0; p < 2; ++p) pass[p].assign(size_t(std::max(1, int(passLen[p] * scale))), 0.0f);
   }
+
+  // Steps k = from .. to - 1 of the 2n.
+  void run(const Score& sc, const std::vector<float>& buf, size_t from, size_t to) {
+    const float feedback = float(sc.reverbSize), d = 0.3f;
+    const float wet = float(sc.reverbMix), dry = float(1.0 - sc.reverbMix);
+    const size_t n = buf.size();
+    for (size_t k = from; k < to; ++k) {
+      const float x = buf[k < n ? k : k - n] * 0.25f;
+      float acc = 0;
+      for (int c = 0; c < 4; ++c) {
+        float& cell = comb[c][ci[c]];
+        float y = cell;
+        damp[c] = y * (1 - d) + damp[c] * d;
+        cell = x + damp[c] * feedback;
+        acc += y;
+        if (++ci[c] == comb[c].size()) ci[c] = 0;
+      }
+      for (int p = 0; p < 2; ++p) {
+        float& cell = pass[p][pi[p]];
+        float y = cell - acc;
+        cell = acc + cell * 0.5f;
+        acc = y;
+        if (++pi[p] == pass[p].size()) pi[p] = 0;
+      }
+      if (k >= n) out[k - n] = dry * buf[k - n] + wet * acc;
+    }
+  }
+};
+
+ScoreRender::ScoreRender(Score score) : sc_(std::move(score)), mix_(sc_.lengthSamples(), 0.0f) {}
+ScoreRender::~ScoreRender() = default;
+
+bool ScoreRender::step(size_t work) {
+  const size_t n = mix_.size();
+  size_t spent = 0;
+  while (stage_ != Done && spent < work) {
+    switch (stage_) {
+      case Notes:
+        if (next_ < sc_.notes.size()) {
+          spent += renderNote(sc_, sc_.notes[next_], next_ + 1, mix_) + 1;
+          ++next_;
+        } else {
+          next_ = sc_.once ? n : 0;  // a loop goes round twice, a sound played once starts quiet
+          stage_ = sc_.reverbMix > 0 ? Reverb : Peak;
+          if (stage_ == Reverb) room_ = std::make_unique<Room>(sc_, n);
+        }
+        break;
+      case Reverb: {
+        size_t to = std::min(2 * n, next_ + std::max<size_t>(1, (work - spent) / 4));
+        room_->run(sc_, mix_, next_, to);
+        spent += 4 * (to - next_);
+        next_ = to;
+        if (next_ == 2 * n) {
+          mix_.swap(room_->out);
+          room_.reset();
+          next_ = 0;
+          stage_ = Peak;
+        }
+        break;
+      }
+      case Peak:
+        for (float s : mix_) top_ = std::max(top_, std::abs(s));
+        spent += n / 8;
+        pcm_.resize(n);
+        stage_ = Samples;
+        break;
+      case Samples: {
+        const double scale = top_ > 0 ? sc_.peak * 32767.0 / top_ : 0.0;
+        // A sound played once fades over its last 40 ms, so that it ends without a tick.
+        const size_t fade = sc_.once ? std::min(n, size_t(sc_.rate / 25)) : 0;
+        size_t to = std::min(n, next_ + std::max<size_t>(1, (work - spent) * 4));
+        for (size_t i = next_; i < to; ++i) {
+          double g = i + fade >= n ? double(n - i - 1) / double(fade) : 1.0;
+          double v = std::floor(double(mix_[i]) * scale * g + 0.5);
+          pcm_[i] = int16_t(std::clamp(v, -32768.0, 32767.0));
+        }
+        spent += (to - next_) / 4 + 1;
+        next_ = to;
+        if (next_ == n) {
+          stage_ = Done;
+          std::vector<float>().swap(mix_);
+        }
+        break;
+      }
+      case Done:
+        break;
+    }
+  }
+  return stage_ == Done;
+}
+
+std::vector<int16_t> ScoreRender::take() { return std::move(pcm_); }
+
+void renderScore(const Score& sc, std::vector<int16_t>& pcm) {
+  ScoreRender r(sc);
+  while (!r.step(size_t(-1) / 8)) {
+  }
+  pcm = r.take();
 }
 
 bool renderScoreText(const std::string& text, std::vector<int16_t>& pcm, int& rate, std::string& error) {

@@ -67,7 +67,7 @@ TEST(Audio, TheGamesSoundsLoadFromTheSoundFolder) {
   // The gate sounds from the escape's 8th frame and the ending, at its 57th (30 a second),
   // stops all sound: the creak and clank are over by then.
   EXPECT_LE(a.samples("gate"), size_t(SdlAudio::kRate * 49 / 30));
-  EXPECT_LT(a.samples("escape"), size_t(SdlAudio::kRate * 5));
+  EXPECT_LT(a.samples("escape"), size_t(SdlAudio::kRate * 6));  // a moment, not a piece
   EXPECT_GE(a.samples("bgSound"), size_t(SdlAudio::kRate * 45));
 }
 

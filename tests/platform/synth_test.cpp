@@ -3,6 +3,7 @@
 // by line and by file.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -123,6 +124,57 @@ TEST(Synth, TheReverbsTailCarriesOnAtTheStart) {
   EXPECT_LE(s.seam2, s.inside2);
 }
 
+// A sound played once (the escape's chord) keeps nothing of a loop: what runs past its end is
+// cut, nothing is heard before its first note, and it fades to silence.
+TEST(Synth, ASoundPlayedOnceEndsAtItsEndAndCarriesNothingToItsStart) {
+  const std::vector<int16_t> pcm = render(loopOf("v 1: A4:1 r:1 E5:2\np 2: C3+G3:4\n", "once\nreverb 0.4 0.85\n"));
+  ASSERT_EQ(pcm.size(), size_t(4 * 22050));
+  int before = 0, during = 0;
+  for (size_t i = 0; i < 22050; ++i) before = std::max(before, std::abs(int(pcm[i])));
+  for (size_t i = 22050; i < pcm.size(); ++i) during = std::max(during, std::abs(int(pcm[i])));
+  EXPECT_EQ(before, 0);
+  EXPECT_GT(during, 10000);
+  EXPECT_EQ(pcm.back(), 0);
+  int lastSteps = 0;
+  for (size_t i = pcm.size() - 200; i < pcm.size(); ++i) lastSteps = std::max(lastSteps, std::abs(pcm[i] - pcm[i - 1]));
+  EXPECT_LT(lastSteps, 400) << "it fades out rather than stopping dead";
+}
+
+// However the rendering is sliced (as the page does it, between its tasks), the samples are the
+// ones rendered in one go.
+TEST(Synth, RenderingInSlicesGivesTheSameSamples) {
+  Score sc;
+  std::string error;
+  ASSERT_TRUE(parseScore(loopOf("v 0: E4:1 r:2 A4:2\np 2: C3+G3:2\n", "reverb 0.3 0.8\n"), sc, error)) << error;
+  std::vector<int16_t> whole;
+  renderScore(sc, whole);
+  for (size_t work : {size_t(1), size_t(777), size_t(100000)}) {
+    ScoreRender r(sc);
+    int steps = 0;
+    while (!r.step(work)) ++steps;
+    EXPECT_TRUE(r.done());
+    EXPECT_GT(steps, 0) << work;
+    EXPECT_EQ(r.take(), whole) << work;
+  }
+}
+
+// A loop asked for while its score still renders starts once it is ready (whichever comes
+// first here, the result is the same: the music plays from its start).
+TEST(Synth, TheMusicAskedForWhileItRendersPlaysFromItsStart) {
+  SdlAudio a(std::string(ESCAPE_ASSETS) + "/sounds", nullptr, false);
+  ASSERT_TRUE(a.has("bgSound"));
+  EXPECT_GT(a.play("bgSound", 0, INT32_MAX), 0);
+  std::vector<int16_t> pcm;
+  int rate = 0;
+  std::string error;
+  ASSERT_TRUE(renderScoreText(readText(kScore), pcm, rate, error)) << error;
+  ASSERT_EQ(a.samples("bgSound"), pcm.size());  // waits for the rendering
+  std::vector<int16_t> out(4096);
+  a.mix(out.data(), int(out.size()));
+  EXPECT_TRUE(std::equal(out.begin(), out.end(), pcm.begin()));
+  EXPECT_EQ(a.activeChannels(), 1);
+}
+
 // The game's music: the same samples every time it is made (and the same on every platform,
 // since only exact arithmetic is used), a loop of 45 s or more that never drops out and
 // joins without a click.
@@ -172,6 +224,7 @@ TEST(Synth, ABrokenScoreIsReportedByLine) {
       {"length 4\n" + voice, "the score has no notes"},
       {"tempo 20\nlength 2000\n" + voice + "v 0: A4\n", "the loop is longer than ten minutes"},
       {"", "the score has no length"},
+      {"once now\n", "line 1: once takes nothing"},
   };
   for (const Case& c : cases) {
     std::vector<int16_t> pcm{1, 2, 3};

@@ -9,6 +9,8 @@
 //   tempo 76                  beats per minute
 //   length 76                 the loop's length in beats; notes running past it carry on at
 //                             the start, so the last sample leads into the first
+//   once                      a sound played once, not a loop: what runs past the end is cut
+//                             (its last 40 ms fade out) and nothing carries on at the start
 //   peak 0.4                  the loudest sample, as a share of full scale
 //   reverb 0.3 0.8            wet share and room size (0 .. 0.95)
 //   voice NAME KIND key=value ...
@@ -28,6 +30,7 @@
 // every note).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,7 @@ struct Note {
 struct Score {
   int rate = 22050;
   double tempo = 80, lengthBeats = 0, peak = 0.4, reverbMix = 0.0, reverbSize = 0.7;
+  bool once = false;
   std::vector<Voice> voices;
   std::vector<Note> notes;
 
@@ -67,6 +71,29 @@ bool parseScore(const std::string& text, Score& score, std::string& error);
 
 // Renders the score's loop into `pcm` (lengthSamples() samples at score.rate).
 void renderScore(const Score& score, std::vector<int16_t>& pcm);
+
+// The same rendering in slices, for a loader that must not hold its thread for long: each
+// step does about `work` samples' worth of synthesis (a note is not cut in two) and says
+// whether the loop is finished. However the work is sliced, the samples are the same.
+class ScoreRender {
+ public:
+  explicit ScoreRender(Score score);
+  ~ScoreRender();
+  bool step(size_t work);
+  bool done() const { return stage_ == Done; }
+  int rate() const { return sc_.rate; }
+  std::vector<int16_t> take();  // the samples, once done
+
+ private:
+  struct Room;
+  enum Stage { Notes, Reverb, Peak, Samples, Done } stage_ = Notes;
+  Score sc_;
+  std::vector<float> mix_;
+  std::vector<int16_t> pcm_;
+  std::unique_ptr<Room> room_;
+  size_t next_ = 0;
+  float top_ = 0;
+};
 
 // The two together, for a sound loader: the reason in `error` when the text is not a score.
 bool renderScoreText(const std::string& text, std::vector<int16_t>& pcm, int& rate, std::string& error);
