@@ -52,6 +52,21 @@ Steps steps(const std::vector<int16_t>& v) {
   return s;
 }
 
+// The loop joins without a click: across the seam no step, first or second difference, is
+// larger than the largest inside it.
+void expectSeamless(const std::vector<int16_t>& v) {
+  Steps s = steps(v);
+  EXPECT_LE(s.seam1, s.inside1);
+  EXPECT_LE(s.seam2, s.inside2);
+}
+
+// The loudest sample of [from, to).
+int peak(const std::vector<int16_t>& v, size_t from, size_t to) {
+  int p = 0;
+  for (size_t i = from; i < to && i < v.size(); ++i) p = std::max(p, std::abs(int(v[i])));
+  return p;
+}
+
 // A four-beat loop at 60 beats a minute: a beat is exactly one second of samples.
 std::string loopOf(const std::string& notes, const std::string& extra = "") {
   return "tempo 60\nlength 4\n" + extra +
@@ -104,24 +119,16 @@ TEST(Synth, ANoteRunningPastTheEndCarriesOnAtTheStart) {
   for (size_t i = 0; i < early.size(); ++i) differ += late[(i + beat) % late.size()] != early[i];
   EXPECT_EQ(differ, 0);
   // The A4 that crosses the end is heard through the loop's first beat.
-  int startPeak = 0;
-  for (size_t i = 0; i < beat; ++i) startPeak = std::max(startPeak, std::abs(int(early[i])));
-  EXPECT_GT(startPeak, 3000);
-  Steps s = steps(early);
-  EXPECT_LE(s.seam1, s.inside1);
-  EXPECT_LE(s.seam2, s.inside2);
+  EXPECT_GT(peak(early, 0, beat), 3000);
+  expectSeamless(early);
 }
 
 // The room's echo rings on from the loop's end into its start as well.
 TEST(Synth, TheReverbsTailCarriesOnAtTheStart) {
   const std::vector<int16_t> pcm = render(loopOf("v 2: A4:1 C#5:0.5 E5:0.5\n", "reverb 0.5 0.85\n"));
   ASSERT_EQ(pcm.size(), size_t(4 * 22050));
-  int startPeak = 0;
-  for (size_t i = 0; i < 22050 / 2; ++i) startPeak = std::max(startPeak, std::abs(int(pcm[i])));
-  EXPECT_GT(startPeak, 200) << "the last notes' echo is heard at the start";
-  Steps s = steps(pcm);
-  EXPECT_LE(s.seam1, s.inside1);
-  EXPECT_LE(s.seam2, s.inside2);
+  EXPECT_GT(peak(pcm, 0, 22050 / 2), 200) << "the last notes' echo is heard at the start";
+  expectSeamless(pcm);
 }
 
 // A sound played once (the escape's chord) keeps nothing of a loop: what runs past its end is
@@ -129,11 +136,8 @@ TEST(Synth, TheReverbsTailCarriesOnAtTheStart) {
 TEST(Synth, ASoundPlayedOnceEndsAtItsEndAndCarriesNothingToItsStart) {
   const std::vector<int16_t> pcm = render(loopOf("v 1: A4:1 r:1 E5:2\np 2: C3+G3:4\n", "once\nreverb 0.4 0.85\n"));
   ASSERT_EQ(pcm.size(), size_t(4 * 22050));
-  int before = 0, during = 0;
-  for (size_t i = 0; i < 22050; ++i) before = std::max(before, std::abs(int(pcm[i])));
-  for (size_t i = 22050; i < pcm.size(); ++i) during = std::max(during, std::abs(int(pcm[i])));
-  EXPECT_EQ(before, 0);
-  EXPECT_GT(during, 10000);
+  EXPECT_EQ(peak(pcm, 0, 22050), 0);
+  EXPECT_GT(peak(pcm, 22050, pcm.size()), 10000);
   EXPECT_EQ(pcm.back(), 0);
   int lastSteps = 0;
   for (size_t i = pcm.size() - 200; i < pcm.size(); ++i) lastSteps = std::max(lastSteps, std::abs(pcm[i] - pcm[i - 1]));
@@ -185,18 +189,14 @@ TEST(Synth, TheGamesMusicLoopsForAMinuteTheSameEveryTime) {
   ASSERT_EQ(a, b);
   const size_t rate = 22050;
   EXPECT_GE(a.size(), 45 * rate);
-  Steps s = steps(a);
-  EXPECT_LE(s.seam1, s.inside1);
-  EXPECT_LE(s.seam2, s.inside2);
+  expectSeamless(a);
   // Every second of it is heard (RMS above -40 dB of full scale), none of it clips.
   for (size_t from = 0; from + rate <= a.size(); from += rate) {
     double sum = 0;
     for (size_t i = from; i < from + rate; ++i) sum += double(a[i]) * a[i];
     EXPECT_GT(std::sqrt(sum / rate), 32767 * 0.01) << "silent second at " << from / rate << " s";
   }
-  int top = 0;
-  for (int16_t v : a) top = std::max(top, std::abs(int(v)));
-  EXPECT_LT(top, 32767);
+  EXPECT_LT(peak(a, 0, a.size()), 32767);
 }
 
 // A score it cannot read: what is wrong, and on which line.
