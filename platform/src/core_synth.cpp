@@ -135,7 +135,15 @@ std::vector<std::string> split(const std::string& text, const char* separators) 
   return out;
 }
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+// Sets `error` to "line N: "SUBJECT"WHAT" (no subject when it is empty, no line for the score
+// as a whole) and returns false.
+bool failed(std::string& error, int line, const std::string& subject, const char* what) {
+  error.clear();
+  if (line > 0) error = "line " + std::to_string(line) + ": ";
+  if (!subject.empty()) error += "\"" + subject + "\"";
+  error += what;
+  return false;
+}
 
 }  // namespace
 
@@ -148,11 +156,11 @@ bool parseScore(const std::string& text, Score& score, std::string& error) {
   };
   std::vector<NoteLine> noteLines;
   int lineNo = 0;
-  auto fail = [&](int line, const std::string& what) {  // line 0: the score as a whole
-    error = line > 0 ? "line " + std::to_string(line) + ": " + what : what;
+  auto fail = [&](int line, const std::string& subject, const char* what) {  // line 0: the whole
     score = Score();
-    return false;
+    return failed(error, line, subject, what);
   };
+  const std::string none;
   for (size_t at = 0; at < text.size();) {
     size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
@@ -171,12 +179,12 @@ bool parseScore(const std::string& text, Score& score, std::string& error) {
     auto oneNumber = [&](double& out, Range r) {
       double v = 0;
       if (w.size() != 2 || !number(w[1], v) || v < r.lo || v > r.hi)
-        return fail(lineNo, head + " takes one number " + between(r));
+        return fail(lineNo, none, (head + " takes one number " + between(r)).c_str());
       out = v;
       return true;
     };
     if (head == "once") {
-      if (w.size() != 1) return fail(lineNo, "once takes nothing");
+      if (w.size() != 1) return fail(lineNo, none, "once takes nothing");
       score.once = true;
     } else if (head == "tempo") {
       if (!oneNumber(score.tempo, {20, 400})) return false;
@@ -189,38 +197,38 @@ bool parseScore(const std::string& text, Score& score, std::string& error) {
       double mix = 0, size = 0;
       if (w.size() != 3 || !number(w[1], mix) || !number(w[2], size) || mix < 0 || mix > 1 || size < 0 ||
           size > 0.95)
-        return fail(lineNo, "reverb takes a wet share from 0 to 1 and a room size from 0 to 0.95");
+        return fail(lineNo, none, "reverb takes a wet share from 0 to 1 and a room size from 0 to 0.95");
       score.reverbMix = mix;
       score.reverbSize = size;
     } else if (head == "voice") {
-      if (w.size() < 3) return fail(lineNo, "voice takes a name and a kind (fm, saw or noise)");
+      if (w.size() < 3) return fail(lineNo, none, "voice takes a name and a kind (fm, saw or noise)");
       Voice v;
       v.name = w[1];
       for (const Voice& other : score.voices)
-        if (other.name == v.name) return fail(lineNo, "voice " + quoted(v.name) + " is already defined");
+        if (other.name == v.name) return fail(lineNo, v.name, " is already the name of a voice");
       if (v.name == "tempo" || v.name == "length" || v.name == "peak" || v.name == "reverb" || v.name == "voice" ||
           v.name == "once")
-        return fail(lineNo, quoted(v.name) + " is a statement, not a name for a voice");
+        return fail(lineNo, v.name, " is a statement, not a name for a voice");
       if (w[2] == "fm") v.kind = Voice::Fm;
       else if (w[2] == "saw") v.kind = Voice::Saw;
       else if (w[2] == "noise") v.kind = Voice::Noise;
-      else return fail(lineNo, quoted(w[2]) + " is not a kind of voice (fm, saw or noise)");
+      else return fail(lineNo, w[2], " is not a kind of voice (fm, saw or noise)");
       for (size_t i = 3; i < w.size(); ++i) {
         size_t eq = w[i].find('=');
         std::string key = w[i].substr(0, eq);
         double val = 0;
         if (eq == std::string::npos || !number(w[i].substr(eq + 1), val))
-          return fail(lineNo, quoted(w[i]) + " is not key=number");
+          return fail(lineNo, w[i], " is not key=number");
         if (key == "octave") {
-          if (val < -4 || val > 4 || val != std::floor(val)) return fail(lineNo, "octave is a whole number from -4 to 4");
+          if (val < -4 || val > 4 || val != std::floor(val)) return fail(lineNo, none, "octave is a whole number from -4 to 4");
           v.octave = int(val);
           continue;
         }
         const Key* k = nullptr;
         for (const Key& c : kKeys)
           if (key == c.name) k = &c;
-        if (!k) return fail(lineNo, quoted(key) + " is not a voice key");
-        if (val < k->range.lo || val > k->range.hi) return fail(lineNo, key + " is " + between(k->range));
+        if (!k) return fail(lineNo, key, " is not a voice key");
+        if (val < k->range.lo || val > k->range.hi) return fail(lineNo, none, (key + " is " + between(k->range)).c_str());
         v.*(k->field) = val;
       }
       score.voices.push_back(v);
@@ -228,7 +236,7 @@ bool parseScore(const std::string& text, Score& score, std::string& error) {
       noteLines.push_back({lineNo, w});
     }
   }
-  if (!haveLength) return fail(0, "the score has no length");
+  if (!haveLength) return fail(0, none, "the score has no length");
 
   // Notes are read last, so that the tempo and length lines may come anywhere.
   const double lengthBeats = score.lengthBeats;
@@ -237,44 +245,44 @@ bool parseScore(const std::string& text, Score& score, std::string& error) {
     int voice = -1;
     for (size_t i = 0; i < score.voices.size(); ++i)
       if (score.voices[i].name == w[0]) voice = int(i);
-    if (voice < 0) return fail(nl.line, quoted(w[0]) + " is neither a statement nor a voice defined above");
+    if (voice < 0) return fail(nl.line, w[0], " is neither a statement nor a voice defined above");
     double beat = 0;
     if (w.size() < 2 || w[1].size() < 2 || w[1].back() != ':' || !number(w[1].substr(0, w[1].size() - 1), beat))
-      return fail(nl.line, "a voice's notes begin with the beat they start at, such as \"8:\"");
+      return fail(nl.line, none, "a voice's notes begin with the beat they start at, such as \"8:\"");
     double len = 1;
     for (size_t i = 2; i < w.size(); ++i) {
       std::string tok = w[i];
       double level = 1;
       if (size_t slash = tok.find('/'); slash != std::string::npos) {
         if (!number(tok.substr(slash + 1), level) || level < 0 || level > 1)
-          return fail(nl.line, quoted(w[i]) + ": a level is from 0 to 1");
+          return fail(nl.line, w[i], ": a level is from 0 to 1");
         tok.erase(slash);
       }
       if (size_t colon = tok.find(':'); colon != std::string::npos) {
         if (!number(tok.substr(colon + 1), len) || len <= 0 || len > lengthBeats)
-          return fail(nl.line, quoted(w[i]) + ": a length is more than 0 beats and at most the loop's");
+          return fail(nl.line, w[i], ": a length is more than 0 beats and at most the loop's");
         tok.erase(colon);
       }
       if (beat >= lengthBeats)
-        return fail(nl.line, quoted(w[i]) + " starts past the loop's end");
+        return fail(nl.line, w[i], " starts past the loop's end");
       if (tok != "r") {
         std::vector<double> chord;
         if (tok.empty() || tok.front() == '+' || tok.back() == '+' || tok.find("++") != std::string::npos)
-          return fail(nl.line, quoted(w[i]) + " is not a note");
+          return fail(nl.line, w[i], " is not a note");
         for (const std::string& p : split(tok, "+")) {
           double hz = 0;
           if (!noteHz(p, score.voices[size_t(voice)].octave, hz) || hz < 20 || hz > score.rate / 2.0)
-            return fail(nl.line, quoted(p) + " is not a note");
+            return fail(nl.line, p, " is not a note");
           chord.push_back(hz);
         }
-        if (chord.empty()) return fail(nl.line, quoted(w[i]) + " is not a note");
+        if (chord.empty()) return fail(nl.line, w[i], " is not a note");
         for (double hz : chord) score.notes.push_back({voice, beat, len, hz, level});
       }
       beat += len;
     }
   }
-  if (score.notes.empty()) return fail(0, "the score has no notes");
-  if (score.lengthBeats * score.secondsPerBeat() > 600) return fail(0, "the loop is longer than ten minutes");
+  if (score.notes.empty()) return fail(0, none, "the score has no notes");
+  if (score.lengthBeats * score.secondsPerBeat() > 600) return fail(0, none, "the loop is longer than ten minutes");
   error.clear();
   return true;
 }

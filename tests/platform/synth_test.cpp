@@ -217,7 +217,7 @@ TEST(Synth, ABrokenScoreIsReportedByLine) {
       {"length 4\nvoice v fm colour=3\n", "line 2: \"colour\" is not a voice key"},
       {"length 4\nvoice v fm gain=9\n", "line 2: gain is from 0 to 4"},
       {"length 4\nvoice v fm gain\n", "line 2: \"gain\" is not key=number"},
-      {"length 4\nvoice v fm\nvoice v saw\n", "line 3: voice \"v\" is already defined"},
+      {"length 4\nvoice v fm\nvoice v saw\n", "line 3: \"v\" is already the name of a voice"},
       {"length 4\nvoice tempo fm\n", "line 2: \"tempo\" is a statement"},
       {"tempo fast\n", "line 1: tempo takes one number"},
       {"length 4\nreverb 0.5\n", "line 2: reverb takes a wet share"},
