@@ -433,14 +433,14 @@ size_t renderNote(const Score& sc, const Note& n, size_t seed, std::vector<float
 }  // namespace
 
 // A small room (four damped combs into two all-passes) run round the loop twice, keeping the
-// second time, so that the tail of the loop's end rings on into its start.
+// second time, so that the tail of the loop's end rings on into its start. The second time
+// writes each sample in place once it has been read for the last time.
 struct ScoreRender::Room {
   std::vector<float> comb[4], pass[2];
   size_t ci[4] = {0, 0, 0, 0}, pi[2] = {0, 0};
   float damp[4] = {0, 0, 0, 0};
-  std::vector<float> out;
 
-  explicit Room(const Score& sc, size_t n) : out(n) {
+  explicit Room(const Score& sc) {
     const double scale = sc.rate / 44100.0;
     const int combLen[4] = {1116, 1188, 1277, 1356}, passLen[2] = {556, 441};
     for (int c = 0; c < 4; ++c) comb[c].assign(size_t(std::max(1, int(combLen[c] * scale))), 0.0f);
@@ -448,12 +448,12 @@ struct ScoreRender::Room {
   }
 
   // Steps k = from .. to - 1 of the 2n.
-  void run(const Score& sc, const std::vector<float>& buf, size_t from, size_t to) {
+  void run(const Score& sc, std::vector<float>& buf, size_t from, size_t to) {
     const float feedback = float(sc.reverbSize), d = 0.3f;
     const float wet = float(sc.reverbMix), dry = float(1.0 - sc.reverbMix);
     const size_t n = buf.size();
     for (size_t k = from; k < to; ++k) {
-      const float x = buf[k < n ? k : k - n] * 0.25f;
+      const float in = buf[k < n ? k : k - n], x = in * 0.25f;
       float acc = 0;
       for (int c = 0; c < 4; ++c) {
         float& cell = comb[c][ci[c]];
@@ -470,7 +470,7 @@ struct ScoreRender::Room {
         acc = y;
         if (++pi[p] == pass[p].size()) pi[p] = 0;
       }
-      if (k >= n) out[k - n] = dry * buf[k - n] + wet * acc;
+      if (k >= n) buf[k - n] = dry * in + wet * acc;
     }
   }
 };
@@ -490,7 +490,7 @@ bool ScoreRender::step(size_t work) {
         } else {
           next_ = sc_.once ? n : 0;  // a loop goes round twice, a sound played once starts quiet
           stage_ = sc_.reverbMix > 0 ? Reverb : Peak;
-          if (stage_ == Reverb) room_ = std::make_unique<Room>(sc_, n);
+          if (stage_ == Reverb) room_ = std::make_unique<Room>(sc_);
         }
         break;
       case Reverb: {
@@ -499,7 +499,6 @@ bool ScoreRender::step(size_t work) {
         spent += 4 * (to - next_);
         next_ = to;
         if (next_ == 2 * n) {
-          mix_.swap(room_->out);
           room_.reset();
           next_ = 0;
           stage_ = Peak;

@@ -60,18 +60,22 @@ SdlAudio::SdlAudio(const std::string& folder, Log* log, bool openDevice) : log_(
 
 // The scores, one after the other, each put in place the moment it is ready: channels already
 // waiting for it (a loop asked for early) play from there.
+// Quitting stops it between slices.
 void SdlAudio::renderScores() {
   for (auto& [name, score] : scores_) {
-    std::vector<int16_t> pcm;
-    renderScore(score, pcm);
+    ScoreRender r(std::move(score));
+    while (!r.step(200000))
+      if (quitting_) return;
+    std::vector<int16_t> pcm = r.take();
     std::lock_guard<std::mutex> lock(mutex_);
     sounds_[name] = std::move(pcm);
     rendering_.erase(name);
+    rendered_.notify_all();
   }
-  rendered_.notify_all();
 }
 
 SdlAudio::~SdlAudio() {
+  quitting_ = true;
   if (renderer_.joinable()) renderer_.join();
   if (device_) SDL_CloseAudioDevice(device_);
   if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

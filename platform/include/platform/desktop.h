@@ -165,6 +165,7 @@ class SdlAudio : public Audio {
   std::set<std::string> rendering_;                    // their names, until rendered
   mutable std::condition_variable rendered_;
   std::thread renderer_;
+  std::atomic<bool> quitting_{false};
   std::vector<Channel> channels_;
   mutable std::mutex mutex_;
   uint32_t device_ = 0;
