@@ -183,7 +183,9 @@ bool parseScore(const std::string& text, Score& score, std::string& error) {
       out = v;
       return true;
     };
-    if (head == "once") {
+    if (head == "volume") {
+      if (!oneNumber(score.volume, {0.001, 4})) return false;
+    } else if (head == "once") {
       if (w.size() != 1) return fail(lineNo, none, "once takes nothing");
       score.once = true;
     } else if (head == "tempo") {
@@ -191,8 +193,6 @@ bool parseScore(const std::string& text, Score& score, std::string& error) {
     } else if (head == "length") {
       if (!oneNumber(score.lengthBeats, {1, 2000})) return false;
       haveLength = true;
-    } else if (head == "peak") {
-      if (!oneNumber(score.peak, {0.01, 1})) return false;
     } else if (head == "reverb") {
       double mix = 0, size = 0;
       if (w.size() != 3 || !number(w[1], mix) || !number(w[2], size) || mix < 0 || mix > 1 || size < 0 ||
@@ -206,7 +206,7 @@ bool parseScore(const std::string& text, Score& score, std::string& error) {
       v.name = w[1];
       for (const Voice& other : score.voices)
         if (other.name == v.name) return fail(lineNo, v.name, " is already the name of a voice");
-      if (v.name == "tempo" || v.name == "length" || v.name == "peak" || v.name == "reverb" || v.name == "voice" ||
+      if (v.name == "tempo" || v.name == "length" || v.name == "volume" || v.name == "reverb" || v.name == "voice" ||
           v.name == "once")
         return fail(lineNo, v.name, " is a statement, not a name for a voice");
       if (w[2] == "fm") v.kind = Voice::Fm;
@@ -327,6 +327,14 @@ struct Noise {
   }
 };
 
+// A sample rounded to the nearest whole step (halves away from zero) and kept in 16 bits.
+int16_t toSample(float v) {
+  const float r = v + (v >= 0 ? 0.5f : -0.5f);
+  if (r >= 32767.0f) return 32767;
+  if (r <= -32768.0f) return -32768;
+  return int16_t(int(r));
+}
+
 // One-pole low-pass coefficient for a cutoff.
 float lowpass(double hz, int rate) { return float(1.0 - expOf(-6.283185307179586 * hz / rate)); }
 
@@ -344,7 +352,7 @@ float blep(double t, double dt) {
 }
 
 // Adds one note into the loop buffer, wrapping at its end; returns the samples it took.
-size_t renderNote(const Score& sc, const Note& n, size_t seed, std::vector<float>& out) {
+size_t renderNote(const Score& sc, const Note& n, size_t seed, std::vector<int16_t>& out) {
   const Voice& v = sc.voices[size_t(n.voice)];
   const int rate = sc.rate;
   const size_t len = out.size();
@@ -357,7 +365,7 @@ size_t renderNote(const Score& sc, const Note& n, size_t seed, std::vector<float
   const float decayStep = float(expOf(-1.0 / (v.decay * rate)));
   const float releaseStep = float(expOf(-1.0 / (v.release * rate)));
   const float brightStep = float(expOf(-1.0986122886681098 / (v.bright * rate)));
-  const float amp = float(v.gain * n.level);
+  const float amp = float(v.gain * n.level * sc.volume * 32767.0);
   const SineTable& tab = sine();
   Noise noise{uint32_t(seed)};
   const float lp = lowpass(v.cutoff, rate);
@@ -425,7 +433,7 @@ size_t renderNote(const Score& sc, const Note& n, size_t seed, std::vector<float
       if (sc.once) return k;  // a sound played once ends at its end
       at -= len;
     }
-    out[at] += amp * env * s;
+    out[at] = toSample(float(out[at]) + amp * env * s);
   }
   return total;
 }
@@ -448,12 +456,12 @@ struct ScoreRender::Room {
   }
 
   // Steps k = from .. to - 1 of the 2n.
-  void run(const Score& sc, std::vector<float>& buf, size_t from, size_t to) {
+  void run(const Score& sc, std::vector<int16_t>& buf, size_t from, size_t to) {
     const float feedback = float(sc.reverbSize), d = 0.3f;
     const float wet = float(sc.reverbMix), dry = float(1.0 - sc.reverbMix);
     const size_t n = buf.size();
     for (size_t k = from; k < to; ++k) {
-      const float in = buf[k < n ? k : k - n], x = in * 0.25f;
+      const float in = float(buf[k < n ? k : k - n]), x = in * 0.25f;
       float acc = 0;
       for (int c = 0; c < 4; ++c) {
         float& cell = comb[c][ci[c]];
@@ -470,65 +478,49 @@ struct ScoreRender::Room {
         acc = y;
         if (++pi[p] == pass[p].size()) pi[p] = 0;
       }
-      if (k >= n) buf[k - n] = dry * in + wet * acc;
+      if (k >= n) buf[k - n] = toSample(dry * in + wet * acc);
     }
   }
 };
 
-ScoreRender::ScoreRender(Score score) : sc_(std::move(score)), mix_(sc_.lengthSamples(), 0.0f) {}
+ScoreRender::ScoreRender(Score score) : sc_(std::move(score)), pcm_(sc_.lengthSamples(), 0) {}
 ScoreRender::~ScoreRender() = default;
 
 bool ScoreRender::step(size_t work) {
-  const size_t n = mix_.size();
+  const size_t n = pcm_.size();
   size_t spent = 0;
   while (stage_ != Done && spent < work) {
     switch (stage_) {
       case Notes:
         if (next_ < sc_.notes.size()) {
-          spent += renderNote(sc_, sc_.notes[next_], next_ + 1, mix_) + 1;
+          spent += renderNote(sc_, sc_.notes[next_], next_ + 1, pcm_) + 1;
           ++next_;
         } else {
           next_ = sc_.once ? n : 0;  // a loop goes round twice, a sound played once starts quiet
-          stage_ = sc_.reverbMix > 0 ? Reverb : Peak;
+          stage_ = sc_.reverbMix > 0 ? Reverb : Fade;
           if (stage_ == Reverb) room_ = std::make_unique<Room>(sc_);
         }
         break;
       case Reverb: {
         size_t to = std::min(2 * n, next_ + std::max<size_t>(1, (work - spent) / 4));
-        room_->run(sc_, mix_, next_, to);
+        room_->run(sc_, pcm_, next_, to);
         spent += 4 * (to - next_);
         next_ = to;
         if (next_ == 2 * n) {
           room_.reset();
-          next_ = 0;
-          stage_ = Peak;
+          stage_ = Fade;
         }
         break;
       }
-      case Peak:
-        for (float s : mix_) top_ = std::max(top_, std::abs(s));
-        spent += n / 8;
-        pcm_.resize(n);
-        stage_ = Samples;
-        break;
-      case Samples: {
-        const double scale = top_ > 0 ? sc_.peak * 32767.0 / top_ : 0.0;
+      case Fade:
         // A sound played once fades over its last 40 ms, so that it ends without a tick.
-        const size_t fade = sc_.once ? std::min(n, size_t(sc_.rate / 25)) : 0;
-        size_t to = std::min(n, next_ + std::max<size_t>(1, (work - spent) * 4));
-        for (size_t i = next_; i < to; ++i) {
-          double g = i + fade >= n ? double(n - i - 1) / double(fade) : 1.0;
-          double v = std::floor(double(mix_[i]) * scale * g + 0.5);
-          pcm_[i] = int16_t(std::clamp(v, -32768.0, 32767.0));
+        if (sc_.once) {
+          const size_t fade = std::min(n, size_t(sc_.rate / 25));
+          for (size_t i = n - fade; i < n; ++i) pcm_[i] = toSample(float(pcm_[i]) * float(n - i - 1) / float(fade));
+          spent += fade;
         }
-        spent += (to - next_) / 4 + 1;
-        next_ = to;
-        if (next_ == n) {
-          stage_ = Done;
-          std::vector<float>().swap(mix_);
-        }
+        stage_ = Done;
         break;
-      }
       case Done:
         break;
     }

@@ -11,7 +11,8 @@
 //                             the start, so the last sample leads into the first
 //   once                      a sound played once, not a loop: what runs past the end is cut
 //                             (its last 40 ms fade out) and nothing carries on at the start
-//   peak 0.4                  the loudest sample, as a share of full scale
+//   volume 0.45               the gain from the voices' sum to the samples: a sum of 1 is full
+//                             scale (beyond it, samples are held at full scale)
 //   reverb 0.3 0.8            wet share and room size (0 .. 0.95)
 //   voice NAME KIND key=value ...
 //                             an instrument; KIND is "fm" (a sine modulated by a sine: bells,
@@ -55,7 +56,7 @@ struct Note {
 
 struct Score {
   int rate = 22050;
-  double tempo = 80, lengthBeats = 0, peak = 0.4, reverbMix = 0.0, reverbSize = 0.7;
+  double tempo = 80, lengthBeats = 0, volume = 0.5, reverbMix = 0.0, reverbSize = 0.7;
   bool once = false;
   std::vector<Voice> voices;
   std::vector<Note> notes;
@@ -86,13 +87,11 @@ class ScoreRender {
 
  private:
   struct Room;
-  enum Stage { Notes, Reverb, Peak, Samples, Done } stage_ = Notes;
+  enum Stage { Notes, Reverb, Fade, Done } stage_ = Notes;
   Score sc_;
-  std::vector<float> mix_;
-  std::vector<int16_t> pcm_;
+  std::vector<int16_t> pcm_;  // the notes are summed here, in 16 bits: no second copy
   std::unique_ptr<Room> room_;
   size_t next_ = 0;
-  float top_ = 0;
 };
 
 // The two together, for a sound loader: the reason in `error` when the text is not a score.
