@@ -46,7 +46,7 @@ void BM_RenderScore(benchmark::State& state, const char* name) {
 BENCHMARK_CAPTURE(BM_RenderScore, music, "bgSound")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderScore, escape, "escape")->Unit(benchmark::kMillisecond);
 
-// The whole loop in the page's slices (200 000 samples' worth of synthesis each): what slicing
+// The whole loop in the page's slices (100 000 samples' worth of synthesis each): what slicing
 // costs beside one go.
 void BM_RenderMusicInPageSlices(benchmark::State& state) {
   Score sc;
@@ -56,7 +56,7 @@ void BM_RenderMusicInPageSlices(benchmark::State& state) {
     state.PauseTiming();
     ScoreRender r(sc);
     state.ResumeTiming();
-    while (!r.step(200000)) {
+    while (!r.step(100000)) {
     }
   }
 }

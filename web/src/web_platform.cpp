@@ -299,13 +299,13 @@ WebAudio::WebAudio(const std::string& folder, platform::Log* log) {
   if (!rendering_.empty()) js_call_later(&WebAudio::renderSlice, this);
 }
 
-// About 200 000 samples' worth of synthesis a slice: about 3 ms here (-Oz), inside a frame's budget
-// on a phone; the next slice comes after the page has had its turn.
+// About 100 000 samples' worth of synthesis a slice: about 4 ms here (-Oz), well inside a frame's
+// budget on a phone; the next slice comes after the page has had its turn.
 void WebAudio::renderSlice(void* self) {
   auto* a = static_cast<WebAudio*>(self);
   if (a->rendering_.empty()) return;
   Rendering& r = a->rendering_.front();
-  if (r.render->step(200000)) {
+  if (r.render->step(100000)) {
     std::vector<int16_t> pcm = r.render->take();
     js_audio_load_pcm(r.name.c_str(), pcm.data(), int(pcm.size()), r.render->rate());
     a->rendering_.erase(a->rendering_.begin());
