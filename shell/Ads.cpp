@@ -255,6 +255,8 @@ void Ads::frame11() {
   stop();
   if (rateBtn) rateBtn->addListener(TouchKind::Press, this, &Ads::rateFun);
   stopAllSound();
+  // The escape's moment: the music has stopped with the game, and one chord resolves it.
+  playSound("escape");
   gametimeStart = false;
   timeCnt = kBreakSeconds;
   destroyAd();

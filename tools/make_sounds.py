@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
 """Makes the game's sounds into assets/sounds/ as Ogg Vorbis (22050 Hz, mono).
 
-  button.ogg   a short button blip
-  click.ogg    a soft click, for dial steps
-  object.ogg   a pickup chime
-  gate.ogg     the gate of the last room swinging open: a low creak, then a rising chord
-  bgSound.ogg  a calm background loop that repeats without a gap
+  button.ogg   a button pressed and let go
+  click.ogg    a dial's detent, one step
+  object.ogg   a pickup: swept up, then a chime
+  gate.ogg     the iron gate of the last room creaking open and clanking against the wall
+
+The music and the escape's chord are not made here: they are scores (assets/sounds/*.score)
+that the game's own synthesiser renders when the sounds load.
 
 Each is rendered as a 16-bit WAV and encoded with oggenc (Debian's vorbis-tools), with a fixed
 stream serial number so that the files come out the same on every run. --wav keeps the WAV
 files instead (no encoder needed).
 
-Only the standard library is used, and the output is the same on every run. The background loop
-is rendered into a circular buffer: every note that runs past the end carries on at the start,
-so the last sample leads straight into the first.
+Only the standard library is used, and the output is the same on every run. The effects are
+struck things (a short burst of noise rung through resonators tuned to the material) and tones.
 
 Usage: tools/make_sounds.py [--wav] [--check] [OUTPUT_FOLDER]
   --wav     writes the WAV files instead (no encoder needed)
@@ -76,30 +77,62 @@ def fade_tail(samples, ms=8):
     return samples
 
 
+class Noise:
+    """White noise from a fixed linear congruential generator: the same on every run."""
+
+    def __init__(self, seed):
+        self.seed = seed
+
+    def __call__(self):
+        self.seed = (self.seed * 1103515245 + 12345) & 0x7FFFFFFF
+        return self.seed / 0x3FFFFFFF - 1.0
+
+
+class Resonator:
+    """A two-pole band-pass (the usual biquad) ringing at `f` Hz; `q` sets how long it rings."""
+
+    def __init__(self, f, q):
+        w = TAU * f / RATE
+        alpha = math.sin(w) / (2 * q)
+        a0 = 1 + alpha
+        self.b0, self.b2 = alpha / a0, -alpha / a0
+        self.a1, self.a2 = -2 * math.cos(w) / a0, (1 - alpha) / a0
+        self.x1 = self.x2 = self.y1 = self.y2 = 0.0
+
+    def __call__(self, x):
+        y = self.b0 * x + self.b2 * self.x2 - self.a1 * self.y1 - self.a2 * self.y2
+        self.x2, self.x1, self.y2, self.y1 = self.x1, x, self.y1, y
+        return y
+
+
+def strike(out, at, bank, excite_ms=1.5, level=1.0, seed=1):
+    """A hard thing struck at `at` seconds: a very short noise burst rung through a bank of
+    resonators, each given as (frequency, q, gain); the ringing is the material's voice."""
+    noise = Noise(seed)
+    rings = [(Resonator(f, q), g) for f, q, g in bank]
+    first = int(at * RATE)
+    burst = int(RATE * excite_ms / 1000) + 1
+    for i in range(first, len(out)):
+        k = i - first
+        x = noise() * (1 - k / burst) if k < burst else 0.0
+        out[i] += level * sum(g * r(x) for r, g in rings)
+
+
 def button():
-    # A short rising blip: a sine gliding from 660 Hz to 990 Hz with a soft octave above.
-    n = int(RATE * 0.09)
-    out, phase = [], 0.0
-    for i in range(n):
-        t = i / RATE
-        f = 660 + 330 * min(1.0, t / 0.03)
-        phase += TAU * f / RATE
-        out.append(envelope(t, 0.003, 0.025) * (math.sin(phase) + 0.25 * math.sin(2 * phase)))
+    # A button pressed and let go: a firm plastic tock as it goes down and a lighter tick as it
+    # springs back, both short, ringing at the body's few hundred hertz and a brighter cap.
+    out = [0.0] * int(RATE * 0.11)
+    strike(out, 0.0, ((620, 9, 1.0), (1450, 14, 0.5), (3100, 20, 0.25)), excite_ms=2.0, seed=3)
+    strike(out, 0.055, ((780, 9, 0.45), (2300, 16, 0.3)), excite_ms=1.0, seed=5)
     return fade_tail(out)
 
 
 def click():
-    # A soft click: a few cycles of a damped 1800 Hz tone over a gentle thump, with a pinch of
-    # noise from a fixed linear congruential generator for the edge.
-    n = int(RATE * 0.035)
-    out, seed = [], 12345
-    for i in range(n):
-        t = i / RATE
-        seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
-        noise = seed / 0x3FFFFFFF - 1.0
-        tone = math.sin(TAU * 1800 * t) * math.exp(-t / 0.004)
-        thump = math.sin(TAU * 180 * t) * math.exp(-t / 0.010)
-        out.append(0.6 * tone + 0.5 * thump + 0.15 * noise * math.exp(-t / 0.002))
+    # A dial turned one step: the detent's two metal ticks a few milliseconds apart (the pawl
+    # lifting, then dropping into its notch) over a small wooden thump of the dial's body.
+    out = [0.0] * int(RATE * 0.06)
+    strike(out, 0.0, ((2900, 25, 0.6), (4300, 30, 0.4)), excite_ms=0.6, level=0.5, seed=7)
+    strike(out, 0.011, ((2600, 25, 1.0), (3900, 30, 0.6), (240, 5, 0.8)), excite_ms=1.0, seed=11)
     return fade_tail(out)
 
 
@@ -111,80 +144,63 @@ def bell(f, t):
 
 
 def chime():
-    # The pickup chime: two bright notes a fifth apart, the second overlapping the first.
-    n = int(RATE * 0.55)
+    # A pickup: the thing swept up (a quick breath of noise whose colour rises), landing in the
+    # bag with two bright notes a fifth apart.
+    n = int(RATE * 0.6)
     out = [0.0] * n
-    for start, name in ((0.0, "E6"), (0.09, "B6")):
+    noise, sweep = Noise(99), int(RATE * 0.14)
+    ring = Resonator(900, 2.5)
+    for i in range(sweep):
+        p = i / sweep
+        if i % 32 == 0:  # the band rises from 900 Hz to 3.6 kHz
+            ring = _retuned(ring, 900 * 4 ** p, 2.5)
+        out[i] += 0.5 * math.sin(math.pi * p) * ring(noise())
+    for start, name in ((0.08, "E6"), (0.17, "B6")):
         f = note(name)
         for i in range(int(RATE * start), n):
             t = i / RATE - start
-            out[i] += envelope(t, 0.004, 0.14) * bell(f, t)
+            out[i] += 0.8 * envelope(t, 0.004, 0.14) * bell(f, t)
     return fade_tail(out, 20)
 
 
+def _retuned(old, f, q):
+    """A resonator at a new frequency that carries on ringing from the old one's state."""
+    r = Resonator(f, q)
+    r.x1, r.x2, r.y1, r.y2 = old.x1, old.x2, old.y1, old.y2
+    return r
+
+
 def gate():
-    # The gate: a creak (a slow sawtooth-like rasp wandering between 90 and 140 Hz, with a
-    # little noise) for about a second, then a bright major chord rising out of it.
-    n = int(RATE * 2.4)
-    out, seed, phase = [0.0] * n, 4242, 0.0
-    creak = int(RATE * 1.1)
-    for i in range(creak):
-        t = i / RATE
-        seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
-        noise = seed / 0x3FFFFFFF - 1.0
-        f = 115 + 25 * math.sin(TAU * 1.7 * t) + 10 * math.sin(TAU * 5.3 * t)
-        phase += TAU * f / RATE
-        rasp = sum(math.sin(k * phase) / k for k in range(1, 6))
-        out[i] += envelope(t, 0.05, 0.5) * (0.5 * rasp + 0.12 * noise)
-    for start, name in ((0.8, "C5"), (0.92, "E5"), (1.04, "G5"), (1.16, "C6")):
-        f = note(name)
-        for i in range(int(RATE * start), n):
-            t = i / RATE - start
-            out[i] += 0.5 * envelope(t, 0.01, 0.5) * bell(f, t)
-    return fade_tail(out, 30)
-
-
-def background():
-    # Six seconds of a quiet pad (A minor, then F major) under a slow bell arpeggio.
-    seconds = 6.0
-    n = int(RATE * seconds)
+    # The iron gate of the last room swinging open: its hinge sticks and slips (a train of
+    # little jolts, slow at first, quicker as it swings, slowing again), each jolt ringing the
+    # gate's bars, then the gate stops against the wall with a heavy clank. It is over in
+    # 1.6 s, before the ending is shown.
+    n = int(RATE * 1.6)
     out = [0.0] * n
-
-    def add(start, length, fn):
-        """Adds fn(t) for t in [0, length) from `start`, wrapping past the end to the start."""
-        first = int(round(start * RATE))
-        for k in range(int(length * RATE)):
-            out[(first + k) % n] += fn(k / RATE)
-
-    def pad(f, length):
-        attack, release = 0.8, 1.2
-
-        def fn(t):
-            if t < attack:
-                a = 0.5 - 0.5 * math.cos(math.pi * t / attack)
-            elif t < length - release:
-                a = 1.0
-            else:
-                a = 0.5 + 0.5 * math.cos(math.pi * (t - (length - release)) / release)
-            # A slight detuned double for warmth.
-            return 0.18 * a * (math.sin(TAU * f * t) + 0.6 * math.sin(TAU * f * 1.003 * t + 1.0))
-        return fn
-
-    chords = ((0.0, ("A2", "E3", "A3", "C4")), (3.0, ("F2", "C3", "F3", "A3")))
-    for start, names in chords:
-        for name in names:
-            add(start, 3.0 + 1.2, pad(note(name), 3.0 + 1.2))
-
-    arpeggio = ("A4", "C5", "E5", "C5", "F4", "A4", "C5", "A4")
-    step = seconds / len(arpeggio)
-    for i, name in enumerate(arpeggio):
-        f = note(name)
-        add(i * step, 3.0, lambda t, f=f: 0.22 * envelope(t, 0.01, 0.45) * bell(f, t))
-    return out
+    bars = [(Resonator(f, q), g) for f, q, g in ((310, 30, 1.0), (720, 40, 0.7), (1290, 45, 0.45),
+                                                  (2230, 50, 0.25))]
+    noise = Noise(4242)
+    creak = 1.15
+    phase, t = 0.0, 0.0
+    for i in range(n):
+        t = i / RATE
+        x = 0.0
+        if t < creak:
+            # The jolts come 30 to 95 times a second, a hinge's stutter.
+            rate = 30 + 65 * math.sin(math.pi * t / creak) ** 1.5
+            phase += rate / RATE
+            if phase >= 1.0:
+                phase -= 1.0
+                x = 0.8 + 0.4 * noise()
+            x += 0.03 * noise() * math.sin(math.pi * t / creak)
+        out[i] = sum(g * r(x) for r, g in bars)
+    strike(out, 1.2, ((140, 20, 1.5), (395, 150, 1.2), (980, 250, 0.8), (1720, 300, 0.5)), excite_ms=4.0,
+           level=1.2, seed=17)
+    return fade_tail(out, 40)
 
 
 # Vorbis quality per sound (-1 .. 10): the effects are short, the loop is most of the bytes.
-QUALITY = {"button": 3, "click": 3, "object": 3, "bgSound": 1, "gate": 3}
+QUALITY = {"button": 3, "click": 3, "object": 3, "gate": 0}
 
 
 def make(folder, keep_wav=False, quiet=False):
@@ -194,9 +210,8 @@ def make(folder, keep_wav=False, quiet=False):
     names = []
     work = tempfile.mkdtemp()
     try:
-        for serial, (name, samples, peak) in enumerate((("button", button(), 0.55), ("click", click(), 0.45),
-                                                        ("object", chime(), 0.55), ("bgSound", background(), 0.35),
-                                                        ("gate", gate(), 0.6))):
+        for serial, (name, samples, peak) in enumerate((("button", button(), 0.55), ("click", click(), 0.5),
+                                                        ("object", chime(), 0.55), ("gate", gate(), 0.65))):
             wav = os.path.join(folder if keep_wav else work, name + ".wav")
             write(wav, samples, peak)
             path = wav

@@ -68,11 +68,14 @@ std::vector<uint8_t> wavFile(const std::vector<int16_t>& pcm, int channels, int 
 }
 
 bool soundFileName(const std::string& file, std::string& stem) {
-  if (file.size() <= 4) return false;
-  std::string ext = file.substr(file.size() - 4);
-  if (ext != ".ogg" && ext != ".wav") return false;
-  stem = file.substr(0, file.size() - 4);
-  return true;
+  for (const char* ext : {".ogg", ".wav", ".score"}) {
+    size_t n = std::strlen(ext);
+    if (file.size() > n && file.compare(file.size() - n, n, ext) == 0) {
+      stem = file.substr(0, file.size() - n);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// Sound on the desktop: every WAV file of the sound folder converted once to mono 16-bit at
+// Sound on the desktop: every sound file of the sound folder (WAV, Ogg Vorbis, a score) converted once to mono 16-bit at
 // 22050 Hz, and any number of channels mixed into one SDL audio device.
 #include <dirent.h>
 
@@ -11,6 +11,7 @@
 
 #include "platform/desktop.h"
 #include "platform/sound_file.h"
+#include "platform/synth.h"
 
 namespace platform {
 
@@ -31,6 +32,7 @@ SdlAudio::SdlAudio(const std::string& folder, Log* log, bool openDevice) : log_(
   } else if (log_) {
     log_->error("sound: cannot open the sound folder " + folder + ": " + std::strerror(errno));
   }
+  if (!scores_.empty()) renderer_ = std::thread(&SdlAudio::renderScores, this);
   if (!openDevice) return;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -56,7 +58,25 @@ SdlAudio::SdlAudio(const std::string& folder, Log* log, bool openDevice) : log_(
   SDL_PauseAudioDevice(device_, 0);
 }
 
+// The scores, one after the other, each put in place the moment it is ready: channels already
+// waiting for it (a loop asked for early) play from there.
+// Quitting stops it between slices.
+void SdlAudio::renderScores() {
+  for (auto& [name, score] : scores_) {
+    ScoreRender r(std::move(score));
+    while (!r.step(200000))
+      if (quitting_) return;
+    std::vector<int16_t> pcm = r.take();
+    std::lock_guard<std::mutex> lock(mutex_);
+    sounds_[name] = std::move(pcm);
+    rendering_.erase(name);
+    rendered_.notify_all();
+  }
+}
+
 SdlAudio::~SdlAudio() {
+  quitting_ = true;
+  if (renderer_.joinable()) renderer_.join();
   if (device_) SDL_CloseAudioDevice(device_);
   if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -65,8 +85,13 @@ bool SdlAudio::load(const std::string& path, const std::string& name) {
   SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  std::vector<uint8_t> decoded;  // an Ogg Vorbis file, decoded and read as a WAV from memory
-  if (path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0) {
+  // An Ogg Vorbis file is decoded and a score rendered, then read as a WAV from memory.
+  std::vector<uint8_t> decoded;
+  auto endsWith = [&](const char* ext) {
+    size_t n = std::strlen(ext);
+    return path.size() > n && path.compare(path.size() - n, n, ext) == 0;
+  };
+  if (endsWith(".ogg") || endsWith(".score")) {
     std::vector<uint8_t> bytes;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
       uint8_t chunk[65536];
@@ -75,7 +100,24 @@ bool SdlAudio::load(const std::string& path, const std::string& name) {
       std::fclose(f);
     }
     std::vector<int16_t> pcm;
-    int channels = 0, rate = 0;
+    int channels = 1, rate = 0;
+    if (endsWith(".score")) {
+      Score score;
+      std::string why;
+      if (!parseScore(std::string(bytes.begin(), bytes.end()), score, why)) {
+        if (log_) log_->error("sound: cannot load " + path + ": " + why);
+        return false;
+      }
+      if (score.rate != kRate) {
+        if (log_) log_->error("sound: cannot load " + path + ": a score must be at " + std::to_string(kRate) + " Hz");
+        return false;
+      }
+      std::lock_guard<std::mutex> lock(mutex_);
+      sounds_[name].clear();
+      rendering_.insert(name);
+      scores_.emplace_back(name, std::move(score));
+      return true;
+    }
     if (!decodeVorbis(bytes, pcm, channels, rate)) {
       if (log_) log_->error("sound: cannot load " + path + ": not a readable Ogg Vorbis file");
       return false;
@@ -123,7 +165,8 @@ std::vector<std::string> SdlAudio::names() const {
 }
 
 size_t SdlAudio::samples(const std::string& name) const {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::unique_lock<std::mutex> lock(mutex_);
+  rendered_.wait(lock, [this] { return rendering_.empty(); });
   auto it = sounds_.find(name);
   return it == sounds_.end() ? 0 : it->second.size();
 }
@@ -131,9 +174,12 @@ size_t SdlAudio::samples(const std::string& name) const {
 int SdlAudio::play(const std::string& name, double startMs, int repeat) {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = sounds_.find(name);
-  if (it == sounds_.end() || it->second.empty()) return 0;
+  if (it == sounds_.end()) return 0;
+  // A loop whose score is still rendering waits for it; an effect would only come late.
+  const bool waiting = it->second.empty() && rendering_.count(name) && repeat > 1;
+  if (it->second.empty() && !waiting) return 0;
   double startSample = startMs > 0 ? startMs * kRate / 1000.0 : 0;
-  if (startSample >= static_cast<double>(it->second.size())) return 0;
+  if (!waiting && startSample >= static_cast<double>(it->second.size())) return 0;
   Channel c;
   c.id = nextId_++;
   c.pcm = &it->second;
@@ -160,6 +206,8 @@ void SdlAudio::mix(int16_t* out, int n) {
   acc_.assign(static_cast<size_t>(n), 0);
   for (Channel& c : channels_) {
     const std::vector<int16_t>& pcm = *c.pcm;
+    if (pcm.empty()) continue;  // a loop waiting for its score
+    if (c.start >= pcm.size()) c.start = c.pos = 0;  // it asked for a start past the end
     int i = 0;
     while (i < n) {
       if (c.pos >= pcm.size()) {

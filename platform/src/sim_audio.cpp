@@ -2,7 +2,7 @@
 
 namespace platform {
 
-RecordingAudio::RecordingAudio() : names_{"bgSound", "button", "object", "click", "gate"} {}
+RecordingAudio::RecordingAudio() : names_{"bgSound", "button", "object", "click", "gate", "escape"} {}
 RecordingAudio::RecordingAudio(std::set<std::string> names) : names_(std::move(names)) {}
 
 bool RecordingAudio::has(const std::string& name) const { return names_.count(name) != 0; }
@@ -10,6 +10,7 @@ bool RecordingAudio::has(const std::string& name) const { return names_.count(na
 int RecordingAudio::play(const std::string& name, double startMs, int repeat) {
   if (!has(name)) return 0;
   history_.push_back({name, startMs, repeat});
+  sinceStop_.push_back(name);
   if (repeat > 1) {
     loopRunning_ = true;
     loopName_ = name;
@@ -22,6 +23,7 @@ int RecordingAudio::play(const std::string& name, double startMs, int repeat) {
 void RecordingAudio::stopAll() {
   loopRunning_ = false;
   loopName_.clear();
+  sinceStop_.clear();
   ++stops_;
 }
 

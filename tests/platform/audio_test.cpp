@@ -55,17 +55,20 @@ TEST(Audio, RecordingKeepsEffectsSinceLastAskAndTheLoopUntilStopAll) {
   EXPECT_EQ(a.history()[1].repeat, kLoop);
 }
 
-TEST(Audio, TheGamesFourSoundsLoadFromTheSoundFolder) {
+TEST(Audio, TheGamesSoundsLoadFromTheSoundFolder) {
   MemoryLog log;
   SdlAudio a(kSounds, &log, false);
   EXPECT_EQ(log.errors(), 0) << ::testing::PrintToString(log.lines);
-  for (const char* n : {"bgSound", "button", "object", "click"}) EXPECT_TRUE(a.has(n)) << n;
-  // Effects are short; the loop lasts a few seconds.
+  for (const char* n : {"bgSound", "button", "object", "click", "gate", "escape"}) EXPECT_TRUE(a.has(n)) << n;
+  // Effects are short; the music is a loop of 45 s or more.
   EXPECT_LT(a.samples("click"), size_t(SdlAudio::kRate / 5));
   EXPECT_LT(a.samples("button"), size_t(SdlAudio::kRate / 5));
   EXPECT_LT(a.samples("object"), size_t(SdlAudio::kRate));
-  EXPECT_GT(a.samples("bgSound"), size_t(SdlAudio::kRate * 3));
-  EXPECT_LT(a.samples("bgSound"), size_t(SdlAudio::kRate * 12));
+  // The gate sounds from the escape's 8th frame and the ending, at its 57th (30 a second),
+  // stops all sound: the creak and clank are over by then.
+  EXPECT_LE(a.samples("gate"), size_t(SdlAudio::kRate * 49 / 30));
+  EXPECT_LT(a.samples("escape"), size_t(SdlAudio::kRate * 6));  // a moment, not a piece
+  EXPECT_GE(a.samples("bgSound"), size_t(SdlAudio::kRate * 45));
 }
 
 TEST(Audio, EffectsOverlapAndEndOnTheirOwn) {

@@ -100,8 +100,12 @@ TEST_F(F6Scene, TheHandleOpensTheGateTheEscapePlaysAndTheEndingShowsTheScoreOfTh
   EXPECT_TRUE(g.cmd("tap " + ScenePlayer::hot("f6", 2))["hit"].is_null());
   g.settle();
   ASSERT_EQ(screen(), "finalpages");
+  // The gate creaks open during the escape, and the ending comes with the escape's chord.
   std::vector<std::string> fx = g.effects();
-  EXPECT_NE(std::find(fx.begin(), fx.end(), "gate"), fx.end());
+  auto creak = std::find(fx.begin(), fx.end(), "gate");
+  EXPECT_NE(creak, fx.end());
+  EXPECT_NE(std::find(creak, fx.end(), "escape"), fx.end());
+  EXPECT_FALSE(g.cmd("sounds")["music"].get<bool>());
   EXPECT_FALSE(g.locked());
   int s = score(), t = played();
   EXPECT_GT(t, 0);

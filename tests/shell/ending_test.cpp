@@ -105,6 +105,26 @@ TEST_F(Ending, ShowsTheTimePlayedAsTheClockDoes) {
   }
 }
 
+// The escape's moment: as the ending shows, the music stops and one chord is heard, unless the
+// player has switched effects off.
+TEST_F(Ending, TheEscapeChordSoundsAfterTheMusicStopsUnlessEffectsAreOff) {
+  struct Case {
+    bool effectsOff;
+    std::vector<std::string> heard;   // after the music stops
+    std::vector<std::string> played;  // on the way out: the gate swinging open, then the chord
+  };
+  ASSERT_TRUE(l->sim->audio.musicPlaying());
+  for (const Case& c : {Case{false, {"escape"}, {"gate", "escape"}}, Case{true, {}, {}}}) {
+    d->ef_mut = c.effectsOff;
+    l->sim->audio.takePlayed();
+    escape();
+    EXPECT_FALSE(l->sim->audio.musicPlaying()) << c.effectsOff;
+    EXPECT_EQ(l->sim->audio.sinceStop(), c.heard) << c.effectsOff;
+    EXPECT_EQ(l->sim->audio.takePlayed(), c.played) << c.effectsOff;
+    d->gotoAndStop("f6");
+  }
+}
+
 TEST_F(Ending, ZeroScoreShowsOneDigit) {
   escape([&] { d->score = 0; });
   EXPECT_EQ(d->total_txt->text, "0");

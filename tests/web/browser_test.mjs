@@ -7,11 +7,12 @@
 // first visit the page still loads, offers Continue and the saved game continues, that an
 // unreadable save or a refused one is told in one line (a refused one on the screen too), that
 // an unreadable one is kept aside once, whole, in at most three copies, that a failed download says so, that
-// a phone held upright shows the picture asking to turn it, and that on a 3x screen the canvas
-// has three pixels per stage unit; that `visibilitychange` and `pagehide` each save by themselves,
-// and that a network cut during a game shows the pop-up and stops the clocks until the network is
-// back. The game's clock runs 8 times as fast (?speed=8) and the
-// independent visits run side by side, so that the timed splash is not waited out in real time.
+// a phone held upright shows the picture asking to turn it, that on a 3x screen the canvas has
+// three pixels per stage unit, and that the music is rendered in the page; that
+// `visibilitychange` and `pagehide` each save by themselves, and that a network cut during a game
+// shows the pop-up and stops the clocks until the network is back. The game's clock runs 8 times
+// as fast (?speed=8) and the independent visits run side by side, so that the timed splash is not
+// waited out in real time.
 //
 //   node tests/web/browser_test.mjs            (after make -C web)
 //   ESCAPE_WEB_DIST=DIR  the built page (default web/dist)
@@ -188,6 +189,16 @@ async function playAndContinueOffline(browser, url, errors) {
   check('a still screen is not drawn again', after.draws === before.draws, JSON.stringify({ before, after }));
   check('a settled page runs no animation-frame callbacks for a second', after.frames === before.frames,
         JSON.stringify({ before, after }));
+
+  // The music and the escape's chord are rendered in the page from their scores, in slices
+  // after start-up: a loop of 45 s or more, and a moment of a few seconds.
+  const music = await page.waitForFunction(() => {
+    const A = window.Module && window.Module.escapeAudio;
+    const m = A && A.buffers.bgSound, e = A && A.buffers.escape;
+    return m && e ? { music: m.duration, escape: e.duration, rate: m.sampleRate } : null;
+  }, null, { timeout: 30000 }).then((h) => h.jsonValue()).catch(() => null);
+  check('the music and the escape chord are rendered in the page',
+        music !== null && music.music >= 45 && music.escape >= 1 && music.escape < 6, JSON.stringify(music));
 
   await tapClip(page, 'play_btn', 'press');
   await reachesLabel(page, 'Play leads to the introduction', 'inst');

@@ -1,6 +1,7 @@
 #include "web_platform.h"
 
 #include "platform/sound_file.h"
+#include "platform/synth.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -27,6 +28,24 @@ EM_JS(void, js_audio_init, (), {
   } catch (e) {
     console.warn('[escape] no WebAudio: ' + e);
   }
+  // Plays a decoded buffer as channel `id`, `repeat` times (a loop for good from a million on).
+  A.start = function(n, startMs, repeat, id) {
+    var b = A.buffers[n];
+    var s = A.ctx.createBufferSource();
+    s.buffer = b;
+    s.connect(A.ctx.destination);
+    var off = Math.max(0, startMs / 1000) % b.duration;
+    if (repeat > 1) {
+      s.loop = true;
+      if (repeat < 1000000) s.start(0, off, b.duration * repeat - off);
+      else s.start(0, off);
+    } else {
+      s.start(0, off);
+    }
+    A.sources[id] = s;
+    s.onended = function() { delete A.sources[id]; };
+    return id;
+  };
   // Browsers let audio start only from a user gesture: resume on the first touch or click.
   var resume = function() {
     if (A.ctx && A.ctx.state !== 'running') A.ctx.resume();
@@ -45,28 +64,46 @@ EM_JS(void, js_audio_load, (const char* name, const unsigned char* data, int len
                         function(e) { console.warn('[escape] sound ' + n + ' could not be decoded'); });
 });
 
-EM_JS(int, js_audio_play, (const char* name, double startMs, int repeat), {
+// Calls fn(arg) from a timer of its own, after whatever the page has waiting (emscripten's own
+// async call would bring in its whole browser library for this).
+typedef void (*Later)(void*);
+EM_JS(void, js_call_later, (Later fn, void* arg), {
+  setTimeout(function() { getWasmTableEntry(fn)(arg); }, 0);
+});
+
+// A sound given as 16-bit samples (the music, rendered here): ready at once, and a loop that
+// was asked for while it rendered starts now.
+EM_JS(void, js_audio_load_pcm, (const char* name, const short* data, int len, int rate), {
+  var A = Module.escapeAudio;
+  if (!A || !A.ctx || len <= 0) return;
+  var n = UTF8ToString(name);
+  var b = A.ctx.createBuffer(1, len, rate);
+  var ch = b.getChannelData(0), from = data >> 1;
+  for (var i = 0; i < len; i++) ch[i] = HEAP16[from + i] / 32768;
+  A.buffers[n] = b;
+  var p = A.waiting && A.waiting[n];
+  if (p) {
+    delete A.waiting[n];
+    A.start(n, p.startMs, p.repeat, p.id);
+  }
+});
+
+EM_JS(int, js_audio_play, (const char* name, double startMs, int repeat, int waits), {
   var A = Module.escapeAudio;
   if (!A || !A.ctx) return 0;
-  var b = A.buffers[UTF8ToString(name)];
-  if (!b) return 0;
+  var n = UTF8ToString(name);
+  var b = A.buffers[n];
+  if (!b) {
+    if (!waits || repeat <= 1) return 0;
+    // The music still rendering: it starts when it is ready, unless all sound stops first.
+    A.waiting = A.waiting || {};
+    var w = A.next++;
+    A.waiting[n] = {startMs: startMs, repeat: repeat, id: w};
+    return w;
+  }
   // Before the first gesture an effect would only sound late, out of place.
   if (A.ctx.state !== 'running' && repeat <= 1) return 0;
-  var s = A.ctx.createBufferSource();
-  s.buffer = b;
-  s.connect(A.ctx.destination);
-  var off = Math.max(0, startMs / 1000) % b.duration;
-  if (repeat > 1) {
-    s.loop = true;
-    if (repeat < 1000000) s.start(0, off, b.duration * repeat - off);
-    else s.start(0, off);
-  } else {
-    s.start(0, off);
-  }
-  var id = A.next++;
-  A.sources[id] = s;
-  s.onended = function() { delete A.sources[id]; };
-  return id;
+  return A.start(n, startMs, repeat, A.next++);
 });
 
 EM_JS(void, js_audio_stop_all, (), {
@@ -76,6 +113,7 @@ EM_JS(void, js_audio_stop_all, (), {
     try { A.sources[id].stop(); } catch (e) {}
   }
   A.sources = {};
+  A.waiting = {};
 });
 
 // Returns a malloc'd copy of the value (the caller frees it), 0 when there is none; sets *failed
@@ -221,9 +259,23 @@ WebAudio::WebAudio(const std::string& folder, platform::Log* log) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string ext = it->path().extension().string();
-    if (ext != ".wav" && ext != ".ogg") continue;
+    if (ext != ".wav" && ext != ".ogg" && ext != ".score") continue;
     std::ifstream f(it->path(), std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (ext == ".score") {
+      // The music: read now, rendered by the synthesiser in slices between the page's tasks
+      // (the same samples as the desktop's).
+      platform::Score score;
+      std::string why;
+      if (!platform::parseScore(std::string(bytes.begin(), bytes.end()), score, why)) {
+        if (log) log->error("sound " + it->path().string() + " cannot be read: " + why);
+        continue;
+      }
+      std::string name = it->path().stem().string();
+      names_.insert(name);
+      rendering_.push_back({name, std::make_unique<platform::ScoreRender>(std::move(score))});
+      continue;
+    }
     if (ext == ".ogg" && !bytes.empty()) {
       // Decoded here rather than by the browser, which not every one can do for Ogg Vorbis.
       std::vector<int16_t> pcm;
@@ -244,13 +296,30 @@ WebAudio::WebAudio(const std::string& folder, platform::Log* log) {
     js_audio_load(name.c_str(), reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
   }
   if (names_.empty() && log) log->error("no sounds in " + folder);
+  if (!rendering_.empty()) js_call_later(&WebAudio::renderSlice, this);
+}
+
+// About 100 000 samples' worth of synthesis a slice: about 4 ms here (-Oz), well inside a frame's
+// budget on a phone; the next slice comes after the page has had its turn.
+void WebAudio::renderSlice(void* self) {
+  auto* a = static_cast<WebAudio*>(self);
+  if (a->rendering_.empty()) return;
+  Rendering& r = a->rendering_.front();
+  if (r.render->step(100000)) {
+    std::vector<int16_t> pcm = r.render->take();
+    js_audio_load_pcm(r.name.c_str(), pcm.data(), int(pcm.size()), r.render->rate());
+    a->rendering_.erase(a->rendering_.begin());
+  }
+  if (!a->rendering_.empty()) js_call_later(&WebAudio::renderSlice, a);
 }
 
 bool WebAudio::has(const std::string& name) const { return names_.count(name) != 0; }
 
 int WebAudio::play(const std::string& name, double startMs, int repeat) {
   if (!has(name)) return 0;
-  return js_audio_play(name.c_str(), startMs, repeat);
+  bool waits = false;
+  for (const Rendering& r : rendering_) waits = waits || r.name == name;
+  return js_audio_play(name.c_str(), startMs, repeat, waits);
 }
 
 void WebAudio::stopAll() { js_audio_stop_all(); }

@@ -3,10 +3,13 @@
 // visibility and pagehide for the app lifecycle, navigator.onLine and its online/offline events
 // as the network, window.open with noopener as the browser, the Screen Wake Lock for keep-awake.
 #pragma once
+#include <memory>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/synth.h"
 
 namespace web {
 
@@ -16,9 +19,10 @@ class ConsoleLog : public platform::Log {
   void error(const std::string& msg) override;
 };
 
-// Every *.wav in a folder of the page's file system, decoded by WebAudio. Until the player's
-// first touch the browser keeps the audio context suspended: effects asked for before then are
-// dropped, a loop starts once it resumes.
+// Every sound file in a folder of the page's file system: WAV decoded by WebAudio, Ogg Vorbis
+// decoded here, a score rendered here in slices after start-up (a loop asked for before it is
+// ready starts when it is). Until the player's first touch the browser keeps the audio context
+// suspended: effects asked for before then are dropped, a loop starts once it resumes.
 class WebAudio : public platform::Audio {
  public:
   WebAudio(const std::string& folder, platform::Log* log);
@@ -27,7 +31,13 @@ class WebAudio : public platform::Audio {
   void stopAll() override;
 
  private:
+  struct Rendering {
+    std::string name;
+    std::unique_ptr<platform::ScoreRender> render;
+  };
+  static void renderSlice(void* self);
   std::set<std::string> names_;
+  std::vector<Rendering> rendering_;
 };
 
 // Lifecycle: the page's visibility (and pagehide/pageshow) give deactivate and activate, once

@@ -5,16 +5,20 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/synth.h"
 
 union SDL_Event;
 struct ifaddrs;
@@ -118,10 +122,12 @@ std::function<std::unique_ptr<StoreDevice>(const std::string&)> fileStores(std::
                                                                           Log* log = nullptr);
 
 // ---------------------------------------------------------------- SDL2 sound
-// Loads every *.wav in a folder as the sound of its file name ("button.wav" is "button") and
-// mixes any number of playing channels into one SDL audio device. Works with
-// SDL_AUDIODRIVER=dummy. When no device can be opened the sounds still load and play() reports
-// channels that run silently through mix().
+// Loads every sound file of a folder (WAV, Ogg Vorbis, a score) as the sound of its file name
+// ("button.ogg" is "button") and mixes any number of playing channels into one SDL audio
+// device. Works with SDL_AUDIODRIVER=dummy. When no device can be opened the sounds still load
+// and play() reports channels that run silently through mix(). A score is read at once (a
+// broken one is reported then) and rendered on a thread of its own: a loop asked for before it
+// is ready starts when it is, an effect asked for then is left out.
 class SdlAudio : public Audio {
  public:
   static constexpr int kRate = 22050;
@@ -136,7 +142,7 @@ class SdlAudio : public Audio {
 
   bool deviceOpen() const { return device_ != 0; }
   std::vector<std::string> names() const;
-  size_t samples(const std::string& name) const;  // length of a sound in samples at kRate
+  size_t samples(const std::string& name) const;  // its length in samples at kRate, once rendered
   int activeChannels() const;
   // Mixes the next `n` mono 16-bit samples at kRate of every playing channel into `out`
   // (overwriting it) and moves the channels on; finished channels are dropped.
@@ -152,8 +158,14 @@ class SdlAudio : public Audio {
   };
   static void callback(void* self, uint8_t* stream, int len);
   bool load(const std::string& path, const std::string& name);
+  void renderScores();
   Log* log_;
   std::map<std::string, std::vector<int16_t>> sounds_;
+  std::vector<std::pair<std::string, Score>> scores_;  // read, waiting for the renderer
+  std::set<std::string> rendering_;                    // their names, until rendered
+  mutable std::condition_variable rendered_;
+  std::thread renderer_;
+  std::atomic<bool> quitting_{false};
   std::vector<Channel> channels_;
   mutable std::mutex mutex_;
   uint32_t device_ = 0;

@@ -51,7 +51,7 @@ class Log {
 std::string quoteForLog(const std::string& text, size_t maxBytes = 200);
 
 // ---------------------------------------------------------------- sound
-// A library of sounds looked up by name ("bgSound", "button", "object", "click", "gate").
+// A library of sounds looked up by name ("bgSound", "button", "object", "click", "gate", "escape").
 class Audio {
  public:
   virtual ~Audio() = default;

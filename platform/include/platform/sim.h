@@ -83,7 +83,7 @@ class MemoryDevice : public StoreDevice {
 // above 1 starts the background loop, which runs until stopAll.
 class RecordingAudio : public Audio {
  public:
-  // Sounds it knows; by default the game's four.
+  // Sounds it knows; by default the game's six.
   RecordingAudio();
   explicit RecordingAudio(std::set<std::string> names);
   bool has(const std::string& name) const override;
@@ -101,11 +101,15 @@ class RecordingAudio : public Audio {
   const std::string& musicName() const { return loopName_; }
   const std::vector<Play>& history() const { return history_; }  // every play, loops too
   int stops() const { return stops_; }
+  // Every name played since the last stopAll (or since the start), in order: what can still
+  // be heard after a stop.
+  const std::vector<std::string>& sinceStop() const { return sinceStop_; }
 
  private:
   std::set<std::string> names_;
   std::vector<std::string> played_;
   std::vector<Play> history_;
+  std::vector<std::string> sinceStop_;
   bool loopRunning_ = false;
   std::string loopName_;
   int nextChannel_ = 1;
