@@ -151,7 +151,7 @@ int runDesktop(const DesktopOptions& o) {
   // left out below.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
 
-  const int stageW = 800, stageH = 480;
+  const int stageW = int(rt::kStageWidth), stageH = int(rt::kStageHeight);
   int result = 0;
   {
     Window w;

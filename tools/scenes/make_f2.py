@@ -425,7 +425,7 @@ VIEWS = [(1, safe_view), (2, tin_view), (3, eggstand_view), (4, shelf_view), (5,
 NOTE = ("Scene \"f2\" (Kitchen): the hotspot manager Symbol21_618 with its zoom views m1..m6 (frame 1 "
         "the closed look in the room, frame 2 the close-up `view` on the shared panel, frame 3 of the "
         "thumbnails the look after the spot's outcome) and the hotspots d1..d6 above them (frame 1 "
-        "active, frame 2 inactive). The loose pickups placed in the room by others are kept.")
+        "active, frame 2 inactive). The loose pickups in the room are placed from tools/scenes/loose.py.")
 
 if __name__ == "__main__":
     sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS))

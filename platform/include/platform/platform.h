@@ -1,5 +1,5 @@
 // The platform facilities the game uses, one interface each. Real implementations live in
-// platform/src/desktop_* (SDL2, files, getifaddrs, xdg-open) and platform/src/web_* (browser);
+// platform/src/desktop_* (SDL2, files, getifaddrs, xdg-open) and web/src/web_platform.* (browser);
 // simulated and recording ones in platform/src/sim_* serve the headless driver and the tests,
 // and stand in for the ad, video and rating extensions, which have no real counterpart here.
 #pragma once
