@@ -12,7 +12,7 @@ escape_glob(WEB_ASSETS assets/content/* assets/sounds/* assets/fonts/*)
 escape_glob(WEB_FONT_CODE
   shell/*.cpp shell/*.h state/*.cpp state/*.h inventory/*.cpp inventory/*.h
   hotspots/*.cpp hotspots/*.h scenes/*.cpp scenes/*.h services/*.cpp services/*.h
-  app/*.cpp app/*.h platform/src/*.cpp platform/src/*.h web/src/*.cpp web/src/*.h)
+  frontend/*.cpp frontend/*.h app/*.cpp app/*.h platform/src/*.cpp platform/src/*.h web/src/*.cpp web/src/*.h)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(
   OUTPUT ${ESCAPE_WEB_STAGED}/.stamp

@@ -144,6 +144,12 @@ class App {
   // Ends the app as a player leaving it would: deactivate (when the app was active), then the
   // end of the run.
   virtual void quit() = 0;
+  // The back key as a phone's platform delivers it: the key event, then its default handling
+  // (quit: the app is left).
+  void pressBack() {
+    keyDown.emit(kBackKey);
+    quit();
+  }
   virtual std::string architecture() const = 0;  // "x86_64", "ARM", "wasm32", ...
 };
 
