@@ -80,9 +80,8 @@ bool readFile(const std::string& path, std::string& out) {
 
 namespace {
 
-// The largest picture side the game draws; anything larger is no picture of this game and would
-// take a great deal of memory to decode.
-constexpr int kMaxPictureSide = 4096;
+// The largest picture file taken (sides are bounded by render::kMaxPictureSide): anything
+// larger is no picture of this game and would take a great deal of memory to read.
 constexpr size_t kMaxPictureBytes = 32u << 20;
 
 // What is wrong with one picture named by the content; "" when it is a picture the game draws.
@@ -98,16 +97,8 @@ std::string pictureProblem(const fs::path& root, const std::string& src) {
   if (bytes > kMaxPictureBytes) return "is larger than " + std::to_string(kMaxPictureBytes >> 20) + " MiB";
   std::string data;
   if (!readFile(real.string(), data)) return "cannot be read";
-  const auto* p = reinterpret_cast<const stbi_uc*>(data.data());
-  int w = 0, h = 0, n = 0;
-  if (!stbi_info_from_memory(p, int(data.size()), &w, &h, &n)) return "does not decode as a PNG or JPEG picture";
-  if (w > kMaxPictureSide || h > kMaxPictureSide)
-    return "is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, larger than " +
-           std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide);
-  stbi_uc* px = stbi_load_from_memory(p, int(data.size()), &w, &h, &n, 4);
-  if (!px) return std::string("does not decode (") + (stbi_failure_reason() ? stbi_failure_reason() : "damaged") + ")";
-  stbi_image_free(px);
-  return {};
+  render::Picture pic;
+  return render::decodePicture(reinterpret_cast<const uint8_t*>(data.data()), data.size(), pic);
 }
 
 }  // namespace
@@ -137,6 +128,28 @@ bool checkPictures(const std::string& assetsDir, const rt::Library& lib, std::st
   return false;
 }
 
+std::string readFileUpTo(const std::string& path, size_t limit, std::string& out) {
+  std::error_code ec;
+  fs::file_status st = fs::status(path, ec);
+  if (ec) return "cannot be read (" + ec.message() + ")";
+  if (!fs::is_regular_file(st)) return "cannot be read (not a regular file)";
+  auto size = fs::file_size(path, ec);
+  if (ec) return "cannot be read (" + ec.message() + ")";
+  auto tooLarge = [&] { return "is larger than " + std::to_string(limit >> 20) + " MiB"; };
+  if (size > limit) return tooLarge();
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return "cannot be read";
+  out.clear();
+  char buf[65536];
+  // The file may grow after the look at its size: the bound holds for what is read too.
+  while (f.read(buf, sizeof buf) || f.gcount() > 0) {
+    out.append(buf, size_t(f.gcount()));
+    if (out.size() > limit) return tooLarge();
+  }
+  if (f.bad()) return "cannot be read";
+  return {};
+}
+
 bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes, rt::Library& lib,
                  std::string& error) {
   if (assetsDir.empty()) {
@@ -153,8 +166,9 @@ bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes,
     // Messages name the file as it sits under assets/.
     std::string shown = fs::path(path).lexically_relative(base).generic_string();
     std::string text;
-    if (!readFile(path, text)) {
-      error = shown + ": cannot be read";
+    std::string why = readFileUpTo(path, kMaxContentFileBytes, text);
+    if (!why.empty()) {
+      error = shown + ": " + why + (why[0] == 'i' ? ", not a content file" : "");
       return false;
     }
     rt::ContentError err;
@@ -185,7 +199,7 @@ Painter::Painter(const std::string& assetsDir, platform::Log* log)
       renderer_(
           [assetsDir](const std::string& path, std::vector<uint8_t>& out) {
             std::string bytes;
-            if (!readFile(assetsDir + "/" + path, bytes)) return false;
+            if (!readFileUpTo(assetsDir + "/" + path, kMaxPictureBytes, bytes).empty()) return false;
             out.assign(bytes.begin(), bytes.end());
             return true;
           },

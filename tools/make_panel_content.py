@@ -241,7 +241,7 @@ def page_item48():
     page = {"name": "wqSymbol25_224", "frames": 5, "labels": {"end": 5},
             "art": [art([1, 5], title("Button board"), rrect(236, 116, 328, 210, 14, "#9b6a3c", INK, 4),
                         rrect(248, 128, 304, 186, 10, "#8a5a2b", None), screen),
-                    art(1, text(290, 132, 220, 62, "- -  - -", 30, "#2f5f3f", bold=True),
+                    art(1, text(290, 132, 220, 62, "- -  - -", 30, "#5fa87a", bold=True),
                         hint("Three buttons are missing: blue, green and red.")),
                     art(2, rrect(294, 136, 212, 54, 6, "#7dff9a", alpha=0.5)),
                     art(3, rrect(294, 136, 212, 54, 6, "#7dff9a", alpha=0.2)),

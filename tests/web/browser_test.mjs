@@ -17,7 +17,7 @@
 //   CHROMIUM=PATH        the browser (default: chromium on PATH)
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
-import { readFile, mkdir, writeFile, mkdtemp } from 'node:fs/promises';
+import { readFile, mkdir, writeFile, mkdtemp, cp } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { execFileSync } from 'node:child_process';
 import { extname, join, resolve, dirname } from 'node:path';
@@ -37,11 +37,13 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
                 '.data': 'application/octet-stream', '.png': 'image/png',
                 '.webmanifest': 'application/manifest+json' };
 
-function serve() {
+// Serves the built page; `folder` says from where at each request (a test may swap builds).
+function serve(folder = () => dist) {
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = join(dist, path === '/' ? 'index.html' : path);
-    if (!file.startsWith(dist)) { res.writeHead(403).end(); return; }
+    const from = folder();
+    const file = join(from, path === '/' ? 'index.html' : path);
+    if (!file.startsWith(from)) { res.writeHead(403).end(); return; }
     try {
       const body = await readFile(file);
       res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
@@ -427,6 +429,44 @@ async function keysHintsAndRecording(browser, url, errors) {
   await context.close();
 }
 
+// A new build served after a visit runs on the very next visit with the network on (not only
+// on the visit after that), and the page and its program are of the same build.
+async function newBuildOnTheNextVisit(browser, url, errors) {
+  const sw = await readFile(join(dist, 'sw.js'), 'utf8');
+  const version = /const VERSION = '([^']+)'/.exec(sw)[1];
+  const next = version + 'next';
+  const buildB = await mkdtemp(join(tmpdir(), 'escape-build-'));
+  await cp(dist, buildB, { recursive: true });
+  for (const f of ['index.html', 'sw.js']) {
+    const text = await readFile(join(buildB, f), 'utf8');
+    await writeFile(join(buildB, f), text.split(version).join(next));
+  }
+  let current = dist;
+  const server = await serve(() => current);
+  const at = `http://127.0.0.1:${server.address().port}/?speed=${SPEED}`;
+  const context = await browser.newContext(phone);
+  try {
+    const asked = [];
+    context.on('request', (r) => asked.push(new URL(r.url()).pathname + new URL(r.url()).search));
+    const first = await open(context, at, errors);
+    await first.evaluate(async () => { await navigator.serviceWorker.ready; });
+    await waitForLabel(first, 'playpage');
+    await first.close();
+    current = buildB;
+    asked.length = 0;
+    const second = await open(context, at, errors);
+    const runs = await second.evaluate(() => document.documentElement.outerHTML.match(/var VERSION = '([^']+)'/)[1]);
+    await waitForLabel(second, 'playpage');
+    const program = asked.filter((p) => p.startsWith('/escape.'));
+    check('the first visit after a new build is served runs the new build',
+          runs === next && program.length >= 3 && program.every((p) => p.endsWith('?v=' + next)),
+          `page of build ${runs}, program asked as ${program.join(', ')}`);
+  } finally {
+    await context.close();
+    server.close();
+  }
+}
+
 async function main() {
   await mkdir(shots, { recursive: true });
   const server = await serve();
@@ -437,7 +477,8 @@ async function main() {
   });
   const errors = [];
   try {
-    const parts = [playAndContinueOffline, badSaves, keptCopies, loadingScreens, phoneShapes, keysHintsAndRecording];
+    const parts = [playAndContinueOffline, badSaves, keptCopies, loadingScreens, phoneShapes, keysHintsAndRecording,
+                   newBuildOnTheNextVisit];
     const results = await Promise.allSettled(parts.map((f) => f(browser, url, errors)));
     results.forEach((r, i) => {
       if (r.status === 'rejected') check(`${parts[i].name}: the page plays`, false, r.reason && (r.reason.stack || String(r.reason)));

@@ -67,6 +67,20 @@ def text(x, y, w, h, s, size=16, color="#ffffff", align="center", bold=None, alp
                    "align": align, "bold": bold, "alpha": alpha})
 
 
+def gear(cx, cy, r, teeth=8, fill=None, stroke=None, width=None, hole=None):
+    """A toothed wheel: `teeth` square teeth around a rim of radius r, a hub hole of colour `hole`."""
+    import math
+    pts = []
+    for k in range(teeth * 4):
+        a = 2 * math.pi * k / (teeth * 4)
+        rr = r if (k % 4) in (0, 1) else r * 0.78
+        pts.append((round(cx + rr * math.cos(a), 1), round(cy + rr * math.sin(a), 1)))
+    s = [poly(pts, fill=fill, stroke=stroke, width=width)]
+    if hole:
+        s.append(circ(cx, cy, r * 0.3, fill=hole, stroke=stroke, width=width))
+    return s
+
+
 def lift(shapes, dy):
     """The shapes moved up by `dy` (a room's thing raised clear of the banner strip at the foot
     of the screen)."""

@@ -333,7 +333,7 @@ def board_view():
     board = [rect(x - 6, y + h, w + 12, 8, fill="#00000055"),
              rrect(x, y, w, h, 14, fill=WOOD_L, stroke=INK, width=3),
              rrect(x + 14, y + 14, w - 28, h - 28, 10, fill=WOOD),
-             text(x, y + 18, w, 22, "~ for the keeper of the bees ~", size=14, color="#e8cf86")]
+             text(x, y + 18, w, 22, "~ for the keeper of the bees ~", size=14, color="#f6e3a8")]
     empty = [hexagon(cx_, cy, 52, fill="#3a2a18", stroke=INK, width=3) for cx_ in xs]
     filled = []
     for cx_, n in zip(xs, COMB_NUMBERS):
