@@ -11,14 +11,14 @@ using rt::TouchKind;
 
 Symbol1copy173_27::Symbol1copy173_27() {
   addFrameScript(1, &Symbol1copy173_27::frame1);
-  addFrameScript(245, &Symbol1copy173_27::frame245);
-  addFrameScript(250, &Symbol1copy173_27::frame250);
+  addFrameScript(kAdFrame, &Symbol1copy173_27::frame245);
+  addFrameScript(kMenuFrame, &Symbol1copy173_27::frame250);
 }
 
 void Symbol1copy173_27::frame1() {
   stop();
   if (Ads* d = doc()) d->preloadInterstitialAd();
-  if (stage()) stage()->setTimeout(5000, [this] { gotoAndPlay(2); }, this);
+  if (stage()) stage()->setTimeout(kHoldMs, [this] { gotoAndPlay(2); }, this);
 }
 
 void Symbol1copy173_27::frame245() {

@@ -9,6 +9,9 @@ namespace game {
 // frame 245 and shows the menu at frame 250.
 class Symbol1copy173_27 : public rt::Clip {
  public:
+  static constexpr int kHoldMs = 5000;    // the still logo before the animation
+  static constexpr int kAdFrame = 245;    // the preloaded interstitial is offered
+  static constexpr int kMenuFrame = 250;  // the menu shows
   Symbol1copy173_27();
   void frame1();
   void frame245();

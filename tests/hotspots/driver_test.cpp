@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/driver_client.h"
+#include "support/game_driver.h"
 
 namespace hottest {
 namespace {
@@ -12,34 +13,12 @@ using nlohmann::json;
 using testsupport::DriverClient;
 using testsupport::TempDir;
 
-constexpr int kSplashMs = 13500;
-
-class Player {
+// The clip a tap lands on is what these tests check.
+class Player : public testsupport::SpawnedGame {
  public:
-  explicit Player(const std::string& store) : d(store) {}
-  json cmd(const std::string& line) {
-    json r = d.cmd(line);
-    EXPECT_EQ(r.value("ok", false), true) << line << " -> " << r.dump();
-    return r;
-  }
-  json get(const std::string& name) { return cmd("get " + name)["value"]; }
-  json clip(const std::string& path) { return cmd("clip " + path); }
+  explicit Player(const std::string& store) : SpawnedGame(store) {}
   bool visible(const std::string& path) { return clip(path).value("visible", false); }
-  json tap(const std::string& path) { return cmd("tap " + path)["hit"]; }
-  void toMenu() {
-    cmd("wait " + std::to_string(kSplashMs));
-    d.cmd("tap ^overlay/SimInterstitial/closeBtn");  // only when one was shown
-    ASSERT_EQ(cmd("screen")["label"], "playpage");
-  }
-  void newGame() {
-    toMenu();
-    ASSERT_EQ(tap("play_btn"), "play_btn");
-    cmd("wait 1000");
-    ASSERT_EQ(tap("next_btn"), "next_btn");
-    cmd("wait 400");
-    ASSERT_EQ(cmd("screen")["label"], "main");
-  }
-  DriverClient d;
+  json tap(const std::string& path) { return tapHit(path); }
 };
 
 const std::string kM = "@Symbol9_91";

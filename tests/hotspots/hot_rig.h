@@ -8,6 +8,7 @@
 #include "platform/sim.h"
 #include "rt/stage.h"
 #include "shell/Game.h"
+#include "support/game_driver.h"
 
 namespace frontend {
 class Inspector;
@@ -21,8 +22,7 @@ namespace hottest {
 // Registers the test views of content/test_scenes.json.
 void registerTestViews(rt::ClassRegistry& reg);
 
-// Splash hold (5 s) plus its 249 animation frames at 30 fps, rounded up.
-constexpr double kSplashMs = 13500;
+using testsupport::kSplashMs;
 
 // The whole game in this process on the simulated platform: every shipped content file except
 // the scenes' (assets/content/scenes/), whose managers come from content/test_scenes.json with

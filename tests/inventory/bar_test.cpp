@@ -31,6 +31,15 @@ class Bar : public ::testing::Test {
   Local p;
 };
 
+// Items are numbered 1 to 61: the first and the last come into the bar like any other.
+TEST_F(Bar, TheFirstAndTheLastItemComeIntoTheBar) {
+  p.give(1);
+  p.give(testsupport::kItemCount);
+  EXPECT_EQ(p.order(), (std::vector<int>{testsupport::kItemCount, 1}));
+  expectAtSlot(testsupport::kItemCount, 0);
+  expectAtSlot(1, 1);
+}
+
 TEST_F(Bar, ItemsStandNewestFirstAtTheSlotMarkers) {
   p.give(3);
   p.give(25);
@@ -52,7 +61,9 @@ TEST_F(Bar, ItemsStandNewestFirstAtTheSlotMarkers) {
 }
 
 // The pickup: the item shows itself at the centre with its glow, pauses, flies into the bar and
-// pops in, with input locked from start to end (1.6 s).
+// pops in, with input locked from start to end (1.6 s). The places are the pickup's own rule, not
+// a layout the game could choose: the centre (390, 200), the parking place x = -500, the new
+// item's clip at y = 74.2.
 TEST_F(Bar, PickupAnimationRunsUnderTheLockFor1600Ms) {
   p.cmd("touch 600 300");  // the touch that takes the item (it lands on the scene)
   p.cmd("give 25");

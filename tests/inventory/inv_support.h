@@ -10,70 +10,42 @@
 #include <vector>
 
 #include "support/driver_client.h"
-
-namespace app {
-class Driver;
-}
+#include "support/game_driver.h"
 
 namespace invtest {
 
 using nlohmann::json;
 
-// Splash hold (5 s) plus its animation, rounded up.
-constexpr int kSplashMs = 13500;
+using testsupport::kSplashMs;
 // A full pickup lasts 1.6 s, a repeat pickup of a stacked item 1.3 s, a scroll step 1.3 s.
 constexpr int kPickupMs = 1600;
 constexpr int kRepeatMs = 1300;
 constexpr int kScrollMs = 1300;
 
-// A game driven by command lines, as a player and a test harness would.
-class Player {
+// The inventory tests' additions to a game driven by command lines (in this process or as the
+// program); taps must land on the very clip they name.
+template <class Game>
+class PlayerOf : public Game {
  public:
-  virtual ~Player() = default;
-  virtual json send(const std::string& line) = 0;
+  using Game::Game;
+  double num(const std::string& path, const char* key) { return this->clip(path)[key].template get<double>(); }
+  std::string text(const std::string& path) { return this->cmd("text " + path)["text"].template get<std::string>(); }
 
-  // A command that must succeed.
-  json cmd(const std::string& line);
-  json get(const std::string& field) { return cmd("get " + field)["value"]; }
-  void set(const std::string& field, const json& v) { cmd("set " + field + " " + v.dump()); }
-  void wait(double ms);
-  bool locked() { return cmd("screen")["lock"].get<bool>(); }
-  json clip(const std::string& path) { return cmd("clip " + path); }
-  int frame(const std::string& path) { return clip(path)["frame"].get<int>(); }
-  double num(const std::string& path, const char* key) { return clip(path)[key].get<double>(); }
-  std::string text(const std::string& path) { return cmd("text " + path)["text"].get<std::string>(); }
-  // A tap that must land on the clip it names.
-  void tap(const std::string& path);
-
-  // Through the splash, Play and Next into scene "main".
-  void newGame();
   // Gives an item and waits for the whole pickup to end.
-  void give(int id, double ms = kPickupMs);
-  std::vector<int> order() { return get("MyVar.array").get<std::vector<int>>(); }
+  void give(int id, double ms = kPickupMs) {
+    this->cmd("give " + std::to_string(id));
+    this->wait(ms);
+    ASSERT_FALSE(this->locked()) << "the pickup of item " << id << " is still running";
+  }
+  std::vector<int> order() { return this->get("MyVar.array").template get<std::vector<int>>(); }
 
   // Paths inside the bar.
-  static std::string md(int id) { return "pannals/content/md" + std::to_string(id); }
   static std::string nn(int i) { return "pannals/content/nn" + std::to_string(i); }
 };
 
-// The game in this process: the same driver, plus the shell for direct calls.
-class Local : public Player {
- public:
-  Local();
-  ~Local() override;
-  json send(const std::string& line) override;
-  app::Driver& driver() { return *d_; }
-
- private:
-  std::unique_ptr<app::Driver> d_;
-};
-
-// The game as the program `escape --headless`.
-class Spawned : public Player {
- public:
-  explicit Spawned(const std::string& storeDir) : d(storeDir) {}
-  json send(const std::string& line) override { return d.cmd(line); }
-  testsupport::DriverClient d;
-};
+// The game in this process (the shell at hand for direct calls), and as `escape --headless`.
+using Local = PlayerOf<testsupport::InProcessGame>;
+using Spawned = PlayerOf<testsupport::SpawnedGame>;
+using Player = Local;  // for the paths: Player::md, Player::nn
 
 }  // namespace invtest

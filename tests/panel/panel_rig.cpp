@@ -2,52 +2,17 @@
 
 #include <algorithm>
 
-#include "app/driver.h"
 
 namespace paneltest {
 
 Game::Game() {
-  std::string error;
-  d_ = app::Driver::create({ESCAPE_ASSETS, "", ""}, error);
-  if (!d_) {
-    ADD_FAILURE() << "the game did not start: " << error;
-    return;
-  }
-  wait(13500);                                    // the splash
-  send("tap ^overlay/SimInterstitial/closeBtn");  // only there when the splash showed one
+  where = "new game";
+  toMenu();
   tap("play_btn");
   wait(1000);
   tap("next_btn");
-  settle();
   EXPECT_EQ(label(), "main");
-}
-
-Game::~Game() = default;
-
-json Game::send(const std::string& line) {
-  if (!d_) return json{{"ok", false}, {"error", "no game"}};
-  return json::parse(d_->handle(line), nullptr, false);
-}
-
-json Game::cmd(const std::string& line) {
-  json r = send(line);
-  EXPECT_TRUE(r.value("ok", false)) << line << " -> " << r.dump();
-  return r;
-}
-
-void Game::tap(const std::string& path) {
-  json r = cmd("tap " + path);
-  // The reply names the clip by instance names; a path through @Class must end the same way.
-  std::string hit = r["hit"].is_string() ? r["hit"].get<std::string>() : "";
-  if (path.find('@') == std::string::npos) {
-    EXPECT_EQ(hit, path) << "tap " << path;
-  } else {
-    std::string last = path.substr(path.rfind('/') + 1);
-    EXPECT_TRUE(hit.size() > last.size() && hit.compare(hit.size() - last.size() - 1, std::string::npos,
-                                                        "/" + last) == 0)
-        << "tap " << path << " hit " << r["hit"];
-  }
-  settle();
+  where.clear();
 }
 
 void Game::give(int id) {

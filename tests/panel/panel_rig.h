@@ -9,38 +9,30 @@
 #include <string>
 #include <vector>
 
-namespace app {
-class Driver;
-}
+#include "support/game_driver.h"
 
 namespace paneltest {
 
 using nlohmann::json;
 
-class Game {
+// Taps land on the clip they name (a path through @Class by its last segment); after a tap
+// everything it started runs to its end.
+class Game : public testsupport::InProcessGame {
  public:
   Game();  // started and walked into scene "main" with a new game
-  ~Game();
-
-  // One command line; the reply must be ok.
-  json cmd(const std::string& line);
-  // The raw reply, ok or not.
-  json send(const std::string& line);
 
   json get(const std::string& field) { return cmd("get MyVar." + field)["value"]; }
   bool flag(const std::string& field) { return get(field).get<bool>(); }
   int num(const std::string& field) { return get(field).get<int>(); }
   void set(const std::string& field, const json& v) { cmd("set MyVar." + field + " " + v.dump()); }
-  json clip(const std::string& path) { return cmd("clip " + path); }
-  int frame(const std::string& path) { return clip(path)["frame"].get<int>(); }
   bool visible(const std::string& path) { return clip(path)["visible"].get<bool>(); }
   bool armed(const std::string& path) { return !clip(path)["armed"].empty(); }
-  bool locked() { return cmd("screen")["lock"].get<bool>(); }
-  std::string label() { return cmd("screen")["label"].get<std::string>(); }
-  void wait(double ms) { cmd("wait " + std::to_string(ms)); }
   void settle() { cmd("settle"); }
   // A tap that must land on the clip it names; then everything it started runs to its end.
-  void tap(const std::string& path);
+  void tap(const std::string& path) {
+    GameDriver::tap(path, testsupport::Landing::OnIt);
+    settle();
+  }
   // A tap that lands wherever it lands; nothing is waited for.
   json tapNoWait(const std::string& path) { return cmd("tap " + path); }
 
@@ -67,10 +59,6 @@ class Game {
   void walkLeft(int n);
   void back(const std::string& manager) { tap("@" + manager + "/../Down_btn"); }
 
-  static std::string md(int id) { return "pannals/content/md" + std::to_string(id); }
-
- private:
-  std::unique_ptr<app::Driver> d_;
 };
 
 }  // namespace paneltest

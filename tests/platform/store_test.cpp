@@ -175,10 +175,6 @@ struct BadCopy {
 // Test listings (and ctest's names) show a case by what it is, not as the bytes of the struct.
 void PrintTo(const BadCopy& c, std::ostream* os) { *os << c.what; }
 
-TEST(Store, BadCopyCasesPrintAsWhatTheyAre) {
-  EXPECT_EQ(::testing::PrintToString(BadCopy{"not an object", "[1]"}), "not an object");
-}
-
 class BadDeviceCopy : public ::testing::TestWithParam<BadCopy> {};
 
 TEST_P(BadDeviceCopy, LoadsEmptyKeepsTheCopyAsideAndLogsOnce) {

@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <regex>
 
+#include "support/game_driver.h"
+
 namespace playthrough {
 
 namespace {
-// The splash: a hold of 5 s and 249 frames of animation at 30 fps, rounded up.
-constexpr int kSplashMs = 13500;
-// The foot of the bar's window in stage units (pages of item clips scroll behind it).
-constexpr double kBarBottom = 432;
 const char* const kInterstitial = "^overlay/SimInterstitial";
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 }  // namespace
 
 std::vector<std::string> progressFlags(const std::string& myVarHeader) {
@@ -43,15 +37,15 @@ Player::Player(const std::string& dir, std::vector<std::string> flags) : dir_(di
 }
 
 json Player::cmd(const std::string& line) {
-  json r = d_->cmd(line);
+  json r = d_->send(line);
   EXPECT_TRUE(r.value("ok", false)) << where_ << ": " << line << " -> " << r.dump();
   return r;
 }
 
 void Player::start() {
-  d_ = std::make_unique<testsupport::DriverClient>(dir_);
+  d_ = std::make_unique<testsupport::SpawnedGame>(dir_);
   inGame_ = false;
-  cmd("wait " + std::to_string(kSplashMs));
+  cmd("wait " + std::to_string(testsupport::kSplashMs));
   chores();
   EXPECT_EQ(cmd("screen")["label"], "playpage") << where_;
 }
@@ -61,14 +55,14 @@ double Player::playedMs() { return playedBefore_ + (inGame_ ? now() - segmentSta
 // A dialog of the simulated extensions when it shows: the interstitial's close button, the
 // rating prompt's "later".
 bool Player::dismiss(const std::string& dialog, const std::string& button) {
-  json c = d_->cmd("clip " + dialog);
+  json c = d_->send("clip " + dialog);
   if (!c.value("ok", false) || !c.value("visible", false)) return false;
   json hit = cmd("tap " + dialog + "/" + button)["hit"];
   EXPECT_TRUE(hit.is_string()) << where_ << ": " << dialog << "/" << button << " took no tap";
   return true;
 }
 
-bool Player::onBreak() { return d_->cmd("clip nMc").value("label", json()) == "adv"; }
+bool Player::onBreak() { return d_->send("clip nMc").value("label", json()) == "adv"; }
 
 // Runs the clock until everything is still, a quarter of a second at a time so that the ending
 // is noticed when it comes (the clock stops there; the ending screen may go on moving). Whether
@@ -76,8 +70,8 @@ bool Player::onBreak() { return d_->cmd("clip nMc").value("label", json()) == "a
 bool Player::settle() {
   double waited = 0;
   for (int i = 0; i < 240; ++i) {
-    json r = d_->cmd("settle 250");
-    if (inGame_ && d_->cmd("screen").value("label", json()) == "finalpages") {
+    json r = d_->send("settle 250");
+    if (inGame_ && d_->send("screen").value("label", json()) == "finalpages") {
       playedBefore_ = playedMs();
       inGame_ = false;
     }
@@ -98,7 +92,8 @@ void Player::chores() {
       // The break screen: nothing to do but wait for it to end; the interstitial that every
       // break's end asks for is then on its way.
       ++breaks_;
-      while (onBreak()) cmd("wait 500");
+      for (int waited = 0; waited < 60000 && onBreak(); waited += 500) cmd("wait 500");
+      if (onBreak()) ADD_FAILURE() << where_ << ": the break screen does not end within a minute";
       cmd("wait 1000");
       continue;
     }
@@ -121,33 +116,16 @@ void Player::tapClip(const std::string& path) {
     ADD_FAILURE() << where_ << ": tap " << path << " took no clip";
     return;
   }
-  // It must land on the clip meant (the last name of the path) or inside it, not on something
-  // standing over it.
-  std::string want = path.substr(path.find_last_of('/') + 1);
-  std::string got = hit.get<std::string>();
-  bool ok = want[0] == '@' || got == want || endsWith(got, "/" + want) || got.find("/" + want + "/") != std::string::npos;
-  EXPECT_TRUE(ok) << where_ << ": tap " << path << " landed on " << got;
+  // It must land on the clip meant or inside it, not on something standing over it.
+  EXPECT_TRUE(testsupport::tapLanded(path, hit, testsupport::Landing::Inside))
+      << where_ << ": tap " << path << " landed on " << hit.get<std::string>();
 }
 
 void Player::select(int id) {
-  std::string md = "pannals/content/md" + std::to_string(id);
-  if (d_->cmd("clip " + md).value("frame", 0) == 2) return;  // a second tap would put it down
-  for (int tries = 0; tries < 16; ++tries) {
-    json r = d_->cmd("tap " + md);
-    if (r.value("ok", false)) {
-      cmd("settle 60000");
-      return;
-    }
-    if (r.value("error", "") != "not visible") {
-      ADD_FAILURE() << where_ << ": item " << id << ": " << r.dump();
-      return;
-    }
-    // The bar shows five items at a time: page it towards the item with its scroll buttons.
-    double y = cmd("clip " + md)["bounds"][1].get<double>();
-    tapClip(y >= kBarBottom ? "pannals/mov_up1" : "pannals/mov_dwn");
-    cmd("settle 60000");
-  }
-  ADD_FAILURE() << where_ << ": item " << id << " cannot be brought into view";
+  if (d_->selected(id)) return;  // a second tap would put it down
+  d_->where = where_;
+  d_->tapInBar(id);
+  cmd("settle 60000");
 }
 
 void Player::walk(const std::string& scene) {
@@ -225,7 +203,7 @@ bool Player::atRest() {
   // retired its own hotspot, or a nested one that hides the back button, is still open).
   std::string manager = managerOf(sceneNumber(screen["label"].get<std::string>()));
   for (int n = 1; n <= 9; ++n) {
-    json z = d_->cmd("clip @" + manager + "/m" + std::to_string(n));
+    json z = d_->send("clip @" + manager + "/m" + std::to_string(n));
     if (z.value("ok", false) && z["frame"] == 2) return false;
   }
   return true;

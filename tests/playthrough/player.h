@@ -14,6 +14,7 @@
 
 #include "playthrough/route.h"
 #include "support/driver_client.h"
+#include "support/game_driver.h"
 
 namespace playthrough {
 
@@ -68,7 +69,7 @@ class Player {
 
   std::string dir_;
   std::vector<std::string> flags_;
-  std::unique_ptr<testsupport::DriverClient> d_;
+  std::unique_ptr<testsupport::SpawnedGame> d_;
   std::string where_;  // the step being played, for messages
   double playedBefore_ = 0, segmentStart_ = 0;
   bool inGame_ = false;

@@ -153,6 +153,8 @@ struct BadRoute {
   const char* error;
 };
 
+void PrintTo(const BadRoute& c, std::ostream* os) { *os << c.what; }
+
 class RouteErrors : public ::testing::TestWithParam<BadRoute> {};
 
 TEST_P(RouteErrors, NameTheLineAndWhatIsWrong) {

@@ -128,7 +128,9 @@ TEST_F(RegionDraw, EveryFrameOfAPlayedSessionMatchesAWholeDraw) {
 
 TEST_F(RegionDraw, AStillScreenDrawsNothingAndItsClockHasNothingDue) {
   wait("splash", 14000, 50);
+  ASSERT_FALSE(HasFatalFailure());
   run("tap ^overlay/SimInterstitial/closeBtn");
+  ASSERT_FALSE(HasFatalFailure());
   // The menu, once settled: nothing that shows changes and the stage's revision stands.
   const uint64_t rev = d->stage().revision();
   for (int i = 0; i < 30; ++i) {
@@ -138,7 +140,9 @@ TEST_F(RegionDraw, AStillScreenDrawsNothingAndItsClockHasNothingDue) {
   EXPECT_EQ(d->stage().revision(), rev);
   EXPECT_GT(d->stage().nextDue(), d->stage().now() + 1000);
   // A change shows in part only.
-  d->stage().root()->child("play_btn")->alpha = 0.5;
+  rt::Clip* play = d->stage().root()->child("play_btn");
+  ASSERT_NE(play, nullptr) << "no Play button on the menu";
+  play->alpha = 0.5;
   render::PixelRect r = region.drawChanged(d->stage(), kept);
   EXPECT_FALSE(r.empty());
   EXPECT_LT(r.w * r.h, kept.width * kept.height / 4);

@@ -14,19 +14,6 @@ namespace {
 
 const std::string kDials = ScenePlayer::view("f1", 9);  // uiSymbol16_568
 
-json list(std::initializer_list<int> hotspots) {
-  json l = json::array({""});
-  for (int h : hotspots) l.push_back(h);
-  return l;
-}
-
-json allBut(std::initializer_list<int> gone) {
-  json l = json::array({""});
-  for (int h = 1; h <= 9; ++h)
-    if (std::find(gone.begin(), gone.end(), h) == gone.end()) l.push_back(h);
-  return l;
-}
-
 class F1Scene : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -37,7 +24,7 @@ class F1Scene : public ::testing::Test {
   // Sets dial n (1..3) from where it stands to `target` by tapping it.
   void turn(int n, int target) {
     std::string dial = kDials + "/d" + std::to_string(n);
-    while (g.frame(dial) < target) g.tap(dial);
+    g.turnTo(dial, target);
   }
 
   ScenePlayer g;
@@ -65,7 +52,7 @@ TEST_F(F1Scene, EggsAreTakenOneByOneOverSeveralVisitsAndTheLastRetiresTheNest) {
   EXPECT_EQ(g.get("eggCount"), 2);
   EXPECT_TRUE(g.flag("egg1_taken"));
   EXPECT_FALSE(g.flag("egg2_taken"));
-  EXPECT_EQ(g.get("MArr2"), allBut({}));
+  EXPECT_EQ(g.get("MArr2"), allBut(9, {}));
   g.back();
   EXPECT_EQ(g.label(ScenePlayer::zoom("f1", 2)), "end");
 
@@ -76,7 +63,7 @@ TEST_F(F1Scene, EggsAreTakenOneByOneOverSeveralVisitsAndTheLastRetiresTheNest) {
   EXPECT_FALSE(g.visible(v + "/pt3"));
   g.tapSettle(v + "/pt2");
   EXPECT_EQ(g.get("eggCount"), 3);
-  EXPECT_EQ(g.get("MArr2"), allBut({2}));
+  EXPECT_EQ(g.get("MArr2"), allBut(9, {2}));
   std::vector<int> bar = g.bar();
   EXPECT_EQ(std::count(bar.begin(), bar.end(), 38), 1);  // one clip with its counter
 }
@@ -101,7 +88,7 @@ TEST_F(F1Scene, StoneBreaksTheCaseAndStaysInTheBarUntilThePanelPageHasUsedIt) {
   EXPECT_EQ(g.clip("pannals/content/md2")["alpha"], 1.0);
   g.tapSettle(v + "/pt1");
   EXPECT_TRUE(g.inBar(3));
-  EXPECT_EQ(g.get("MArr2"), allBut({3}));
+  EXPECT_EQ(g.get("MArr2"), allBut(9, {3}));
   g.back();
   EXPECT_EQ(g.label(ScenePlayer::zoom("f1", 3)), "end");
 }
@@ -164,7 +151,7 @@ TEST_F(F1Scene, MusicBoxTakesScrewdriverSpringAndOilInTurnAndResumesWhereItWasLe
   EXPECT_EQ(g.clip("pannals/content/md27")["alpha"], 1.0);
   g.tapSettle(v + "/pt1");
   EXPECT_TRUE(g.inBar(47));
-  EXPECT_EQ(g.get("MArr2"), allBut({6}));
+  EXPECT_EQ(g.get("MArr2"), allBut(9, {6}));
 }
 
 // ---------------------------------------------------------------- hotspot 7: the lamp
@@ -193,7 +180,7 @@ TEST_P(LampView, ClosesItselfAfterTheHookAndTheNoteIsTakenInTheRoom) {
   EXPECT_EQ(g.get("HitClip"), false);
   EXPECT_FALSE(g.visible(ScenePlayer::kBack));
   EXPECT_TRUE(g.visible("Right_btn"));
-  EXPECT_EQ(g.get("MArr2"), allBut({7}));
+  EXPECT_EQ(g.get("MArr2"), allBut(9, {7}));
   EXPECT_FALSE(g.hotActive(ScenePlayer::hot("f1", 7)));
   EXPECT_EQ(g.label(thumb), "end");
   EXPECT_FALSE(g.exists(thumb + "/view"));
@@ -204,7 +191,7 @@ TEST_P(LampView, ClosesItselfAfterTheHookAndTheNoteIsTakenInTheRoom) {
   EXPECT_TRUE(g.flag("paper_taken"));
   EXPECT_TRUE(g.inBar(41));
   EXPECT_FALSE(g.visible(thumb + "/pt1"));
-  EXPECT_EQ(g.get("MArr2"), allBut({7}));
+  EXPECT_EQ(g.get("MArr2"), allBut(9, {7}));
 }
 
 INSTANTIATE_TEST_SUITE_P(F1Scene, LampView,
@@ -224,7 +211,7 @@ TEST_F(F1Scene, LampViewSavedMidThrowStillLetsTheNoteBeTaken) {
   ASSERT_NO_FATAL_FAILURE(g.relaunchAndContinue());
   ASSERT_EQ(g.cmd("screen")["label"], "f1");
   EXPECT_EQ(g.label(ScenePlayer::view("f1", 7)), "end");
-  EXPECT_EQ(g.get("MArr2"), allBut({7}));
+  EXPECT_EQ(g.get("MArr2"), allBut(9, {7}));
   EXPECT_FALSE(g.locked());
   g.back();
   EXPECT_FALSE(g.hotActive(ScenePlayer::hot("f1", 7)));
@@ -245,7 +232,7 @@ TEST_F(F1Scene, TakingOnlyOneOfThePipesLeavesTheBoxOpenAndItsThumbnailHidesThatO
   EXPECT_TRUE(g.inBar(11));  // scene "f5" still needs it
   g.tapSettle(v + "/pt1");
   EXPECT_TRUE(g.inBar(12));
-  EXPECT_EQ(g.get("MArr2"), allBut({}));
+  EXPECT_EQ(g.get("MArr2"), allBut(9, {}));
   g.back();
   EXPECT_EQ(g.label(thumb), "end");
   EXPECT_FALSE(g.visible(thumb + "/pt1"));
@@ -254,7 +241,7 @@ TEST_F(F1Scene, TakingOnlyOneOfThePipesLeavesTheBoxOpenAndItsThumbnailHidesThatO
   EXPECT_FALSE(g.visible(v + "/pt1"));
   g.tapSettle(v + "/pt2");
   EXPECT_TRUE(g.inBar(13));
-  EXPECT_EQ(g.get("MArr2"), allBut({8}));
+  EXPECT_EQ(g.get("MArr2"), allBut(9, {8}));
 }
 
 // ---------------------------------------------------------------- hotspot 9: the dial lock
@@ -297,7 +284,7 @@ TEST_F(F1Scene, DialsOn9_6_10SolveNothingWithoutTheClockClue) {
   turn(3, 10);
   turn(2, 6);  // the last tap solves
   EXPECT_TRUE(g.flag("puzzlesolved7"));
-  EXPECT_EQ(g.get("MArr7"), allBut({6}));  // the clock view of "f6" retires
+  EXPECT_EQ(g.get("MArr7"), allBut(9, {6}));  // the clock view of "f6" retires
   for (int n = 1; n <= 3; ++n) EXPECT_TRUE(g.clip(kDials + "/d" + std::to_string(n))["armed"].empty());
   g.wait(150);
   EXPECT_EQ(g.frame(kDials), 2);
@@ -307,20 +294,10 @@ TEST_F(F1Scene, DialsOn9_6_10SolveNothingWithoutTheClockClue) {
   EXPECT_EQ(g.label(kDials), "end");
   g.tapSettle(kDials + "/pt1");
   EXPECT_TRUE(g.inBar(61));
-  EXPECT_EQ(g.get("MArr2"), allBut({9}));
+  EXPECT_EQ(g.get("MArr2"), allBut(9, {9}));
   g.back();
   EXPECT_EQ(g.label(ScenePlayer::zoom("f1", 9)), "end");
   EXPECT_FALSE(g.visible(ScenePlayer::zoom("f1", 9) + "/pt1"));
-}
-
-TEST_F(F1Scene, ADialOnItsLastHourStaysThere) {
-  g.open(ScenePlayer::hot("f1", 9));
-  g.tapSettle(kDials + "/mc");
-  int last = g.clip(kDials + "/d2")["frames"].get<int>();
-  EXPECT_GE(last, 10);
-  turn(2, last);
-  g.tap(kDials + "/d2");
-  EXPECT_EQ(g.frame(kDials + "/d2"), last);
 }
 
 // ---------------------------------------------------------------- trinket box, cabinet, trapdoor
@@ -362,7 +339,7 @@ TEST_F(F1Scene, TrinketBoxCabinetAndTrapdoorOpenGiveTheirItemAndRetire) {
     EXPECT_FALSE(g.visible(thumb + "/pt1"));
     EXPECT_FALSE(g.hotActive(ScenePlayer::hot("f1", c.hotspot)));
   }
-  EXPECT_EQ(g.get("MArr2"), allBut({1, 4, 5}));
+  EXPECT_EQ(g.get("MArr2"), allBut(9, {1, 4, 5}));
 }
 
 // ---------------------------------------------------------------- the whole scene

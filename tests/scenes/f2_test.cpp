@@ -24,19 +24,6 @@ std::string counter(ScenePlayer& g, int id) {
   return g.cmd("text " + md(id) + "/gtxt")["text"].get<std::string>();
 }
 
-json list(std::initializer_list<int> hotspots) {
-  json l = json::array({""});
-  for (int h : hotspots) l.push_back(h);
-  return l;
-}
-
-json allBut(std::initializer_list<int> gone) {
-  json l = json::array({""});
-  for (int h = 1; h <= 6; ++h)
-    if (std::find(gone.begin(), gone.end(), h) == gone.end()) l.push_back(h);
-  return l;
-}
-
 class F2Scene : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,7 +34,7 @@ class F2Scene : public ::testing::Test {
   // Turns wheel n (1..4) of the safe from where it stands on to `target`, one tap at a time.
   void turn(int n, int target) {
     std::string wheel = kSafe + "/d" + std::to_string(n);
-    while (g.frame(wheel) < target) g.tap(wheel);
+    g.turnTo(wheel, target);
   }
   // Opens the safe's closer look with every wheel on 1.
   void openWheels() {
@@ -107,7 +94,7 @@ TEST_P(SafeClues, RightWheelsOpenNothingUntilBothHalvesOfTheCodeAreSeen) {
   turn(3, 11);
   turn(2, 6);  // the last tap solves
   EXPECT_TRUE(g.flag("puzzlesolved5"));
-  EXPECT_EQ(g.get("MArr3"), allBut({}));
+  EXPECT_EQ(g.get("MArr3"), allBut(6, {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(F2Scene, SafeClues,
@@ -115,15 +102,6 @@ INSTANTIATE_TEST_SUITE_P(F2Scene, SafeClues,
                                            Clues{"OnlyThePhotoSeen", false, true},
                                            Clues{"NeitherSeen", false, false}),
                          [](const auto& info) { return std::string(info.param.what); });
-
-TEST_F(F2Scene, AWheelOnItsLastNumberStaysThere) {
-  ASSERT_NO_FATAL_FAILURE(openWheels());
-  int last = g.clip(kSafe + "/d3")["frames"].get<int>();
-  EXPECT_GE(last, 11);
-  turn(3, last);
-  g.tap(kSafe + "/d3");
-  EXPECT_EQ(g.frame(kSafe + "/d3"), last);
-}
 
 struct ClueItems {
   const char* what;
@@ -194,7 +172,7 @@ TEST_P(SafeSolved, TakesBothClueItemsOutOfTheBarAndGivesTheClockHand) {
   g.tapSettle(kSafe + "/pt1");
   EXPECT_TRUE(g.flag("arrow_taken"));
   EXPECT_EQ(g.bar().front(), 57);
-  EXPECT_EQ(g.get("MArr3"), allBut({1}));
+  EXPECT_EQ(g.get("MArr3"), allBut(6, {1}));
   g.back();
   EXPECT_FALSE(g.hotActive(hot(1)));
   EXPECT_EQ(g.label(zoom(1)), "end");
@@ -225,7 +203,7 @@ TEST_F(F2Scene, SafeSavedWhileItsDoorOpensContinuesAtTheClockHand) {
   EXPECT_TRUE(g.visible(ScenePlayer::kBack));
   g.tapSettle(kSafe + "/pt1");
   EXPECT_TRUE(g.inBar(57));
-  EXPECT_EQ(g.get("MArr3"), allBut({1}));
+  EXPECT_EQ(g.get("MArr3"), allBut(6, {1}));
 }
 
 // ---------------------------------------------------------------- hotspot 2: the nails
@@ -273,13 +251,13 @@ TEST_F(F2Scene, TheRingOpensTheTinAndTheSeventhNailTakenRetiresIt) {
       }
     }
   }
-  EXPECT_EQ(g.get("MArr3"), allBut({}));
+  EXPECT_EQ(g.get("MArr3"), allBut(6, {}));
   std::vector<int> bar = g.bar();
   EXPECT_EQ(std::count(bar.begin(), bar.end(), 18), 1);
   EXPECT_TRUE(g.visible(v + "/pt5"));
   g.tapSettle(v + "/pt5");
   EXPECT_EQ(g.get("aniCount"), 7);
-  EXPECT_EQ(g.get("MArr3"), allBut({2}));
+  EXPECT_EQ(g.get("MArr3"), allBut(6, {2}));
   EXPECT_EQ(counter(g, 18), "7");
   g.back();
   EXPECT_FALSE(g.hotActive(hot(2)));
@@ -345,7 +323,7 @@ TEST_F(F2Scene, EggsGoInOnePerTapAfterAFreshSelectionAndTwoPlacedStayPlacedAcros
   EXPECT_FALSE(g.locked());
   g.tapSettle(v + "/pt1");
   EXPECT_TRUE(g.inBar(39));
-  EXPECT_EQ(g.get("MArr3"), allBut({3}));
+  EXPECT_EQ(g.get("MArr3"), allBut(6, {3}));
   g.back();
   EXPECT_FALSE(g.hotActive(hot(3)));
 }
@@ -377,7 +355,7 @@ TEST_P(HighShelf, TheHookPullsTheBasketDownAndLeavesTheBarOnlyAtItsLastPlace) {
   if (g.inBar(24)) EXPECT_EQ(g.clip(md(24))["alpha"], 1.0);
   g.tapSettle(v + "/pt1");
   EXPECT_TRUE(g.inBar(25));
-  EXPECT_EQ(g.get("MArr3"), allBut({4}));
+  EXPECT_EQ(g.get("MArr3"), allBut(6, {4}));
 }
 
 INSTANTIATE_TEST_SUITE_P(F2Scene, HighShelf,
@@ -403,11 +381,11 @@ TEST_F(F2Scene, HoneyShowsTheCodeAndTheBoardStaysOpenUntilSceneF6HasUsedIt) {
   g.open(hot(5));
   EXPECT_EQ(g.label(v), "end");
   g.back();
-  EXPECT_EQ(g.get("MArr3"), allBut({}));
+  EXPECT_EQ(g.get("MArr3"), allBut(6, {}));
 
   // Scene "f6"'s lock takes the board off the list (as its MarrSpliceFun3(5) does): on the
   // next entry the board can no longer be opened.
-  g.set("MArr3", allBut({5}));
+  g.set("MArr3", allBut(6, {5}));
   ASSERT_NO_FATAL_FAILURE(g.to("f1"));
   ASSERT_NO_FATAL_FAILURE(g.to("f2"));
   EXPECT_FALSE(g.hotActive(hot(5)));
@@ -430,7 +408,7 @@ TEST_F(F2Scene, TheDrawerOpensAtOnceWithoutAnItemAndTheLeafRetiresIt) {
   g.tapSettle(v + "/pt1");
   EXPECT_TRUE(g.flag("leaf_taken"));
   EXPECT_TRUE(g.inBar(35));
-  EXPECT_EQ(g.get("MArr3"), allBut({6}));
+  EXPECT_EQ(g.get("MArr3"), allBut(6, {6}));
   g.back();
   EXPECT_FALSE(g.visible(zoom(6) + "/pt1"));
   EXPECT_FALSE(g.hotActive(hot(6)));

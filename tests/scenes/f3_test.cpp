@@ -21,19 +21,6 @@ std::string zoom(int n) { return ScenePlayer::zoom("f3", n); }
 std::string view(int n) { return ScenePlayer::view("f3", n); }
 std::string tile(int k) { return kTiles + "/m" + std::to_string(k); }
 
-json list(std::initializer_list<int> hotspots) {
-  json l = json::array({""});
-  for (int h : hotspots) l.push_back(h);
-  return l;
-}
-
-json allBut(int count, std::initializer_list<int> gone) {
-  json l = json::array({""});
-  for (int h = 1; h <= count; ++h)
-    if (std::find(gone.begin(), gone.end(), h) == gone.end()) l.push_back(h);
-  return l;
-}
-
 // The pairs that put the pictures in order from the start (6, 4, 5, 1, 3, 2, 7), each through
 // tile 7: its picture goes home, or the next wrong one is taken out through it.
 const std::vector<int> kSolution = {1, 6, 2, 4, 1, 3, 5, 3};
@@ -64,7 +51,7 @@ class F3Scene : public ::testing::Test {
   // Sets wheel n (1..3) of the safe from where it stands to `target` by tapping it.
   void turn(int n, int target) {
     std::string wheel = kSafe + "/d" + std::to_string(n);
-    while (g.frame(wheel) < target) g.tap(wheel);
+    g.turnTo(wheel, target);
   }
 
   ScenePlayer g;
@@ -254,16 +241,14 @@ TEST_F(F3Scene, SafeOn3_7_1SolvesNothingWithoutTheDarkCornersClueThenOpensOnTheL
   EXPECT_FALSE(g.hotActive(hot(4)));
 }
 
-TEST_F(F3Scene, EachSafeWheelShowsItsNumberAndOneOnNineStaysThere) {
+// (A wheel on its 9 stays there: the table of dials on their last frame.)
+TEST_F(F3Scene, EachSafeWheelShowsTheNumbers1To9) {
   g.open(hot(4));
   g.tapSettle(kSafe + "/mc");
   for (int n = 1; n <= 3; ++n) {
     std::string wheel = kSafe + "/d" + std::to_string(n);
     EXPECT_EQ(g.clip(wheel)["frames"], 9);
   }
-  turn(3, 9);
-  g.tap(kSafe + "/d3");
-  EXPECT_EQ(g.frame(kSafe + "/d3"), 9);
 }
 
 // ---------------------------------------------------------------- both nested close-ups

@@ -17,13 +17,6 @@ std::string hot(int n) { return ScenePlayer::hot("f4", n); }
 std::string zoom(int n) { return ScenePlayer::zoom("f4", n); }
 std::string view(int n) { return ScenePlayer::view("f4", n); }
 
-json allBut(std::initializer_list<int> gone) {
-  json l = json::array({""});
-  for (int h = 1; h <= 9; ++h)
-    if (std::find(gone.begin(), gone.end(), h) == gone.end()) l.push_back(h);
-  return l;
-}
-
 class F4Scene : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,7 +55,7 @@ TEST_F(F4Scene, TheCupboardsCloserLookIsNotRememberedAndTheSecondPotRetiresIt) {
   EXPECT_EQ(g.label(v), "s1");
   g.tapSettle(v + "/pt2");
   EXPECT_TRUE(g.inBar(27));
-  EXPECT_EQ(g.get("MArr5"), allBut({}));
+  EXPECT_EQ(g.get("MArr5"), allBut(9, {}));
   g.back();
   EXPECT_EQ(g.label(zoom(9)), "s1");
 
@@ -71,7 +64,7 @@ TEST_F(F4Scene, TheCupboardsCloserLookIsNotRememberedAndTheSecondPotRetiresIt) {
   EXPECT_FALSE(g.visible(v + "/pt2"));
   g.tapSettle(v + "/pt1");
   EXPECT_TRUE(g.inBar(26));
-  EXPECT_EQ(g.get("MArr5"), allBut({9}));
+  EXPECT_EQ(g.get("MArr5"), allBut(9, {9}));
   g.back();
   EXPECT_FALSE(g.hotActive(hot(9)));
 }
@@ -169,7 +162,7 @@ TEST_F(F4Scene, SluiceGearTakesThreePiecesThenTheLeverAndAPullThatRetiresIt) {
 
   g.tap(v + "/mc5");
   EXPECT_TRUE(g.flag("open21"));
-  EXPECT_EQ(g.get("MArr5"), allBut({5}));  // retired while the ring turns
+  EXPECT_EQ(g.get("MArr5"), allBut(9, {5}));  // retired while the ring turns
   EXPECT_TRUE(g.locked());
   g.settle();
   EXPECT_EQ(g.label(v), "end");
@@ -227,7 +220,7 @@ TEST_F(F4Scene, IconsGoInOneSelectionEachAndAPartlyFilledBoxShowsThemAgainAfterC
   EXPECT_EQ(g.label(v), "end");
   g.tapSettle(v + "/pt1");
   EXPECT_TRUE(g.inBar(52));
-  EXPECT_EQ(g.get("MArr5"), allBut({6}));
+  EXPECT_EQ(g.get("MArr5"), allBut(9, {6}));
   g.back();
   EXPECT_EQ(g.label(zoom(6)), "end");
   EXPECT_FALSE(g.visible(zoom(6) + "/pt1"));
@@ -267,7 +260,7 @@ TEST_P(ClueView, ShowsItsClueAgainAndStaysOpen) {
   EXPECT_TRUE(g.hotActive(hot(c.hotspot)));
   g.open(hot(c.hotspot));
   EXPECT_EQ(g.label(v), "end");
-  EXPECT_EQ(g.get("MArr5"), allBut({}));
+  EXPECT_EQ(g.get("MArr5"), allBut(9, {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(F4Scene, ClueView,
@@ -356,7 +349,7 @@ TEST(F4ScenePlay, FromANewGameToItsLastRetiredHotspot) {
   g.open(hot(1));
   tapIn(1, "mc");
   for (const char* pt : {"pt2", "pt3", "pt1"}) {
-    EXPECT_EQ(g.get("MArr5"), allBut({}));
+    EXPECT_EQ(g.get("MArr5"), allBut(9, {}));
     tapIn(1, pt);
   }
   EXPECT_EQ(g.get("stickCount"), 3);

@@ -18,12 +18,6 @@ std::string view(int n) { return ScenePlayer::view("f5", n); }
 
 const std::string kSafe = view(4);  // oiuSymbol2_820
 
-json list(std::initializer_list<int> hotspots) {
-  json l = json::array({""});
-  for (int h : hotspots) l.push_back(h);
-  return l;
-}
-
 class F5Scene : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -33,7 +27,7 @@ class F5Scene : public ::testing::Test {
   // Sets dial n (1..3) from where it stands to `target` by tapping it.
   void turn(int n, int target) {
     std::string dial = kSafe + "/d" + std::to_string(n);
-    while (g.frame(dial) < target) g.tap(dial);
+    g.turnTo(dial, target);
   }
   // A tap on a hotspot that must not open its view (it is retired: nothing takes the tap, or
   // only the room's look under it).
@@ -108,16 +102,6 @@ INSTANTIATE_TEST_SUITE_P(F5Scene, SafeWithOneClue,
                          ::testing::Values(ClueCase{"OnlyTheBoard", "board1_hitted", "glass3_hitted"},
                                            ClueCase{"OnlyThePainting", "glass3_hitted", "board1_hitted"}),
                          [](const auto& info) { return std::string(info.param.what); });
-
-TEST_F(F5Scene, ADialOnItsLastNumberStaysThere) {
-  g.open(hot(4));
-  g.tapSettle(kSafe + "/mc");
-  int last = g.clip(kSafe + "/d3")["frames"].get<int>();
-  EXPECT_GE(last, 8);
-  turn(3, last);
-  g.tap(kSafe + "/d3");
-  EXPECT_EQ(g.frame(kSafe + "/d3"), last);
-}
 
 // Solved, the painting of the Hall and the scratched wall of the Cellar are retired: their
 // hotspots are inactive and take no opening, also in a game saved and continued.

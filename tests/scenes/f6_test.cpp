@@ -16,19 +16,6 @@ const std::string kGate = ScenePlayer::view("f6", 1);    // rrSymbol19_916
 const std::string kEnding = ScenePlayer::zoom("f6", 1);  // rrSymbol18_914
 const std::string kSafe = ScenePlayer::view("f6", 9);    // rrSymbol2_865
 
-json list(std::initializer_list<int> hotspots) {
-  json l = json::array({""});
-  for (int h : hotspots) l.push_back(h);
-  return l;
-}
-
-json allBut(std::initializer_list<int> gone) {
-  json l = json::array({""});
-  for (int h = 1; h <= 9; ++h)
-    if (std::find(gone.begin(), gone.end(), h) == gone.end()) l.push_back(h);
-  return l;
-}
-
 bool armedFor(const json& clip, const std::string& kind) {
   const json& a = clip["armed"];
   return std::find(a.begin(), a.end(), kind) != a.end();
@@ -102,7 +89,7 @@ TEST_F(F6Scene, TheHandleOpensTheGateTheEscapePlaysAndTheEndingShowsTheScoreOfTh
   EXPECT_GE(g.frame(kGate), 3);
   g.wait(700);  // past frame 25: the view has closed itself, the ending clip plays on
   EXPECT_FALSE(g.exists(kGate));
-  EXPECT_EQ(g.get("MArr7"), allBut({1}));
+  EXPECT_EQ(g.get("MArr7"), allBut(9, {1}));
   EXPECT_GE(g.frame(kEnding), 4);
   EXPECT_TRUE(g.flag("open24"));
   EXPECT_TRUE(g.locked());
@@ -132,7 +119,7 @@ TEST_F(F6Scene, TheHandleOpensTheGateTheEscapePlaysAndTheEndingShowsTheScoreOfTh
   EXPECT_EQ(screen(), "playpage");
   EXPECT_EQ(g.clip("loadbtn")["frame"], 1);
   EXPECT_FALSE(g.flag("open23"));
-  EXPECT_EQ(g.get("MArr7"), allBut({}));
+  EXPECT_EQ(g.get("MArr7"), allBut(9, {}));
   g.tap("play_btn");
   g.wait(1000);
   EXPECT_EQ(screen(), "inst");
@@ -191,6 +178,8 @@ struct SavedCase {
   bool endingAtOnce;  // the continued game shows the ending without a tap
 };
 
+void PrintTo(const SavedCase& c, std::ostream* os) { *os << c.what; }
+
 class SavedOnTheWayOut : public F6Scene, public ::testing::WithParamInterface<SavedCase> {};
 
 TEST_P(SavedOnTheWayOut, ContinuesToTheEndingScreen) {
@@ -204,7 +193,7 @@ TEST_P(SavedOnTheWayOut, ContinuesToTheEndingScreen) {
   if (!c.endingAtOnce) {
     ASSERT_EQ(screen(), "f6");
     EXPECT_EQ(g.label(kGate), "end");
-    EXPECT_EQ(g.get("MArr7"), allBut({1}));
+    EXPECT_EQ(g.get("MArr7"), allBut(9, {1}));
     g.back();
     g.settle();
   }
@@ -229,13 +218,9 @@ TEST_F(F6Scene, SafeOpensOn8_4_5OnlyWithTheKitchensClueAndRetiresTheKitchensClue
   g.open(ScenePlayer::hot("f6", 9));
   g.tapSettle(kSafe + "/mc");
   EXPECT_FALSE(g.visible(ScenePlayer::kBack));
-  auto turnTo = [&](int d, int digit) {
-    std::string w = kSafe + "/d" + std::to_string(d);
-    while (g.frame(w) != digit) g.tap(w);
-  };
-  turnTo(1, 8);
-  turnTo(2, 4);
-  turnTo(3, 5);
+  g.turnTo(kSafe + "/d1", 8);
+  g.turnTo(kSafe + "/d2", 4);
+  g.turnTo(kSafe + "/d3", 5);
   g.settle();
   EXPECT_FALSE(g.flag("puzzlesolved1"));  // no clue yet
   EXPECT_EQ(g.frame(kSafe), 2);
@@ -245,9 +230,9 @@ TEST_F(F6Scene, SafeOpensOn8_4_5OnlyWithTheKitchensClueAndRetiresTheKitchensClue
   g.set("honey_hitted", true);
   g.tapSettle(kSafe + "/mc");
   EXPECT_EQ(g.frame(kSafe + "/d1"), 1);
-  turnTo(1, 8);
-  turnTo(2, 4);
-  turnTo(3, 5);
+  g.turnTo(kSafe + "/d1", 8);
+  g.turnTo(kSafe + "/d2", 4);
+  g.turnTo(kSafe + "/d3", 5);
   EXPECT_TRUE(g.flag("puzzlesolved1"));
   EXPECT_EQ(g.get("MArr3"), list({1, 2, 3, 4, 6}));
   g.wait(200);
@@ -255,7 +240,7 @@ TEST_F(F6Scene, SafeOpensOn8_4_5OnlyWithTheKitchensClueAndRetiresTheKitchensClue
   EXPECT_EQ(g.label(kSafe), "end");
   g.tapSettle(kSafe + "/pt1");
   EXPECT_TRUE(g.inBar(21));
-  EXPECT_EQ(g.get("MArr7"), allBut({9}));
+  EXPECT_EQ(g.get("MArr7"), allBut(9, {9}));
   g.back();
   EXPECT_EQ(g.label(ScenePlayer::zoom("f6", 9)), "end");
   EXPECT_FALSE(g.visible(ScenePlayer::zoom("f6", 9) + "/pt1"));
@@ -269,6 +254,8 @@ struct SharedCase {
   const char* otherPlace;  // the item's other used flag
   bool otherDone;          // used there already: the item leaves the bar here
 };
+
+void PrintTo(const SharedCase& c, std::ostream* os) { *os << c.what; }
 
 class SharedItem : public F6Scene, public ::testing::WithParamInterface<SharedCase> {};
 
@@ -310,7 +297,7 @@ TEST_F(F6Scene, TheBricksStayOpenUntilBothTheBowAndTheArrowAreTakenInEitherOrder
   EXPECT_EQ(g.frame(caption), 1);
   g.tapSettle(v + "/pt2");  // the arrow first
   EXPECT_TRUE(g.inBar(7));
-  EXPECT_EQ(g.get("MArr7"), allBut({}));
+  EXPECT_EQ(g.get("MArr7"), allBut(9, {}));
   EXPECT_EQ(g.frame(caption), 1);
   g.back();
   EXPECT_TRUE(g.visible(thumb + "/pt1"));
@@ -320,7 +307,7 @@ TEST_F(F6Scene, TheBricksStayOpenUntilBothTheBowAndTheArrowAreTakenInEitherOrder
   EXPECT_EQ(g.frame(caption), 1);
   g.tapSettle(v + "/pt1");
   EXPECT_TRUE(g.inBar(6));
-  EXPECT_EQ(g.get("MArr7"), allBut({3}));
+  EXPECT_EQ(g.get("MArr7"), allBut(9, {3}));
   EXPECT_EQ(g.frame(caption), 2);
 }
 
@@ -362,7 +349,7 @@ TEST_F(F6Scene, ClueViewsKeepOpeningOnTheirCluesUntilTheOtherScenesLocksRetireTh
   g.tapSettle(box + "/pt1");
   g.back();
   g.to("f6");
-  EXPECT_EQ(g.get("MArr7"), allBut({6}));
+  EXPECT_EQ(g.get("MArr7"), allBut(9, {6}));
   EXPECT_FALSE(g.hotActive(ScenePlayer::hot("f6", 6)));
   EXPECT_TRUE(g.hotActive(ScenePlayer::hot("f6", 2)));
 }

@@ -14,12 +14,6 @@ namespace {
 const std::string kLock = ScenePlayer::view("main", 6);  // wqSymbol9_118
 const std::string kLadder = "@Symbol9_91/lader";     // wqSymbol4_105
 
-json list(std::initializer_list<int> hotspots) {
-  json l = json::array({""});
-  for (int h : hotspots) l.push_back(h);
-  return l;
-}
-
 class MainScene : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(g.newGame()); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/driver_client.h"
+#include "support/game_driver.h"
 
 namespace scenetest {
 
@@ -17,12 +18,17 @@ using nlohmann::json;
 using testsupport::DriverClient;
 using testsupport::TempDir;
 
+// A scene's hotspot list as the record keeps it (a placeholder, then the hotspot numbers): the
+// hotspots given, or all of 1..count but those gone.
+json list(std::initializer_list<int> hotspots);
+json allBut(int count, std::initializer_list<int> gone);
+
 class ScenePlayer {
  public:
   ScenePlayer();
 
   // One command that must succeed; the reply.
-  json cmd(const std::string& line);
+  json cmd(const std::string& line) { return game_->cmd(line); }
   json get(const std::string& name) { return cmd("get MyVar." + name)["value"]; }
   bool flag(const std::string& name) { return get(name).get<bool>(); }
   void set(const std::string& name, const json& v) { cmd("set MyVar." + name + " " + v.dump()); }
@@ -38,17 +44,17 @@ class ScenePlayer {
   bool inBar(int id);
 
   // Runs the clock until nothing plays and the input lock is off.
-  void settle() { cmd("settle 20000"); }
-  void wait(int ms) { cmd("wait " + std::to_string(ms)); }
+  void settle() { game_->settle(); }
+  void wait(int ms) { game_->wait(ms); }
   // A tap that must be taken by the clip at `path` (or one of its children).
-  void tap(const std::string& path);
+  void tap(const std::string& path) { game_->tap(path, testsupport::Landing::Inside); }
   // A tap, then the clock runs until everything is still again.
   void tapSettle(const std::string& path) {
     tap(path);
     settle();
   }
   // What clip a tap on `path` lands on (null when none); the tap must reach the screen.
-  json tapHit(const std::string& path);
+  json tapHit(const std::string& path) { return game_->tapHit(path); }
 
   // Gives item `id` as a pickup spot in another scene would, and lets the pickup fly.
   void give(int id) {
@@ -56,8 +62,10 @@ class ScenePlayer {
     settle();
   }
   // Selects item `id` in the bar (paging the bar to it first); it must end up selected.
-  void select(int id);
-  bool selected(int id) { return frame("pannals/content/md" + std::to_string(id)) == 2; }
+  void select(int id) { game_->select(id); }
+  bool selected(int id) { return game_->selected(id); }
+  // Taps a dial or wheel until it shows `target` (at most once round its frames).
+  void turnTo(const std::string& path, int target) { game_->turnTo(path, target); }
 
   // The scenes in the order they lie ("main" first, "f6" last) and the symbol of each one's
   // hotspot manager.
@@ -88,13 +96,13 @@ class ScenePlayer {
   // store, and the saved game continued from the menu.
   void relaunchAndContinue();
 
-  DriverClient& d() { return *drv; }
+  DriverClient& d() { return game_->d; }
 
   TempDir dir;
 
  private:
   void throughSplash();
-  std::unique_ptr<DriverClient> drv;
+  std::unique_ptr<testsupport::SpawnedGame> game_;
 };
 
 }  // namespace scenetest

@@ -42,7 +42,7 @@ TEST_P(LeftAtOnce, TheSolvedLockStaysOpenAndItsSequenceDoesNotStartAgain) {
   ASSERT_EQ(g.frame(v), 2);
   for (auto [n, target] : c.dials) {
     const std::string dial = v + "/d" + std::to_string(n);
-    while (g.frame(dial) < target) g.tap(dial);
+    g.turnTo(dial, target);
   }
   ASSERT_TRUE(g.flag(c.solvedFlag));
 
@@ -75,6 +75,42 @@ INSTANTIATE_TEST_SUITE_P(
                    "puzzlesolved4", "pt2"},
         SolvedLock{"GateSafe", "f6", 9, {"honey_hitted"}, {{1, 8}, {2, 4}, {3, 5}},
                    "puzzlesolved1", "pt1"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A dial or wheel turned to its last frame stays there when tapped again: it does not come round
+// to its first.
+struct LastFrame {
+  const char* what;
+  const char* scene;
+  int hotspot;
+  int dial;
+  int atLeast;  // frames the dial has at least
+};
+void PrintTo(const LastFrame& c, std::ostream* os) { *os << c.what; }
+
+class DialOnItsLastFrame : public ::testing::TestWithParam<LastFrame> {
+ protected:
+  ScenePlayer g;
+};
+
+TEST_P(DialOnItsLastFrame, StaysThere) {
+  const LastFrame& c = GetParam();
+  const std::string dial = ScenePlayer::view(c.scene, c.hotspot) + "/d" + std::to_string(c.dial);
+  ASSERT_NO_FATAL_FAILURE(g.newGame());
+  ASSERT_NO_FATAL_FAILURE(g.to(c.scene));
+  g.open(ScenePlayer::hot(c.scene, c.hotspot));
+  g.tapSettle(ScenePlayer::view(c.scene, c.hotspot) + "/mc");
+  const int last = g.clip(dial)["frames"].get<int>();
+  EXPECT_GE(last, c.atLeast);
+  ASSERT_NO_FATAL_FAILURE(g.turnTo(dial, last));
+  g.tap(dial);
+  EXPECT_EQ(g.frame(dial), last);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, DialOnItsLastFrame,
+    ::testing::Values(LastFrame{"LibraryStrongboxHour", "f1", 9, 2, 10}, LastFrame{"KitchenSafeWheel", "f2", 1, 3, 11},
+                      LastFrame{"WorkshopSafeWheel", "f3", 4, 3, 9}, LastFrame{"AtticSafeDial", "f5", 4, 3, 8}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

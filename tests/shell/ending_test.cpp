@@ -1,5 +1,8 @@
-// The ending and Play again, in this process: the final escape that leads there belongs to the
-// last scene's views, so the tests show the ending the way that view does, by the shell frame.
+// The ending and Play again, in this process: the escape that leads there is the last scene's
+// gate clip, played from its first open frame with the gate unbolted (the scene tests of "f6"
+// reach it by tapping).
+#include <functional>
+
 #include "shell/Ads.h"
 #include "shell/shell_support.h"
 
@@ -9,13 +12,24 @@ namespace {
 using game::Ads;
 using game::MyVar;
 
-// What the final escape view does at the end of its animation.
-void showEnding(Ads* d) {
-  d->stopBreakTimer();
-  MyVar::TopCount = 0;
-  d->gameStatus = true;
-  d->stopGameClock();
-  d->gotoAndStop("finalpages");
+// The gate of "f6" unbolted: the scene shows, its ending clip plays the escape and shows the
+// ending. `lastMoment` runs on the escape's last frame before the ending (the score and the time
+// it is to show are set there: the clock counts on while the gate swings open).
+void escape(Local& l, const std::function<void()>& lastMoment = {}) {
+  Ads* d = game::doc();
+  ASSERT_NE(d, nullptr);
+  MyVar::open24 = false;
+  MyVar::open23 = true;
+  d->gotoAndStop("f6");
+  rt::Clip* gate = l.findClass("rrSymbol18_914");
+  ASSERT_NE(gate, nullptr) << "no gate clip in f6";
+  int end = gate->frameOfLabel("end");
+  ASSERT_GT(end, 3);
+  for (int i = 0; i < 2 * end && gate->currentFrame() < end - 1; ++i) l.stage->advanceFrame();
+  ASSERT_EQ(gate->currentFrame(), end - 1) << "the escape does not reach its last frame";
+  if (lastMoment) lastMoment();
+  l.stage->advanceFrame();
+  ASSERT_EQ(l.label(), "finalpages") << "the escape's end shows no ending";
 }
 
 class Ending : public ::testing::Test {
@@ -26,16 +40,17 @@ class Ending : public ::testing::Test {
     d = game::doc();
     ASSERT_NE(d, nullptr);
   }
-  void escape() { showEnding(d); }
+  void escape(const std::function<void()>& lastMoment = {}) {
+    ASSERT_NO_FATAL_FAILURE(shelltest::escape(*l, lastMoment));
+  }
   std::unique_ptr<Local> l;
   Ads* d = nullptr;
 };
 
 TEST_F(Ending, ShowsTheScoreAsPlainDigitsAndStopsEverything) {
   l->advance(3000);
-  d->score = 1234567;
   l->sim->ads.takeCalls();
-  escape();
+  escape([&] { d->score = 1234567; });
   ASSERT_EQ(l->label(), "finalpages");
   ASSERT_NE(d->total_txt, nullptr);
   EXPECT_EQ(d->total_txt->text, "1234567");
@@ -57,11 +72,7 @@ TEST(EndingOfADamagedStore, ScoreAndPlayTimeStopAtTheTopOfTheirRange) {
   auto disk = std::make_shared<platform::MemoryDisk>();
   disk->copy = R"({"lastFrame": 4, "score": 2147483640, "timerunss": 2147483646, "timeCnt": 300})";
   Local l(disk);
-  l.advance(kSplashMs);
-  l.sim->ads.closeInterstitial();
-  ASSERT_TRUE(l.tap(l.find("loadbtn")));
-  l.advance(200);
-  ASSERT_EQ(l.label(), "main");
+  ASSERT_NO_FATAL_FAILURE(l.continueGame("main"));
   Ads* d = game::doc();
   EXPECT_EQ(d->score, 2147483640);
   EXPECT_EQ(d->timerunss, 2147483646);
@@ -74,7 +85,7 @@ TEST(EndingOfADamagedStore, ScoreAndPlayTimeStopAtTheTopOfTheirRange) {
   ASSERT_NE(clock, nullptr);
   EXPECT_EQ(clock->text, "35791394:07");
   EXPECT_EQ(d->timeCnt, 295);  // the break countdown goes on as ever
-  showEnding(d);
+  ASSERT_NO_FATAL_FAILURE(escape(l));
   ASSERT_EQ(l.label(), "finalpages");
   EXPECT_EQ(d->total_txt->text, "2147483647");
 }
@@ -88,17 +99,14 @@ TEST_F(Ending, ShowsTheTimePlayedAsTheClockDoes) {
   };
   for (Case c : {Case{0, "Time played 00:00"}, Case{425, "Time played 07:05"},
                  Case{6000, "Time played 100:00"}}) {
-    d->timerunss = c.seconds;
-    escape();
+    escape([&] { d->timerunss = c.seconds; });
     ASSERT_NE(d->time_txt, nullptr);
     EXPECT_EQ(d->time_txt->text, c.shown) << c.seconds;
-    d->gotoAndStop("f6");  // back into a scene for the next case
   }
 }
 
 TEST_F(Ending, ZeroScoreShowsOneDigit) {
-  d->score = 0;
-  escape();
+  escape([&] { d->score = 0; });
   EXPECT_EQ(d->total_txt->text, "0");
 }
 
@@ -140,6 +148,21 @@ TEST_F(Ending, PlayAgainResetsTheGameAndOffersNoContinue) {
   EXPECT_EQ(d->score, 14);
 }
 
+// The escape turns the break timer off for good in that game; the next game, begun with Play
+// again and Next, has its breaks again.
+TEST_F(Ending, TheSecondGameAfterPlayAgainHasItsBreak) {
+  escape();
+  ASSERT_TRUE(d->gameStatus);
+  ASSERT_TRUE(l->tap(l->find("again_btn")));
+  ASSERT_NO_FATAL_FAILURE(l->playFromMenu());
+  EXPECT_FALSE(d->gameStatus);
+  l->advance((testsupport::kBreakSeconds - 2) * 1000.0);
+  EXPECT_NE(d->nMc->currentLabel(), "adv") << "a break before its time";
+  EXPECT_EQ(d->timeCnt, 2);
+  l->advance(3000);
+  EXPECT_EQ(d->nMc->currentLabel(), "adv") << "no break in the second game";
+}
+
 // Once a game has ended the track exists, but no game is in progress: returning from the
 // background on the ending, on the menu and in the introduction brings no music back.
 TEST_F(Ending, ReturningWithNoGameInProgressStartsNoMusic) {
@@ -169,11 +192,7 @@ TEST_F(Ending, MusicSwitchedOffSurvivesPlayAgain) {
   l->advance(100);
   escape();
   ASSERT_TRUE(l->tap(l->find("again_btn")));
-  ASSERT_TRUE(l->tap(l->find("play_btn")));
-  l->advance(1000);
-  ASSERT_TRUE(l->tap(l->find("next_btn")));
-  l->advance(400);
-  ASSERT_EQ(l->label(), "main");
+  ASSERT_NO_FATAL_FAILURE(l->playFromMenu());
   EXPECT_TRUE(d->bg_mut);
   EXPECT_FALSE(l->sim->audio.musicPlaying());
   EXPECT_EQ(l->find("mute_bg/bg_snd")->currentFrame(), 2);
@@ -194,25 +213,34 @@ TEST_F(Ending, LeavingOnTheEndingSavesAFinishedGameWithTheBreakTimerOff) {
   escape();
   l->sim->app.deactivate.emit();
   ASSERT_TRUE(l->disk->copy.has_value());
-  // Relaunch on the same device.
+  EXPECT_NE(l->disk->copy->find("\"gameStatus\": true"), std::string::npos) << *l->disk->copy;
+  // Relaunch on the same device: Continue goes back through the open gate to the ending.
   auto disk = l->disk;
   l.reset();
   l = std::make_unique<Local>(disk);
-  l->advance(kSplashMs);
-  l->sim->ads.closeInterstitial();
-  rt::Clip* load = l->find("loadbtn");
-  ASSERT_EQ(load->currentFrame(), 2);
-  ASSERT_TRUE(l->tap(load));
-  l->advance(200);
-  EXPECT_EQ(l->label(), "main");
+  ASSERT_NO_FATAL_FAILURE(l->continueGame("finalpages"));
   Ads* a = game::doc();
   EXPECT_TRUE(a->gameStatus);
   double cnt = a->timeCnt;
   l->advance(3000);
   EXPECT_EQ(a->timeCnt, cnt);
-  EXPECT_EQ(a->tInt != 0, true);  // running, but skipping
+}
+
+// A finished game's store continued in a scene (the ending's flag kept, the gate's not): the
+// break timer runs but skips every second, the clock counts.
+TEST(EndingOfAStoredGame, AFinishedGameContinuedInASceneHasNoBreak) {
+  auto disk = std::make_shared<platform::MemoryDisk>();
+  disk->copy = R"({"lastFrame": 4, "gameStatus": true, "timeCnt": 3, "timerunss": 60})";
+  Local l(disk);
+  ASSERT_NO_FATAL_FAILURE(l.continueGame("main"));
+  Ads* a = game::doc();
+  EXPECT_TRUE(a->gameStatus);
+  l.advance(5000);
+  EXPECT_EQ(a->timeCnt, 3);
+  EXPECT_NE(a->tInt, 0);  // running, but skipping
+  EXPECT_NE(a->nMc->currentLabel(), "adv");
   int t = a->timerunss;
-  l->advance(2000);
+  l.advance(2000);
   EXPECT_EQ(a->timerunss, t + 2);
 }
 
@@ -256,7 +284,8 @@ TEST_F(Ending, CountdownShowsThePreloadedAdAndTheLinksOpen) {
   ASSERT_NE(host, nullptr);
   rt::Clip* count = host->child("count");
   ASSERT_NE(count, nullptr);
-  while (count->currentFrame() < 93) l->stage->advanceFrame();
+  for (int i = 0; i < 200 && count->currentFrame() < 93; ++i) l->stage->advanceFrame();
+  ASSERT_EQ(count->currentFrame(), 93) << "the ending's countdown does not reach its frame 93";
   EXPECT_FALSE(l->sim->ads.interstitialShown());
   l->stage->advanceFrame();
   EXPECT_TRUE(l->sim->ads.interstitialShown());
@@ -311,7 +340,7 @@ TEST(AdCallers, EachMomentMakesItsCall) {
   EXPECT_TRUE(called(l.sim->ads.takeCalls(), "showBanner smart center bottom"));
   l.advance(300);
   ASSERT_EQ(l.label(), "main");
-  showEnding(game::doc());
+  ASSERT_NO_FATAL_FAILURE(escape(l));
   EXPECT_TRUE(called(l.sim->ads.takeCalls(), "destroyBanner"));
   ASSERT_TRUE(l.tap(l.find("again_btn")));
   EXPECT_TRUE(called(l.sim->ads.takeCalls(), "destroyBanner"));

@@ -111,8 +111,6 @@ TEST(Flow, RightArrowDeselectsLeftArrowKeepsSelection) {
   TempDir dir;
   Player g(dir.path());
   g.newGame();
-  if (!g.d.cmd("clip pannals/content/md14")["ok"].get<bool>())
-    GTEST_SKIP() << "the inventory bar has no item clips yet";
   g.tap("Right_btn");  // "f1", where the left arrow leads somewhere
   g.cmd("give 14");
   g.cmd("settle");

@@ -50,7 +50,8 @@ class BreakCountdown : public ::testing::Test {
     ASSERT_NE(ins, nullptr);
   }
   void advanceTo(int frame) {
-    while (ins->currentFrame() < frame) l.stage->advanceFrame();
+    for (int i = 0; i < 300 && ins->currentFrame() < frame; ++i) l.stage->advanceFrame();
+    ASSERT_EQ(ins->currentFrame(), frame) << "the break's countdown does not reach frame " << frame;
   }
   Local l;
   Ads* d = nullptr;
@@ -58,7 +59,7 @@ class BreakCountdown : public ::testing::Test {
 };
 
 TEST_F(BreakCountdown, FrozenWhileAwayAtFrame50) {
-  advanceTo(50);
+  ASSERT_NO_FATAL_FAILURE(advanceTo(50));
   l.sim->app.deactivate.emit();
   EXPECT_TRUE(d->adStatus);
   l.advance(3000);
@@ -75,8 +76,27 @@ TEST_F(BreakCountdown, FrozenWhileAwayAtFrame50) {
   EXPECT_EQ(d->timeCnt, 479);
 }
 
+// Sent away on frames 2 to 88 (a break shows from about frame 14) the countdown waits where it
+// stands; from frame 89 on it runs out while the app is away.
+class BreakCountdownAway : public BreakCountdown, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BreakCountdownAway, FrozenOnlyUpToFrame88) {
+  const int at = GetParam();
+  const bool frozen = at <= 88;
+  ASSERT_NO_FATAL_FAILURE(advanceTo(at));
+  l.sim->app.deactivate.emit();
+  EXPECT_EQ(d->adStatus, frozen);
+  l.stage->advanceFrame();
+  if (frozen)
+    EXPECT_EQ(ins->currentFrame(), at);
+  else
+    EXPECT_EQ(d->nMc->child("ins") ? d->nMc->child("ins")->currentFrame() : -1, at + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, BreakCountdownAway, ::testing::Values(20, 88, 89, 98));
+
 TEST_F(BreakCountdown, NotFrozenPastFrame88) {
-  advanceTo(100);
+  ASSERT_NO_FATAL_FAILURE(advanceTo(100));
   l.sim->app.deactivate.emit();
   EXPECT_FALSE(d->adStatus);
   l.advance(1000);

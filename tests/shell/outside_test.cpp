@@ -223,15 +223,19 @@ TEST(BreakScreen, TakesEveryTouchAndPausesWithTheApp) {
   EXPECT_EQ(g.get("MyVar.HitClip"), false);
 
   auto countdownFrame = [&] { return g.clip("nMc/ins")["frame"].get<int>(); };
-  while (countdownFrame() < 50) g.wait(10);
-  ASSERT_EQ(countdownFrame(), 50);
+  // The countdown moves a frame every 33 ms: 10 ms steps see every frame, 400 of them are many.
+  auto waitForFrame = [&](int frame) {
+    for (int i = 0; i < 400 && countdownFrame() < frame; ++i) g.wait(10);
+    ASSERT_EQ(countdownFrame(), frame) << "the break's countdown does not reach frame " << frame;
+  };
+  ASSERT_NO_FATAL_FAILURE(waitForFrame(50));
   g.cmd("event deactivate");
   g.wait(3000);
   EXPECT_EQ(countdownFrame(), 50);
   g.cmd("event activate");
   g.wait(100);
   EXPECT_GT(countdownFrame(), 50);
-  while (countdownFrame() < 100) g.wait(10);
+  ASSERT_NO_FATAL_FAILURE(waitForFrame(100));
   g.cmd("event deactivate");
   g.wait(1000);
   EXPECT_EQ(g.clip("nMc")["label"], "ends");

@@ -37,6 +37,8 @@ TEST(Record, BreakIntervalAndItemCountAreTheGames) {
   EXPECT_EQ(game::catalogue::kItemCount, testsupport::kItemCount);
 }
 
+// Each field's start value is a rule of the record (Ntotal 21 is the highest slot marker, INVCount
+// and cframe start at 100 and 1), so the numbers stand here as the rules give them.
 TEST(Record, StartValues) {
   MyVar::reset_fun();
   const std::vector<std::pair<const char*, json>> table = {

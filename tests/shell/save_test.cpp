@@ -264,27 +264,36 @@ TEST(Save, LastFrameWrittenAsARealStillOffersContinue) {
 // there is dropped on load, so it cannot open a view of that number in the next scene entered.
 TEST(Save, OpenViewIsKeptOnlyWhenItIsAListedHotspotOfTheSavedScene) {
   struct Case {
+    int lastFrame;  // 4 "main" .. 10 "f6"
     int top;
-    json marr6;  // null: the start list of "f5" ("", 1..6)
+    json list;  // the saved scene's hotspot list; null: its start list ("", 1..n)
     bool kept;
   };
   const Case cases[] = {
-      {8, nullptr, false},                         // "f5" has no hotspot 8 ("f6" has)
-      {3, json::array({"", 1, 2, 4, 5, 6}), false},  // hotspot 3 is done with
-      {3, nullptr, true},                          // open when saved: reopens
-      {0, nullptr, true},
+      {9, 8, nullptr, false},                         // "f5" has no hotspot 8 ("f6" has)
+      {9, 7, nullptr, false},                         // nor 7, one past its last
+      {9, 3, json::array({"", 1, 2, 4, 5, 6}), false},  // hotspot 3 is done with
+      {9, 3, nullptr, true},                          // open when saved: reopens
+      {9, 1, nullptr, true},                          // the first listed
+      {9, 6, nullptr, true},                          // the last listed
+      {9, 0, nullptr, true},
+      {4, 6, nullptr, true},   // "main", the first scene, with its own list
+      {10, 9, nullptr, true},  // "f6", the last scene
   };
+  static const char* const kScenes[] = {"main", "f1", "f2", "f3", "f4", "f5", "f6"};
   for (const Case& c : cases) {
-    SCOPED_TRACE("TopCount " + std::to_string(c.top) + ", MArr6 " + c.marr6.dump());
+    const std::string list = "MArr" + std::to_string(c.lastFrame - 3);
+    SCOPED_TRACE("lastFrame " + std::to_string(c.lastFrame) + ", TopCount " + std::to_string(c.top) + ", " +
+                 list + " " + c.list.dump());
     TempDir dir;
-    json store = {{"lastFrame", 9}, {"TopCount", c.top}, {"timeCnt", 300}};
-    if (!c.marr6.is_null()) store["MArr6"] = c.marr6;
+    json store = {{"lastFrame", c.lastFrame}, {"TopCount", c.top}, {"timeCnt", 300}};
+    if (!c.list.is_null()) store[list] = c.list;
     dir.write("quovelt.json", store.dump());
     Player g(dir.path());
     g.toMenu();
     g.tap("loadbtn");
     g.wait(200);
-    ASSERT_EQ(g.label(), "f5");
+    ASSERT_EQ(g.label(), kScenes[c.lastFrame - 4]);
     EXPECT_EQ(g.get("MyVar.TopCount"), c.kept ? c.top : 0);
     bool open = c.kept && c.top != 0;
     EXPECT_EQ(g.get("MyVar.HitClip"), open);
@@ -294,7 +303,7 @@ TEST(Save, OpenViewIsKeptOnlyWhenItIsAListedHotspotOfTheSavedScene) {
     if (open) continue;
     // The next scene opens with no view and its arrows shown.
     g.tap("Right_btn");
-    ASSERT_EQ(g.label(), "f6");
+    ASSERT_EQ(g.label(), kScenes[c.lastFrame - 3]);
     EXPECT_EQ(g.get("MyVar.TopCount"), 0);
     EXPECT_EQ(g.get("MyVar.HitClip"), false);
     EXPECT_EQ(g.clip("Right_btn")["visible"], true);
@@ -443,6 +452,21 @@ TEST(Save, StoreWithoutASceneUnderLastFrameOffersNoContinue) {
   g.toMenu();
   EXPECT_EQ(g.clip("loadbtn")["frame"], 1);
   EXPECT_TRUE(g.clip("loadbtn")["armed"].empty());
+}
+
+TEST(Save, StoreWithASceneUnderLastFrameOffersContinueIntoIt) {
+  static const char* const kScenes[] = {"main", "f1", "f2", "f3", "f4", "f5", "f6"};
+  for (int last : {4, 10}) {
+    SCOPED_TRACE("lastFrame " + std::to_string(last));
+    TempDir dir;
+    dir.write("quovelt.json", json({{"score", 70}, {"timerunss", 10}, {"lastFrame", last}}).dump());
+    Player g(dir.path());
+    g.toMenu();
+    EXPECT_EQ(g.clip("loadbtn")["frame"], 2);
+    g.tap("loadbtn");
+    g.wait(200);
+    EXPECT_EQ(g.label(), kScenes[last - 4]);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The shell's calls into the outside services: banners and their fallback, the hint offer with
 // its video, the rate buttons.
 #include "frontend/startup.h"
+#include "shell/Ads.h"
 #include "shell/shell_support.h"
 
 namespace shelltest {
@@ -92,7 +93,7 @@ TEST(Services, RateButtonsOpenTheRatingPage) {
   Player g(dir.path());
   g.toMenu();
   json calls = g.cmd("ext rating calls")["calls"];
-  EXPECT_TRUE(has(calls, "create 0 3 0"));
+  EXPECT_TRUE(has(calls, "create 0 3 0"));  // the prompt's three numbers, as its rule gives them
   g.tap("rateBtn");
   EXPECT_TRUE(has(g.cmd("ext rating calls")["calls"], "openRatingPage"));
   g.tap("play_btn");
@@ -214,6 +215,49 @@ TEST(Services, ReRequestsWaitLongerAfterEachFailureAndShortAgainAfterAnAd) {
   g.cmd("ext ads event failed interstitial");
   calls = callsOver(g, "ads", 1500, 250);
   EXPECT_EQ(timesOf(calls, "loadInterstitial manual").size(), 1u);
+}
+
+}  // namespace
+}  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+// The ads extension does not say which kind of ad arrived: an ad answers the oldest request still
+// waiting, whichever kind was asked first, and that kind's next re-request waits a second again;
+// the other goes on waiting with its longer wait.
+TEST(AdArrival, AnswersTheOldestWaitingRequest) {
+  for (bool bannerFirst : {true, false}) {
+    SCOPED_TRACE(bannerFirst ? "banner asked first" : "interstitial asked first");
+    Local l;
+    l.newGame();
+    l.advance(5000);  // the requests of the splash and of Next have their answers
+    game::Ads* d = game::doc();
+    for (game::Ads::AdRetry* r : {&d->bannerRetry, &d->interstitialRetry}) {
+      ASSERT_EQ(r->askedAs, 0);
+      r->waitMs = 8000;  // after some failures
+    }
+    if (bannerFirst) {
+      d->showSmartBanner();
+      d->showInterstitialAd();
+    } else {
+      d->showInterstitialAd();
+      d->showSmartBanner();
+    }
+    game::Ads::AdRetry& first = bannerFirst ? d->bannerRetry : d->interstitialRetry;
+    game::Ads::AdRetry& second = bannerFirst ? d->interstitialRetry : d->bannerRetry;
+    ASSERT_NE(first.askedAs, 0);
+    ASSERT_NE(second.askedAs, 0);
+    std::string error;
+    ASSERT_TRUE(l.sim->ads.emitEvent("received", "", error)) << error;
+    EXPECT_EQ(first.askedAs, 0);
+    EXPECT_EQ(first.waitMs, 1000);
+    EXPECT_NE(second.askedAs, 0);
+    EXPECT_EQ(second.waitMs, 8000);
+    ASSERT_TRUE(l.sim->ads.emitEvent("received", "", error)) << error;
+    EXPECT_EQ(second.askedAs, 0);
+    EXPECT_EQ(second.waitMs, 1000);
+  }
 }
 
 }  // namespace

@@ -44,11 +44,26 @@ void Local::newGame() {
   advance(kSplashMs);
   sim->ads.closeInterstitial();
   ASSERT_EQ(label(), "playpage");
+  playFromMenu();
+}
+
+void Local::playFromMenu() {
   ASSERT_TRUE(tap(find("play_btn")));
   advance(1000);
   ASSERT_TRUE(tap(find("next_btn")));
   advance(400);
   ASSERT_EQ(label(), "main");
+}
+
+void Local::continueGame(const std::string& screen) {
+  advance(kSplashMs);
+  sim->ads.closeInterstitial();
+  rt::Clip* load = find("loadbtn");
+  ASSERT_NE(load, nullptr);
+  ASSERT_EQ(load->currentFrame(), 2) << "the menu offers no Continue";
+  ASSERT_TRUE(tap(load));
+  advance(200);
+  ASSERT_EQ(label(), screen);
 }
 
 bool Local::tap(rt::Clip* c) {
@@ -67,6 +82,18 @@ rt::Clip* Local::find(const std::string& path) {
   while (c && std::getline(ss, seg, '/')) c = c->child(seg);
   return c;
 }
+
+namespace {
+rt::Clip* firstOfClass(rt::Clip* c, const std::string& className) {
+  if (!c) return nullptr;
+  if (c->className() == className) return c;
+  for (const auto& child : c->children())
+    if (rt::Clip* found = firstOfClass(child.get(), className)) return found;
+  return nullptr;
+}
+}  // namespace
+
+rt::Clip* Local::findClass(const std::string& className) { return firstOfClass(stage->root(), className); }
 
 std::string Local::label() { return stage->root() ? stage->root()->currentLabel() : ""; }
 

@@ -8,7 +8,9 @@
 // unreadable save or a refused one is told in one line (a refused one on the screen too), that
 // an unreadable one is kept aside once, whole, in at most three copies, that a failed download says so, that
 // a phone held upright shows the picture asking to turn it, and that on a 3x screen the canvas
-// has three pixels per stage unit. The game's clock runs 8 times as fast (?speed=8) and the
+// has three pixels per stage unit; that `visibilitychange` and `pagehide` each save by themselves,
+// and that a network cut during a game shows the pop-up and stops the clocks until the network is
+// back. The game's clock runs 8 times as fast (?speed=8) and the
 // independent visits run side by side, so that the timed splash is not waited out in real time.
 //
 //   node tests/web/browser_test.mjs            (after the page is built: cmake --preset web && cmake --build --preset web)
@@ -17,7 +19,7 @@
 //   CHROMIUM=PATH        the browser (default: chromium on PATH)
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
-import { readFile, mkdir, writeFile, mkdtemp, cp } from 'node:fs/promises';
+import { readFile, mkdir, writeFile, mkdtemp, cp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { execFileSync } from 'node:child_process';
 import { extname, join, resolve, dirname } from 'node:path';
@@ -84,6 +86,23 @@ async function waitFor(page, what, fn, timeoutMs = 60000) {
     await page.waitForTimeout(100);
   }
   throw new Error(`timed out waiting for ${what} (last: ${JSON.stringify(last)})`);
+}
+
+// Like waitFor, but a timeout is a failed check of `what` (false) instead of an exception.
+async function waitCheck(page, what, fn, timeoutMs = 60000) {
+  try {
+    await waitFor(page, what, fn, timeoutMs);
+    return check(what, true);
+  } catch (e) {
+    return check(what, false, e.message);
+  }
+}
+
+async function reachesLabel(page, what, label) {
+  return waitCheck(page, what, async () => {
+    const s = await command(page, 'screen');
+    return { done: s.ok && s.label === label && !s.lock, s };
+  });
 }
 
 async function waitForLabel(page, label) {
@@ -156,8 +175,7 @@ async function playAndContinueOffline(browser, url, errors) {
   });
   check('the canvas fills the viewport', size.w === VIEW.width && size.h === VIEW.height, JSON.stringify(size));
 
-  await waitForLabel(page, 'playpage');
-  check('the splash leads to the menu', true);
+  await reachesLabel(page, 'the splash leads to the menu', 'playpage');
   await page.screenshot({ path: join(shots, 'web-menu.png') });
   // The splash ends on an interstitial ad over the menu; a player closes it.
   await closeAd(page);
@@ -172,8 +190,7 @@ async function playAndContinueOffline(browser, url, errors) {
         JSON.stringify({ before, after }));
 
   await tapClip(page, 'play_btn', 'press');
-  await waitForLabel(page, 'inst');
-  check('Play leads to the introduction', true);
+  await reachesLabel(page, 'Play leads to the introduction', 'inst');
 
   await tapClip(page, 'next_btn', 'press');
   const s = (await waitForLabel(page, 'main')).s;
@@ -203,8 +220,7 @@ async function playAndContinueOffline(browser, url, errors) {
   // A new visit with the network off loads, offers Continue, and the saved game continues.
   await context.setOffline(true);
   const again = await open(context, url, errors);
-  check('with the network off after one visit the page still loads', true);
-  await waitForLabel(again, 'playpage');
+  await reachesLabel(again, 'with the network off after one visit the page still loads to the menu', 'playpage');
   await closeAd(again);
   const cont = await command(again, 'clip loadbtn');
   check('a new visit offers Continue', cont.ok && cont.armed.includes('click'), JSON.stringify(cont));
@@ -369,15 +385,9 @@ async function phoneShapes(browser, url, errors) {
 // hints page beside the game after the video; the session so far is a recording of driver
 // commands, which the headless driver (ESCAPE, given by ctest) plays again from the saves it
 // began with to the same saved game.
-async function keysHintsAndRecording(browser, url, errors) {
+async function keysHintsAndRecording(browser, url, errors, runDir) {
   const context = await browser.newContext(phone);
-  const page = await open(context, url, errors);
-  await waitForLabel(page, 'playpage');
-  await closeAd(page);
-  await tapClip(page, 'play_btn', 'press');
-  await waitForLabel(page, 'inst');
-  await tapClip(page, 'next_btn', 'press');
-  await waitForLabel(page, 'main');
+  const page = await newGame(context, url, errors);
 
   const ring = () => page.evaluate(() => getComputedStyle(document.getElementById('focus')).display);
   check('no focus ring before a key is pressed', (await ring()) === 'none');
@@ -386,13 +396,11 @@ async function keysHintsAndRecording(browser, url, errors) {
   await page.keyboard.press('ArrowLeft');
   await waitForLabel(page, 'main');
   await page.keyboard.press('Tab');
-  await waitFor(page, 'the focus ring', async () => ({ done: (await ring()) === 'block' }));
+  await waitCheck(page, 'Tab shows the focus ring', async () => ({ done: (await ring()) === 'block' }));
   await page.screenshot({ path: join(shots, 'web-focus-ring.png') });
-  check('Tab shows the focus ring', true);
 
   await tapClip(page, 'walk_btn', 'click');
-  await waitFor(page, 'the focus ring to go', async () => ({ done: (await ring()) === 'none' }), 5000);
-  check('a touch hides the focus ring', true);
+  await waitCheck(page, 'a touch hides the focus ring', async () => ({ done: (await ring()) === 'none' }), 5000);
   await tapClip(page, 'watch_vid/@Symbol2copy20_555/vid_Btn', 'click');
   const popup = context.waitForEvent('page', { timeout: 60000 });
   await tapClip(page, '^overlay/SimVideo/closeBtn', 'click');
@@ -412,9 +420,9 @@ async function keysHintsAndRecording(browser, url, errors) {
         /\nwait [\d.]+\n/.test(rec) && /\nevent deactivate\n/.test(rec) && rec.trimEnd().endsWith('\nstore'),
         rec.slice(0, 400));
   if (process.env.ESCAPE) {
-    const file = join(shots, 'web-session.txt');
+    const file = join(runDir, 'web-session.txt');
     await writeFile(file, rec);
-    const storeDir = await mkdtemp(join(tmpdir(), 'escape-replay-'));
+    const storeDir = await mkdtemp(join(runDir, 'replay-'));
     const out = execFileSync('bash', [join(root, 'tools', 'replay_recording.sh'), file, storeDir],
                              { env: process.env, stdio: ['ignore', 'pipe', 'ignore'] }).toString().trim().split('\n');
     const bad = out.filter((l) => !JSON.parse(l).ok);
@@ -467,6 +475,76 @@ async function newBuildOnTheNextVisit(browser, url, errors) {
   }
 }
 
+// A game begun on a fresh page: the menu, Play, Next, scene "main".
+async function newGame(context, url, errors) {
+  const page = await open(context, url, errors);
+  await waitForLabel(page, 'playpage');
+  await closeAd(page);
+  await tapClip(page, 'play_btn', 'press');
+  await waitForLabel(page, 'inst');
+  await tapClip(page, 'next_btn', 'press');
+  await waitForLabel(page, 'main');
+  return page;
+}
+
+async function savedLastFrame(page) {
+  const saved = await page.evaluate(() => window.localStorage.getItem('escape.quovelt'));
+  try { return JSON.parse(saved).lastFrame; } catch { return null; }
+}
+
+// The page as the browser reports it: `visibilitychange` with the page hidden or shown again,
+// and `pagehide` alone (iOS leaves a page by it, with no visibility change).
+async function setVisible(page, visible) {
+  await page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', { value: v ? 'visible' : 'hidden', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: !v, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, visible);
+}
+
+// Each of the two ways a page is left saves the game by itself: the scene walked to last is
+// the one saved.
+async function eachPageEventSaves(browser, url, errors) {
+  const context = await browser.newContext(phone);
+  const page = await newGame(context, url, errors);
+  await tapClip(page, 'Right_btn', 'press');
+  await waitForLabel(page, 'f1');
+  const before = await savedLastFrame(page);
+  await setVisible(page, false);
+  const hidden = await savedLastFrame(page);
+  check('visibilitychange to hidden alone saves the game', before !== 5 && hidden === 5,
+        JSON.stringify({ before, hidden }));
+  await setVisible(page, true);
+  await tapClip(page, 'Left_btn', 'press');
+  await waitForLabel(page, 'main');
+  await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+  const left = await savedLastFrame(page);
+  check('pagehide alone saves the game', left === 4, JSON.stringify({ left }));
+  await context.close();
+}
+
+// The network goes while a game is played: the pop-up comes and the clocks stand still; with
+// the network back the pop-up goes and the clocks count again.
+async function networkCutDuringAGame(browser, url, errors) {
+  const context = await browser.newContext(phone);
+  const page = await newGame(context, url, errors);
+  const played = async () => (await command(page, 'get Ads.timerunss')).value;
+  const popUp = async () => (await command(page, 'clip popUp')).visible;
+  await waitCheck(page, 'the clock counts while online', async () => ({ done: (await played()) > 0 }), 10000);
+  check('no pop-up while online', (await popUp()) === false);
+  await context.setOffline(true);
+  await waitCheck(page, 'a network cut during a game shows the pop-up', async () => ({ done: await popUp() }), 10000);
+  const t = await played();
+  await page.waitForTimeout(2000 / SPEED * 2);  // four seconds of the game's clock
+  const still = await played();
+  check('offline, the clocks stand still', still === t, JSON.stringify({ t, still }));
+  await context.setOffline(false);
+  await waitCheck(page, 'the network back takes the pop-up away', async () => ({ done: !(await popUp()) }), 10000);
+  await waitCheck(page, 'the network back lets the clock count again', async () => ({ done: (await played()) > still }),
+                  10000);
+  await context.close();
+}
+
 async function main() {
   await mkdir(shots, { recursive: true });
   const server = await serve();
@@ -476,16 +554,20 @@ async function main() {
     args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--disable-gpu'],
   });
   const errors = [];
+  // This run's own files (the recorded session, the replay's store): runs side by side that
+  // share a build folder keep theirs apart.
+  const runDir = await mkdtemp(join(tmpdir(), 'escape-web-test-'));
   try {
     const parts = [playAndContinueOffline, badSaves, keptCopies, loadingScreens, phoneShapes, keysHintsAndRecording,
-                   newBuildOnTheNextVisit];
-    const results = await Promise.allSettled(parts.map((f) => f(browser, url, errors)));
+                   newBuildOnTheNextVisit, eachPageEventSaves, networkCutDuringAGame];
+    const results = await Promise.allSettled(parts.map((f) => f(browser, url, errors, runDir)));
     results.forEach((r, i) => {
       if (r.status === 'rejected') check(`${parts[i].name}: the page plays`, false, r.reason && (r.reason.stack || String(r.reason)));
     });
   } finally {
     await browser.close();
     server.close();
+    await rm(runDir, { recursive: true, force: true });
   }
   check('no errors on the page', errors.length === 0, errors.join(' | '));
   console.log(`${passed} passed, ${failed} failed`);
