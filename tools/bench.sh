@@ -23,7 +23,7 @@ JOBS=${JOBS:-6}
 echo "== building" >&2
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD" -j"$JOBS" --target escape bench_game test_playthrough >/dev/null
-make -s -C "$ROOT/web" -j"$JOBS" >/dev/null 2>&1
+{ cmake --preset web && cmake --build --preset web -j"$JOBS"; } >/dev/null 2>&1
 if [ ! -d "$ROOT/tests/web/node_modules/playwright-core" ]; then
   (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 fi

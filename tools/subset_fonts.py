@@ -19,7 +19,7 @@ import subprocess
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-CODE_DIRS = ["shell", "state", "inventory", "hotspots", "scenes", "services", "app", "platform/src", "web/src"]
+CODE_DIRS = ["shell", "state", "inventory", "hotspots", "scenes", "services", "frontend", "app", "platform/src", "web/src"]
 
 
 def allowed_chars():

@@ -3,7 +3,7 @@
 // then counts drawn frames and animation-frame callbacks over a few seconds at normal speed.
 // Prints one line of JSON: {"drawsPerSecond":..,"framesPerSecond":..,"seconds":..}.
 //
-//   node tests/web/bench_page.mjs    (after make -C web)
+//   node tests/web/bench_page.mjs    (after the page is built: cmake --preset web && cmake --build --preset web)
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';

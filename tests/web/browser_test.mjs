@@ -14,7 +14,7 @@
 // as fast (?speed=8) and the independent visits run side by side, so that the timed splash is not
 // waited out in real time.
 //
-//   node tests/web/browser_test.mjs            (after make -C web)
+//   node tests/web/browser_test.mjs            (after the page is built: cmake --preset web && cmake --build --preset web)
 //   ESCAPE_WEB_DIST=DIR  the built page (default web/dist)
 //   ESCAPE_SHOTS=DIR     where screenshots go (default build-web/screens)
 //   CHROMIUM=PATH        the browser (default: chromium on PATH)

@@ -1,0 +1,33 @@
+# The page's compile and link flags, all in this one file. Read when the build is configured
+# with Emscripten's toolchain (the "web" preset of CMakePresets.json); every target of the page
+# is compiled with the compile flags, the page's program is linked with the link flags.
+#
+# Debian's emscripten works offline: no SDL port, so the page talks to the canvas, touch,
+# WebAudio and localStorage through emscripten's html5 API and small EM_JS helpers.
+
+set(ESCAPE_WEB_OPT "-Oz" CACHE STRING "Optimisation flag of the page, compile and link")
+
+# -std=c++17, not the GNU dialect.
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+# emcc must not see -I/usr/include: a folder of links to the few system headers the game uses.
+set(ESCAPE_WEB_SYSINC ${CMAKE_BINARY_DIR}/sysinc)
+file(MAKE_DIRECTORY ${ESCAPE_WEB_SYSINC})
+file(CREATE_LINK /usr/include/nlohmann ${ESCAPE_WEB_SYSINC}/nlohmann SYMBOLIC)
+file(CREATE_LINK /usr/include/stb ${ESCAPE_WEB_SYSINC}/stb SYMBOLIC)
+
+add_compile_options(${ESCAPE_WEB_OPT} -fexceptions)
+add_compile_definitions(ESCAPE_WEB=1)
+include_directories(SYSTEM ${ESCAPE_WEB_SYSINC} ${ESCAPE_WEB_SYSINC}/stb)
+
+# The page's assets, staged by web-page.cmake, are packed into escape.data under /assets.
+set(ESCAPE_WEB_STAGED ${CMAKE_BINARY_DIR}/assets)
+set(ESCAPE_WEB_LINK_OPTIONS
+  ${ESCAPE_WEB_OPT} -fexceptions -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
+  -sENVIRONMENT=web -sMALLOC=emmalloc
+  -sEXPORTED_FUNCTIONS=_main,_escape_command,_escape_page_event,_escape_draws,_escape_frames,_escape_resized,_escape_recording,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  "SHELL:--preload-file ${ESCAPE_WEB_STAGED}@/assets")
+
+# Optimised links need Debian's acorn from node's path, whoever runs the build.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
