@@ -723,7 +723,7 @@ struct Renderer::Impl {
   // dropped when one of its entries changes, goes, or has another come before it.
   struct Still {
     std::vector<Item> items;
-    std::vector<uint8_t> px;
+    Pixels px;
     int w = 0, h = 0;
   } still;
   std::unordered_set<uintptr_t> stillKeys;  // the keys of its entries
@@ -736,7 +736,7 @@ struct Renderer::Impl {
   uintptr_t snapKey = 0;
   size_t snapCount = 0;
   const std::vector<Item>* walkList = nullptr;
-  const std::vector<uint8_t>* walkPixels = nullptr;
+  const Pixels* walkPixels = nullptr;
 
   static bool sameItem(const Item& a, const Item& b) {
     return a.key == b.key && a.hash == b.hash && a.box.x0 == b.box.x0 && a.box.y0 == b.box.y0 &&
@@ -751,10 +751,9 @@ struct Renderer::Impl {
     snapping = false;
     if (halting) halted = true;
   }
+  // The picture's memory is kept for the next one (a canvas's worth, which it costs anyway).
   void dropStill() {
     still.items.clear();
-    still.px.clear();
-    still.px.shrink_to_fit();
     still.w = still.h = 0;
     stillKeys.clear();
   }
@@ -777,7 +776,7 @@ struct Renderer::Impl {
   }
   int walkW = 0, walkH = 0;
 
-  void walk(const rt::Stage& stage, std::vector<uint8_t>& px, int w, int h, const IRect& area) {
+  void walk(const rt::Stage& stage, Pixels& px, int w, int h, const IRect& area) {
     Target t{px.data(), w, h, 0, 0};
     walkPixels = &px;
     walkW = w, walkH = h;
@@ -792,12 +791,15 @@ struct Renderer::Impl {
     walkPixels = nullptr;
   }
 
-  static void fillBlack(std::vector<uint8_t>& px, int w, const IRect& area) {
+  // Opaque black in `area`, sixteen bytes a store; rows that lie end to end are one run.
+  static void fillBlack(Pixels& px, int w, const IRect& area) {
     const uint32_t black = 0xFF000000u;  // R, G, B 0 and A 255 in memory order
-    for (int y = area.y0; y < area.y1; ++y) {
-      uint32_t* row = reinterpret_cast<uint32_t*>(px.data() + (size_t(y) * w + area.x0) * 4);
-      std::fill(row, row + (area.x1 - area.x0), black);
+    const size_t width = size_t(area.x1 - area.x0);
+    if (width == size_t(w)) {
+      fillWords(px.data() + size_t(area.y0) * w * 4, width * size_t(area.y1 - area.y0), black);
+      return;
     }
+    for (int y = area.y0; y < area.y1; ++y) fillWords(px.data() + (size_t(y) * w + area.x0) * 4, width, black);
   }
 
   // Draws the stage into `area` of `out` (a canvas of the stage's size), whose list of entries
@@ -814,7 +816,7 @@ struct Renderer::Impl {
           break;
         }
     }
-    if (held == 0 && !still.px.empty()) dropStill();
+    if (held == 0 && still.w) dropStill();
     size_t same = 0;  // entries as they were in the previous draw
     while (same < now.size() && same < lastSeen.size() && sameItem(now[same], lastSeen[same])) ++same;
     const bool stood = same > held && same == lastSame && same < now.size();
@@ -829,7 +831,7 @@ struct Renderer::Impl {
       // what this draw spends on it anyway (for small regions it would not pay: something
       // that changes beneath, the clock say, drops the picture again).
       if (held == 0) {
-        still.px.assign(size_t(w) * h * 4, 0);
+        still.px.resize(size_t(w) * h * 4);
         fillBlack(still.px, w, canvasRect);
       }
       skipping = held > 0;
@@ -976,7 +978,7 @@ void Renderer::draw(const rt::Stage& stage, Canvas& out) {
   const int k = impl_->pixelScale;
   const int w = std::max(1, int(std::lround(stage.width() * k)));
   const int h = std::max(1, int(std::lround(stage.height() * k)));
-  if (out.width != w || out.height != h || out.rgba.size() != size_t(w) * h * 4) out = Canvas(w, h);
+  if (out.width != w || out.height != h || out.rgba.size() != size_t(w) * h * 4) out.resize(w, h);
   draw(stage, out, PixelRect{0, 0, w, h});
 }
 
@@ -1052,7 +1054,7 @@ PixelRect Renderer::drawChanged(const rt::Stage& stage, Canvas& out) {
   m.drawnW = w, m.drawnH = h;
   dirty = dirty.intersected(m.canvasRect);
   if (dirty.empty()) return {};
-  if (fresh && (out.width != w || out.height != h || out.rgba.size() != size_t(w) * h * 4)) out = Canvas(w, h);
+  if (fresh && (out.width != w || out.height != h || out.rgba.size() != size_t(w) * h * 4)) out.resize(w, h);
   m.paint(stage, out, dirty, m.drawn);
   return toPixelRect(dirty);
 }

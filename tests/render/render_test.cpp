@@ -414,7 +414,7 @@ TEST_F(Draw, OddValuesSetByCodeDrawSafely) {
   rt::Clip* far[] = {root->child("e"), root->child("f"), root->child("g")};
   for (rt::Clip* c : far) c->visible = false;
   redraw();
-  const std::vector<uint8_t> without = canvas.rgba;
+  const render::Pixels without = canvas.rgba;
   const struct {
     double x, y, scale;
   } kFar[] = {
@@ -583,7 +583,7 @@ TEST_F(Draw, KeptOutlinesFollowTheirClipsTransformAndFrame) {
     kept.draw(*stage, keptCanvas);
     EXPECT_TRUE(keptCanvas.rgba == canvas.rgba);
     for (const auto& step : c.steps) {
-      const std::vector<uint8_t> before = keptCanvas.rgba;
+      const render::Pixels before = keptCanvas.rgba;
       step(*root, kept);
       kept.forgetDrawn();  // no kept picture: only the outlines carry over
       kept.draw(*stage, keptCanvas);

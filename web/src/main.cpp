@@ -154,6 +154,7 @@ struct Page {
   std::string recording;
   app::RingShown ring;
   render::Canvas canvas;
+  int shownW = 0, shownH = 0;  // the canvas element's size
   double lastTime = -1;
   uint64_t drawnRevision = ~uint64_t(0);
   bool dirty = true;
@@ -271,6 +272,14 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
   return EM_TRUE;
 }
 
+// The canvas element takes the size of the picture after a draw that changed it (the renderer
+// resizes the picture in place, keeping its memory, and draws it whole then).
+void fitCanvasElement(Page& p) {
+  if (p.canvas.width == p.shownW && p.canvas.height == p.shownH) return;
+  p.shownW = p.canvas.width, p.shownH = p.canvas.height;
+  emscripten_set_canvas_element_size("#canvas", p.shownW, p.shownH);
+}
+
 EM_BOOL onFrame(double time, void*) {
   Page& p = *page;
   static const double speed = js_clock_speed();
@@ -287,13 +296,10 @@ EM_BOOL onFrame(double time, void*) {
   if (p.dirty || p.stage->revision() != p.drawnRevision) {
     p.dirty = false;
     int k = js_pixel_scale(int(p.stage->width()), int(p.stage->height()));
-    if (k != p.painter->renderer().pixelScale()) {
-      p.painter->renderer().setPixelScale(k);
-      p.canvas = render::Canvas(int(p.stage->width()) * k, int(p.stage->height()) * k);
-      emscripten_set_canvas_element_size("#canvas", p.canvas.width, p.canvas.height);
-    }
+    if (k != p.painter->renderer().pixelScale()) p.painter->renderer().setPixelScale(k);
     p.drawnRevision = p.stage->revision();
     render::PixelRect r = p.painter->drawChanged(*p.stage, p.canvas);
+    fitCanvasElement(p);
     if (!r.empty()) {
       js_present(p.canvas.rgba.data(), p.canvas.width, p.canvas.height, r.x, r.y, r.w, r.h);
       ++p.draws;
@@ -404,8 +410,6 @@ int main() {
   p.painter = std::make_unique<app::Painter>(kAssets, &p.log);
   p.game = std::make_unique<game::Game>(p.platform);
   p.stage = std::make_unique<rt::Stage>(p.lib, p.classes);
-  p.canvas = render::Canvas(int(p.stage->width()), int(p.stage->height()));
-  emscripten_set_canvas_element_size("#canvas", p.canvas.width, p.canvas.height);
   for (platform::SimExtensionBase* e :
        std::initializer_list<platform::SimExtensionBase*>{p.ads.get(), p.video.get(), p.rating.get()})
     e->setStage(p.stage.get());
