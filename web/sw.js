@@ -5,14 +5,16 @@
 'use strict';
 const VERSION = '@VERSION@';
 const CACHE = 'escape-' + VERSION;
-const FILES = ['./', 'index.html', 'escape.js', 'escape.wasm', 'escape.data', 'manifest.webmanifest',
+const FILES = ['./', 'index.html', `escape.${VERSION}.js`, `escape.${VERSION}.wasm`, `escape.${VERSION}.data`,
+               'manifest.webmanifest',
                'icon-192.png', 'icon-512.png', 'hints.html'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    // Fresh copies, not the browser's HTTP cache of an older build.
-    await cache.addAll(FILES.map((f) => new Request(f, {cache: 'reload'})));
+    // Fresh copies, not the browser's HTTP cache of an older build; the program's files carry
+    // the build's version in their names, so the copies the page has just loaded will do.
+    await cache.addAll(FILES.map((f) => new Request(f, {cache: f.includes(VERSION) ? 'default' : 'reload'})));
     await self.skipWaiting();
   })());
 });

@@ -193,7 +193,8 @@ async function playAndContinueOffline(browser, url, errors) {
     return { keys, names };
   });
   check('the service worker caches the build', cached.keys.length === 1 &&
-        ['/escape.js', '/escape.wasm', '/escape.data', '/index.html'].every((n) => cached.names.includes(n)),
+        ['js', 'wasm', 'data'].every((k) => cached.names.some((n) => new RegExp(`^/escape\\.[0-9a-f]{12}\\.${k}$`).test(n))) &&
+        cached.names.includes('/index.html'),
         JSON.stringify(cached));
 
   // A new visit with the network off loads, offers Continue, and the saved game continues.
@@ -304,7 +305,7 @@ async function loadingScreens(browser, url) {
   const page = await context.newPage();
   let release;
   const held = new Promise((ok) => { release = ok; });
-  await page.route(/escape\.data/, async (route) => { await held; await route.continue(); });
+  await page.route(/escape\.[0-9a-f]+\.data/, async (route) => { await held; await route.continue(); });
   await page.goto(url);
   await page.waitForFunction(() => window.escapeLoad && window.escapeLoad.loaded > 0, null, { timeout: 30000 });
   const part = await page.evaluate(() => ({ ...window.escapeLoad, text: document.getElementById('message').textContent }));
@@ -318,7 +319,7 @@ async function loadingScreens(browser, url) {
   // A context of its own: the first page's service worker would answer from its cache.
   const other = await browser.newContext(phone);
   const broken = await other.newPage();
-  await broken.route(/escape\.data/, (route) => route.fulfill({ status: 404, body: 'not found' }));
+  await broken.route(/escape\.[0-9a-f]+\.data/, (route) => route.fulfill({ status: 404, body: 'not found' }));
   await broken.goto(url);
   await broken.waitForFunction(() => window.escapeLoad && window.escapeLoad.failed, null, { timeout: 30000 });
   const fail = await broken.evaluate(() => ({ text: document.getElementById('message').textContent,
