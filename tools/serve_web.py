@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Serves the built web page (web/dist) as a good static host does.
 
-  tools/serve_web.py [--dir DIST] [--host HOST] [--port PORT]
+  tools/serve_web.py [--dir DIST] [--host HOST] [--port PORT] [--quiet] [--print-port]
+
+Each answer is logged on standard error as one line: the request, the status, the encoding and
+the bytes sent (headers and body), so that a first visit can be measured on the wire.
 
 - Each file is sent in the best encoding the request accepts of those that lie beside it:
   FILE.br (brotli), FILE.gz (gzip), else FILE as it is, with Content-Encoding and
@@ -69,12 +72,32 @@ def accepted(header):
 
 class Handler(http.server.BaseHTTPRequestHandler):
     root = "."
+    protocol_version = "HTTP/1.1"
     server_version = "SevenRooms"
     sys_version = ""
 
     def log_message(self, fmt, *args):
         if not self.server.quiet:
             sys.stderr.write("%s %s\n" % (self.address_string(), fmt % args))
+
+    def log_request(self, code="-", size="-"):
+        pass  # one line when the answer is sent whole (sent())
+
+    def log_error(self, fmt, *args):
+        pass  # the same: an error's answer has its line too
+
+    def end_headers(self):
+        self.wire = sum(len(b) for b in getattr(self, "_headers_buffer", [])) + 2
+        super().end_headers()
+
+    def sent(self, code, coding, body_bytes):
+        """One line per answer: the request, the status, the encoding and the bytes on the wire
+        (headers and body)."""
+        if self.server.quiet:
+            return
+        sys.stderr.write('"%s" %s %s %d\n' % (self.requestline, code, coding or "identity",
+                                               self.wire + body_bytes))
+        sys.stderr.flush()
 
     def do_HEAD(self):
         self.respond(body=False)
@@ -104,6 +127,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path = self.resolve()
         if path is None:
             self.send_error(404, "Not Found")
+            self.sent(404, None, 0)
             return
         name = os.path.basename(path)
         ext = os.path.splitext(name)[1]
@@ -123,6 +147,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Cache-Control", cache)
             self.send_header("Vary", "Accept-Encoding")
             self.end_headers()
+            self.sent(304, None, 0)
             return
         self.send_response(200)
         self.send_header("Content-Type", ctype)
@@ -135,6 +160,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Last-Modified", email.utils.formatdate(st.st_mtime, usegmt=True))
         self.send_header("X-Content-Type-Options", "nosniff")
         self.end_headers()
+        written = 0
         if body:
             with open(send, "rb") as f:
                 while True:
@@ -142,6 +168,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     if not chunk:
                         break
                     self.wfile.write(chunk)
+                    written += len(chunk)
+        self.sent(200, coding, written)
 
 
 class Server(http.server.ThreadingHTTPServer):

@@ -16,12 +16,12 @@
 //   ESCAPE_SHOTS=DIR     where screenshots go (default build-web/screens)
 //   CHROMIUM=PATH        the browser (default: chromium on PATH)
 import { chromium } from 'playwright-core';
-import { createServer } from 'node:http';
 import { readFile, mkdir, writeFile, mkdtemp } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { execFileSync } from 'node:child_process';
 import { extname, join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { servePage } from './serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..', '..');
@@ -32,26 +32,6 @@ const VIEW = { width: 844, height: 390 };  // a phone held sideways: the stretch
 
 const PORTRAIT = { width: 390, height: 844 };
 const SPEED = 8;
-
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream', '.png': 'image/png',
-                '.webmanifest': 'application/manifest+json' };
-
-function serve() {
-  const server = createServer(async (req, res) => {
-    const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = join(dist, path === '/' ? 'index.html' : path);
-    if (!file.startsWith(dist)) { res.writeHead(403).end(); return; }
-    try {
-      const body = await readFile(file);
-      res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
-      res.end(body);
-    } catch {
-      res.writeHead(404).end('not found');
-    }
-  });
-  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
-}
 
 function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -147,6 +127,13 @@ async function playAndContinueOffline(browser, url, errors) {
     shown: getComputedStyle(document.getElementById('loading')).display }));
   check('the loading bar reaches the total and the loading screen goes', load.started && load.total > 0 &&
         load.loaded === load.total && load.fill === '100%' && load.shown === 'none', JSON.stringify(load));
+  // Served compressed, the bar counts the bytes on the wire: those the server said it sends.
+  const sent = await page.evaluate(() => performance.getEntriesByType('resource')
+    .filter((e) => /\/escape\.[0-9a-f]{12}\.(js|wasm|data)$/.test(new URL(e.name).pathname))
+    .map((e) => ({ name: e.name, body: e.encodedBodySize, size: e.decodedBodySize })));
+  const wire = sent.reduce((n, e) => n + e.body, 0), raw = sent.reduce((n, e) => n + e.size, 0);
+  check('the loading bar counts the compressed bytes on the wire', sent.length === 3 && load.total === wire &&
+        wire < raw / 2, JSON.stringify({ total: load.total, wire, raw }));
 
   const size = await page.evaluate(() => {
     const r = document.getElementById('canvas').getBoundingClientRect();
@@ -308,9 +295,11 @@ async function loadingScreens(browser, url) {
   await page.route(/escape\.[0-9a-f]+\.data/, async (route) => { await held; await route.continue(); });
   await page.goto(url);
   await page.waitForFunction(() => window.escapeLoad && window.escapeLoad.loaded > 0, null, { timeout: 30000 });
-  const part = await page.evaluate(() => ({ ...window.escapeLoad, text: document.getElementById('message').textContent }));
+  const part = await page.evaluate(() => ({ ...window.escapeLoad, text: document.getElementById('message').textContent,
+    title: document.querySelector('#loading h1').textContent }));
   check('the loading screen counts the bytes loaded of the total', part.loaded > 0 && part.loaded < part.total &&
         /Loading… [0-9.]+ of [0-9.]+ MB/.test(part.text), JSON.stringify(part));
+  check('the loading screen bears the game\'s name', part.title === 'Seven Rooms', part.title);
   await page.screenshot({ path: join(shots, 'web-loading.png') });
   release();
   await page.waitForFunction(() => window.escapeLoad.started, null, { timeout: 60000 });
@@ -428,8 +417,8 @@ async function keysHintsAndRecording(browser, url, errors) {
 
 async function main() {
   await mkdir(shots, { recursive: true });
-  const server = await serve();
-  const url = `http://127.0.0.1:${server.address().port}/?speed=${SPEED}`;
+  const server = await servePage(dist);
+  const url = `http://127.0.0.1:${server.port}/?speed=${SPEED}`;
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
     args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--disable-gpu'],
@@ -443,7 +432,7 @@ async function main() {
     });
   } finally {
     await browser.close();
-    server.close();
+    await server.close();
   }
   check('no errors on the page', errors.length === 0, errors.join(' | '));
   console.log(`${passed} passed, ${failed} failed`);
