@@ -11,6 +11,7 @@
 // window.escape.recording() gives the text, window.escape.downloadRecording() (the page's small
 // "rec" button, or Ctrl+Shift+S) saves it as a file.
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -35,11 +36,15 @@ namespace {
 constexpr const char* kAssets = "/assets";
 constexpr double kMaxStepMs = 250;  // a hidden tab stops rAF; do not jump ahead on return
 
-// Copies the changed rectangle of the picture to the canvas.
+// Copies the changed rectangle of the picture to the canvas. The first one is marked on the
+// page's timeline ("escape-first-frame"), for measurements of the start-up.
 EM_JS(void, js_present, (const unsigned char* rgba, int w, int h, int x, int y, int rw, int rh), {
   var c = Module.canvas;
   if (!c) return;
-  if (!Module.escapeCtx) Module.escapeCtx = c.getContext('2d');
+  if (!Module.escapeCtx) {
+    Module.escapeCtx = c.getContext('2d');
+    if (window.performance && performance.mark) performance.mark('escape-first-frame');
+  }
   var img = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
   Module.escapeCtx.putImageData(img, 0, 0, x, y, rw, rh);
 });
@@ -93,6 +98,7 @@ EM_JS(void, js_expose_commands, (), {
       a.click();
       setTimeout(function() { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
     },
+    frameTimes: function() { return JSON.parse(Module.ccall('escape_frame_times', 'string', [], [])); },
     stats: function() {
       return { draws: Module._escape_draws(), frames: Module._escape_frames(),
                width: Module.canvas.width, height: Module.canvas.height };
@@ -145,6 +151,8 @@ struct Page {
   std::unique_ptr<platform::SimRating> rating;
   platform::ScreenNotice notice{&log};
   platform::Platform platform;
+  std::unique_ptr<app::ContentLoading> loading;
+  bool stopped = false;  // a problem found after the first frame stopped the game
   std::unique_ptr<game::Game> game;
   std::unique_ptr<rt::Stage> stage;
   std::unique_ptr<app::Painter> painter;
@@ -167,6 +175,9 @@ struct Page {
 
 Page* page = nullptr;
 
+// Only once the pictures are checked (see startSlice) does input reach the game.
+bool playable() { return page && page->loading && page->loading->done() && !page->stopped; }
+
 // Every touch reaches the stage here, from a finger, the mouse or a key, and is recorded.
 void touchDown(rt::Point p) {
   if (page->recorder) page->recorder->touch(app::SessionRecorder::Touch::Down, p);
@@ -184,6 +195,7 @@ rt::Point toStage(double cssX, double cssY) {
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
+  if (!playable()) return EM_TRUE;
   Page& p = *page;
   for (int i = 0; i < e->numTouches; ++i) {
     const EmscriptenTouchPoint& t = e->touches[i];
@@ -210,6 +222,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
+  if (!playable()) return EM_FALSE;
   Page& p = *page;
   if (p.fingerDown) return EM_FALSE;
   // The canvas sits at the viewport's top-left corner, so client coordinates are canvas ones.
@@ -237,6 +250,7 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 }
 
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
+  if (!playable()) return EM_FALSE;
   Page& p = *page;
   // Tab stays in the page (it would move the browser's focus off the canvas).
   bool tab = e->keyCode == 9;
@@ -280,8 +294,21 @@ void fitCanvasElement(Page& p) {
   emscripten_set_canvas_element_size("#canvas", p.shownW, p.shownH);
 }
 
+// The work of each animation frame that drew (advance, draw, present), in ms, kept for
+// measurements until window.escape.frameTimes() takes them.
+struct FrameTimes {
+  std::vector<double> ms;
+  double start = 0;
+  void begin() { start = emscripten_get_now(); }
+  void drew() {
+    if (ms.size() < 100000) ms.push_back(emscripten_get_now() - start);
+  }
+} frameTimes;
+
 EM_BOOL onFrame(double time, void*) {
+  frameTimes.begin();
   Page& p = *page;
+  if (p.stopped) return EM_FALSE;
   static const double speed = js_clock_speed();
   double dt = p.lastTime < 0 ? 0 : std::clamp(time - p.lastTime, 0.0, kMaxStepMs) * speed;
   p.lastTime = time;
@@ -303,6 +330,7 @@ EM_BOOL onFrame(double time, void*) {
     if (!r.empty()) {
       js_present(p.canvas.rgba.data(), p.canvas.width, p.canvas.height, r.x, r.y, r.w, r.h);
       ++p.draws;
+      frameTimes.drew();
     }
   }
   // The focus ring follows its place, which may move or go away.
@@ -361,6 +389,16 @@ EMSCRIPTEN_KEEPALIVE const char* escape_command(const char* line) {
   return reply.c_str();
 }
 
+// The work times of the frames that drew since the last call (a JSON array of ms).
+EMSCRIPTEN_KEEPALIVE const char* escape_frame_times() {
+  static std::string text;
+  text = "[";
+  for (size_t i = 0; i < frameTimes.ms.size(); ++i) text += (i ? "," : "") + std::to_string(frameTimes.ms[i]);
+  text += "]";
+  frameTimes.ms.clear();
+  return text.c_str();
+}
+
 // The session so far, as driver commands, ending with `store` (the recording goes on).
 EMSCRIPTEN_KEEPALIVE const char* escape_recording() {
   static std::string text;
@@ -371,15 +409,67 @@ EMSCRIPTEN_KEEPALIVE const char* escape_recording() {
 
 }  // extern "C"
 
+namespace {
+
+// Start-up in slices of the main thread, none long: the content is read and checked a file at
+// a time, one step a slice (startSlice), the game starts in a slice of its own and draws its
+// first frame, and then, between frames, the pictures are checked and the sounds decoded
+// (laterSlice, as many steps as fit in kSliceMs). A problem found stops the game before play
+// starts: input waits for the pictures' check.
+constexpr double kSliceMs = 12;
+
+void startGame();
+
+void laterSlice(void*) {
+  Page& p = *page;
+  const double end = emscripten_get_now() + kSliceMs;
+  bool more = true;
+  while (more && emscripten_get_now() < end) {
+    if (!p.loading->done()) {
+      p.loading->step();
+      if (p.loading->failed()) {
+        p.stopped = true;
+        fail(p.loading->error());
+        return;
+      }
+    } else {
+      more = p.audio->loadNext();
+    }
+  }
+  if (more) emscripten_set_immediate(laterSlice, nullptr);
+}
+
+void startGameSlice(void*) {
+  std::string error;
+  if (!app::loadSettings("", page->settings, error)) {
+    fail(error);
+    return;
+  }
+  startGame();
+}
+
+void startSlice(void*) {
+  Page& p = *page;
+  p.loading->step();
+  if (p.loading->failed()) fail(p.loading->error());
+  else emscripten_set_immediate(p.loading->checked() ? startGameSlice : startSlice, nullptr);
+}
+
+}  // namespace
+
 int main() {
   page = new Page();  // lives as long as the page
   Page& p = *page;
   game::registerClasses(p.classes);
-  std::string error;
-  if (!app::loadContent(kAssets, p.classes, p.lib, error) || !app::loadSettings("", p.settings, error)) {
-    fail(error);
-    return 1;
-  }
+  p.loading = std::make_unique<app::ContentLoading>(kAssets, p.classes, p.lib);
+  emscripten_set_immediate(startSlice, nullptr);
+  return 0;
+}
+
+namespace {
+
+void startGame() {
+  Page& p = *page;
   auto stores = [&p](const std::string& name) -> std::unique_ptr<platform::StoreDevice> {
     return std::make_unique<web::LocalStorageDevice>(name, &p.log);
   };
@@ -454,5 +544,7 @@ int main() {
   js_status("");
   js_expose_commands();
   emscripten_request_animation_frame_loop(onFrame, nullptr);
-  return 0;
+  emscripten_set_immediate(laterSlice, nullptr);
 }
+
+}  // namespace
