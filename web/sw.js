@@ -12,9 +12,10 @@ const FILES = ['./', 'index.html', `escape.${VERSION}.js`, `escape.${VERSION}.wa
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    // Fresh copies, not the browser's HTTP cache of an older build; the program's files carry
+    // Fresh copies, not the browser's HTTP cache of an older build: the others are asked again
+    // (answered "not modified" when the page has just loaded them); the program's files carry
     // the build's version in their names, so the copies the page has just loaded will do.
-    await cache.addAll(FILES.map((f) => new Request(f, {cache: f.includes(VERSION) ? 'default' : 'reload'})));
+    await cache.addAll(FILES.map((f) => new Request(f, {cache: f.includes(VERSION) ? 'default' : 'no-cache'})));
     await self.skipWaiting();
   })());
 });
