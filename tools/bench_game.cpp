@@ -9,6 +9,8 @@
 //                   marks the slots free, and their memory is taken for the outlines made
 //                   next, as after unused outlines are let go in play (a renderer's very first
 //                   draw allocates it besides)
+//   fullDraw3Ms, coldDraw3Ms   the same two at three canvas pixels a stage unit (a phone's
+//                   screen: 2400 x 1440)
 //   stillDrawMs     the same over the still room: the close-up's panel changes before each
 //                   draw (its opacity goes between 1 and 0.999), so it and everything over it
 //                   (the close-up, the clock, the bar, the inspection panel, the banner) are
@@ -148,6 +150,14 @@ int main(int argc, char** argv) {
   double stillMs = bestOf([&] { closeUp->alpha = ++turn % 2 ? 0.999 : 1.0; });
   closeUp->alpha = 1.0;
   double repeatMs = bestOf([] {});
+  // The same two at three canvas pixels a stage unit, as on a phone's screen.
+  painter.renderer().setPixelScale(3);
+  double full3Ms = bestOf([&] { painter.renderer().forgetDrawn(); });
+  double cold3Ms = bestOf([&] {
+    painter.renderer().forgetDrawn();
+    painter.renderer().forgetOutlines();
+  });
+  painter.renderer().setPixelScale(1);
 
   // A full save, as leaving the app makes it.
   double saveMs = 1e9;
@@ -157,9 +167,9 @@ int main(int argc, char** argv) {
     saveMs = std::min(saveMs, msSince(t2));
   }
 
-  std::printf("{\"fullDrawMs\":%.3f,\"coldDrawMs\":%.3f,\"stillDrawMs\":%.3f,\"repeatDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
+  std::printf("{\"fullDrawMs\":%.3f,\"coldDrawMs\":%.3f,\"fullDraw3Ms\":%.3f,\"coldDraw3Ms\":%.3f,\"stillDrawMs\":%.3f,\"repeatDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
               "\"regionShare\":%.3f,\"startupMs\":%.1f,\"saveMs\":%.3f}\n",
-              fullMs, coldMs, stillMs, repeatMs, regionMedian, regionMax, frames.size(), share, startupMs, saveMs);
+              fullMs, coldMs, full3Ms, cold3Ms, stillMs, repeatMs, regionMedian, regionMax, frames.size(), share, startupMs, saveMs);
   std::error_code gone;
   if (ownStore) std::filesystem::remove_all(store, gone);
   return 0;

@@ -89,6 +89,9 @@ class Renderer {
   // same. forgetOutlines() drops them: the next draw makes every one afresh, as the first draw
   // of a screen does.
   void forgetOutlines();
+  // The memory the kept outlines hold. They are let go once no draw used them for 30 s of the
+  // stage's clock, and the least recently used first while they hold more than 8 MiB.
+  size_t keptOutlineBytes() const;
   // Canvas pixels per stage unit (1 to 4; 1 unless set): a canvas of the stage's size times k,
   // for sharp pictures on screens with several device pixels per CSS pixel.
   void setPixelScale(int k);
