@@ -163,6 +163,7 @@ struct Page {
   app::RingShown ring;
   render::Canvas canvas;
   int shownW = 0, shownH = 0;  // the canvas element's size
+  int pixelScale = 0;          // canvas pixels a stage unit; 0 until looked at (again)
   double lastTime = -1;
   uint64_t drawnRevision = ~uint64_t(0);
   bool dirty = true;
@@ -322,8 +323,9 @@ EM_BOOL onFrame(double time, void*) {
   // Drawn only when something that shows changed: an idle frame costs a comparison.
   if (p.dirty || p.stage->revision() != p.drawnRevision) {
     p.dirty = false;
-    int k = js_pixel_scale(int(p.stage->width()), int(p.stage->height()));
-    if (k != p.painter->renderer().pixelScale()) p.painter->renderer().setPixelScale(k);
+    // Looked at after a resize only: reading the viewport's size costs the browser a style pass.
+    if (p.pixelScale == 0) p.pixelScale = js_pixel_scale(int(p.stage->width()), int(p.stage->height()));
+    if (p.pixelScale != p.painter->renderer().pixelScale()) p.painter->renderer().setPixelScale(p.pixelScale);
     p.drawnRevision = p.stage->revision();
     render::PixelRect r = p.painter->drawChanged(*p.stage, p.canvas);
     fitCanvasElement(p);
@@ -366,7 +368,9 @@ EMSCRIPTEN_KEEPALIVE double escape_frames() { return page ? double(page->frames)
 
 // The window was resized or turned: the canvas's pixel scale is looked at again.
 EMSCRIPTEN_KEEPALIVE void escape_resized() {
-  if (page) page->dirty = true;
+  if (!page) return;
+  page->pixelScale = 0;
+  page->dirty = true;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* escape_command(const char* line) {
