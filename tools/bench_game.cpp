@@ -144,13 +144,13 @@ int main(int argc, char** argv) {
     }
     return batches.front();
   };
-  double fullMs = bestOf([&] { painter.renderer().forgetDrawn(); }, "fullDraw");
-  double coldMs = bestOf(
-      [&] {
-        painter.renderer().forgetDrawn();
-        painter.renderer().forgetOutlines();
-      },
-      "coldDraw");
+  const auto forgetDrawn = [&] { painter.renderer().forgetDrawn(); };
+  const auto forgetAll = [&] {
+    painter.renderer().forgetDrawn();
+    painter.renderer().forgetOutlines();
+  };
+  double fullMs = bestOf(forgetDrawn, "fullDraw");
+  double coldMs = bestOf(forgetAll, "coldDraw");
   rt::Clip* closeUp = nullptr;
   if (rt::Clip* box = d->stage().root()->child("dorBox"))
     if (rt::Clip* dor = box->child("dor")) closeUp = dor->child("m1");
@@ -164,13 +164,8 @@ int main(int argc, char** argv) {
   double repeatMs = bestOf([] {});
   // The same two at three canvas pixels a stage unit, as on a phone's screen.
   painter.renderer().setPixelScale(3);
-  double full3Ms = bestOf([&] { painter.renderer().forgetDrawn(); }, "fullDraw3");
-  double cold3Ms = bestOf(
-      [&] {
-        painter.renderer().forgetDrawn();
-        painter.renderer().forgetOutlines();
-      },
-      "coldDraw3");
+  double full3Ms = bestOf(forgetDrawn, "fullDraw3");
+  double cold3Ms = bestOf(forgetAll, "coldDraw3");
   painter.renderer().setPixelScale(1);
 
   // A full save, as leaving the app makes it.

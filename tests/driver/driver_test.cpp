@@ -698,16 +698,22 @@ TEST(Driver, MissingFontAndPicturesAreLogged) {
   EXPECT_EQ(count(d.log(), "DejaVuSans"), 0) << d.log();
 }
 
+// A copy of the assets in `dir` whose shell draws the picture pictures/p.png (not made yet).
+fs::path assetsWithPicture(const TempDir& dir) {
+  fs::path assets = fs::path(dir.path()) / "assets";
+  fs::copy(ESCAPE_ASSETS, assets, fs::copy_options::recursive);
+  fs::create_directories(assets / "pictures");
+  placePicture(assets, "pictures/p.png");
+  return assets;
+}
+
 // Every picture the content names is checked at start-up, not first when it is drawn: one that
 // is missing, does not decode, is larger than a picture may be, or lies outside the assets
 // folder (through a link) stops start-up with one line naming the file, the symbol and the
 // picture.
 TEST(Driver, PicturesAreCheckedAtStartUp) {
   TempDir dir;
-  fs::path assets = fs::path(dir.path()) / "assets";
-  fs::copy(ESCAPE_ASSETS, assets, fs::copy_options::recursive);
-  fs::create_directories(assets / "pictures");
-  placePicture(assets, "pictures/p.png");
+  const fs::path assets = assetsWithPicture(dir);
   fs::path pic = assets / "pictures" / "p.png";
   struct Case {
     std::string what, says;
@@ -747,10 +753,7 @@ TEST(Driver, PicturesAreCheckedAtStartUp) {
 // picture that does not decode still ends the loading with the message start-up gives.
 TEST(Driver, ContentLoadedInStepsIsCheckedBeforeItsPicturesAndFailsAsStartUpDoes) {
   TempDir dir;
-  fs::path assets = fs::path(dir.path()) / "assets";
-  fs::copy(ESCAPE_ASSETS, assets, fs::copy_options::recursive);
-  fs::create_directories(assets / "pictures");
-  placePicture(assets, "pictures/p.png");
+  const fs::path assets = assetsWithPicture(dir);
   const size_t files = app::contentFiles(assets.string()).size();
   ASSERT_GT(files, 1u);
   rt::ClassRegistry classes;
