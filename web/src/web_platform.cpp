@@ -216,7 +216,6 @@ void ConsoleLog::error(const std::string& msg) { js_log(1, msg.c_str()); }
 
 // ---------------------------------------------------------------- sound
 WebAudio::WebAudio(const std::string& folder, platform::Log* log) : log_(log) {
-  js_audio_init();
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string ext = it->path().extension().string();
@@ -238,6 +237,9 @@ bool WebAudio::loadNext() {
 }
 
 void WebAudio::load(const std::string& name, const std::string& path) {
+  // The browser's audio is made with the first sound (the first one in a browser can take
+  // tens of milliseconds to start).
+  js_audio_init();
   std::vector<uint8_t> bytes;
   platform::readWholeFile(path, bytes);
   if (path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0 && !bytes.empty()) {

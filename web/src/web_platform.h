@@ -22,7 +22,7 @@ class ConsoleLog : public platform::Log {
 // dropped, a loop starts once it resumes.
 // The sounds are found at once (their names) and decoded one at a time by loadNext(), which
 // the page calls after its first frame, between frames; a sound asked for before its turn is
-// decoded then.
+// decoded then. The browser's audio is set up with the first sound decoded.
 class WebAudio : public platform::Audio {
  public:
   WebAudio(const std::string& folder, platform::Log* log);
