@@ -4,12 +4,28 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "frontend/startup.h"
 #include "platform/desktop.h"
 #include "shell/Game.h"
 #include "state/MyVar.h"
-#include "startup.h"
 
 namespace app {
+
+// The frontend kit's command lines, replies and start-up, which the driver is made of.
+using frontend::Command;
+using frontend::errorReply;
+using frontend::Inspector;
+using frontend::json;
+using frontend::launchGame;
+using frontend::loadContent;
+using frontend::loadSettings;
+using frontend::okReply;
+using frontend::Painter;
+using frontend::parseCommand;
+using frontend::parseInt;
+using frontend::parseNumber;
+using frontend::storeDataToJson;
+using frontend::useShippedPages;
 
 namespace {
 

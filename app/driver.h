@@ -46,7 +46,7 @@
 #include <memory>
 #include <string>
 
-#include "queries.h"
+#include "frontend/queries.h"
 #include "platform/platform.h"
 #include "platform/sim.h"
 #include "rt/stage.h"
@@ -78,7 +78,7 @@ class Driver {
   // blank or comment line.
   std::string handle(const std::string& line);
   // The same, for a parsed command.
-  json run(const Command& c);
+  frontend::json run(const frontend::Command& c);
   // True once the run is over: `quit`, the back key, or the game asked the app to quit.
   bool finished() const;
 

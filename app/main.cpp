@@ -7,9 +7,9 @@
 #include <iostream>
 #include <string>
 
-#include "desktop.h"
 #include "driver.h"
-#include "startup.h"
+#include "frontend/startup.h"
+#include "window.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ bool parseArgs(int argc, char** argv, Options& o, std::string& error, bool& help
     } else if (a == "--run-for") {
       std::string v;
       if (!value(v)) return false;
-      if (!app::parseNumber(v, o.runForMs) || o.runForMs < 0) {
+      if (!frontend::parseNumber(v, o.runForMs) || o.runForMs < 0) {
         error = "--run-for needs a number of milliseconds";
         return false;
       }
@@ -121,9 +121,9 @@ int runHeadless(const Options& o, const std::string& assets) {
   while (!driver->finished() && std::getline(in, line)) {
     // A last line with no end of line was cut off (a writer that died mid-line): it is
     // answered, not run.
-    app::Command c;
-    std::string reply = in.eof() && app::parseCommand(line, c)
-                            ? app::errorReply("the last line has no end of line; it was not run").dump()
+    frontend::Command c;
+    std::string reply = in.eof() && frontend::parseCommand(line, c)
+                            ? frontend::errorReply("the last line has no end of line; it was not run").dump()
                             : driver->handle(line);
     if (reply.empty()) continue;
     std::fputs(reply.c_str(), replies);
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  std::string assets = app::findAssets(o.assets, argc > 0 ? argv[0] : "");
+  std::string assets = frontend::findAssets(o.assets, argc > 0 ? argv[0] : "");
   if (assets.empty()) {
     std::fprintf(stderr, "escape: %s\n",
                  o.assets.empty() ? "no assets folder found (give one with --assets DIR or ESCAPE_ASSETS)"

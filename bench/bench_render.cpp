@@ -1,4 +1,4 @@
-// Drawing the busiest screen at 800 × 480: a room of about 60 shapes, an open close-up view
+// Drawing the busiest screen at the stage's size: a room of about 60 shapes, an open close-up view
 // over it (masked, with its own art and captions), a full inventory bar page of 22 items with
 // their captions, the selection glow on one item and a tween moving a flying item. One
 // iteration advances the clock by a 60 Hz frame and draws the whole stage.

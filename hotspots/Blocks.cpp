@@ -682,6 +682,97 @@ void DialLock::frameEnd() {
     pickupSpot(this, pt, rule_.pickupId, *rule_.pickupTaken).retires(rule_.ownHotspot);
 }
 
+// ---------------------------------------------------------------- one-step close-ups
+
+OneStepRule OneStepRule::opening(bool& flag) { return OneStepRule(Step::Opening, 0, flag); }
+OneStepRule OneStepRule::use(int id, bool& used) { return OneStepRule(Step::Use, id, used); }
+OneStepRule OneStepRule::sharedUse(int id, bool& used) {
+  return OneStepRule(Step::SharedUse, id, used);
+}
+OneStepRule& OneStepRule::sequence(int first, int last) {
+  firstFrame = first;
+  lastFrame = last;
+  return *this;
+}
+OneStepRule& OneStepRule::end(int frame, std::string label) {
+  endFrame = frame;
+  endLabel = std::move(label);
+  return *this;
+}
+OneStepRule& OneStepRule::pickup(std::string name, int id, bool& taken) {
+  pickups.push_back({std::move(name), id, taken, Pickup::Kind::Item});
+  return *this;
+}
+OneStepRule& OneStepRule::stackedPickup(std::string name, int id, bool& taken) {
+  pickups.push_back({std::move(name), id, taken, Pickup::Kind::Unit});
+  return *this;
+}
+OneStepRule& OneStepRule::pagePickup(std::string name, int id, bool& taken, int inspectedId) {
+  pickups.push_back({std::move(name), id, taken, Pickup::Kind::PageResult, inspectedId});
+  return *this;
+}
+OneStepRule& OneStepRule::retires(int hotspot) {
+  ownHotspot = hotspot;
+  return *this;
+}
+
+OneStepView::OneStepView(OneStepRule rule)
+    : pt(rule.pickups.size(), nullptr), rule_(std::move(rule)) {
+  bind("mc", mc, 1);
+  for (size_t k = 0; k < pt.size(); ++k) bind(rule_.pickups[k].name, pt[k], rule_.endFrame);
+  requireLabel(rule_.endLabel);
+  addFrameScript(1, &OneStepView::frame1);
+  if (rule_.firstFrame) {
+    requireFrame(rule_.firstFrame);
+    addFrameScript(rule_.firstFrame, &OneStepView::frameFirst);
+    addFrameScript(rule_.lastFrame, &OneStepView::frameLast);
+  } else {
+    requireFrame(rule_.endFrame);
+  }
+  addFrameScript(rule_.endFrame, &OneStepView::frameEnd);
+}
+
+void OneStepView::frame1() {
+  stop();
+  if (chainTo(this, rule_.flag.get(), rule_.endLabel)) return;
+  Then then = rule_.firstFrame ? playFrom(rule_.firstFrame) : show(rule_.endFrame);
+  bool& flag = rule_.flag.get();
+  switch (rule_.step) {
+    case OneStepRule::Step::Opening: openingSpot(this, mc, flag, then); break;
+    case OneStepRule::Step::Use: useSpot(this, mc, rule_.item, flag, then); break;
+    case OneStepRule::Step::SharedUse: sharedUseSpot(this, mc, rule_.item, flag, then); break;
+  }
+}
+
+void OneStepView::frameFirst() { lockOn(); }
+
+void OneStepView::frameLast() {
+  lockOff();
+  if (rule_.step == OneStepRule::Step::SharedUse) opaque(rule_.item);
+}
+
+void OneStepView::frameEnd() {
+  stop();
+  Flags all;
+  for (const OneStepRule::Pickup& p : rule_.pickups) all.push_back(p.taken);
+  for (size_t k = 0; k < pt.size(); ++k) {
+    const OneStepRule::Pickup& p = rule_.pickups[k];
+    using Kind = OneStepRule::Pickup::Kind;
+    bool& taken = p.taken.get();
+    Spot spot;
+    switch (p.kind) {
+      case Kind::Item: spot = pickupSpot(this, pt[k], p.id, taken); break;
+      case Kind::Unit: spot = stackedPickupSpot(this, pt[k], p.id, taken); break;
+      case Kind::PageResult: spot = panelPagePickup(this, pt[k], p.id, taken, p.inspected); break;
+    }
+    if (!rule_.ownHotspot) continue;
+    if (pt.size() == 1)
+      spot.retires(rule_.ownHotspot);
+    else
+      spot.retiresWhen(rule_.ownHotspot, all);
+  }
+}
+
 // ---------------------------------------------------------------- thumbnails
 
 void hideTaken(std::initializer_list<Picture> pictures) {

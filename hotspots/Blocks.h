@@ -4,7 +4,8 @@
 // views live). Each script is put together from the blocks below, so that it reads like the
 // view's table: which block, which clip, which flag, which item, which frame. Views hold no
 // state of their own: every opening builds the view afresh and its first frame's script restores
-// it from the record (MyVar) through the state chain.
+// it from the record (MyVar) through the state chain. The example below is written out in full;
+// a view of one step like it is written as one row instead (OneStepView, below).
 //
 //   #include "hotspots/Blocks.h"
 //   using namespace game::blocks;
@@ -55,7 +56,7 @@
 //  - Blocks that arm a spot return a Spot handle; its modifiers (needs, retires, retiresWhen,
 //    also, then) may be chained onto the call and are read when the spot is tapped.
 //
-// Content that goes with a view (see scenes/*.json and hotspots.json for examples):
+// Content that goes with a view (see assets/content/scenes/*.json and hotspots.json for examples):
 //  - A zoom view m<n> of a manager: frame 1 its closed look in the room (it holds still there),
 //    frame 2 the open close-up, which places the view class as a child. A thumbnail clip adds
 //    frame 3, the closed look after the outcome (labelled "end" or "s1").
@@ -388,6 +389,85 @@ class DialLock : public rt::Clip {
  private:
   void testLock();
   DialLockRule rule_;
+};
+
+// ================================================================ one-step close-ups
+
+// A close-up of one step: frame 1 arms one spot, `mc` (an opening spot, the use spot of an item
+// or one place of a shared item), whose flag decides the view; its tap plays the opening
+// sequence or, without one, shows the end frame at once. The end frame holds what the step
+// gives: pickups that retire the view's hotspot once every one is taken, or nothing (a clue
+// that stays). A page of the inspection panel of one step takes the same form, its end frame
+// holding the page's result pickup. Every such view is a class of its own symbol's name that derives from
+// OneStepView and gives its rule in the constructor; the frames are:
+//   1          Stop. If the step's flag is set, show the end label. Otherwise arm mc.
+//   first      Input lock on (first to last: the sequence).
+//   last       Input lock off; for a shared item, md<id> opaque again.
+//   end        Stop. The pickups, by instance name.
+//
+//   uiSymbol13_583()
+//       : OneStepView(OneStepRule::opening(MyVar::open5)  // mc: a tap sets open5
+//                         .sequence(2, 3)                 // input lock on 2, off 3
+//                         .end(4)                         // frame 4, labelled "end"
+//                         .pickup("pt1", 16, MyVar::on2_taken)
+//                         .retires(1)) {}
+struct OneStepRule {
+  enum class Step { Opening, Use, SharedUse };
+  static OneStepRule opening(bool& flag);
+  static OneStepRule use(int id, bool& used);
+  // One place of a shared item: the other places' flags come from the catalogue.
+  static OneStepRule sharedUse(int id, bool& used);
+
+  // The opening sequence: input lock on at `first`, off at `last`. Without one, the tap shows
+  // the end frame at once.
+  OneStepRule& sequence(int first, int last);
+  // The frame where the view rests once the step is done, and its label.
+  OneStepRule& end(int frame, std::string label = "end");
+  // A pickup on the end frame: instance `name` gives item `id` (taken flag `taken`); as a
+  // stacked pickup, one unit of item `id`. May be chained, in the order of the instance names.
+  OneStepRule& pickup(std::string name, int id, bool& taken);
+  OneStepRule& stackedPickup(std::string name, int id, bool& taken);
+  // The result pickup of a panel page (panelPagePickup): gives item `id`, takes the inspected
+  // item out of the bar and closes the page.
+  OneStepRule& pagePickup(std::string name, int id, bool& taken, int inspectedId);
+  // The pickup that leaves every pickup taken retires `hotspot`.
+  OneStepRule& retires(int hotspot);
+
+  struct Pickup {
+    enum class Kind { Item, Unit, PageResult };
+    std::string name;
+    int id;
+    Flag taken;
+    Kind kind;
+    int inspected = 0;  // PageResult: the item whose page it is
+  };
+  Step step;
+  int item = 0;  // Use, SharedUse
+  Flag flag;
+  int firstFrame = 0, lastFrame = 0;  // 0: no sequence
+  int endFrame = 0;
+  std::string endLabel = "end";
+  std::vector<Pickup> pickups;
+  int ownHotspot = 0;  // 0: nothing retires
+
+ private:
+  OneStepRule(Step s, int id, bool& f) : step(s), item(id), flag(f) {}
+};
+
+class OneStepView : public rt::Clip {
+ public:
+  explicit OneStepView(OneStepRule rule);
+
+  rt::Clip* mc = nullptr;
+  std::vector<rt::Clip*> pt;  // pt[k]: the rule's k-th pickup, by its instance name
+
+  void frame1();
+  void frameFirst();
+  void frameLast();
+  void frameEnd();
+
+ private:
+  OneStepRule rule_;
 };
 
 // ================================================================ thumbnails and panel pages

@@ -10,7 +10,8 @@
 //   frame 6 "end" Stop.
 //
 // One symbol, PlaceholderLook (hotspots.json), placed on frame 2 of every placeholder zoom view
-// (Zoom_<scene>_m<n> in scenes/*.json), whose own art draws the close-up's panel around it.
+// (Zoom_<scene>_m<n> in assets/content/scenes/*.json), whose own art draws the close-up's panel
+// around it.
 #include <map>
 #include <string>
 

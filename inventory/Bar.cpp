@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "inventory/BarParts.h"
+#include "inventory/Catalogue.h"
 #include "shell/Ads.h"
 #include "state/MyVar.h"
 
@@ -14,15 +15,6 @@ using rt::TouchKind;
 using rt::TweenTo;
 
 namespace {
-
-// Item clips that pop in from 0.4 with the default easing at the end of a pickup: the stacked
-// items, and item 12.
-bool popsInSlowly(int frame) {
-  switch (frame) {
-    case 10: case 12: case 18: case 38: case 42: case 43: return true;
-    default: return false;
-  }
-}
 
 void pickupArrived(Ads& a);
 
@@ -67,7 +59,7 @@ void pickupArrived(Ads& a) {
   rt::Clip* pop = nullptr;
   double fromScale = 1;
   Easing easing = Easing::Default;
-  if (popsInSlowly(shown)) {
+  if (catalogue::popsInSlowly(shown)) {
     pop = bar::md(a, shown);
     fromScale = 0.4;
   } else if (!MyVar::array.empty()) {

@@ -9,7 +9,7 @@ using K = UseKind;
 using L = Leaves;
 
 // One row per item: id, key, caption, givers, places, how it leaves, panel frame, clue, counter,
-// completion flag. tools/make_inventory.py reads the first three fields of each row.
+// completion flag, slow pop-in. tools/make_inventory.py reads the first three fields of each row.
 const std::vector<Item> kItems = {
     {1, "stick", "Wooden stick",
      {{"Symbol63_126", W::Loose, {"stick_taken"}}},
@@ -69,7 +69,7 @@ const std::vector<Item> kItems = {
     {12, "pipe", "Long pipe",
      {{"uiSymbol19_609", W::F1, {"pipe1_taken"}}},
      {{"wqSymbol21copy_185", W::Page, K::Inspect, {}}},
-     L::OwnPage, 3},
+     L::OwnPage, 3, false, nullptr, nullptr, true},
     {13, "shortpipe", "Short pipe",
      {{"uiSymbol19_609", W::F1, {"pipe2_taken"}}},
      {{"wqSymbol21copy_185", W::Page, K::Use, {"pipe1_hitted"}}},
@@ -314,6 +314,11 @@ const Item* item(int id) {
 bool isStacked(int id) {
   const Item* it = item(id);
   return it && it->counter != nullptr;
+}
+
+bool popsInSlowly(int id) {
+  const Item* it = item(id);
+  return it && (it->counter != nullptr || it->slowPopIn);
 }
 
 int units(const Item& it) {

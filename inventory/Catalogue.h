@@ -75,6 +75,7 @@ struct Item {
   bool clue = false;     // its page shows a clue that a puzzle needs
   const char* counter = nullptr;     // stacked items: the record's unit counter
   const char* completion = nullptr;  // stacked items: the record's flag for all slots filled
+  bool slowPopIn = false;  // a single item that pops into the bar like a stacked one (item 12)
 };
 
 // Every item, ids 1 to 61 in order.
@@ -92,6 +93,9 @@ std::vector<std::reference_wrapper<bool>> sharedUseFlags(int id);
 int32_t* counter(int id);
 
 bool isStacked(int id);
+// The item's clip pops into the bar from 0.4 with the default easing at the end of a pickup (the
+// stacked items, and a single item marked so); any other pops in from 0.8, bouncing.
+bool popsInSlowly(int id);
 // Units of a stacked item in the whole game (1 for any other item).
 int units(const Item& it);
 // Names of the drawn symbols of an item.

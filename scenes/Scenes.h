@@ -1,5 +1,5 @@
 // Registration of the scene views' clip classes: one function per file that defines classes,
-// each naming its classes once (ESCAPE_CLIP, thumbnails); scenes/Registry.cpp calls them all.
+// each naming its classes once (ESCAPE_CLIP, thumbnails); scenes/SceneClips.cpp calls them all.
 // The classes themselves live in their .cpp files.
 #pragma once
 #include "rt/clip.h"

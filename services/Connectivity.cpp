@@ -3,6 +3,18 @@
 
 namespace game {
 
+namespace {
+// When the rating prompt may show itself, on a launch the app reports: all three must hold. The
+// extension counts launches and days itself, across runs; "Ask Me Later" starts its counts anew.
+struct RatingPromptRule {
+  int daysSinceFirstLaunch;
+  int launchesBefore;  // launches reported since the first one or since "Ask Me Later"
+  int daysSinceLater;
+};
+// The third launch, and three launches after each "Ask Me Later", whatever the days.
+constexpr RatingPromptRule kRatingPromptRule{0, 3, 0};
+}  // namespace
+
 void Ads::initRating() {
   platform::Platform& p = plat();
   if (!p.rating || !p.rating->isSupported()) return;
@@ -12,7 +24,9 @@ void Ads::initRating() {
   t.rate = "Rate Now";
   t.later = "Ask Me Later";
   t.never = "Don't ask again";
-  p.rating->create(p.settings ? p.settings->ratingAppId : std::string(), t, 0, 3, 0);
+  const RatingPromptRule& when = kRatingPromptRule;
+  p.rating->create(p.settings ? p.settings->ratingAppId : std::string(), t,
+                   when.daysSinceFirstLaunch, when.launchesBefore, when.daysSinceLater);
   if (p.app) listen(p.app->invoke, [] {
     if (plat().rating) plat().rating->reportLaunch();
   });

@@ -12,8 +12,8 @@
 //   shell/Clocks.cpp     game clock, score and break timer
 //   shell/Sound.cpp      sound and the mute panel
 //   state/SaveStore.cpp  saveFun / loadFun
-//   inventory/*.cpp      the inventory bar operations (inventory engineer)
-//   hotspots/*.cpp       MarrSpliceFun1..7 (hotspots engineer)
+//   inventory/*.cpp      the inventory bar operations
+//   hotspots/*.cpp       MarrSpliceFun1..7
 //   services/*.cpp       ads, hint video, rating prompt and connectivity
 #pragma once
 #include <cstdint>
@@ -49,7 +49,7 @@ class Ads : public rt::Clip {
   static constexpr int kBreakSeconds = 480;
 
   // ================================================================ game fields
-  // Saved (see state/SaveStore.h for the keys).
+  // Saved (see state/SaveStore.cpp for the keys).
   int32_t score = 0;      // 7 points per counted second of the game clock
   int32_t timerunss = 0;  // play time in seconds
   std::string min, sec;   // clock texts of the last tick
@@ -83,7 +83,7 @@ class Ads : public rt::Clip {
   rt::TimerId gid = 0;   // game clock (0 = not running)
   rt::TimerId tInt = 0;  // break timer (0 = not running)
 
-  // Inventory (inventory engineer): the last tapped item clip and the pickup's completion count.
+  // Inventory: the last tapped item clip and the pickup's completion count.
   rt::Ref<rt::Clip> anothermov;
   int zm = 0;
 

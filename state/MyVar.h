@@ -1,6 +1,6 @@
 // MyVar: the one record of a game in progress. Every field is a static member, read and written
 // directly by name by every part of the game; the field names are also the keys of the saved
-// game (see state/SaveStore.h).
+// game (see state/SaveStore.cpp).
 //
 // Lists:
 //  - `array` (inventory order, newest first) and `ObjArr` are plain lists of integers.

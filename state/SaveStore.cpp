@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "inventory/Catalogue.h"
 #include "shell/Ads.h"
 #include "state/Fields.h"
 
@@ -50,37 +51,35 @@ bool loadField(const platform::KeyValueStore& so, const FieldDesc& f, bool logUn
   return true;
 }
 
-// The stacked items' counters and the units behind them: a counter is the units taken less the
-// units put in place, which is what a counter that did not load is counted again from.
-struct Counter {
-  const char* name;
-  const char* unit;  // the taken and used flags are <unit><n>_taken, <unit><n>_hitted
-  int units;
-};
-const Counter kCounters[] = {
-    {"stickCount", "sti", 6}, {"aniCount", "ani", 12}, {"eggCount", "egg", 3},
-    {"iconCount", "icon", 3}, {"peesCount", "pees", 3},
-};
+// The stacked items' counters (the catalogue's items with a counter): a counter is the units
+// taken less the units put in place, which is what a counter that did not load is counted again
+// from.
+const catalogue::Item* stackedItemCounting(const std::string& field) {
+  for (const catalogue::Item& it : catalogue::items())
+    if (it.counter && field == it.counter) return &it;
+  return nullptr;
+}
 
 bool flagValue(const std::string& name) {
   const FieldDesc* f = MyVar::field(name);
   return f && f->kind == FieldKind::Bool && *static_cast<const bool*>(f->ptr);
 }
 
-void recount(const Counter& c, const platform::Value& stored) {
-  const FieldDesc* f = MyVar::field(c.name);
+void recount(const catalogue::Item& it, const platform::Value& stored) {
+  const FieldDesc* f = MyVar::field(it.counter);
   if (!f) return;
   int held = 0;
-  for (int n = 1; n <= c.units; ++n) {
-    std::string unit = c.unit + std::to_string(n);
-    held += flagValue(unit + "_taken") ? 1 : 0;
-    held -= flagValue(unit + "_hitted") ? 1 : 0;
-  }
+  for (const catalogue::Giver& g : it.given)
+    for (const char* taken : g.taken) held += flagValue(taken) ? 1 : 0;
+  for (const catalogue::Place& p : it.applied)
+    if (p.kind == catalogue::UseKind::Collection)
+      for (const char* used : p.used) held -= flagValue(used) ? 1 : 0;
   if (held < 0) held = 0;
   *static_cast<int32_t*>(f->ptr) = held;
-  logError(std::string("saved game: key \"") + c.name + "\" (" + valueToJson(stored).dump() +
-           ") is no count of the " + std::to_string(c.units) + " units of its item; it is counted again from the "
-           "units taken and put in place (" + std::to_string(held) + ")");
+  logError(std::string("saved game: key \"") + it.counter + "\" (" + valueToJson(stored).dump() +
+           ") is no count of the " + std::to_string(catalogue::units(it)) +
+           " units of its item; it is counted again from the units taken and put in place (" +
+           std::to_string(held) + ")");
 }
 
 // The open view belongs to the saved scene: 0 (none), or a hotspot still listed for the scene
@@ -130,7 +129,7 @@ void Ads::saveFun() {
 void Ads::loadFun() {
   platform::KeyValueStore* so = MyVar::so;
   if (!so) return;
-  std::vector<const Counter*> pendingRecount;
+  std::vector<const catalogue::Item*> pendingRecount;
   for (const FieldDesc& f : MyVar::fields()) {
     if (!f.saved) continue;
     if (std::string(f.name) == "InwArr") {
@@ -138,15 +137,13 @@ void Ads::loadFun() {
       f.toStart();
       continue;
     }
-    const Counter* counter = nullptr;
-    for (const Counter& c : kCounters)
-      if (std::string(f.name) == c.name) counter = &c;
-    if (!loadField(*so, f, !counter) && counter) pendingRecount.push_back(counter);
+    const catalogue::Item* stacked = stackedItemCounting(f.name);
+    if (!loadField(*so, f, !stacked) && stacked) pendingRecount.push_back(stacked);
   }
   for (const FieldDesc& f : fields())
     if (f.saved) loadField(*so, f);
   // Counted after every flag has loaded.
-  for (const Counter* c : pendingRecount) recount(*c, *so->get(c->name));
+  for (const catalogue::Item* it : pendingRecount) recount(*it, *so->get(it->counter));
   checkOpenView();
   array = MyVar::array;
   dummyarry = arr;

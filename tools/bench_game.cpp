@@ -36,9 +36,9 @@
 #include <unistd.h>
 
 #include "driver.h"
+#include "frontend/startup.h"
 #include "render/renderer.h"
 #include "shell/Ads.h"
-#include "startup.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
       ownStore = false;
     }
   }
-  assets = app::findAssets(assets, argv[0]);
+  assets = frontend::findAssets(assets, argv[0]);
   if (assets.empty()) {
     std::fprintf(stderr, "bench_game: no assets folder\n");
     return 1;
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_game: %s\n", error.c_str());
     return 1;
   }
-  app::Painter painter(assets, nullptr);
+  frontend::Painter painter(assets, nullptr);
   render::Canvas canvas;
 
   // To scene "main", through the menu as a player goes.

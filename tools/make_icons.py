@@ -3,14 +3,17 @@
 with light coming through, on the game's dark wall (standard library only; same output on
 every run).
 
-Usage: tools/make_icons.py
+Usage: tools/make_icons.py [--check]
+  --check   only compare: exit 1 when an icon on disk differs from what would be written
 """
 import os
 import struct
+import sys
 import zlib
 
 
-def png(path, size, pixel):
+def png(size, pixel):
+    """The bytes of a size x size RGB PNG whose pixel at (u, v) in 0..1 is pixel(u, v)."""
     rows = bytearray()
     for y in range(size):
         rows.append(0)
@@ -18,11 +21,8 @@ def png(path, size, pixel):
             rows.extend(pixel((x + 0.5) / size, (y + 0.5) / size))
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(bytes(rows), 9)))
-        f.write(chunk(b"IEND", b""))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
 
 def door(u, v):
@@ -46,11 +46,23 @@ def door(u, v):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
+    check = "--check" in sys.argv[1:]
+    status = 0
     for size in (192, 512):
-        path = os.path.join(here, "..", "web", "icon-%d.png" % size)
-        png(path, size, door)
-        print("wrote", os.path.normpath(path))
+        path = os.path.normpath(os.path.join(here, "..", "web", "icon-%d.png" % size))
+        body = png(size, door)
+        if check:
+            old = open(path, "rb").read() if os.path.exists(path) else b""
+            if old != body:
+                print("%s is not what tools/make_icons.py makes (run it without --check to make it)"
+                      % os.path.relpath(path, os.path.join(here, "..")))
+                status = 1
+            continue
+        with open(path, "wb") as f:
+            f.write(body)
+        print("wrote", path)
+    return status
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

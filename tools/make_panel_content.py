@@ -20,7 +20,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenes"))
-from common import ROOT, content_text, line, oval, poly, rect, render, rrect, text, write_or_check  # noqa: E402
+from common import ROOT, line, oval, poly, rect, render, rrect, text, write_or_check  # noqa: E402
+from loose import LOOSE  # noqa: E402
 
 PANEL_OUT = os.path.join(ROOT, "assets", "content", "panel.json")
 LOOSE_OUT = os.path.join(ROOT, "assets", "content", "loose.json")
@@ -240,7 +241,7 @@ def page_item48():
     page = {"name": "wqSymbol25_224", "frames": 5, "labels": {"end": 5},
             "art": [art([1, 5], title("Button board"), rrect(236, 116, 328, 210, 14, "#9b6a3c", INK, 4),
                         rrect(248, 128, 304, 186, 10, "#8a5a2b", None), screen),
-                    art(1, text(290, 132, 220, 62, "- -  - -", 30, "#2f5f3f", bold=True),
+                    art(1, text(290, 132, 220, 62, "- -  - -", 30, "#5fa87a", bold=True),
                         hint("Three buttons are missing: blue, green and red.")),
                     art(2, rrect(294, 136, 212, 54, 6, "#7dff9a", alpha=0.5)),
                     art(3, rrect(294, 136, 212, 54, 6, "#7dff9a", alpha=0.2)),
@@ -471,59 +472,8 @@ def panel_symbols():
 
 
 # ================================================================ the loose pickups
-# class, spot, picture, scale, scene manager, instance name and x, y in the scene. The table is
-# what places them: place_loose() writes each row into its scene's file as a child of the manager.
-LOOSE = [
-    ("Symbol63_126", "pt1", "stick", 0.36, "Symbol9_91", "stick", 262, 398),
-    ("ku_740", "pt1", "sticks", 0.34, "Symbol9_91", "sti4", 706, 396),
-    ("Symbol149_129", "pt1", "nails", 0.3, "Symbol15_560", "ani8", 512, 402),
-    ("Symbol89_854", "pt1", "tile", 0.3, "Symbol21_618", "piece2", 300, 392),
-    ("Symbol99_743", "pt2", "sticks", 0.34, "Symbol21_618", "sti5", 680, 394),
-    ("Symbol304_911", "pt1", "screwdriver", 0.34, "Symbol28_678", "tool", 420, 214),
-    ("Symbol150_132", "pt2", "nails", 0.3, "Symbol28_678", "ani9", 676, 402),
-    ("Symbol105_857", "pt1", "crank", 0.34, "Symbol38_753", "rumbam", 190, 398),
-    ("Symbol151_134", "pt3", "nails", 0.3, "Symbol38_753", "ani10", 684, 402),
-    ("Symbol102_746", "pt3", "sticks", 0.34, "Symbol48_817", "sti6", 430, 398),
-    ("Symbol152_136", "pt4", "nails", 0.3, "Symbol48_817", "ani11", 716, 402),
-    ("Symbol153_138", "pt5", "nails", 0.3, "Symbol52_862", "ani12", 452, 402),
-]
-# The file of each scene's manager.
-SCENE_FILES = {"Symbol9_91": "main", "Symbol15_560": "f1", "Symbol21_618": "f2", "Symbol28_678": "f3",
-               "Symbol38_753": "f4", "Symbol48_817": "f5", "Symbol52_862": "f6"}
-
-
-def place_loose(check):
-    """Puts each loose pickup into its scene at the table's place: a child of the scene's manager
-    (above the room's looks, below the hotspots; where they already stand, they keep their place
-    in the stacking order). A file whose placements already are the table's is left as it is.
-    With check, only says which scene differs and returns 1 then."""
-    status = 0
-    classes = {row[0] for row in LOOSE}
-    for manager, scene in SCENE_FILES.items():
-        path = os.path.join(ROOT, "assets", "content", "scenes", scene + ".json")
-        doc = json.load(open(path))
-        owner = next(s for s in doc["symbols"] if s["name"] == manager)
-        kids = owner.get("children", [])
-        have = [c for c in kids if c.get("symbol") in classes]
-        want = [{"name": name, "symbol": cls, "x": x, "y": y}
-                for cls, _, _, _, m, name, x, y in LOOSE if m == manager]
-        if have == want:
-            continue
-        if check:
-            print("the loose pickups of %s are not where tools/make_panel_content.py places them"
-                  % os.path.relpath(path, ROOT))
-            status = 1
-            continue
-        at = next((i for i, c in enumerate(kids) if c.get("symbol") in classes),
-                  next((i for i, c in enumerate(kids) if c.get("name", "").startswith("d")), len(kids)))
-        kids = [c for c in kids if c.get("symbol") not in classes]
-        at -= sum(1 for c in owner.get("children", [])[:at] if c.get("symbol") in classes)
-        owner["children"] = kids[:at] + want + kids[at:]
-        with open(path, "w") as f:
-            f.write(content_text(doc))
-    return status
-
-
+# Their table (tools/scenes/loose.py) is shared with the scene scripts, which place each pickup in
+# its scene; here are their symbols.
 def loose_symbols():
     out = []
     for cls, spot, key_name, scale, _, _, _, _ in LOOSE:
@@ -617,9 +567,7 @@ def main():
         LOOSE_OUT: render("The loose pickups and the three-step view of scene f3. Written by "
                           "tools/make_panel_content.py.", loose_symbols() + three_step_symbols()),
     }
-    check = "--check" in sys.argv[1:]
-    status = write_or_check(files, "tools/make_panel_content.py", check)
-    return place_loose(check) or status
+    return write_or_check(files, "tools/make_panel_content.py", "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

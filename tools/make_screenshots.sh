@@ -46,6 +46,16 @@ run() {
   done <<<"$expect"
 }
 
+# start_game: the commands from launch to the Hall of a new game: the splash, the interstitial
+# over the menu closed, Play, the introduction, Next.
+start_game() {
+  printf '%s\n' "wait 14000" "tap ^overlay/SimInterstitial/closeBtn" "tap play_btn" "wait 1800" "tap next_btn" "settle"
+}
+# open_lock MANAGER N: the commands that open hotspot N's close-up and tap the thing in it.
+open_lock() {
+  printf '%s\n' "tap @$1/d$2" "settle" "tap @$1/m$2/view/mc" "settle"
+}
+
 cat >"$work/play.txt" <<SESSION
 # The splash (a 5 s hold, then its animation) ends on the menu under a simulated interstitial.
 wait 14000
@@ -120,12 +130,7 @@ run "$work/break.txt" '"label":"adv"' "$BUILD/escape" --headless
 # The Gate room ("f6"): the room, its number safe, the escape under way and the ending. The
 # paper roll (item 61) comes from the Library's strongbox and the safe's clue from the Kitchen.
 cat >"$work/gate.txt" <<SESSION
-wait 14000
-tap ^overlay/SimInterstitial/closeBtn
-tap play_btn
-wait 1800
-tap next_btn
-settle
+$(start_game)
 # Five minutes of play before the escape: 7 points a second.
 wait 300000
 tap Right_btn
@@ -144,10 +149,7 @@ screen
 screenshot $OUT/scene-f6.png
 # The number safe, its wheels turned to 3, 1, 2.
 set MyVar.honey_hitted true
-tap @Symbol52_862/d9
-settle
-tap @Symbol52_862/m9/view/mc
-settle
+$(open_lock Symbol52_862 9)
 tap @Symbol52_862/m9/view/d1
 tap @Symbol52_862/m9/view/d1
 tap @Symbol52_862/m9/view/d3
@@ -202,12 +204,7 @@ ls "$OUT"/screen-*.png "$OUT"/scene-f6.png "$OUT"/lock-safe-f6.png "$OUT"/escape
 # board and the old photo (2 6 and 11 9) set on the wheels, the photo not looked at yet, so the
 # door stays shut. The two clue items are handed over with `give`.
 cat >"$work/kitchen.txt" <<SESSION
-wait 14000
-tap ^overlay/SimInterstitial/closeBtn
-tap play_btn
-wait 1800
-tap next_btn
-settle
+$(start_game)
 tap Right_btn
 wait 400
 settle
@@ -244,12 +241,7 @@ ls "$OUT"/scene-f2.png "$OUT"/lock-wheels.png
 # three icons in, the Cellar's two clue views revealed and the Attic's dial safe. The items and
 # clues the other rooms would give are handed over with `give` and `set`.
 cat >"$work/f45.txt" <<SESSION
-wait 14000
-tap ^overlay/SimInterstitial/closeBtn
-tap play_btn
-wait 1800
-tap next_btn
-settle
+$(start_game)
 tap Right_btn
 settle
 tap Right_btn
@@ -309,10 +301,7 @@ settle
 screen
 screenshot $OUT/scene-f5.png
 set MyVar.glass3_hitted true
-tap @Symbol48_817/d4
-settle
-tap @Symbol48_817/m4/view/mc
-settle
+$(open_lock Symbol48_817 4)
 tap @Symbol48_817/m4/view/d2
 tap @Symbol48_817/m4/view/d2
 tap @Symbol48_817/m4/view/d2
@@ -376,3 +365,35 @@ run "$work/f3.txt" '{"frame":7,"label":"f3","lock":false,"ok":true}
 "frame":7,"frames":9,
 "class":"trTile_692","frame":1,' "$BUILD/escape" --headless
 ls "$OUT"/scene-f3.png "$OUT"/lock-wheels-f3.png "$OUT"/lock-tiles.png
+
+# Scenes "main" (the Hall) and "f1" (the Library) as a new game finds them, the Hall's button
+# panel after five taps (red, red, red, blue, red) and the Library's strongbox with its dials
+# moved on to 9, 6 and 3.
+cat >"$work/hall.txt" <<SESSION
+$(start_game)
+screen
+screenshot $OUT/scene-main.png
+$(open_lock Symbol9_91 6)
+$(for b in d1 d1 d1 d2 d1; do printf 'tap @Symbol9_91/m6/view/%s\nsettle\n' "$b"; done)
+settle
+clip @Symbol9_91/m6/view/lamp5
+screenshot $OUT/lock-sequence.png
+tap @Symbol9_91/m6/view/Down_btn
+settle
+tap dorBox/Down_btn
+settle
+tap Right_btn
+settle
+screen
+screenshot $OUT/scene-f1.png
+$(open_lock Symbol15_560 9)
+$(for d in 1 2 3; do for _ in $(seq $((11 - 3 * d))); do echo "tap @Symbol15_560/m9/view/d$d"; done; done)
+settle
+clip @Symbol15_560/m9/view/d3
+screenshot $OUT/lock-dials.png
+quit
+SESSION
+run "$work/hall.txt" '{"frame":4,"label":"main","lock":false,"ok":true}
+"class":"wqSeqLamp_118","frame":2,
+"label":"f1"' "$BUILD/escape" --headless
+ls "$OUT"/scene-main.png "$OUT"/lock-sequence.png "$OUT"/scene-f1.png "$OUT"/lock-dials.png

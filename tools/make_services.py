@@ -35,7 +35,7 @@ GOLD = "#d4a437"
 PANEL = "#1e2230"
 EDGE = "#5a5f6e"
 SHADOW = "#00000066"
-GREEN = "#2e7d32"
+GREEN = "#276b2b"
 GREY = "#3a3d46"
 RED = "#8e2f2f"
 
@@ -167,7 +167,7 @@ def symbols():
     ]})
     syms.append({"name": "EndingLinks", "children": [
         {"name": "adCount", "symbol": "EndAdHost", "x": 12, "y": 12, "mouse": False, "mouseChildren": False},
-        {"name": "otherGame", "symbol": "OtherGameLink", "x": 2, "y": 150},
+        {"name": "otherGame", "symbol": "OtherGameLink", "x": 24, "y": 150},
         {"name": "moreGames", "symbol": "hodwdcan_919", "x": 24, "y": 440, "button": True},
         {"name": "exitClip", "symbol": "Symbol1copy15_37", "x": 740, "y": 40},
     ]})

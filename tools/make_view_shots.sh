@@ -5,7 +5,7 @@
 #
 #   tools/make_view_shots.sh [BUILD_DIR]    (default build; builds escape there)
 #
-# A hotspot that opens no close-up (a room not built yet) is left out and named on stderr.
+# A hotspot that opens no close-up is left out and named on stderr.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)

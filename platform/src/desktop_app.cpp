@@ -1,4 +1,4 @@
-// The app lifecycle on the desktop: window focus and minimising, closing, keys.
+// The app lifecycle on the desktop: window focus and minimising, closing.
 #include <sys/utsname.h>
 
 #include <SDL.h>
@@ -52,17 +52,6 @@ bool DesktopApp::handleSdlEvent(const SDL_Event& e) {
     case SDL_QUIT:
       setActive(false);
       quit();
-      return true;
-    case SDL_KEYDOWN:
-      if (e.key.repeat) return true;
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-        keyDown.emit(kBackKey);
-        // The back key's default handling: the app is left.
-        setActive(false);
-        quit();
-      } else {
-        keyDown.emit(static_cast<int>(e.key.keysym.sym));
-      }
       return true;
     default:
       return false;

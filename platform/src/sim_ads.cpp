@@ -48,7 +48,7 @@ void SimAds::showBanner(BannerKind kind, HAlign h, VAlign v) {
       c->mouseChildren = false;
       double sw = stage()->width(), sh = stage()->height();
       double w = smart ? sw : 320, hgt = 50;
-      if (smart) c->scaleX = sw / 800.0;
+      if (smart) c->scaleX = sw / rt::kStageWidth;
       c->x = bannerH_ == HAlign::Left ? 0 : bannerH_ == HAlign::Center ? (sw - w) / 2 : sw - w;
       c->y = bannerV_ == VAlign::Top ? 0 : bannerV_ == VAlign::Center ? (sh - hgt) / 2 : sh - hgt;
       banner_ = c;

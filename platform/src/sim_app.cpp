@@ -3,11 +3,6 @@
 
 namespace platform {
 
-void SimApp::pressBack() {
-  keyDown.emit(kBackKey);
-  quit();
-}
-
 void SimApp::quit() {
   if (quit_ || leaving_) return;
   leaving_ = true;

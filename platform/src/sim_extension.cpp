@@ -78,8 +78,8 @@ rt::Clip* SimExtensionBase::addOverlay(const std::string& symbol, bool fullScree
   std::shared_ptr<rt::Clip> clip = stage_->create(symbol, symbol);
   if (!clip) return nullptr;
   if (fullScreen) {
-    clip->scaleX = stage_->width() / 800.0;
-    clip->scaleY = stage_->height() / 480.0;
+    clip->scaleX = stage_->width() / rt::kStageWidth;
+    clip->scaleY = stage_->height() / rt::kStageHeight;
   }
   return stage_->overlay()->addChild(clip);
 }

@@ -33,29 +33,14 @@ namespace {
 //   2        Input lock on (2 to 3: the lid lifts).
 //   3        Input lock off.
 //   4 "end"  Stop. pt1 item 16 (on2_taken), retires hotspot 1.
-class uiSymbol13_583 : public rt::Clip {
+class uiSymbol13_583 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  uiSymbol13_583() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 4);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &uiSymbol13_583::frame1}, {2, &uiSymbol13_583::frame2},
-                        {3, &uiSymbol13_583::frame3}, {4, &uiSymbol13_583::frame4}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open5, "end")) return;
-    openingSpot(this, mc, MyVar::open5, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame3() { lockOff(); }
-  void frame4() {
-    stop();
-    pickupSpot(this, pt1, 16, MyVar::on2_taken).retires(1);
-  }
+  uiSymbol13_583()
+      : OneStepView(OneStepRule::opening(MyVar::open5)
+                        .sequence(2, 3)
+                        .end(4)
+                        .pickup("pt1", 16, MyVar::on2_taken)
+                        .retires(1)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 2: the egg place
@@ -67,36 +52,16 @@ class uiSymbol13_583 : public rt::Clip {
 //   5        Input lock off.
 //   6 "end"  Stop. Stacked pickups pt1..pt3 (egg1_taken..egg3_taken); the one that leaves all
 //            three taken retires hotspot 2.
-class uiSymbol17_592 : public rt::Clip {
+class uiSymbol17_592 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  rt::Clip* pt2 = nullptr;
-  rt::Clip* pt3 = nullptr;
-  uiSymbol17_592() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 6);
-    bind("pt2", pt2, 6);
-    bind("pt3", pt3, 6);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &uiSymbol17_592::frame1}, {2, &uiSymbol17_592::frame2},
-                        {5, &uiSymbol17_592::frame5}, {6, &uiSymbol17_592::frame6}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::green1_hitted, "end")) return;
-    useSpot(this, mc, 37, MyVar::green1_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame5() { lockOff(); }
-  void frame6() {
-    stop();
-    Flags eggs{MyVar::egg1_taken, MyVar::egg2_taken, MyVar::egg3_taken};
-    stackedPickupSpot(this, pt1, 38, MyVar::egg1_taken).retiresWhen(2, eggs);
-    stackedPickupSpot(this, pt2, 38, MyVar::egg2_taken).retiresWhen(2, eggs);
-    stackedPickupSpot(this, pt3, 38, MyVar::egg3_taken).retiresWhen(2, eggs);
-  }
+  uiSymbol17_592()
+      : OneStepView(OneStepRule::use(37, MyVar::green1_hitted)
+                        .sequence(2, 5)
+                        .end(6)
+                        .stackedPickup("pt1", 38, MyVar::egg1_taken)
+                        .stackedPickup("pt2", 38, MyVar::egg2_taken)
+                        .stackedPickup("pt3", 38, MyVar::egg3_taken)
+                        .retires(2)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 3: the glass case
@@ -107,32 +72,14 @@ class uiSymbol17_592 : public rt::Clip {
 //   2        Input lock on (2 to 7: the stone flies, the pane cracks and falls).
 //   7        Input lock off; md2 opaque again.
 //   8 "end"  Stop. pt1 item 3 (glass_taken), retires hotspot 3.
-class uiSymbol10_563 : public rt::Clip {
+class uiSymbol10_563 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  uiSymbol10_563() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 8);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &uiSymbol10_563::frame1}, {2, &uiSymbol10_563::frame2},
-                        {7, &uiSymbol10_563::frame7}, {8, &uiSymbol10_563::frame8}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::stone2_hitted, "end")) return;
-    sharedUseSpot(this, mc, 2, MyVar::stone2_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame7() {
-    lockOff();
-    opaque(2);
-  }
-  void frame8() {
-    stop();
-    pickupSpot(this, pt1, 3, MyVar::glass_taken).retires(3);
-  }
+  uiSymbol10_563()
+      : OneStepView(OneStepRule::sharedUse(2, MyVar::stone2_hitted)
+                        .sequence(2, 7)
+                        .end(8)
+                        .pickup("pt1", 3, MyVar::glass_taken)
+                        .retires(3)) {}
 };
 
 // ---------------------------------------------------------------- hotspots 4 and 5
@@ -140,51 +87,25 @@ class uiSymbol10_563 : public rt::Clip {
 // The tall cabinet, opened at once by a tap on its door; the crowbar (14) leans inside.
 //   1        Stop. If open4, show "end". Otherwise mc (the door) is an opening spot.
 //   2 "end"  Stop. pt1 item 14 (crow_taken), retires hotspot 4.
-class uiSymbol15_604 : public rt::Clip {
+class uiSymbol15_604 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  uiSymbol15_604() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 2);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &uiSymbol15_604::frame1}, {2, &uiSymbol15_604::frame2}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open4, "end")) return;
-    openingSpot(this, mc, MyVar::open4, show(2));
-  }
-  void frame2() {
-    stop();
-    pickupSpot(this, pt1, 14, MyVar::crow_taken).retires(4);
-  }
+  uiSymbol15_604()
+      : OneStepView(OneStepRule::opening(MyVar::open4)
+                        .end(2)
+                        .pickup("pt1", 14, MyVar::crow_taken)
+                        .retires(4)) {}
 };
 
 // The trapdoor in the floor, opened at once by a tap on its ring; the lever (55) lies below.
 //   1        Stop. If open19, show "end". Otherwise mc (the ring) is an opening spot.
 //   2 "end"  Stop. pt1 item 55 (liver_taken), retires hotspot 5.
-class uiSymbol12_578 : public rt::Clip {
+class uiSymbol12_578 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  uiSymbol12_578() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 2);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &uiSymbol12_578::frame1}, {2, &uiSymbol12_578::frame2}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open19, "end")) return;
-    openingSpot(this, mc, MyVar::open19, show(2));
-  }
-  void frame2() {
-    stop();
-    pickupSpot(this, pt1, 55, MyVar::liver_taken).retires(5);
-  }
+  uiSymbol12_578()
+      : OneStepView(OneStepRule::opening(MyVar::open19)
+                        .end(2)
+                        .pickup("pt1", 55, MyVar::liver_taken)
+                        .retires(5)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 6: the music box
@@ -297,36 +218,15 @@ class uiSymbol14_588 : public rt::Clip {
 //   4        Input lock off; md11 opaque again.
 //   5 "end"  Stop. pt1 item 12 (pipe1_taken), pt2 item 13 (pipe2_taken); the tap that leaves
 //            both taken retires hotspot 8.
-class uiSymbol19_609 : public rt::Clip {
+class uiSymbol19_609 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  rt::Clip* pt2 = nullptr;
-  uiSymbol19_609() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 5);
-    bind("pt2", pt2, 5);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &uiSymbol19_609::frame1}, {2, &uiSymbol19_609::frame2},
-                        {4, &uiSymbol19_609::frame4}, {5, &uiSymbol19_609::frame5}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::rumbam1_hitted, "end")) return;
-    sharedUseSpot(this, mc, 11, MyVar::rumbam1_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame4() {
-    lockOff();
-    opaque(11);
-  }
-  void frame5() {
-    stop();
-    Flags both{MyVar::pipe1_taken, MyVar::pipe2_taken};
-    pickupSpot(this, pt1, 12, MyVar::pipe1_taken).retiresWhen(8, both);
-    pickupSpot(this, pt2, 13, MyVar::pipe2_taken).retiresWhen(8, both);
-  }
+  uiSymbol19_609()
+      : OneStepView(OneStepRule::sharedUse(11, MyVar::rumbam1_hitted)
+                        .sequence(2, 4)
+                        .end(5)
+                        .pickup("pt1", 12, MyVar::pipe1_taken)
+                        .pickup("pt2", 13, MyVar::pipe2_taken)
+                        .retires(8)) {}
 };
 
 }  // namespace

@@ -144,32 +144,14 @@ class iooSymbol4_655 : public rt::Clip {
 //   2        Input lock on (2 to 5: the hook flies up, catches the basket and pulls it down).
 //   5        Input lock off; md24 opaque again.
 //   6 "end"  Stop. pt1 item 25 (key_taken), retires hotspot 4.
-class iooSymbol9_667 : public rt::Clip {
+class iooSymbol9_667 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  iooSymbol9_667() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 6);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &iooSymbol9_667::frame1}, {2, &iooSymbol9_667::frame2},
-                        {5, &iooSymbol9_667::frame5}, {6, &iooSymbol9_667::frame6}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::hook1_hitted, "end")) return;
-    sharedUseSpot(this, mc, 24, MyVar::hook1_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame5() {
-    lockOff();
-    opaque(24);
-  }
-  void frame6() {
-    stop();
-    pickupSpot(this, pt1, 25, MyVar::key_taken).retires(4);
-  }
+  iooSymbol9_667()
+      : OneStepView(OneStepRule::sharedUse(24, MyVar::hook1_hitted)
+                        .sequence(2, 5)
+                        .end(6)
+                        .pickup("pt1", 25, MyVar::key_taken)
+                        .retires(4)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 5: the comb board
@@ -181,24 +163,12 @@ class iooSymbol9_667 : public rt::Clip {
 //   2        Input lock on (2 to 6: the honey runs into the cells).
 //   6        Input lock off.
 //   7 "end"  Stop. The numbers in the honey; nothing to take.
-class iooSymbol11_672 : public rt::Clip {
+class iooSymbol11_672 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  iooSymbol11_672() {
-    bind("mc", mc, 1);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &iooSymbol11_672::frame1}, {2, &iooSymbol11_672::frame2},
-                        {6, &iooSymbol11_672::frame6}, {7, &iooSymbol11_672::frame7}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::honey_hitted, "end")) return;
-    useSpot(this, mc, 20, MyVar::honey_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame6() { lockOff(); }
-  void frame7() { stop(); }
+  iooSymbol11_672()
+      : OneStepView(OneStepRule::use(20, MyVar::honey_hitted)
+                        .sequence(2, 6)
+                        .end(7)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 6: the counter drawer
@@ -206,26 +176,13 @@ class iooSymbol11_672 : public rt::Clip {
 // The drawer under the counter, pulled open at once by its handle; the broad leaf (35) lies in it.
 //   1        Stop. If open11, show "s1". Otherwise mc (the handle) is an opening spot.
 //   2 "s1"   Stop. pt1 item 35 (leaf_taken), retires hotspot 6.
-class iooSymbol5_640 : public rt::Clip {
+class iooSymbol5_640 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  iooSymbol5_640() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 2);
-    requireLabel("s1");
-    requireFrame(2);
-    frameScripts(this, {{1, &iooSymbol5_640::frame1}, {2, &iooSymbol5_640::frame2}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open11, "s1")) return;
-    openingSpot(this, mc, MyVar::open11, show(2));
-  }
-  void frame2() {
-    stop();
-    pickupSpot(this, pt1, 35, MyVar::leaf_taken).retires(6);
-  }
+  iooSymbol5_640()
+      : OneStepView(OneStepRule::opening(MyVar::open11)
+                        .end(2, "s1")
+                        .pickup("pt1", 35, MyVar::leaf_taken)
+                        .retires(6)) {}
 };
 
 }  // namespace

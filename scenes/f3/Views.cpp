@@ -36,33 +36,14 @@ namespace {
 //   2        Input lock on (2 to 3: the water pours).
 //   3        Input lock off; md33 opaque again.
 //   4 "end"  Stop. pt1 item 34 (neem_taken), retires hotspot 1.
-class trSymbol13_725 : public rt::Clip {
+class trSymbol13_725 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  trSymbol13_725() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 4);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &trSymbol13_725::frame1}, {2, &trSymbol13_725::frame2},
-                        {3, &trSymbol13_725::frame3}, {4, &trSymbol13_725::frame4}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::water1_hitted, "end")) return;
-    sharedUseSpot(this, mc, 33, MyVar::water1_hitted, playFrom(2));  // kept: never leaves here
-  }
-  void frame2() { lockOn(); }
-  void frame3() {
-    lockOff();
-    opaque(33);
-  }
-  void frame4() {
-    stop();
-    pickupSpot(this, pt1, 34, MyVar::neem_taken).retires(1);
-  }
+  trSymbol13_725()
+      : OneStepView(OneStepRule::sharedUse(33, MyVar::water1_hitted)  // kept: never leaves here
+                        .sequence(2, 3)
+                        .end(4)
+                        .pickup("pt1", 34, MyVar::neem_taken)
+                        .retires(1)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 2: the jar
@@ -70,27 +51,13 @@ class trSymbol13_725 : public rt::Clip {
 // A jar with a screw lid; a tap takes the lid off at once. A piece (a unit of 43) lies inside.
 //   1        Stop. If open15, show "end". Otherwise mc (the lid) is an opening spot: frame 2.
 //   2 "end"  Stop. Stacked pickup pt2: a unit of 43 (pees2_taken), retires hotspot 2.
-class trSymbol9_709 : public rt::Clip {
+class trSymbol9_709 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt2 = nullptr;
-
-  trSymbol9_709() {
-    bind("mc", mc, 1);
-    bind("pt2", pt2, 2);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &trSymbol9_709::frame1}, {2, &trSymbol9_709::frame2}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open15, "end")) return;
-    openingSpot(this, mc, MyVar::open15, show(2));
-  }
-  void frame2() {
-    stop();
-    stackedPickupSpot(this, pt2, 43, MyVar::pees2_taken).retires(2);
-  }
+  trSymbol9_709()
+      : OneStepView(OneStepRule::opening(MyVar::open15)
+                        .end(2)
+                        .stackedPickup("pt2", 43, MyVar::pees2_taken)
+                        .retires(2)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 3: the crate
@@ -102,33 +69,14 @@ class trSymbol9_709 : public rt::Clip {
 //   2        Input lock on (2 to 8: the boards come off).
 //   8        Input lock off; md14 opaque again.
 //   9 "end"  Stop. pt1 item 15 (on1_taken), retires hotspot 3.
-class trSymbol8_715 : public rt::Clip {
+class trSymbol8_715 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  trSymbol8_715() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 9);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &trSymbol8_715::frame1}, {2, &trSymbol8_715::frame2},
-                        {8, &trSymbol8_715::frame8}, {9, &trSymbol8_715::frame9}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::crow_hitted, "end")) return;
-    sharedUseSpot(this, mc, 14, MyVar::crow_hitted, playFrom(2));  // leaves after "f6" too
-  }
-  void frame2() { lockOn(); }
-  void frame8() {
-    lockOff();
-    opaque(14);
-  }
-  void frame9() {
-    stop();
-    pickupSpot(this, pt1, 15, MyVar::on1_taken).retires(3);
-  }
+  trSymbol8_715()
+      : OneStepView(OneStepRule::sharedUse(14, MyVar::crow_hitted)  // leaves after "f6" too
+                        .sequence(2, 8)
+                        .end(9)
+                        .pickup("pt1", 15, MyVar::on1_taken)
+                        .retires(3)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 5: the clockwork
@@ -139,30 +87,14 @@ class trSymbol8_715 : public rt::Clip {
 //   2        Input lock on (2 to 5: the gears turn, the drawer slides out).
 //   5        Input lock off.
 //   6 "end"  Stop. Stacked pickup pt1: a unit of 42 (icon3_taken), retires hotspot 5.
-class trSymbol11_720 : public rt::Clip {
+class trSymbol11_720 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  trSymbol11_720() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 6);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &trSymbol11_720::frame1}, {2, &trSymbol11_720::frame2},
-                        {5, &trSymbol11_720::frame5}, {6, &trSymbol11_720::frame6}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::one1_hitted, "end")) return;
-    useSpot(this, mc, 44, MyVar::one1_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame5() { lockOff(); }
-  void frame6() {
-    stop();
-    stackedPickupSpot(this, pt1, 42, MyVar::icon3_taken).retires(5);
-  }
+  trSymbol11_720()
+      : OneStepView(OneStepRule::use(44, MyVar::one1_hitted)
+                        .sequence(2, 5)
+                        .end(6)
+                        .stackedPickup("pt1", 42, MyVar::icon3_taken)
+                        .retires(5)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 8: the stove

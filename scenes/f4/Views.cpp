@@ -32,37 +32,16 @@ namespace {
 //   2        Input lock on (2 to 3: the lid slides off).
 //   3        Input lock off.
 //   4 "s1"   Stop. Stacked pickups pt1..pt3 (sti1_taken..sti3_taken).
-class uySymbol4_762 : public rt::Clip {
+class uySymbol4_762 : public OneStepView {
  public:
-  uySymbol4_762() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 4);
-    bind("pt2", pt2, 4);
-    bind("pt3", pt3, 4);
-    requireLabel("s1");
-    requireFrame(2);
-    frameScripts(this, {{1, &uySymbol4_762::frame1}, {2, &uySymbol4_762::frame2},
-                        {3, &uySymbol4_762::frame3}, {4, &uySymbol4_762::frame4}});
-  }
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  rt::Clip* pt2 = nullptr;
-  rt::Clip* pt3 = nullptr;
-
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open3, "s1")) return;
-    openingSpot(this, mc, MyVar::open3, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame3() { lockOff(); }
-  void frame4() {
-    stop();
-    Flags sticks{MyVar::sti1_taken, MyVar::sti2_taken, MyVar::sti3_taken};
-    stackedPickupSpot(this, pt1, 10, MyVar::sti1_taken).retiresWhen(1, sticks);
-    stackedPickupSpot(this, pt2, 10, MyVar::sti2_taken).retiresWhen(1, sticks);
-    stackedPickupSpot(this, pt3, 10, MyVar::sti3_taken).retiresWhen(1, sticks);
-  }
+  uySymbol4_762()
+      : OneStepView(OneStepRule::opening(MyVar::open3)
+                        .sequence(2, 3)
+                        .end(4, "s1")
+                        .stackedPickup("pt1", 10, MyVar::sti1_taken)
+                        .stackedPickup("pt2", 10, MyVar::sti2_taken)
+                        .stackedPickup("pt3", 10, MyVar::sti3_taken)
+                        .retires(1)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 2: the honey jar
@@ -72,30 +51,14 @@ class uySymbol4_762 : public rt::Clip {
 //   2        Input lock on (2 to 5: the lid turns and comes off).
 //   5        Input lock off.
 //   6 "end"  Stop. pt1 item 22 (button2_taken), retires hotspot 2.
-class uySymbol2_756 : public rt::Clip {
+class uySymbol2_756 : public OneStepView {
  public:
-  uySymbol2_756() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 6);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &uySymbol2_756::frame1}, {2, &uySymbol2_756::frame2},
-                        {5, &uySymbol2_756::frame5}, {6, &uySymbol2_756::frame6}});
-  }
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open6, "end")) return;
-    openingSpot(this, mc, MyVar::open6, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame5() { lockOff(); }
-  void frame6() {
-    stop();
-    pickupSpot(this, pt1, 22, MyVar::button2_taken).retires(2);
-  }
+  uySymbol2_756()
+      : OneStepView(OneStepRule::opening(MyVar::open6)
+                        .sequence(2, 5)
+                        .end(6)
+                        .pickup("pt1", 22, MyVar::button2_taken)
+                        .retires(2)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 3: the scratched wall
@@ -107,25 +70,12 @@ class uySymbol2_756 : public rt::Clip {
 //   2        Input lock on (2 to 5: the board goes up on the pegs).
 //   5        Input lock off.
 //   6 "end"  Stop. The clue.
-class uySymbol18_802 : public rt::Clip {
+class uySymbol18_802 : public OneStepView {
  public:
-  uySymbol18_802() {
-    bind("mc", mc, 1);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &uySymbol18_802::frame1}, {2, &uySymbol18_802::frame2},
-                        {5, &uySymbol18_802::frame5}, {6, &uySymbol18_802::frame6}});
-  }
-  rt::Clip* mc = nullptr;
-
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::board1_hitted, "end")) return;
-    useSpot(this, mc, 54, MyVar::board1_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame5() { lockOff(); }
-  void frame6() { stop(); }
+  uySymbol18_802()
+      : OneStepView(OneStepRule::use(54, MyVar::board1_hitted)
+                        .sequence(2, 5)
+                        .end(6)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 4: the chest
@@ -135,30 +85,14 @@ class uySymbol18_802 : public rt::Clip {
 //   2        Input lock on (2 to 3: the lid creaks up).
 //   3        Input lock off.
 //   4 "end"  Stop. pt1 item 58 (tin_taken), retires hotspot 4.
-class uySymbol11_787 : public rt::Clip {
+class uySymbol11_787 : public OneStepView {
  public:
-  uySymbol11_787() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 4);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &uySymbol11_787::frame1}, {2, &uySymbol11_787::frame2},
-                        {3, &uySymbol11_787::frame3}, {4, &uySymbol11_787::frame4}});
-  }
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open22, "end")) return;
-    openingSpot(this, mc, MyVar::open22, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame3() { lockOff(); }
-  void frame4() {
-    stop();
-    pickupSpot(this, pt1, 58, MyVar::tin_taken).retires(4);
-  }
+  uySymbol11_787()
+      : OneStepView(OneStepRule::opening(MyVar::open22)
+                        .sequence(2, 3)
+                        .end(4)
+                        .pickup("pt1", 58, MyVar::tin_taken)
+                        .retires(4)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 5: the sluice gear
@@ -286,33 +220,14 @@ class uySymbol20_805 : public rt::Clip {
 //   2        Input lock on (2 to 4: the wax melts).
 //   4        Input lock off; md3 opaque again.
 //   5 "s1"   Stop. pt1 item 4 (roap_taken), retires hotspot 7.
-class uySymbol16_796 : public rt::Clip {
+class uySymbol16_796 : public OneStepView {
  public:
-  uySymbol16_796() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 5);
-    requireLabel("s1");
-    requireFrame(2);
-    frameScripts(this, {{1, &uySymbol16_796::frame1}, {2, &uySymbol16_796::frame2},
-                        {4, &uySymbol16_796::frame4}, {5, &uySymbol16_796::frame5}});
-  }
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::glass1_hitted, "s1")) return;
-    sharedUseSpot(this, mc, 3, MyVar::glass1_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame4() {
-    lockOff();
-    opaque(3);
-  }
-  void frame5() {
-    stop();
-    pickupSpot(this, pt1, 4, MyVar::roap_taken).retires(7);
-  }
+  uySymbol16_796()
+      : OneStepView(OneStepRule::sharedUse(3, MyVar::glass1_hitted)
+                        .sequence(2, 4)
+                        .end(5, "s1")
+                        .pickup("pt1", 4, MyVar::roap_taken)
+                        .retires(7)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 8: the sooty plate
@@ -324,25 +239,12 @@ class uySymbol16_796 : public rt::Clip {
 //   2        Input lock on (2 to 4: the soot washes off).
 //   4        Input lock off.
 //   5 "end"  Stop. The clue.
-class uySymbol13_792 : public rt::Clip {
+class uySymbol13_792 : public OneStepView {
  public:
-  uySymbol13_792() {
-    bind("mc", mc, 1);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &uySymbol13_792::frame1}, {2, &uySymbol13_792::frame2},
-                        {4, &uySymbol13_792::frame4}, {5, &uySymbol13_792::frame5}});
-  }
-  rt::Clip* mc = nullptr;
-
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::tin_hitted, "end")) return;
-    useSpot(this, mc, 58, MyVar::tin_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame4() { lockOff(); }
-  void frame5() { stop(); }
+  uySymbol13_792()
+      : OneStepView(OneStepRule::use(58, MyVar::tin_hitted)
+                        .sequence(2, 4)
+                        .end(5)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 9: the cupboard

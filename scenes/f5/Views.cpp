@@ -29,27 +29,13 @@ namespace {
 //   1        Stop. If open7, show "s1". Otherwise mc (the lid) is an opening spot, showing
 //            frame 2 at once.
 //   2 "s1"   Stop. pt1 item 23 (hook1_taken), retires hotspot 1.
-class oiuSymbol10_841 : public rt::Clip {
+class oiuSymbol10_841 : public OneStepView {
  public:
-  oiuSymbol10_841() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 2);
-    requireLabel("s1");
-    requireFrame(2);
-    frameScripts(this, {{1, &oiuSymbol10_841::frame1}, {2, &oiuSymbol10_841::frame2}});
-  }
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open7, "s1")) return;
-    openingSpot(this, mc, MyVar::open7, show(2));
-  }
-  void frame2() {
-    stop();
-    pickupSpot(this, pt1, 23, MyVar::hook1_taken).retires(1);
-  }
+  oiuSymbol10_841()
+      : OneStepView(OneStepRule::opening(MyVar::open7)
+                        .end(2, "s1")
+                        .pickup("pt1", 23, MyVar::hook1_taken)
+                        .retires(1)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 2: the board
@@ -77,30 +63,14 @@ class oiuSymbol14_851 : public rt::Clip {
 //   2        Input lock on (2 to 4: the plaque swings open).
 //   4        Input lock off.
 //   5 "end"  Stop. pt1 item 40 (circle_taken), retires hotspot 3.
-class oiuSymbol6_830 : public rt::Clip {
+class oiuSymbol6_830 : public OneStepView {
  public:
-  oiuSymbol6_830() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 5);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &oiuSymbol6_830::frame1}, {2, &oiuSymbol6_830::frame2},
-                        {4, &oiuSymbol6_830::frame4}, {5, &oiuSymbol6_830::frame5}});
-  }
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::star_hitted, "end")) return;
-    useSpot(this, mc, 39, MyVar::star_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame4() { lockOff(); }
-  void frame5() {
-    stop();
-    pickupSpot(this, pt1, 40, MyVar::circle_taken).retires(3);
-  }
+  oiuSymbol6_830()
+      : OneStepView(OneStepRule::use(39, MyVar::star_hitted)
+                        .sequence(2, 4)
+                        .end(5)
+                        .pickup("pt1", 40, MyVar::circle_taken)
+                        .retires(3)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 5: the chimney
@@ -110,30 +80,14 @@ class oiuSymbol6_830 : public rt::Clip {
 //   2        Input lock on (2 to 5: the brick slides out and falls).
 //   5        Input lock off.
 //   6 "end"  Stop. pt1 item 2 (stone_taken), retires hotspot 5.
-class oiuSymbol8_835 : public rt::Clip {
+class oiuSymbol8_835 : public OneStepView {
  public:
-  oiuSymbol8_835() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 6);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &oiuSymbol8_835::frame1}, {2, &oiuSymbol8_835::frame2},
-                        {5, &oiuSymbol8_835::frame5}, {6, &oiuSymbol8_835::frame6}});
-  }
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open25, "end")) return;
-    openingSpot(this, mc, MyVar::open25, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame5() { lockOff(); }
-  void frame6() {
-    stop();
-    pickupSpot(this, pt1, 2, MyVar::stone_taken).retires(5);
-  }
+  oiuSymbol8_835()
+      : OneStepView(OneStepRule::opening(MyVar::open25)
+                        .sequence(2, 5)
+                        .end(6)
+                        .pickup("pt1", 2, MyVar::stone_taken)
+                        .retires(5)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 6: the winch box
@@ -145,33 +99,14 @@ class oiuSymbol8_835 : public rt::Clip {
 //   2        Input lock on (2 to 3: the flap winds up).
 //   3        Input lock off; md11 opaque again.
 //   4 "end"  Stop. pt1 item 46 (zzz_taken), retires hotspot 6.
-class oiuSymbol12_846 : public rt::Clip {
+class oiuSymbol12_846 : public OneStepView {
  public:
-  oiuSymbol12_846() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 4);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &oiuSymbol12_846::frame1}, {2, &oiuSymbol12_846::frame2},
-                        {3, &oiuSymbol12_846::frame3}, {4, &oiuSymbol12_846::frame4}});
-  }
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::rumbam2_hitted, "end")) return;
-    sharedUseSpot(this, mc, 11, MyVar::rumbam2_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame3() {
-    lockOff();
-    opaque(11);
-  }
-  void frame4() {
-    stop();
-    pickupSpot(this, pt1, 46, MyVar::zzz_taken).retires(6);
-  }
+  oiuSymbol12_846()
+      : OneStepView(OneStepRule::sharedUse(11, MyVar::rumbam2_hitted)
+                        .sequence(2, 3)
+                        .end(4)
+                        .pickup("pt1", 46, MyVar::zzz_taken)
+                        .retires(6)) {}
 };
 
 }  // namespace

@@ -17,25 +17,12 @@ namespace {
 //   2        Input lock on (2 to 4: the light grows).
 //   4        Input lock off.
 //   5 "s1"   Stop. The numbers; nothing to take.
-class rrSymbol13_902 : public rt::Clip {
+class rrSymbol13_902 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-
-  rrSymbol13_902() {
-    bind("mc", mc, 1);
-    requireLabel("s1");
-    requireFrame(2);
-    frameScripts(this, {{1, &rrSymbol13_902::frame1}, {2, &rrSymbol13_902::frame2},
-                        {4, &rrSymbol13_902::frame4}, {5, &rrSymbol13_902::frame5}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::dark_hitted, "s1")) return;
-    useSpot(this, mc, 47, MyVar::dark_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame4() { lockOff(); }
-  void frame5() { stop(); }
+  rrSymbol13_902()
+      : OneStepView(OneStepRule::use(47, MyVar::dark_hitted)
+                        .sequence(2, 4)
+                        .end(5, "s1")) {}
 };
 
 // ---------------------------------------------------------------- hotspot 3: the loose bricks
@@ -47,37 +34,15 @@ class rrSymbol13_902 : public rt::Clip {
 //   6        Input lock off; md5 opaque again.
 //   7 "end"  Stop. pt1 item 6 (vill_taken), pt2 item 7 (mini_taken); the tap that leaves both
 //            taken retires hotspot 3.
-class rrSymbol5_877 : public rt::Clip {
+class rrSymbol5_877 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  rt::Clip* pt2 = nullptr;
-
-  rrSymbol5_877() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 7);
-    bind("pt2", pt2, 7);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &rrSymbol5_877::frame1}, {2, &rrSymbol5_877::frame2},
-                        {6, &rrSymbol5_877::frame6}, {7, &rrSymbol5_877::frame7}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::hammer1_hitted, "end")) return;
-    sharedUseSpot(this, mc, 5, MyVar::hammer1_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame6() {
-    lockOff();
-    opaque(5);
-  }
-  void frame7() {
-    stop();
-    Flags both{MyVar::vill_taken, MyVar::mini_taken};
-    pickupSpot(this, pt1, 6, MyVar::vill_taken).retiresWhen(3, both);
-    pickupSpot(this, pt2, 7, MyVar::mini_taken).retiresWhen(3, both);
-  }
+  rrSymbol5_877()
+      : OneStepView(OneStepRule::sharedUse(5, MyVar::hammer1_hitted)
+                        .sequence(2, 6)
+                        .end(7)
+                        .pickup("pt1", 6, MyVar::vill_taken)
+                        .pickup("pt2", 7, MyVar::mini_taken)
+                        .retires(3)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 4: the vase
@@ -105,30 +70,14 @@ class rrSymbol11_897 : public rt::Clip {
 //   2        Input lock on (2 to 3: the drawer comes out).
 //   3        Input lock off.
 //   4 "s1"   Stop. pt1 item 32 (vethic_taken), retires hotspot 5.
-class rrSymbol9_891 : public rt::Clip {
+class rrSymbol9_891 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  rrSymbol9_891() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 4);
-    requireLabel("s1");
-    requireFrame(2);
-    frameScripts(this, {{1, &rrSymbol9_891::frame1}, {2, &rrSymbol9_891::frame2},
-                        {3, &rrSymbol9_891::frame3}, {4, &rrSymbol9_891::frame4}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open10, "s1")) return;
-    openingSpot(this, mc, MyVar::open10, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame3() { lockOff(); }
-  void frame4() {
-    stop();
-    pickupSpot(this, pt1, 32, MyVar::vethic_taken).retires(5);
-  }
+  rrSymbol9_891()
+      : OneStepView(OneStepRule::opening(MyVar::open10)
+                        .sequence(2, 3)
+                        .end(4, "s1")
+                        .pickup("pt1", 32, MyVar::vethic_taken)
+                        .retires(5)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 6: the wall clock
@@ -140,25 +89,12 @@ class rrSymbol9_891 : public rt::Clip {
 //   2         Input lock on (2 to 12: the hands run).
 //   12        Input lock off.
 //   13 "end"  Stop. The hands on 9, 6, 10; nothing to take.
-class rrSymbol15_905 : public rt::Clip {
+class rrSymbol15_905 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-
-  rrSymbol15_905() {
-    bind("mc", mc, 1);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &rrSymbol15_905::frame1}, {2, &rrSymbol15_905::frame2},
-                        {12, &rrSymbol15_905::frame12}, {13, &rrSymbol15_905::frame13}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::clock_hitted, "end")) return;
-    useSpot(this, mc, 60, MyVar::clock_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame12() { lockOff(); }
-  void frame13() { stop(); }
+  rrSymbol15_905()
+      : OneStepView(OneStepRule::use(60, MyVar::clock_hitted)
+                        .sequence(2, 12)
+                        .end(13)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 7: the crate
@@ -168,30 +104,14 @@ class rrSymbol15_905 : public rt::Clip {
 //   2        Input lock on (2 to 3: the lid lifts).
 //   3        Input lock off.
 //   4 "end"  Stop. pt1 item 8 (piece1_taken), retires hotspot 7.
-class rrSymbol17_908 : public rt::Clip {
+class rrSymbol17_908 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  rrSymbol17_908() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 4);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &rrSymbol17_908::frame1}, {2, &rrSymbol17_908::frame2},
-                        {3, &rrSymbol17_908::frame3}, {4, &rrSymbol17_908::frame4}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open2, "end")) return;
-    openingSpot(this, mc, MyVar::open2, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame3() { lockOff(); }
-  void frame4() {
-    stop();
-    pickupSpot(this, pt1, 8, MyVar::piece1_taken).retires(7);
-  }
+  rrSymbol17_908()
+      : OneStepView(OneStepRule::opening(MyVar::open2)
+                        .sequence(2, 3)
+                        .end(4)
+                        .pickup("pt1", 8, MyVar::piece1_taken)
+                        .retires(7)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 8: the nailed box
@@ -202,33 +122,14 @@ class rrSymbol17_908 : public rt::Clip {
 //   2        Input lock on (2 to 8: the crowbar works the nails out, the lid comes off).
 //   8        Input lock off; md14 opaque again.
 //   9 "end"  Stop. pt1 item 50 (boll2_taken), retires hotspot 8.
-class rrSymbol7_886 : public rt::Clip {
+class rrSymbol7_886 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-
-  rrSymbol7_886() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 9);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &rrSymbol7_886::frame1}, {2, &rrSymbol7_886::frame2},
-                        {8, &rrSymbol7_886::frame8}, {9, &rrSymbol7_886::frame9}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::crow1_hitted, "end")) return;
-    sharedUseSpot(this, mc, 14, MyVar::crow1_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame8() {
-    lockOff();
-    opaque(14);
-  }
-  void frame9() {
-    stop();
-    pickupSpot(this, pt1, 50, MyVar::boll2_taken).retires(8);
-  }
+  rrSymbol7_886()
+      : OneStepView(OneStepRule::sharedUse(14, MyVar::crow1_hitted)
+                        .sequence(2, 8)
+                        .end(9)
+                        .pickup("pt1", 50, MyVar::boll2_taken)
+                        .retires(8)) {}
 };
 
 }  // namespace

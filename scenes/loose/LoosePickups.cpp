@@ -28,203 +28,98 @@ using namespace blocks;
 
 namespace {
 
+// A loose pickup: one spot, bound by its instance name, giving one item or one unit of a
+// stacked item.
+//   1        Stop. The spot is hidden when its taken flag is set, otherwise armed for a press
+//            that gives the item (or one unit of it) with the pickup animation and hides the
+//            spot.
+class LoosePickup : public rt::Clip {
+ public:
+  enum class Kind { Item, Unit };
+  LoosePickup(const char* spotName, Kind kind, int id, bool& taken)
+      : kind_(kind), id_(id), taken_(taken) {
+    bind(spotName, pt, 1);
+    addFrameScript(1, &LoosePickup::frame1);
+  }
+  rt::Clip* pt = nullptr;  // pt1 .. pt5, as the row names it
+
+  void frame1() {
+    stop();
+    if (kind_ == Kind::Unit)
+      stackedPickupSpot(this, pt, id_, taken_);
+    else
+      pickupSpot(this, pt, id_, taken_);
+  }
+
+ private:
+  Kind kind_;
+  int id_;
+  bool& taken_;
+};
+
 // Plain pickups (one item each).
-class Symbol63_126 : public rt::Clip {
+class Symbol63_126 : public LoosePickup {
  public:
-  Symbol63_126();
-  rt::Clip* pt1 = nullptr;
-  void frame1();
+  Symbol63_126() : LoosePickup("pt1", Kind::Item, 1, MyVar::stick_taken) {}
 };
 
-class Symbol89_854 : public rt::Clip {
+class Symbol89_854 : public LoosePickup {
  public:
-  Symbol89_854();
-  rt::Clip* pt1 = nullptr;
-  void frame1();
+  Symbol89_854() : LoosePickup("pt1", Kind::Item, 9, MyVar::piece2_taken) {}
 };
 
-class Symbol105_857 : public rt::Clip {
+// Its flag is shared with the page of item 9.
+class Symbol105_857 : public LoosePickup {
  public:
-  Symbol105_857();
-  rt::Clip* pt1 = nullptr;
-  void frame1();
+  Symbol105_857() : LoosePickup("pt1", Kind::Item, 11, MyVar::rumbam_taken) {}
 };
 
-class Symbol304_911 : public rt::Clip {
+class Symbol304_911 : public LoosePickup {
  public:
-  Symbol304_911();
-  rt::Clip* pt1 = nullptr;
-  void frame1();
+  Symbol304_911() : LoosePickup("pt1", Kind::Item, 45, MyVar::tool_taken) {}
 };
 
 // Stacked pickups: one unit of the sticks (item 10).
-class ku_740 : public rt::Clip {
+class ku_740 : public LoosePickup {
  public:
-  ku_740();
-  rt::Clip* pt1 = nullptr;
-  void frame1();
+  ku_740() : LoosePickup("pt1", Kind::Unit, 10, MyVar::sti4_taken) {}
 };
 
-class Symbol99_743 : public rt::Clip {
+class Symbol99_743 : public LoosePickup {
  public:
-  Symbol99_743();
-  rt::Clip* pt2 = nullptr;
-  void frame1();
+  Symbol99_743() : LoosePickup("pt2", Kind::Unit, 10, MyVar::sti5_taken) {}
 };
 
-class Symbol102_746 : public rt::Clip {
+class Symbol102_746 : public LoosePickup {
  public:
-  Symbol102_746();
-  rt::Clip* pt3 = nullptr;
-  void frame1();
+  Symbol102_746() : LoosePickup("pt3", Kind::Unit, 10, MyVar::sti6_taken) {}
 };
 
 // Stacked pickups: one unit of the nails (item 18).
-class Symbol149_129 : public rt::Clip {
+class Symbol149_129 : public LoosePickup {
  public:
-  Symbol149_129();
-  rt::Clip* pt1 = nullptr;
-  void frame1();
+  Symbol149_129() : LoosePickup("pt1", Kind::Unit, 18, MyVar::ani8_taken) {}
 };
 
-class Symbol150_132 : public rt::Clip {
+class Symbol150_132 : public LoosePickup {
  public:
-  Symbol150_132();
-  rt::Clip* pt2 = nullptr;
-  void frame1();
+  Symbol150_132() : LoosePickup("pt2", Kind::Unit, 18, MyVar::ani9_taken) {}
 };
 
-class Symbol151_134 : public rt::Clip {
+class Symbol151_134 : public LoosePickup {
  public:
-  Symbol151_134();
-  rt::Clip* pt3 = nullptr;
-  void frame1();
+  Symbol151_134() : LoosePickup("pt3", Kind::Unit, 18, MyVar::ani10_taken) {}
 };
 
-class Symbol152_136 : public rt::Clip {
+class Symbol152_136 : public LoosePickup {
  public:
-  Symbol152_136();
-  rt::Clip* pt4 = nullptr;
-  void frame1();
+  Symbol152_136() : LoosePickup("pt4", Kind::Unit, 18, MyVar::ani11_taken) {}
 };
 
-class Symbol153_138 : public rt::Clip {
+class Symbol153_138 : public LoosePickup {
  public:
-  Symbol153_138();
-  rt::Clip* pt5 = nullptr;
-  void frame1();
+  Symbol153_138() : LoosePickup("pt5", Kind::Unit, 18, MyVar::ani12_taken) {}
 };
-
-// Each frame 1: Stop. The spot is hidden when its taken flag is set, otherwise armed for a press
-// that gives the item (or one unit of it) with the pickup animation and hides the spot.
-
-Symbol63_126::Symbol63_126() {
-  bind("pt1", pt1, 1);
-  addFrameScript(1, &Symbol63_126::frame1);
-}
-void Symbol63_126::frame1() {
-  stop();
-  pickupSpot(this, pt1, 1, MyVar::stick_taken);
-}
-
-Symbol89_854::Symbol89_854() {
-  bind("pt1", pt1, 1);
-  addFrameScript(1, &Symbol89_854::frame1);
-}
-void Symbol89_854::frame1() {
-  stop();
-  pickupSpot(this, pt1, 9, MyVar::piece2_taken);
-}
-
-Symbol105_857::Symbol105_857() {
-  bind("pt1", pt1, 1);
-  addFrameScript(1, &Symbol105_857::frame1);
-}
-void Symbol105_857::frame1() {
-  stop();
-  pickupSpot(this, pt1, 11, MyVar::rumbam_taken);  // shared with the page of item 9
-}
-
-Symbol304_911::Symbol304_911() {
-  bind("pt1", pt1, 1);
-  addFrameScript(1, &Symbol304_911::frame1);
-}
-void Symbol304_911::frame1() {
-  stop();
-  pickupSpot(this, pt1, 45, MyVar::tool_taken);
-}
-
-ku_740::ku_740() {
-  bind("pt1", pt1, 1);
-  addFrameScript(1, &ku_740::frame1);
-}
-void ku_740::frame1() {
-  stop();
-  stackedPickupSpot(this, pt1, 10, MyVar::sti4_taken);
-}
-
-Symbol99_743::Symbol99_743() {
-  bind("pt2", pt2, 1);
-  addFrameScript(1, &Symbol99_743::frame1);
-}
-void Symbol99_743::frame1() {
-  stop();
-  stackedPickupSpot(this, pt2, 10, MyVar::sti5_taken);
-}
-
-Symbol102_746::Symbol102_746() {
-  bind("pt3", pt3, 1);
-  addFrameScript(1, &Symbol102_746::frame1);
-}
-void Symbol102_746::frame1() {
-  stop();
-  stackedPickupSpot(this, pt3, 10, MyVar::sti6_taken);
-}
-
-Symbol149_129::Symbol149_129() {
-  bind("pt1", pt1, 1);
-  addFrameScript(1, &Symbol149_129::frame1);
-}
-void Symbol149_129::frame1() {
-  stop();
-  stackedPickupSpot(this, pt1, 18, MyVar::ani8_taken);
-}
-
-Symbol150_132::Symbol150_132() {
-  bind("pt2", pt2, 1);
-  addFrameScript(1, &Symbol150_132::frame1);
-}
-void Symbol150_132::frame1() {
-  stop();
-  stackedPickupSpot(this, pt2, 18, MyVar::ani9_taken);
-}
-
-Symbol151_134::Symbol151_134() {
-  bind("pt3", pt3, 1);
-  addFrameScript(1, &Symbol151_134::frame1);
-}
-void Symbol151_134::frame1() {
-  stop();
-  stackedPickupSpot(this, pt3, 18, MyVar::ani10_taken);
-}
-
-Symbol152_136::Symbol152_136() {
-  bind("pt4", pt4, 1);
-  addFrameScript(1, &Symbol152_136::frame1);
-}
-void Symbol152_136::frame1() {
-  stop();
-  stackedPickupSpot(this, pt4, 18, MyVar::ani11_taken);
-}
-
-Symbol153_138::Symbol153_138() {
-  bind("pt5", pt5, 1);
-  addFrameScript(1, &Symbol153_138::frame1);
-}
-void Symbol153_138::frame1() {
-  stop();
-  stackedPickupSpot(this, pt5, 18, MyVar::ani12_taken);
-}
 
 }  // namespace
 

@@ -37,27 +37,12 @@ namespace {
 //   2        Input lock on (2 to 8: the glass passes over the painting).
 //   8        Input lock off; md3 opaque again.
 //   9 "end"  Stop. The clue stays readable.
-class wqSymbol14_112 : public rt::Clip {
+class wqSymbol14_112 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  wqSymbol14_112() {
-    bind("mc", mc, 1);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &wqSymbol14_112::frame1}, {2, &wqSymbol14_112::frame2},
-                        {8, &wqSymbol14_112::frame8}, {9, &wqSymbol14_112::frame9}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::glass3_hitted, "end")) return;
-    sharedUseSpot(this, mc, 3, MyVar::glass3_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame8() {
-    lockOff();
-    opaque(3);
-  }
-  void frame9() { stop(); }
+  wqSymbol14_112()
+      : OneStepView(OneStepRule::sharedUse(3, MyVar::glass3_hitted)
+                        .sequence(2, 8)
+                        .end(9)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 2: the chest
@@ -68,33 +53,15 @@ class wqSymbol14_112 : public rt::Clip {
 //   16        Input lock off.
 //   17 "s1"   Stop. pt1 item 29 (vaali_taken), pt2 item 30 (kal_taken); the tap that leaves
 //             both taken retires hotspot 2.
-class wqSymbol17_141 : public rt::Clip {
+class wqSymbol17_141 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  rt::Clip* pt2 = nullptr;
-  wqSymbol17_141() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 17);
-    bind("pt2", pt2, 17);
-    requireLabel("s1");
-    requireFrame(2);
-    frameScripts(this, {{1, &wqSymbol17_141::frame1}, {2, &wqSymbol17_141::frame2},
-                        {16, &wqSymbol17_141::frame16}, {17, &wqSymbol17_141::frame17}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open9, "s1")) return;
-    openingSpot(this, mc, MyVar::open9, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame16() { lockOff(); }
-  void frame17() {
-    stop();
-    Flags both{MyVar::vaali_taken, MyVar::kal_taken};
-    pickupSpot(this, pt1, 29, MyVar::vaali_taken).retiresWhen(2, both);
-    pickupSpot(this, pt2, 30, MyVar::kal_taken).retiresWhen(2, both);
-  }
+  wqSymbol17_141()
+      : OneStepView(OneStepRule::opening(MyVar::open9)
+                        .sequence(2, 16)
+                        .end(17, "s1")
+                        .pickup("pt1", 29, MyVar::vaali_taken)
+                        .pickup("pt2", 30, MyVar::kal_taken)
+                        .retires(2)) {}
 };
 
 // ---------------------------------------------------------------- hotspots 3 and 5
@@ -104,29 +71,14 @@ class wqSymbol17_141 : public rt::Clip {
 //   2        Input lock on (2 to 3: the drawer slides out).
 //   3        Input lock off.
 //   4 "end"  Stop. pt1 item 44 (eqipe_taken), retires hotspot 3.
-class wqSymbol16_108 : public rt::Clip {
+class wqSymbol16_108 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  wqSymbol16_108() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 4);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &wqSymbol16_108::frame1}, {2, &wqSymbol16_108::frame2},
-                        {3, &wqSymbol16_108::frame3}, {4, &wqSymbol16_108::frame4}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open16, "end")) return;
-    openingSpot(this, mc, MyVar::open16, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame3() { lockOff(); }
-  void frame4() {
-    stop();
-    pickupSpot(this, pt1, 44, MyVar::eqipe_taken).retires(3);
-  }
+  wqSymbol16_108()
+      : OneStepView(OneStepRule::opening(MyVar::open16)
+                        .sequence(2, 3)
+                        .end(4)
+                        .pickup("pt1", 44, MyVar::eqipe_taken)
+                        .retires(3)) {}
 };
 
 // The cupboard by the window: a tap swings its door open; the glue (51) stands inside.
@@ -134,29 +86,14 @@ class wqSymbol16_108 : public rt::Clip {
 //   2        Input lock on (2 to 3: the door swings).
 //   3        Input lock off.
 //   4 "end"  Stop. pt1 item 51 (paste_taken), retires hotspot 5.
-class wqSymbol13_94 : public rt::Clip {
+class wqSymbol13_94 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  wqSymbol13_94() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 4);
-    requireLabel("end");
-    requireFrame(2);
-    frameScripts(this, {{1, &wqSymbol13_94::frame1}, {2, &wqSymbol13_94::frame2},
-                        {3, &wqSymbol13_94::frame3}, {4, &wqSymbol13_94::frame4}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open18, "end")) return;
-    openingSpot(this, mc, MyVar::open18, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame3() { lockOff(); }
-  void frame4() {
-    stop();
-    pickupSpot(this, pt1, 51, MyVar::paste_taken).retires(5);
-  }
+  wqSymbol13_94()
+      : OneStepView(OneStepRule::opening(MyVar::open18)
+                        .sequence(2, 3)
+                        .end(4)
+                        .pickup("pt1", 51, MyVar::paste_taken)
+                        .retires(5)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 4: the box
@@ -165,26 +102,13 @@ class wqSymbol13_94 : public rt::Clip {
 // inside.
 //   1        Stop. If open17, show "s1". Otherwise mc (the clasp) is an opening spot.
 //   2 "s1"   Stop. pt1 item 48 (button3_taken), retires hotspot 4.
-class wqSymbol15_101 : public rt::Clip {
+class wqSymbol15_101 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  wqSymbol15_101() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 2);
-    requireLabel("s1");
-    requireFrame(2);
-    frameScripts(this, {{1, &wqSymbol15_101::frame1}, {2, &wqSymbol15_101::frame2}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::open17, "s1")) return;
-    openingSpot(this, mc, MyVar::open17, show(2));
-  }
-  void frame2() {
-    stop();
-    pickupSpot(this, pt1, 48, MyVar::button3_taken).retires(4);
-  }
+  wqSymbol15_101()
+      : OneStepView(OneStepRule::opening(MyVar::open17)
+                        .end(2, "s1")
+                        .pickup("pt1", 48, MyVar::button3_taken)
+                        .retires(4)) {}
 };
 
 // ---------------------------------------------------------------- hotspot 7: the beehive
@@ -195,32 +119,14 @@ class wqSymbol15_101 : public rt::Clip {
 //   2         Input lock on (2 to 11: the beam warms the hive, the bees fly off).
 //   11        Input lock off; md3 opaque again.
 //   12 "s1"   Stop. pt1 item 20 (honey_taken), retires hotspot 7.
-class wqSymbol18_114 : public rt::Clip {
+class wqSymbol18_114 : public OneStepView {
  public:
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  wqSymbol18_114() {
-    bind("mc", mc, 1);
-    bind("pt1", pt1, 12);
-    requireLabel("s1");
-    requireFrame(2);
-    frameScripts(this, {{1, &wqSymbol18_114::frame1}, {2, &wqSymbol18_114::frame2},
-                        {11, &wqSymbol18_114::frame11}, {12, &wqSymbol18_114::frame12}});
-  }
-  void frame1() {
-    stop();
-    if (chainTo(this, MyVar::glass2_hitted, "s1")) return;
-    sharedUseSpot(this, mc, 3, MyVar::glass2_hitted, playFrom(2));
-  }
-  void frame2() { lockOn(); }
-  void frame11() {
-    lockOff();
-    opaque(3);
-  }
-  void frame12() {
-    stop();
-    pickupSpot(this, pt1, 20, MyVar::honey_taken).retires(7);
-  }
+  wqSymbol18_114()
+      : OneStepView(OneStepRule::sharedUse(3, MyVar::glass2_hitted)
+                        .sequence(2, 11)
+                        .end(12, "s1")
+                        .pickup("pt1", 20, MyVar::honey_taken)
+                        .retires(7)) {}
 };
 
 // ---------------------------------------------------------------- the ladder spot

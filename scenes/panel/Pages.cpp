@@ -23,6 +23,7 @@
 // clips (frame 1 empty, last frame filled).
 //
 // Each script is the page's table: which block, which clip, which flag, which item, which frame.
+// A page of one step is one row instead (OneStepView, hotspots/Blocks.h).
 #include <array>
 #include <string>
 
@@ -125,25 +126,29 @@ class wqSymbol32_231 : public rt::Clip {
 };
 
 // Page of item 26: the clay pot's lid comes off; inside is the salt.
-class wqSymbol27_234 : public rt::Clip {
+//   1        Stop. If open8, show "s1". Otherwise mc (the lid) is an opening spot: frame 2.
+//   2 "s1"   Stop. pt1 gives item 28 (pot3_taken), takes item 26 out and closes the page.
+class wqSymbol27_234 : public OneStepView {
  public:
-  wqSymbol27_234();
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  void frame1();
-  void frame2();
+  wqSymbol27_234()
+      : OneStepView(OneStepRule::opening(MyVar::open8)
+                        .end(2, "s1")
+                        .pagePickup("pt1", 28, MyVar::pot3_taken, 26)) {}
 };
 
 // Page of item 29: the bucket takes the oil pot; the cotton in it soaks up the oil.
-class wqSymbol20_237 : public rt::Clip {
+//   1        Stop. If cot1_hitted, show "s1". Otherwise mc is the shared-use spot of item 27 (it
+//            leaves the bar only once cot3_hitted is set too).
+//   2        Input lock on (2 to 4: the oil is poured).
+//   4        Input lock off; md27 opaque again.
+//   5 "s1"   Stop. pt1 gives item 31 (cot_taken), takes item 29 out and closes the page.
+class wqSymbol20_237 : public OneStepView {
  public:
-  wqSymbol20_237();
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  void frame1();
-  void frame2();
-  void frame4();
-  void frame5();
+  wqSymbol20_237()
+      : OneStepView(OneStepRule::sharedUse(27, MyVar::cot1_hitted)
+                        .sequence(2, 4)
+                        .end(5, "s1")
+                        .pagePickup("pt1", 31, MyVar::cot_taken, 29)) {}
 };
 
 // Page of item 32: the mortar takes salt, neem leaves, the broad leaf and the pestle stone, and
@@ -168,14 +173,13 @@ class wqSymbol33_241 : public rt::Clip {
 };
 
 // Page of item 41, a clue page: the folded note opens and shows the order of the tiles.
-class wqSymbol31_244 : public rt::Clip {
+//   1        Stop. If open14, show "end". Otherwise mc is an opening spot.
+//   2        Input lock on (2 to 3: the note unfolds).
+//   3        Input lock off.
+//   4 "end"  Stop. The clue stays shown.
+class wqSymbol31_244 : public OneStepView {
  public:
-  wqSymbol31_244();
-  rt::Clip* mc = nullptr;
-  void frame1();
-  void frame2();
-  void frame3();
-  void frame4();
+  wqSymbol31_244() : OneStepView(OneStepRule::opening(MyVar::open14).sequence(2, 3).end(4)) {}
 };
 
 // Page of item 49: the hollow ball takes the small ball, then the glue, and gives an icon.
@@ -214,39 +218,47 @@ class wqSymbol23_252 : public rt::Clip {
 };
 
 // Page of item 9: the broken tile takes the missing piece; the crank handle was hidden under it.
-class wqSymbol30_253 : public rt::Clip {
+//   1        Stop. If load_hitted, show "end". Otherwise mc is the use spot of item 8.
+//   2        Input lock on (2 to 4: the piece fits, the tile lifts).
+//   4        Input lock off.
+//   5 "end"  Stop. pt1 gives item 11 (rumbam_taken), takes item 9 out and closes the page. When
+//            the crank handle was taken at its loose pickup first, the spot stays hidden and
+//            item 9 stays.
+class wqSymbol30_253 : public OneStepView {
  public:
-  wqSymbol30_253();
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  void frame1();
-  void frame2();
-  void frame4();
-  void frame5();
+  wqSymbol30_253()
+      : OneStepView(OneStepRule::use(8, MyVar::load_hitted)
+                        .sequence(2, 4)
+                        .end(5)
+                        .pagePickup("pt1", 11, MyVar::rumbam_taken, 9)) {}
 };
 
 // Page of item 15: the pin opens the locked box; inside is the ring.
-class wqSymbol29_257 : public rt::Clip {
+//   1        Stop. If pink_hitted, show "end". Otherwise mc is the use spot of item 16.
+//   2        Input lock on (2 to 4: the lock springs open).
+//   4        Input lock off.
+//   5 "end"  Stop. pt1 gives item 17 (ring_taken), takes item 15 out and closes the page.
+class wqSymbol29_257 : public OneStepView {
  public:
-  wqSymbol29_257();
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  void frame1();
-  void frame2();
-  void frame4();
-  void frame5();
+  wqSymbol29_257()
+      : OneStepView(OneStepRule::use(16, MyVar::pink_hitted)
+                        .sequence(2, 4)
+                        .end(5)
+                        .pagePickup("pt1", 17, MyVar::ring_taken, 15)) {}
 };
 
 // Page of item 33: the water bottle takes the green paste and becomes the green potion.
-class wqSymbol34_261 : public rt::Clip {
+//   1        Stop. If green_hitted, show "s1". Otherwise mc is the use spot of item 36.
+//   2        Input lock on (2 to 4: the paste dissolves).
+//   4        Input lock off.
+//   5 "s1"   Stop. pt1 gives item 37 (green1_taken), takes item 33 out and closes the page.
+class wqSymbol34_261 : public OneStepView {
  public:
-  wqSymbol34_261();
-  rt::Clip* mc = nullptr;
-  rt::Clip* pt1 = nullptr;
-  void frame1();
-  void frame2();
-  void frame4();
-  void frame5();
+  wqSymbol34_261()
+      : OneStepView(OneStepRule::use(36, MyVar::green_hitted)
+                        .sequence(2, 4)
+                        .end(5, "s1")
+                        .pagePickup("pt1", 37, MyVar::green1_taken, 33)) {}
 };
 
 namespace {
@@ -496,60 +508,6 @@ void wqSymbol32_231::frame5() {
   panelPagePickup(this, pt1, 24, MyVar::hook2_taken, 23);
 }
 
-// ================================================================ page of item 26
-
-wqSymbol27_234::wqSymbol27_234() {
-  bind("mc", mc, 1);
-  bind("pt1", pt1, 2);
-  requireLabel("s1");
-  requireFrame(2);
-  addFrameScript(1, &wqSymbol27_234::frame1);
-  addFrameScript(2, &wqSymbol27_234::frame2);
-}
-
-// 1: Stop. If open8, show "s1". Otherwise mc (the lid) is an opening spot: open8, frame 2.
-void wqSymbol27_234::frame1() {
-  stop();
-  if (chainTo(this, MyVar::open8, "s1")) return;
-  openingSpot(this, mc, MyVar::open8, show(2));
-}
-// 2 ("s1"): Stop. pt1 gives item 28 (pot3_taken), takes item 26 out and closes the page.
-void wqSymbol27_234::frame2() {
-  stop();
-  panelPagePickup(this, pt1, 28, MyVar::pot3_taken, 26);
-}
-
-// ================================================================ page of item 29
-
-wqSymbol20_237::wqSymbol20_237() {
-  bind("mc", mc, 1);
-  bind("pt1", pt1, 5);
-  requireLabel("s1");
-  requireFrame(2);
-  addFrameScript(1, &wqSymbol20_237::frame1);
-  addFrameScript(2, &wqSymbol20_237::frame2);
-  addFrameScript(4, &wqSymbol20_237::frame4);
-  addFrameScript(5, &wqSymbol20_237::frame5);
-}
-
-// 1: Stop. If cot1_hitted, show "s1". Otherwise mc is the shared-use spot for item 27 (it leaves
-//    the bar only once cot3_hitted is set too); plays from frame 2.
-void wqSymbol20_237::frame1() {
-  stop();
-  if (chainTo(this, MyVar::cot1_hitted, "s1")) return;
-  sharedUseSpot(this, mc, 27, MyVar::cot1_hitted, playFrom(2));
-}
-void wqSymbol20_237::frame2() { lockOn(); }  // frames 2 to 4: the oil is poured
-void wqSymbol20_237::frame4() {
-  lockOff();
-  opaque(27);
-}
-// 5 ("s1"): Stop. pt1 gives item 31 (cot_taken), takes item 29 out and closes the page.
-void wqSymbol20_237::frame5() {
-  stop();
-  panelPagePickup(this, pt1, 31, MyVar::cot_taken, 29);
-}
-
 // ================================================================ page of item 32
 
 wqSymbol33_241::wqSymbol33_241() {
@@ -609,28 +567,6 @@ void wqSymbol33_241::frame11() {
   stop();
   panelPagePickup(this, pt1, 36, MyVar::green_taken, 32);
 }
-
-// ================================================================ page of item 41, a clue
-
-wqSymbol31_244::wqSymbol31_244() {
-  bind("mc", mc, 1);
-  requireLabel("end");
-  requireFrame(2);
-  addFrameScript(1, &wqSymbol31_244::frame1);
-  addFrameScript(2, &wqSymbol31_244::frame2);
-  addFrameScript(3, &wqSymbol31_244::frame3);
-  addFrameScript(4, &wqSymbol31_244::frame4);
-}
-
-// 1: Stop. If open14, show "end". Otherwise mc is an opening spot: open14, plays from 2.
-void wqSymbol31_244::frame1() {
-  stop();
-  if (chainTo(this, MyVar::open14, "end")) return;
-  openingSpot(this, mc, MyVar::open14, playFrom(2));
-}
-void wqSymbol31_244::frame2() { lockOn(); }  // frames 2 to 3: the note unfolds
-void wqSymbol31_244::frame3() { lockOff(); }
-void wqSymbol31_244::frame4() { stop(); }  // "end": the clue stays shown
 
 // ================================================================ page of item 49
 
@@ -713,84 +649,6 @@ void wqSymbol24_249::frame6() {
 
 wqSymbol23_252::wqSymbol23_252() { addFrameScript(1, &wqSymbol23_252::frame1); }
 void wqSymbol23_252::frame1() { MyVar::seen_2 = true; }
-
-// ================================================================ pages of items 9, 15 and 33
-
-wqSymbol30_253::wqSymbol30_253() {
-  bind("mc", mc, 1);
-  bind("pt1", pt1, 5);
-  requireLabel("end");
-  requireFrame(2);
-  addFrameScript(1, &wqSymbol30_253::frame1);
-  addFrameScript(2, &wqSymbol30_253::frame2);
-  addFrameScript(4, &wqSymbol30_253::frame4);
-  addFrameScript(5, &wqSymbol30_253::frame5);
-}
-
-// 1: Stop. If load_hitted, show "end". Otherwise mc is the use spot for item 8: plays from 2.
-void wqSymbol30_253::frame1() {
-  stop();
-  if (chainTo(this, MyVar::load_hitted, "end")) return;
-  useSpot(this, mc, 8, MyVar::load_hitted, playFrom(2));
-}
-void wqSymbol30_253::frame2() { lockOn(); }  // frames 2 to 4: the piece fits, the tile lifts
-void wqSymbol30_253::frame4() { lockOff(); }
-// 5 ("end"): Stop. pt1 gives item 11 (rumbam_taken), takes item 9 out and closes the page. When
-//    the crank handle was taken at its loose pickup first, the spot stays hidden and item 9 stays.
-void wqSymbol30_253::frame5() {
-  stop();
-  panelPagePickup(this, pt1, 11, MyVar::rumbam_taken, 9);
-}
-
-wqSymbol29_257::wqSymbol29_257() {
-  bind("mc", mc, 1);
-  bind("pt1", pt1, 5);
-  requireLabel("end");
-  requireFrame(2);
-  addFrameScript(1, &wqSymbol29_257::frame1);
-  addFrameScript(2, &wqSymbol29_257::frame2);
-  addFrameScript(4, &wqSymbol29_257::frame4);
-  addFrameScript(5, &wqSymbol29_257::frame5);
-}
-
-// 1: Stop. If pink_hitted, show "end". Otherwise mc is the use spot for item 16: plays from 2.
-void wqSymbol29_257::frame1() {
-  stop();
-  if (chainTo(this, MyVar::pink_hitted, "end")) return;
-  useSpot(this, mc, 16, MyVar::pink_hitted, playFrom(2));
-}
-void wqSymbol29_257::frame2() { lockOn(); }  // frames 2 to 4: the lock springs open
-void wqSymbol29_257::frame4() { lockOff(); }
-// 5 ("end"): Stop. pt1 gives item 17 (ring_taken), takes item 15 out and closes the page.
-void wqSymbol29_257::frame5() {
-  stop();
-  panelPagePickup(this, pt1, 17, MyVar::ring_taken, 15);
-}
-
-wqSymbol34_261::wqSymbol34_261() {
-  bind("mc", mc, 1);
-  bind("pt1", pt1, 5);
-  requireLabel("s1");
-  requireFrame(2);
-  addFrameScript(1, &wqSymbol34_261::frame1);
-  addFrameScript(2, &wqSymbol34_261::frame2);
-  addFrameScript(4, &wqSymbol34_261::frame4);
-  addFrameScript(5, &wqSymbol34_261::frame5);
-}
-
-// 1: Stop. If green_hitted, show "s1". Otherwise mc is the use spot for item 36: plays from 2.
-void wqSymbol34_261::frame1() {
-  stop();
-  if (chainTo(this, MyVar::green_hitted, "s1")) return;
-  useSpot(this, mc, 36, MyVar::green_hitted, playFrom(2));
-}
-void wqSymbol34_261::frame2() { lockOn(); }  // frames 2 to 4: the paste dissolves
-void wqSymbol34_261::frame4() { lockOff(); }
-// 5 ("s1"): Stop. pt1 gives item 37 (green1_taken), takes item 33 out and closes the page.
-void wqSymbol34_261::frame5() {
-  stop();
-  panelPagePickup(this, pt1, 37, MyVar::green1_taken, 33);
-}
 
 // ================================================================ registration
 

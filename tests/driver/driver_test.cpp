@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "app/driver.h"
-#include "app/startup.h"
+#include "frontend/startup.h"
 #include "render/renderer.h"
 #include "shell/Game.h"
 #include "support/driver_client.h"
@@ -754,7 +754,7 @@ TEST(Driver, PicturesAreCheckedAtStartUp) {
 TEST(Driver, ContentLoadedInStepsIsCheckedBeforeItsPicturesAndFailsAsStartUpDoes) {
   TempDir dir;
   const fs::path assets = assetsWithPicture(dir);
-  const size_t files = app::contentFiles(assets.string()).size();
+  const size_t files = frontend::contentFiles(assets.string()).size();
   ASSERT_GT(files, 1u);
   rt::ClassRegistry classes;
   game::registerClasses(classes);
@@ -763,7 +763,7 @@ TEST(Driver, ContentLoadedInStepsIsCheckedBeforeItsPicturesAndFailsAsStartUpDoes
     if (good) writePng(assets / "pictures" / "p.png", 16, 16);
     else std::ofstream(assets / "pictures" / "p.png") << "not a picture";
     rt::Library lib;
-    app::ContentLoading loading(assets.string(), classes, lib);
+    frontend::ContentLoading loading(assets.string(), classes, lib);
     size_t steps = 0, stepsWhenChecked = 0;
     for (bool more = true; more;) {
       more = loading.step();
@@ -775,7 +775,7 @@ TEST(Driver, ContentLoadedInStepsIsCheckedBeforeItsPicturesAndFailsAsStartUpDoes
     EXPECT_LT(stepsWhenChecked, steps) << "the pictures come after the check";
     rt::Library whole;
     std::string error;
-    const bool loaded = app::loadContent(assets.string(), classes, whole, error);
+    const bool loaded = frontend::loadContent(assets.string(), classes, whole, error);
     EXPECT_EQ(loaded, good);
     EXPECT_EQ(loading.failed(), !good);
     EXPECT_EQ(loading.error(), error);

@@ -3,15 +3,15 @@
 
 #include <functional>
 
-#include "app/queries.h"
+#include "frontend/queries.h"
 #include "rt/clip.h"
 #include "rt/content.h"
 #include "rt/stage.h"
 
 namespace {
 
-using app::Command;
-using app::Inspector;
+using frontend::Command;
+using frontend::Inspector;
 using nlohmann::json;
 
 const char* kFixture = R"({"symbols": [
@@ -56,7 +56,7 @@ class PathsTest : public ::testing::Test {
   }
   json ask(const std::string& line) {
     Command c;
-    EXPECT_TRUE(app::parseCommand(line, c));
+    EXPECT_TRUE(frontend::parseCommand(line, c));
     auto r = inspector->answer(c);
     return r ? *r : json("not a read-only command");
   }
@@ -195,17 +195,17 @@ TEST_F(PathsTest, ReadOnlyCommandsCheckTheirArguments) {
     EXPECT_NE(r["error"].get<std::string>().find("usage"), std::string::npos) << line << ": " << r;
   }
   Command c;
-  ASSERT_TRUE(app::parseCommand("wait 10", c));
+  ASSERT_TRUE(frontend::parseCommand("wait 10", c));
   EXPECT_FALSE(inspector->answer(c).has_value());
 }
 
 TEST(CommandLine, SplitsWordsAndSkipsBlankAndComments) {
   Command c;
-  EXPECT_FALSE(app::parseCommand("", c));
-  EXPECT_FALSE(app::parseCommand("   \t ", c));
-  EXPECT_FALSE(app::parseCommand("# a note", c));
-  EXPECT_FALSE(app::parseCommand("   # indented note", c));
-  ASSERT_TRUE(app::parseCommand("  set  MyVar.array  [1, \"\", 3]  \r", c));
+  EXPECT_FALSE(frontend::parseCommand("", c));
+  EXPECT_FALSE(frontend::parseCommand("   \t ", c));
+  EXPECT_FALSE(frontend::parseCommand("# a note", c));
+  EXPECT_FALSE(frontend::parseCommand("   # indented note", c));
+  ASSERT_TRUE(frontend::parseCommand("  set  MyVar.array  [1, \"\", 3]  \r", c));
   EXPECT_EQ(c.name, "set");
   ASSERT_EQ(c.args.size(), 4u);
   EXPECT_EQ(c.args[0], "MyVar.array");
@@ -223,7 +223,7 @@ TEST(CommandLine, NumbersMustBeWholeAndFinite) {
                         Case{"", false, 0}, Case{"12ms", false, 0}, Case{"nan", false, 0},
                         Case{"inf", false, 0}, Case{"1e999", false, 0}}) {
     double v = -1;
-    EXPECT_EQ(app::parseNumber(k.word, v), k.ok) << k.word;
+    EXPECT_EQ(frontend::parseNumber(k.word, v), k.ok) << k.word;
     if (k.ok) EXPECT_DOUBLE_EQ(v, k.value) << k.word;
   }
 }
@@ -232,7 +232,7 @@ TEST(StoreValues, ListsKeepTheirEmptyPlaceholders) {
   platform::List l{std::monostate{}, int32_t(7), std::string("x")};
   std::map<std::string, platform::Value> data{
       {"flag", true}, {"n", int32_t(3)}, {"r", 1.5}, {"s", std::string("f1")}, {"MArr1", l}};
-  json j = app::storeDataToJson(data);
+  json j = frontend::storeDataToJson(data);
   EXPECT_EQ(j, json::parse(R"({"flag":true,"n":3,"r":1.5,"s":"f1","MArr1":["",7,"x"]})"));
 }
 

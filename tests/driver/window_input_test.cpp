@@ -1,5 +1,5 @@
 // The window's input path (app/window_input.*, the function the desktop loop hands every SDL
-// event to) over the whole game: keyboard play from the menu into a room, a close-up, a pickup
+// event to, and the frontend kit's input rules behind it) over the whole game: keyboard play from the menu into a room, a close-up, a pickup
 // and back; and a session recorded through that path, played again by the headless driver from
 // a copy of the saves it began with, reaching the same saved game.
 #include <SDL.h>
@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "app/driver.h"
-#include "app/focus.h"
-#include "app/recorder.h"
 #include "app/window_input.h"
+#include "frontend/focus.h"
+#include "frontend/recorder.h"
 #include "render/stretch.h"
 #include "support/driver_client.h"
 
@@ -27,19 +27,17 @@ constexpr const char* kAdClose = "^overlay/SimInterstitial/closeBtn";
 constexpr const char* kBack = "dorBox/Down_btn";
 
 // The game in-process, with the window's input in front of it. The window is twice the stage's
-// size, so the stretch from window pixels to the stage is exercised. Keys go on to the app as
-// DesktopApp sends them (every key is a key-down the game hears).
+// size, so the stretch from window pixels to the stage is exercised. Keys reach the app through
+// the input rules (every key press is a key-down the game hears).
 struct Window {
   explicit Window(const std::string& storeDir = "") {
     std::string error;
     d = app::Driver::create({ESCAPE_ASSETS, storeDir, "", ""}, error);
     if (!d) throw std::runtime_error(error);
-    inspector = std::make_unique<app::Inspector>(d->stage(), &d->game());
+    inspector = std::make_unique<frontend::Inspector>(d->stage(), &d->game());
     input = std::make_unique<app::WindowInput>(
-        d->stage(), [](double x, double y) { return render::windowToStage(x, y, 1600, 960, 800, 480); },
-        [this](const SDL_Event& e) {
-          if (e.type == SDL_KEYDOWN && !e.key.repeat) d->sim().app.keyDown.emit(int(e.key.keysym.sym));
-        });
+        d->stage(), d->sim().app, [](double x, double y) { return render::windowToStage(x, y, 1600, 960, 800, 480); },
+        [this](const SDL_Event& e) { others.push_back(e.type); });
   }
 
   json ask(const std::string& line) { return json::parse(d->handle(line)); }
@@ -79,7 +77,7 @@ struct Window {
   void tabTo(const std::string& path) {
     rt::Clip* want = clip(path);
     ASSERT_NE(want, nullptr) << path;
-    size_t lap = app::tapPlaces(d->stage()).size() + 1;
+    size_t lap = frontend::tapPlaces(d->stage()).size() + 1;
     for (size_t i = 0; i < lap && input->focus().focused() != want; ++i) key(SDLK_TAB);
     ASSERT_EQ(input->focus().focused(), want) << "Tab never reached " << path << "; it stands on " << focusedPath();
     ASSERT_TRUE(input->focus().ring().has_value());
@@ -87,8 +85,9 @@ struct Window {
   void settle() { ASSERT_EQ(ask("settle")["ok"], true); }
 
   std::unique_ptr<app::Driver> d;
-  std::unique_ptr<app::Inspector> inspector;
+  std::unique_ptr<frontend::Inspector> inspector;
   std::unique_ptr<app::WindowInput> input;
+  std::vector<Uint32> others;  // the types of the events passed on
 };
 
 TEST(KeyboardPlay, MenuIntoARoomACloseUpAPickupAndBack) {
@@ -100,7 +99,7 @@ TEST(KeyboardPlay, MenuIntoARoomACloseUpAPickupAndBack) {
 
   // The interstitial over the menu covers it: its close button is the one place to tap.
   if (w.clip(kAdClose)) {
-    std::vector<app::TapPlace> places = app::tapPlaces(w.d->stage());
+    std::vector<frontend::TapPlace> places = frontend::tapPlaces(w.d->stage());
     ASSERT_EQ(places.size(), 1u);
     EXPECT_EQ(places[0].clip, w.clip(kAdClose));
     ASSERT_NO_FATAL_FAILURE(w.tabTo(kAdClose));
@@ -172,13 +171,13 @@ TEST(KeyboardPlay, PlacesAreWhatATouchReachesInReadingOrder) {
   Window w;
   w.settle();
   if (w.clip(kAdClose)) w.ask(std::string("tap ") + kAdClose);
-  std::vector<app::TapPlace> menu = app::tapPlaces(w.d->stage());
+  std::vector<frontend::TapPlace> menu = frontend::tapPlaces(w.d->stage());
   ASSERT_FALSE(menu.empty());
   for (size_t i = 1; i < menu.size(); ++i) {
     const rt::Rect &a = menu[i - 1].bounds, &b = menu[i].bounds;
     EXPECT_TRUE(a.y <= b.y || (std::abs(a.y - b.y) < 12 && a.x <= b.x)) << i;
   }
-  for (const app::TapPlace& p : menu) {
+  for (const frontend::TapPlace& p : menu) {
     EXPECT_TRUE(p.bounds.contains(p.at));
     // A tap at the place's point reaches the clip or one inside it.
     const rt::Clip* hit = w.d->stage().hitTest(p.at);
@@ -188,10 +187,126 @@ TEST(KeyboardPlay, PlacesAreWhatATouchReachesInReadingOrder) {
   w.ask("tap play_btn");
   // Play locks input for the fade: no place at all, and Enter taps nothing.
   ASSERT_EQ(w.ask("screen")["lock"], true);
-  EXPECT_TRUE(app::tapPlaces(w.d->stage()).empty());
+  EXPECT_TRUE(frontend::tapPlaces(w.d->stage()).empty());
   w.key(SDLK_TAB);
   EXPECT_EQ(w.input->focus().focused(), nullptr);
   EXPECT_FALSE(w.input->focus().ring().has_value());
+}
+
+// The window's keys as the app hears them: each press once (held down, once), Escape and
+// Android's back key as the back key, which leaves the app.
+TEST(WindowKeys, TheAppHearsEachPressOnceAndTheBackKeyLeaves) {
+  struct Case {
+    SDL_Keycode key;
+    bool repeat;
+    std::string heard;
+    bool leaves;
+  };
+  const Case cases[] = {
+      {SDLK_a, false, "key" + std::to_string(SDLK_a) + " ", false},
+      {SDLK_TAB, false, "key" + std::to_string(SDLK_TAB) + " ", false},
+      {SDLK_RIGHT, false, "key" + std::to_string(SDLK_RIGHT) + " ", false},
+      {SDLK_a, true, "", false},
+      {SDLK_ESCAPE, false, "back deactivate ", true},
+      {SDLK_AC_BACK, false, "back deactivate ", true},
+      {SDLK_ESCAPE, true, "", false},
+  };
+  for (const Case& c : cases) {
+    Window w;
+    std::string heard;
+    platform::App& app = w.d->sim().app;
+    app.keyDown.connect([&](int k) { heard += k == platform::App::kBackKey ? "back " : "key" + std::to_string(k) + " "; });
+    app.deactivate.connect([&] { heard += "deactivate "; });
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = c.key;
+    e.key.repeat = c.repeat ? 1 : 0;
+    w.input->handle(e);
+    EXPECT_EQ(heard, c.heard) << SDL_GetKeyName(c.key) << (c.repeat ? " held" : "");
+    EXPECT_EQ(w.d->finished(), c.leaves) << SDL_GetKeyName(c.key) << (c.repeat ? " held" : "");
+    EXPECT_TRUE(w.others.empty()) << "keys are input, not passed on";
+  }
+}
+
+// One finger plays at a time: a second finger, and the mouse while a finger is down (or a finger
+// while the mouse button is), are no touch; SDL's mouse copies of touches are left out; the
+// window's own events go on to the app.
+TEST(WindowInput, OneFingerPlaysAtATime) {
+  Window w;
+  w.settle();
+  std::vector<std::string> touches;
+  frontend::SessionRecorder rec(w.d->stage(), w.d->sim().app, &w.d->sim().network, [&](const std::string& l) {
+    if (l.rfind("down ", 0) == 0 || l.rfind("up ", 0) == 0) touches.push_back(l);
+  });
+  w.input->record(&rec);
+  auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    w.input->handle(e);
+  };
+  auto mouse = [&](Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.which = which;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    w.input->handle(e);
+  };
+  finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f);  // stage 400, 120
+  finger(SDL_FINGERDOWN, 2, 0.125f, 0.125f);
+  mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+  finger(SDL_FINGERUP, 2, 0.125f, 0.125f);
+  finger(SDL_FINGERUP, 1, 0.5f, 0.25f);
+  mouse(SDL_MOUSEBUTTONUP, 100, 100);  // its press was no touch
+  mouse(SDL_MOUSEBUTTONDOWN, 300, 300, SDL_TOUCH_MOUSEID);
+  mouse(SDL_MOUSEBUTTONDOWN, 200, 480);  // the window is twice the stage: stage 100, 240
+  finger(SDL_FINGERDOWN, 3, 0.875f, 0.875f);
+  finger(SDL_FINGERUP, 3, 0.875f, 0.875f);
+  mouse(SDL_MOUSEBUTTONUP, 200, 480);
+  EXPECT_EQ(touches, (std::vector<std::string>{"down 400 120", "up 400 120", "down 100 240", "up 100 240"}));
+  EXPECT_TRUE(w.others.empty());
+
+  SDL_Event shown{};
+  shown.type = SDL_WINDOWEVENT;
+  shown.window.event = SDL_WINDOWEVENT_EXPOSED;
+  w.input->handle(shown);
+  EXPECT_EQ(w.others, std::vector<Uint32>{SDL_WINDOWEVENT});
+}
+
+// A touch the system takes away (the page's touchcancel) ends off the stage: the hotspot under
+// it, which acts on a click, is not clicked; the same touch lifted there is.
+TEST(InputRules, ACancelledTouchClicksNothing) {
+  Window w;
+  w.settle();
+  if (w.clip(kAdClose)) w.ask(std::string("tap ") + kAdClose);
+  w.ask("tap play_btn");
+  w.settle();
+  w.ask("tap next_btn");
+  ASSERT_EQ(w.ask("settle 20000")["ok"], true);
+  frontend::Input in(w.d->stage(), w.d->sim().app, {});
+  std::vector<std::string> touches;
+  frontend::SessionRecorder rec(w.d->stage(), w.d->sim().app, &w.d->sim().network, [&](const std::string& l) {
+    if (l.rfind("down ", 0) == 0 || l.rfind("up ", 0) == 0) touches.push_back(l);
+  });
+  in.record(&rec);
+  const rt::Point box = w.clip("@Symbol9_91/d4")->visibleBounds().centre();
+
+  in.fingerDown(7, box);
+  in.fingerCancel(7);
+  in.fingerCancel(7);  // already over: nothing more
+  w.settle();
+  EXPECT_NE(w.ask("clip @Symbol9_91/m4")["frame"], 2) << "the close-up opened on a cancelled touch";
+  ASSERT_EQ(touches.size(), 2u);
+  EXPECT_EQ(touches[1], "up -1000000 -1000000");
+
+  in.fingerDown(8, box);
+  in.fingerUp(8, box);
+  w.settle();
+  EXPECT_EQ(w.ask("clip @Symbol9_91/m4")["frame"], 2);
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -228,14 +343,14 @@ TEST(RecordedSession, ReplaysToTheSameSavedGame) {
   const std::string recording = out.file("session.txt");
   const std::string copy = recording + ".store";
   std::string error;
-  ASSERT_TRUE(app::copyStores(saves.path(), copy, error)) << error;
+  ASSERT_TRUE(frontend::copyStores(saves.path(), copy, error)) << error;
   ASSERT_TRUE(fs::exists(fs::path(copy) / "quovelt.json"));
 
   json saved;
   {
     Window w(saves.path());
     std::ofstream file(recording);
-    app::SessionRecorder rec(w.d->stage(), w.d->sim().app, &w.d->sim().network,
+    frontend::SessionRecorder rec(w.d->stage(), w.d->sim().app, &w.d->sim().network,
                              [&](const std::string& l) { file << l << '\n'; });
     rec.raw("# recorded by a test");
     w.input->record(&rec);
@@ -298,9 +413,25 @@ TEST(RecordedSession, ReplaysToTheSameSavedGame) {
 // same clock and the same points), and whole numbers read as they are.
 TEST(RecordedSession, NumbersReadBackExactly) {
   for (double v : {400.0, 764.0, 0.0, 0.5, 290.1333333333333, 15848.372026000307, 1e-7, 1.0 / 3, 86400000.0})
-    EXPECT_EQ(std::strtod(app::SessionRecorder::number(v).c_str(), nullptr), v) << app::SessionRecorder::number(v);
-  EXPECT_EQ(app::SessionRecorder::number(400), "400");
-  EXPECT_EQ(app::SessionRecorder::number(36.5), "36.5");
+    EXPECT_EQ(std::strtod(frontend::SessionRecorder::number(v).c_str(), nullptr), v) << frontend::SessionRecorder::number(v);
+  EXPECT_EQ(frontend::SessionRecorder::number(400), "400");
+  EXPECT_EQ(frontend::SessionRecorder::number(36.5), "36.5");
+}
+
+// A recording that carries its saves (the page's) holds each as one comment line that the
+// replay script turns back into the saved text.
+TEST(RecordedSession, SavesAreOneLineEach) {
+  struct Case {
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {"{\"a\":1}", "#store quovelt {\"a\":1}"},
+      {"two\nlines", "#store quovelt two\\nlines"},
+      {"a \\n is not a newline", "#store quovelt a \\\\n is not a newline"},
+      {"crlf\r\n", "#store quovelt crlf\\n"},
+      {"", "#store quovelt "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(frontend::SessionRecorder::storeLine("quovelt", c.text), c.line) << c.text;
 }
 
 // Bad recordings are refused in the window's options, before any window opens.

@@ -14,7 +14,7 @@ set -e
 SDL_AUDIODRIVER=dummy "$bin" --store "$store" 2>"$store/stderr.txt" &
 pid=\$!
 sleep 15                                   # the splash
-wid=\$(xdotool search --sync --name Escape | head -1)
+wid=\$(xdotool search --sync --name "Seven Rooms" | head -1)
 xdotool windowmove \$wid 0 0 windowsize \$wid 1000 450
 sleep 1
 # Stage points mapped to the window: x * 1000 / 800, y * 450 / 480.

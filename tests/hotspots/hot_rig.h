@@ -9,7 +9,7 @@
 #include "rt/stage.h"
 #include "shell/Game.h"
 
-namespace app {
+namespace frontend {
 class Inspector;
 }
 namespace game {
@@ -70,7 +70,7 @@ class Rig {
   platform::Platform plat;
   std::unique_ptr<rt::Stage> stage;
   std::unique_ptr<game::Game> game;
-  std::unique_ptr<app::Inspector> inspector;
+  std::unique_ptr<frontend::Inspector> inspector;
 };
 
 }  // namespace hottest

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/queries.h"
+#include "frontend/queries.h"
 #include "hotspots/Manager.h"
 #include "hotspots/hot_rig.h"
 #include "shell/Ads.h"
@@ -56,7 +56,7 @@ Rig::Rig(std::shared_ptr<platform::MemoryDisk> d) : disk(std::move(d)) {
   stage = std::make_unique<rt::Stage>(lib, classes);
   sim->setStage(stage.get());
   game = std::make_unique<game::Game>(plat);
-  inspector = std::make_unique<app::Inspector>(*stage, game.get());
+  inspector = std::make_unique<frontend::Inspector>(*stage, game.get());
   game->start(*stage);
 }
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "app/startup.h"
+#include "frontend/startup.h"
 #include "inventory/BarParts.h"
 #include "inventory/Catalogue.h"
 #include "rt/content.h"
@@ -237,9 +237,9 @@ class DrawnContent : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     lib_ = new rt::Library;
-    for (const std::string& f : app::contentFiles(ESCAPE_ASSETS)) {
+    for (const std::string& f : frontend::contentFiles(ESCAPE_ASSETS)) {
       std::string text;
-      if (!app::readFile(f, text)) {
+      if (!frontend::readFile(f, text)) {
         ADD_FAILURE() << f << ": cannot be read";
         continue;
       }

@@ -122,12 +122,6 @@ SDL_Event windowEvent(Uint8 what) {
   e.window.event = what;
   return e;
 }
-SDL_Event keyEvent(SDL_Keycode k) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = k;
-  return e;
-}
 }  // namespace
 
 TEST(App, WindowEventsBecomeActivateAndDeactivateOncePerChange) {
@@ -138,8 +132,7 @@ TEST(App, WindowEventsBecomeActivateAndDeactivateOncePerChange) {
   app.handleSdlEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED));  // already inactive
   app.handleSdlEvent(windowEvent(SDL_WINDOWEVENT_RESTORED));
   app.handleSdlEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-  app.handleSdlEvent(keyEvent(SDLK_a));
-  EXPECT_EQ(ev.log, "deactivate activate key" + std::to_string(SDLK_a) + " ");
+  EXPECT_EQ(ev.log, "deactivate activate ");
   EXPECT_FALSE(app.quitRequested());
 }
 
@@ -155,11 +148,12 @@ TEST(App, ClosingTheWindowDeactivatesThenQuits) {
   EXPECT_TRUE(app.quitRequested());
 }
 
-TEST(App, EscapeIsTheBackKeyAndLeavesTheApp) {
+// (Which key of the window is the back key is the window's input rule: tests/driver.)
+TEST(App, TheBackKeyIsHeardThenLeavesTheApp) {
   DesktopApp app;
   Events ev;
   ev.watch(app);
-  app.handleSdlEvent(keyEvent(SDLK_ESCAPE));
+  app.pressBack();
   EXPECT_EQ(ev.log, "back deactivate ");
   EXPECT_TRUE(app.quitRequested());
   SimApp sim;

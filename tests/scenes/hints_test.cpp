@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/startup.h"
+#include "frontend/startup.h"
 #include "rt/content.h"
 #include "scenes/scene_player.h"
 #include "shell/Game.h"
@@ -64,7 +64,7 @@ const rt::Library& library() {
   static bool loaded = [] {
     game::registerClasses(classes);
     std::string error;
-    bool ok = app::loadContent(ESCAPE_ASSETS, classes, lib, error);
+    bool ok = frontend::loadContent(ESCAPE_ASSETS, classes, lib, error);
     EXPECT_TRUE(ok) << error;
     return ok;
   }();
@@ -226,7 +226,7 @@ TEST(HintsPage, IsWhatTheHintOffersYesOpensAfterTheVideo) {
   json urls = g.cmd("opened")["urls"];
   ASSERT_EQ(urls.size(), 1u) << urls;
   std::string url = urls[0].get<std::string>();
-  EXPECT_EQ(url, app::fileAddress(kPage));
+  EXPECT_EQ(url, frontend::fileAddress(kPage));
   ASSERT_EQ(url.rfind("file://", 0), 0u);
   EXPECT_EQ(testsupport::readFile(url.substr(7)), testsupport::readFile(kPage));
   EXPECT_FALSE(pageAnswers().empty());

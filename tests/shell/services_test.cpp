@@ -1,6 +1,6 @@
 // The shell's calls into the outside services: banners and their fallback, the hint offer with
 // its video, the rate buttons.
-#include "app/startup.h"
+#include "frontend/startup.h"
 #include "shell/shell_support.h"
 
 namespace shelltest {
@@ -9,7 +9,7 @@ namespace {
 const char* kYes = "watch_vid/@Symbol2copy20_555/vid_Btn";
 const char* kNo = "watch_vid/@Symbol2copy20_555/vidNo_Btn";
 // The built-in walkthrough: the hints page in the assets folder, opened as a local file.
-const std::string kWalkthrough = app::fileAddress(ESCAPE_ASSETS "/hints.html");
+const std::string kWalkthrough = frontend::fileAddress(ESCAPE_ASSETS "/hints.html");
 
 bool has(const json& list, const std::string& s) {
   return std::find(list.begin(), list.end(), s) != list.end();

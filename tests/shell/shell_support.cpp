@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/startup.h"
+#include "frontend/startup.h"
 #include "shell/Ads.h"
 #include "state/Fields.h"
 #include "state/MyVar.h"
@@ -11,7 +11,7 @@ namespace shelltest {
 
 void loadContent(rt::Library& lib, const rt::ClassRegistry& classes) {
   std::string error;
-  ASSERT_TRUE(app::loadContent(ESCAPE_ASSETS, classes, lib, error)) << error;
+  ASSERT_TRUE(frontend::loadContent(ESCAPE_ASSETS, classes, lib, error)) << error;
 }
 
 json recordSnapshot() {

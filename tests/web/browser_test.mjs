@@ -146,12 +146,14 @@ async function playAndContinueOffline(browser, url, errors) {
   await page.screenshot({ path: join(shots, 'web-menu.png') });
   // The splash ends on an interstitial ad over the menu; a player closes it.
   await closeAd(page);
-  // A still menu draws nothing (once the ad's closing has played out).
+  // A still menu draws nothing and asks for no animation frame (once the ad's closing has played
+  // out); the splash's timed hold above woke it, a touch wakes it below.
   await page.waitForTimeout(500);
   const before = await page.evaluate(() => window.escape.stats());
   await page.waitForTimeout(1000);
   const after = await page.evaluate(() => window.escape.stats());
-  check('a still screen is not drawn again', after.draws === before.draws && after.frames > before.frames,
+  check('a still screen is not drawn again', after.draws === before.draws, JSON.stringify({ before, after }));
+  check('a settled page runs no animation-frame callbacks for a second', after.frames === before.frames,
         JSON.stringify({ before, after }));
 
   await tapClip(page, 'play_btn', 'press');

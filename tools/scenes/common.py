@@ -8,12 +8,13 @@ Scene scripts (tools/scenes/make_<scene>.py) `from common import *` and end with
 `sys.exit(scene_main(...))` (see scene_main). The other scripts (tools/make_inventory.py,
 tools/make_panel_content.py) import the shapes and `render` / `write_or_check` from here.
 
-The scene writer keeps what others placed in a scene's file: children of the manager symbol that
-the script does not make (the loose pickups, placed by tools/make_panel_content.py from its
-table) and whole symbols it does not make."""
+A scene's file is the scene script's alone: the loose pickups standing in the room are placed
+from the shared table tools/scenes/loose.py (whose symbols tools/make_panel_content.py draws)."""
 import json
 import os
 import sys
+
+import loose
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -64,6 +65,20 @@ def poly(points, fill=None, stroke=None, width=None, alpha=None):
 def text(x, y, w, h, s, size=16, color="#ffffff", align="center", bold=None, alpha=None):
     return _clean({"type": "text", "box": [x, y, w, h], "text": s, "size": size, "color": color,
                    "align": align, "bold": bold, "alpha": alpha})
+
+
+def gear(cx, cy, r, teeth=8, fill=None, stroke=None, width=None, hole=None):
+    """A toothed wheel: `teeth` square teeth around a rim of radius r, a hub hole of colour `hole`."""
+    import math
+    pts = []
+    for k in range(teeth * 4):
+        a = 2 * math.pi * k / (teeth * 4)
+        rr = r if (k % 4) in (0, 1) else r * 0.78
+        pts.append((round(cx + rr * math.cos(a), 1), round(cy + rr * math.sin(a), 1)))
+    s = [poly(pts, fill=fill, stroke=stroke, width=width)]
+    if hole:
+        s.append(circ(cx, cy, r * 0.3, fill=hole, stroke=stroke, width=width))
+    return s
 
 
 def lift(shapes, dy):
@@ -203,36 +218,17 @@ def _fmt(v, indent, width=118):
     return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
 
 
-def write_scene(rel, note, symbols, manager, mine):
-    """Writes assets/content/<rel>. Children of the manager symbol and whole symbols that were
-    not made here (placed by others, for example loose pickups) are kept as they are."""
-    body, kept_children, kept_symbols = scene_text(rel, note, symbols, manager, mine)
-    with open(os.path.join(ROOT, "assets", "content", rel), "w") as f:
-        f.write(body)
-    return kept_children, kept_symbols
-
-def scene_text(rel, note, symbols, manager, mine):
-    """What write_scene writes, without writing: (text, kept children, kept symbols)."""
-    path = os.path.join(ROOT, "assets", "content", rel)
-    kept_children, kept_symbols = [], []
-    if os.path.exists(path):
-        old = json.load(open(path))
-        made = {s["name"] for s in symbols}
-        for s in old.get("symbols", []):
-            if s["name"] == manager:
-                kept_children = [c for c in s.get("children", []) if c.get("name") not in mine]
-            elif s["name"] not in made and not s["name"].startswith(("Zoom_", "Hot_")):
-                kept_symbols.append(s)
+def scene_text(note, symbols, manager):
+    """The text of a scene's file: its symbols, with the scene's loose pickups (tools/scenes/
+    loose.py) placed in the manager above the room's looks and below the hotspots."""
     symbols = [dict(s) for s in symbols]
     for s in symbols:
         if s["name"] == manager:
             s["children"] = s["children"][:]
-            # Others' placements stand above the room's looks and below the hotspots.
             first_hot = next((i for i, c in enumerate(s["children"]) if c["name"].startswith("d")),
                              len(s["children"]))
-            s["children"][first_hot:first_hot] = kept_children
-    doc = {"_note": note, "symbols": symbols + kept_symbols}
-    return content_text(doc), kept_children, kept_symbols
+            s["children"][first_hot:first_hot] = loose.placements(manager)
+    return content_text({"_note": note, "symbols": symbols})
 
 
 def content_text(doc):
@@ -277,15 +273,10 @@ def scene_main(rel, note, manager, prefix, views, hotspots, badge_left=(), room=
         if __name__ == "__main__":
             sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS))"""
     argv = sys.argv[1:] if argv is None else argv
-    symbols, mine = build_manager(manager, prefix, views, hotspots, badge_left, room)
-    body, kept_children, kept_symbols = scene_text(rel, note, symbols, manager, mine)
+    symbols, _ = build_manager(manager, prefix, views, hotspots, badge_left, room)
     path = os.path.join(ROOT, "assets", "content", rel)
     script = os.path.relpath(os.path.abspath(sys.argv[0]), ROOT)
-    status = write_or_check({path: body}, script, "--check" in argv)
-    if "--check" not in argv:
-        print("%s written; kept %s %s" % (os.path.basename(rel), [c.get("name") for c in kept_children],
-                                          [s["name"] for s in kept_symbols]))
-    return status
+    return write_or_check({path: scene_text(note, symbols, manager)}, script, "--check" in argv)
 
 
 # ---------------------------------------------------------------- other content files

@@ -98,7 +98,7 @@ def egg_small(open_):
         s += [poly([(cx - 44, base - 46), (cx - 58, base - 58), (cx - 38, base - 50)], fill="#6b6a3a"),
               poly([(cx + 44, base - 46), (cx + 58, base - 58), (cx + 38, base - 50)], fill="#6b6a3a")]
     else:
-        s += thorns(cx, base - 40, 0.66)
+        s += thorns(cx, base - 40, 0.66) + nest(cx + 4, base - 60, 0.3)
     return s
 
 
@@ -114,6 +114,8 @@ def egg_view():
     W = "uiSymbol17_592"
     cx, base = 428, 324
     bush = sym("uiThorns_592", arts=[art(None, thorns(0, 0, 2.2))])
+    # A glimpse of the nest between the thorns, small, until they wither.
+    peek = sym("uiNestPeek_592", arts=[art(None, nest(0, 0, 0.7) + [line([(-34, -8), (-8, 10)], stroke="#a8b878", width=3), line([(30, -10), (12, 8)], stroke="#a8b878", width=3)])])
     view = sym(W, frames=6, labels={"end": 6}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Thorn bush  ·  Library")] + pot(cx, base, 1.6)),
         art(None, nest(cx, base - 96, 2.0)),
@@ -123,6 +125,8 @@ def egg_view():
             place("uiThorns_592", name="mc", frames=1, x=cx, y=base - 70),
             place("uiThorns_592", frames=(2, 5), x=cx, y=base - 70, mouse=False,
                   keys=[key(2, scaleY=0.8, alpha=0.9), key(5, scaleY=0.1, alpha=0)]),
+            place("uiNestPeek_592", frames=(1, 5), x=cx + 6, y=base - 128, mouse=False,
+                  keys=[key(1, alpha=1), key(2, alpha=1), key(5, alpha=0)]),
             place("pic_potion", frames=(2, 5), x=560, y=130, scale=0.6, mouse=False,
                   keys=[key(2, alpha=1), key(5, y=150, alpha=0)]),
             place("uiEgg_592", name="pt1", frames=6, x=cx - 48, y=base - 110),
@@ -131,7 +135,7 @@ def egg_view():
             place("uiCaption17_592", name="cap", frames=6, mouse=False),
         ])
     th = thumb("uiSymbol7_591", W, egg_small(False), egg_small(True))
-    return [th, view, bush, egg(),
+    return [th, view, bush, peek, egg(),
             caption("uiCaption17_592", "Eggs lie in the nest", "The nest is empty")]
 
 
@@ -334,7 +338,10 @@ def musicbox_view():
     cover = sym("uiCover_599", arts=[art(None, [
         rect(0, 0, w - 32, h - 66, fill="#6e3a60", stroke=INK, width=3),
         rect(20, 20, w - 72, h - 106, stroke=GOLD, width=2),
-        text(0, 40, w - 32, 40, "~ music box ~", size=18, color=GOLD)])])
+        # Two notes in gold on the lid, joined by a beam.
+        circ(150, 78, 9, fill=GOLD), circ(196, 70, 9, fill=GOLD),
+        line([(158, 78), (158, 38)], stroke=GOLD, width=3), line([(204, 70), (204, 30)], stroke=GOLD, width=3),
+        poly([(158, 38), (204, 30), (204, 38), (158, 46)], fill=GOLD)])])
     screw = sym("uiScrew_599", arts=[art(None, [circ(0, 0, 9, fill="#c0c4c8", stroke=INK, width=2),
                                                 line([(-6, -6), (6, 6)], stroke=INK, width=2)])])
     screws_spot = sym("uiScrews_599", arts=[art(None, [rect(0, 0, w - 32, h - 66, fill="#ffffff01")])],

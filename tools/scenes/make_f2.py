@@ -333,7 +333,7 @@ def board_view():
     board = [rect(x - 6, y + h, w + 12, 8, fill="#00000055"),
              rrect(x, y, w, h, 14, fill=WOOD_L, stroke=INK, width=3),
              rrect(x + 14, y + 14, w - 28, h - 28, 10, fill=WOOD),
-             text(x, y + 18, w, 22, "~ for the keeper of the bees ~", size=14, color="#e8cf86")]
+             text(x, y + 18, w, 22, "~ for the keeper of the bees ~", size=14, color="#f6e3a8")]
     empty = [hexagon(cx_, cy, 52, fill="#3a2a18", stroke=INK, width=3) for cx_ in xs]
     filled = []
     for cx_, n in zip(xs, COMB_NUMBERS):
@@ -425,7 +425,7 @@ VIEWS = [(1, safe_view), (2, tin_view), (3, eggstand_view), (4, shelf_view), (5,
 NOTE = ("Scene \"f2\" (Kitchen): the hotspot manager Symbol21_618 with its zoom views m1..m6 (frame 1 "
         "the closed look in the room, frame 2 the close-up `view` on the shared panel, frame 3 of the "
         "thumbnails the look after the spot's outcome) and the hotspots d1..d6 above them (frame 1 "
-        "active, frame 2 inactive). The loose pickups placed in the room by others are kept.")
+        "active, frame 2 inactive). The loose pickups in the room are placed from tools/scenes/loose.py.")
 
 if __name__ == "__main__":
     sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS))

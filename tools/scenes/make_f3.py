@@ -174,9 +174,9 @@ def number_dial():
     for k in range(1, 10):
         sh = [text(-26, -20, 52, 40, str(k), size=30, color="#5a1f1f", bold=True)]
         if k > 1:
-            sh.append(text(-26, -48, 52, 24, str(k - 1), size=15, color="#8a7a60"))
+            sh.append(text(-26, -48, 52, 24, str(k - 1), size=15, color="#5e5140"))
         if k < 9:
-            sh.append(text(-26, 24, 52, 24, str(k + 1), size=15, color="#8a7a60"))
+            sh.append(text(-26, 24, 52, 24, str(k + 1), size=15, color="#5e5140"))
         frames.append(art(k, sh))
     return sym("trDial_681", frames=9, arts=[art(None, face)] + frames, hit=[-34, -56, 68, 108])
 

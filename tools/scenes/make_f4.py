@@ -140,18 +140,18 @@ def scratches(x, y, w, h, size, seed=7):
         for c in range(cols):
             n = (n * 37 + 11) % 97
             s.append(text(x + c * w / cols, y + r * h / rows, w / cols, h / rows, str(n % 10), size=size,
-                          color="#8a8272", alpha=0.8))
+                          color="#faf7ee"))
     return s
 
 
 def wall_small(board):
     x, y, w, h = 360, 150, 90, 70
-    s = [rect(x, y, w, h, fill="#6e685c", stroke=INK, width=2)] + scratches(x + 4, y + 6, w - 8, h - 12, 9)
+    s = [rect(x, y, w, h, fill="#5a5448", stroke=INK, width=2)] + scratches(x + 4, y + 6, w - 8, h - 12, 11)
     s += [circ(x + 6, y + 6, 3, fill=IRON_D), circ(x + w - 6, y + 6, 3, fill=IRON_D)]
     if board:
         s += [rect(x + 2, y + 2, w - 4, h - 4, fill="#6b4a2a", stroke=INK, width=2)]
         for i, d in enumerate("186"):
-            s += [rect(x + 10 + 26 * i, y + 22, 18, 24, fill="#6e685c"),
+            s += [rect(x + 10 + 26 * i, y + 22, 18, 24, fill="#5a5448"),
                   text(x + 10 + 26 * i, y + 22, 18, 24, d, size=14, color="#f3ead2", bold=True)]
     return s
 
@@ -168,7 +168,7 @@ def dial_face(cx, cy, r, n, of=9):
 def wall_view():
     W = "uySymbol18_802"
     x, y, w, h = 248, 104, 360, 200
-    plaster = [rect(x, y, w, h, fill="#6e685c", stroke=INK, width=3)] + scratches(x + 10, y + 12, w - 20, h - 24, 26)
+    plaster = [rect(x, y, w, h, fill="#5a5448", stroke=INK, width=3)] + scratches(x + 10, y + 12, w - 20, h - 24, 26)
     pegs = [circ(x + 16, y + 16, 7, fill=IRON_D, stroke=INK, width=1.5),
             circ(x + w - 16, y + 16, 7, fill=IRON_D, stroke=INK, width=1.5)]
     # The board (item 54): a plank with three windows; laid on the pegs it lets three of the
@@ -177,14 +177,14 @@ def wall_view():
     board_shapes = [rect(0, 0, w, h, fill="#6b4a2a", stroke=INK, width=3),
                     line([(0, 60), (w, 60)], stroke="#5b3b22", width=2),
                     line([(0, 140), (w, 140)], stroke="#5b3b22", width=2),
-                    text(0, 8, w, 30, "ATTIC  LOCK", size=18, color=GOLD, bold=True)]
+                    text(0, 8, w, 30, "ATTIC  LOCK", size=20, color=GOLD, bold=True)]
     for i, (wx, wy) in enumerate(wins):
         board_shapes += [rect(wx - x, wy - y, 60, 70, fill="#00000000", stroke=INK, width=3)]
     board_shapes += [text(0, h - 40, w, 28, "left  ·  middle  ·  right", size=14, color="#e8d7b0")]
     board = sym("uyBoard_802", arts=[art(None, board_shapes)])
     revealed = []
     for i, ((wx, wy), d) in enumerate(zip(wins, (1, 8, 6))):
-        revealed += [rect(wx, wy, 60, 70, fill="#6e685c"),
+        revealed += [rect(wx, wy, 60, 70, fill="#5a5448"),
                      text(wx, wy + 4, 60, 62, str(d), size=48, color="#f3ead2", bold=True)]
         revealed += dial_face(wx + 30, wy - 22, 16, d)
     windows = sym("uyBoardWindows_802", arts=[art(None, revealed)])
@@ -272,7 +272,8 @@ def machine_view():
     door = sym("uyMachineDoor_778", arts=[art(None, [
         rect(0, 0, w - 28, h - 28, fill="#6f757e", stroke=INK, width=3),
         rect(w - 70, (h - 28) / 2 - 14, 20, 28, fill=GOLD, stroke=INK, width=2),
-        text(0, 20, w - 28, 30, "~ sluice gear ~", size=18, color="#2a2d31")])])
+        # A gear pressed into the door: what waits behind it.
+        ] + gear((w - 28) / 2, 44, 24, 8, fill="#4f555e", stroke="#2a2d31", width=2, hole="#2a2d31"))])
     slots_y = y + 90
     slot_x = [x + 100, x + 190, x + 280]
     # The gear ring with its three gaps, each a slot clip; filled pieces stay drawn from frame 3.
@@ -362,7 +363,7 @@ def iconbox_view():
     W = "uySymbol20_805"
     x, y, w, h = 268, 190, 320, 120
     body = [rect(x, y, w, h, fill="#a8743e", stroke=INK, width=3), rect(x, y + 50, w, 8, fill="#8a5a2c"),
-            text(x, y + 70, w, 24, "circle  ·  triangle  ·  square", size=15, color="#3a2412", bold=True)]
+            text(x, y + 70, w, 24, "circle  ·  triangle  ·  square", size=15, color="#1e1006", bold=True)]
     lid = sym("uyIconLid_805", arts=[art(None, [
         rect(-170, -50, 340, 56, fill="#8a5a2c", stroke=INK, width=3)])])
     lid_open = sym("uyIconLidOpen_805", arts=[art(None, [
@@ -422,7 +423,7 @@ def basket_view():
         ell(-156, -22, 312, 44, fill="#8a6a3a", stroke=INK, width=3)])])
     seal = sym("uyWaxSeal_796", arts=[art(None, [
         circ(0, 0, 26, fill="#b0302a", stroke=INK, width=2), circ(0, 0, 16, stroke="#7a1f1a", width=2),
-        text(-26, -12, 52, 24, "W", size=16, color="#7a1f1a", bold=True)])], hit=[-30, -30, 60, 60])
+        text(-26, -12, 52, 24, "W", size=16, color="#fbe3d4", bold=True)])], hit=[-30, -30, 60, 60])
     candle = [rect(650, 220, 16, 56, fill="#efe6cf", stroke=INK, width=1.5), ell(652, 204, 12, 18, fill="#ffd866")]
     view = sym(W, frames=5, labels={"s1": 5}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Sealed basket  ·  Cellar")] + candle + body),

@@ -52,8 +52,11 @@ def trunk_view():
             rect(290, 210, 16, 116, fill="#8b8f99", alpha=0.85), rect(550, 210, 16, 116, fill="#8b8f99", alpha=0.85)]
     lid = sym("oiuTrunkLid_841", arts=[art(None, [
         rrect(-162, -62, 324, 66, 16, fill=WOOD_D, stroke=INK, width=3),
-        rect(-14, -10, 28, 26, fill="#c9a86a", stroke=INK, width=2),
-        text(-162, -50, 324, 24, "the clasp is broken", size=13, color="#c9bda4")])])
+        # The clasp hangs loose from one screw, its hinge snapped.
+        rect(-20, -16, 40, 10, fill="#8a6a3a", stroke=INK, width=2),
+        circ(-12, -11, 2.5, fill=INK), line([(4, -16), (8, -10), (5, -6)], stroke=INK, width=2),
+        poly([(-16, -8), (-2, -10), (22, 26), (8, 30)], fill="#c9a86a", stroke=INK, width=2),
+        circ(12, 20, 4, fill=INK)])])
     view = sym(W, frames=2, labels={"s1": 2}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Old trunk  ·  Attic")]),
         art(2, [rect(276, 176, 304, 44, fill=DARK), rrect(266, 150, 324, 34, 12, fill="#4a3019", stroke=INK, width=3)]),
@@ -180,7 +183,7 @@ def safe_view():
         [circ(x + 85 + 85 * i, y + 100, 30, fill="#efe6cf", stroke="#8a6a2a", width=4) for i in range(3)])],
         hit=[x, y, w, h])
     plate = [rrect(182, 96, 492, 226, 16, fill="#555a63", stroke="#22252a", width=3),
-             text(182, 102, 492, 22, "left  ·  middle  ·  right", size=14, color="#c9cdd4")]
+             text(182, 102, 492, 22, "left  ·  middle  ·  right", size=14, color="#e4e7ec")]
     door = sym("oiuSafeDoor_820", arts=[art(None, [
         rrect(0, 0, w, h, 8, fill="#555a63", stroke="#22252a", width=4)])])
     inside = [rrect(x, y, w, h, 8, fill=DARK, stroke="#22252a", width=4), rect(x + 10, y + h - 50, w - 20, 6, fill=IRON_D)]

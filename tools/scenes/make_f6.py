@@ -183,7 +183,7 @@ def dark_view():
     niche = sym("rrNiche_902", arts=[art(None, [poly(arch, fill=DARK, stroke="#1b1d26", width=4)])])
     glow = sym("rrGlow_902", arts=[art(None, [
         poly(arch, fill="#f3c96b", alpha=0.35),
-        circ(428, 270, 110, fill="#fff3b0", alpha=0.18)])])
+        circ(428, 230, 92, fill="#fff3b0", alpha=0.18)])])
     numbers = [rrect(300, 150, 256, 96, 10, fill="#e8d8b0", alpha=0.85),
                text(300, 156, 256, 84, "3   7   1", size=52, color="#5a1f1f", bold=True)]
     view = sym(W, frames=5, labels={"s1": 5}, arts=[
@@ -278,10 +278,10 @@ def vase_small():
 def vase_view():
     W = "rrSymbol11_897"
     cx = 428
-    vase = [ell(cx - 110, 170, 220, 180, fill="#3f6f8f", stroke=INK, width=3),
+    vase = [ell(cx - 100, 164, 200, 154, fill="#3f6f8f", stroke=INK, width=3),
             rect(cx - 40, 120, 80, 70, fill="#3f6f8f", stroke=INK, width=3),
             rect(cx - 56, 110, 112, 18, fill="#5a8fb0", stroke=INK, width=2),
-            line([(cx - 96, 262), (cx + 96, 262)], stroke="#d4a437", width=4),
+            line([(cx - 88, 256), (cx + 88, 256)], stroke="#d4a437", width=4),
             ell(cx - 60, 200, 36, 60, fill="#ffffff", alpha=0.12)]
     view = sym(W, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Blue vase  ·  Gate room")] + vase)],

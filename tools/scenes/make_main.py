@@ -418,7 +418,7 @@ def ladder_spot():
                line([(x1, bottom), (x1, top)], stroke=chalk, width=2, alpha=0.45)]
     for yy in range(top + 20, bottom, 30):
         outline.append(line([(x0, yy), (x1, yy)], stroke=chalk, width=2, alpha=0.35))
-    outline.append(text(400, 236, 100, 20, "?", size=22, color=chalk, bold=True, alpha=0.55))
+    outline.append(text(400, 236, 100, 20, "?", size=22, color=chalk, bold=True, alpha=0.9))
     mark = sym("wqLadderMark_105", arts=[art(None, [
         rect(418, top - 4, 64, bottom - top + 8, fill="#ffffff08")] + outline)])
     # The ladder is drawn around its foot, so that it can rise from the floor.

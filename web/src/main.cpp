@@ -1,13 +1,17 @@
 // The web page: the game on a canvas that fills the viewport, played by touch (or mouse), with
 // WebAudio, a localStorage save, and the page's visibility as the app lifecycle. The clock is
-// requestAnimationFrame's timestamp, whatever the display's rate.
+// requestAnimationFrame's timestamp, whatever the display's rate. A still page does nothing: an
+// animation frame is asked for only while something is due within a few frames; a timer wakes
+// the page shortly before the next thing due, and input or a page event wakes it at once.
 //
 // For tests the page offers window.escape.command(line): the headless driver's read-only
 // commands (get, clip, find, screen, text, tree), answered with the same JSON text.
 //
-// With a keyboard: Tab / Shift+Tab move a focus ring through the places a touch can reach,
-// Enter or Space taps the focused one, the left and right arrow keys tap the shell's arrows.
-// The session is recorded as driver commands from the start (app/recorder.h):
+// Input follows the frontend kit's rules (frontend/input.h): one finger at a time, and with a
+// keyboard Tab / Shift+Tab move a focus ring through the places a touch can reach, Enter or
+// Space taps the focused one, the left and right arrow keys tap the shell's arrows (a page is
+// not left by a key: Escape is a key like another).
+// The session is recorded as driver commands from the start (frontend/recorder.h):
 // window.escape.recording() gives the text, window.escape.downloadRecording() (the page's small
 // "rec" button, or Ctrl+Shift+S) saves it as a file.
 #include <emscripten.h>
@@ -15,26 +19,31 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/focus.h"
-#include "app/queries.h"
-#include "app/recorder.h"
-#include "app/startup.h"
+#include "frontend/frame.h"
+#include "frontend/input.h"
+#include "frontend/queries.h"
+#include "frontend/recorder.h"
+#include "frontend/session.h"
+#include "frontend/startup.h"
 #include "platform/sim.h"
 #include "render/renderer.h"
 #include "render/stretch.h"
-#include "shell/Game.h"
 #include "web_platform.h"
 
 namespace {
 
 constexpr const char* kAssets = "/assets";
-constexpr double kMaxStepMs = 250;  // a hidden tab stops rAF; do not jump ahead on return
+// While the next thing is due within this many ms, animation frames follow each other; further
+// off, a timer wakes the page a display frame before it.
+constexpr double kAwakeWithinMs = 100;
+constexpr double kDisplayFrameMs = 1000.0 / 60;
 
 // Copies the changed rectangle of the picture to the canvas. The first one is marked on the
 // page's timeline ("escape-first-frame"), for measurements of the start-up.
@@ -138,40 +147,29 @@ EM_JS(char*, js_saved_text, (const char* key), {
 });
 
 struct Page {
-  rt::ClassRegistry classes;
-  rt::Library lib;
-  platform::Settings settings;
   web::ConsoleLog log;
   std::unique_ptr<web::WebAudio> audio;
   web::WebApp appl;
   web::WebNetwork network;
   std::unique_ptr<web::WebBrowser> browser;
-  std::unique_ptr<platform::SimAds> ads;
-  std::unique_ptr<platform::SimVideo> video;
-  std::unique_ptr<platform::SimRating> rating;
-  platform::ScreenNotice notice{&log};
-  platform::Platform platform;
-  std::unique_ptr<app::ContentLoading> loading;
-  bool stopped = false;  // a problem found after the first frame stopped the game
-  std::unique_ptr<game::Game> game;
-  std::unique_ptr<rt::Stage> stage;
-  std::unique_ptr<app::Painter> painter;
-  std::unique_ptr<app::Inspector> inspector;
-  std::unique_ptr<app::FocusRing> focus;
-  std::unique_ptr<app::SessionRecorder> recorder;
+  frontend::GameSession session;
+  std::unique_ptr<frontend::Inspector> inspector;
+  std::unique_ptr<frontend::Input> input;
+  std::unique_ptr<frontend::FrameStep> step;
+  std::unique_ptr<frontend::SessionRecorder> recorder;
   std::string recording;
-  app::RingShown ring;
+  std::unique_ptr<frontend::ContentLoading> loading;
+  bool stopped = false;  // a problem found after the first frame stopped the game
   render::Canvas canvas;
   int shownW = 0, shownH = 0;  // the canvas element's size
   int pixelScale = 0;          // canvas pixels a stage unit; 0 until looked at (again)
-  double lastTime = -1;
-  uint64_t drawnRevision = ~uint64_t(0);
-  bool dirty = true;
+  double speed = 1;     // the game's ms per real ms
+  double lastTime = -1;  // the last animation frame's timestamp
+  // Real ms the page chose to sleep before the frame now asked for (infinity: nothing was due).
+  double sleptMs = 0;
+  bool frameAsked = false;
+  long wakeTimer = 0;
   long draws = 0, frames = 0;
-  bool hand = false;
-  // One finger plays at a time; the mouse is that finger when no touch is down.
-  bool fingerDown = false, mouseDown = false;
-  long finger = 0;
 };
 
 Page* page = nullptr;
@@ -179,120 +177,100 @@ Page* page = nullptr;
 // Only once the pictures are checked (see startSlice) does input reach the game.
 bool playable() { return page && page->loading && page->loading->done() && !page->stopped; }
 
-// Every touch reaches the stage here, from a finger, the mouse or a key, and is recorded.
-void touchDown(rt::Point p) {
-  if (page->recorder) page->recorder->touch(app::SessionRecorder::Touch::Down, p);
-  page->stage->touchDown(p);
+EM_BOOL onFrame(double time, void*);
+
+void askFrame() {
+  Page& p = *page;
+  if (p.frameAsked) return;
+  if (p.wakeTimer) emscripten_clear_timeout(p.wakeTimer);
+  p.wakeTimer = 0;
+  p.frameAsked = true;
+  emscripten_request_animation_frame(onFrame, nullptr);
 }
-void touchUp(rt::Point p) {
-  if (page->recorder) page->recorder->touch(app::SessionRecorder::Touch::Up, p);
-  page->stage->touchUp(p);
+
+void onWakeTimer(void*) {
+  page->wakeTimer = 0;
+  askFrame();
+}
+
+// Input or a page event came: what it changed shows in the next animation frame.
+void wake(bool changed = true) {
+  if (changed) page->session.stage->markChanged();
+  askFrame();
 }
 
 rt::Point toStage(double cssX, double cssY) {
   double w = 0, h = 0;
   emscripten_get_element_css_size("#canvas", &w, &h);
-  return render::windowToStage(cssX, cssY, w, h, page->stage->width(), page->stage->height());
+  return render::windowToStage(cssX, cssY, w, h, page->session.stage->width(), page->session.stage->height());
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
   if (!playable()) return EM_TRUE;
-  Page& p = *page;
+  frontend::Input& in = *page->input;
   for (int i = 0; i < e->numTouches; ++i) {
     const EmscriptenTouchPoint& t = e->touches[i];
     if (!t.isChanged) continue;
     rt::Point at = toStage(t.targetX, t.targetY);
-    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-      if (p.fingerDown || p.mouseDown) continue;
-      p.fingerDown = true;
-      p.finger = t.identifier;
-      p.focus->hide();
-      touchDown(at);
-    } else if (t.identifier == p.finger && p.fingerDown) {
-      if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-        p.stage->touchMove(at);
-      } else {
-        p.fingerDown = false;
-        // A cancelled touch ends off the stage, so it clicks nothing.
-        touchUp(type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? rt::Point{-1e6, -1e6} : at);
-      }
+    switch (type) {
+      case EMSCRIPTEN_EVENT_TOUCHSTART: in.fingerDown(t.identifier, at); break;
+      case EMSCRIPTEN_EVENT_TOUCHMOVE: in.fingerMove(t.identifier, at); break;
+      case EMSCRIPTEN_EVENT_TOUCHEND: in.fingerUp(t.identifier, at); break;
+      default: in.fingerCancel(t.identifier); break;
     }
   }
-  p.dirty = true;
+  wake(false);
   return EM_TRUE;  // no scrolling, zooming or emulated mouse events
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
-  if (!playable()) return EM_FALSE;
-  Page& p = *page;
-  if (p.fingerDown) return EM_FALSE;
-  // The canvas sits at the viewport's top-left corner, so client coordinates are canvas ones.
+  // The left button is the finger. The canvas sits at the viewport's top-left corner, so client
+  // coordinates are canvas ones.
+  if (!playable() || (type != EMSCRIPTEN_EVENT_MOUSEMOVE && e->button != 0)) return EM_FALSE;
   rt::Point at = toStage(e->clientX, e->clientY);
-  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-    if (e->button != 0) return EM_FALSE;
-    p.mouseDown = true;
-    p.focus->hide();
-    touchDown(at);
-  } else if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
-    if (e->button != 0 || !p.mouseDown) return EM_FALSE;
-    p.mouseDown = false;
-    touchUp(at);
-  } else {
-    p.stage->touchMove(at);
-  }
-  p.dirty = true;
+  frontend::Input& in = *page->input;
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) in.mouseDown(at);
+  else if (type == EMSCRIPTEN_EVENT_MOUSEUP) in.mouseUp(at);
+  else in.mouseMove(at);
+  wake(false);
   return EM_TRUE;
 }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
   page->appl.setActive(!e->hidden);
-  page->dirty = true;
+  wake();
   return EM_FALSE;
+}
+
+// A browser key code as the kit's key.
+frontend::Key keyOf(const EmscriptenKeyboardEvent& e) {
+  using K = frontend::Key;
+  K key;
+  key.code = int(e.keyCode);
+  key.shift = e.shiftKey;
+  key.repeat = e.repeat;
+  switch (e.keyCode) {
+    case 9: key.name = K::Tab; break;
+    case 13: key.name = K::Enter; break;
+    case 32: key.name = K::Space; break;
+    case 37: key.name = K::Left; break;
+    case 39: key.name = K::Right; break;
+    case 27: key.name = K::Escape; break;
+    default: key.name = K::Other; break;
+  }
+  return key;
 }
 
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
   if (!playable()) return EM_FALSE;
-  Page& p = *page;
-  // Tab stays in the page (it would move the browser's focus off the canvas).
-  bool tab = e->keyCode == 9;
-  if (e->repeat && !tab) return EM_FALSE;
   if (e->ctrlKey && e->shiftKey && e->keyCode == 83) {  // Ctrl+Shift+S
     js_download_recording();
     return EM_TRUE;
   }
-  if (!e->repeat) p.appl.keyDown.emit(int(e->keyCode));
-  std::optional<rt::Point> at;
-  switch (e->keyCode) {
-    case 9:
-      if (e->shiftKey) p.focus->previous();
-      else p.focus->next();
-      break;
-    case 13:
-    case 32:
-      at = p.focus->activate();
-      break;
-    case 37:
-    case 39:
-      at = p.focus->named(e->keyCode == 37 ? "Left_btn" : "Right_btn");
-      break;
-    default:
-      return EM_FALSE;
-  }
-  if (at && !p.fingerDown && !p.mouseDown) {
-    p.stage->touchMove(*at);
-    touchDown(*at);
-    touchUp(*at);
-  }
-  p.dirty = true;
-  return EM_TRUE;
-}
-
-// The canvas element takes the size of the picture after a draw that changed it (the renderer
-// resizes the picture in place, keeping its memory, and draws it whole then).
-void fitCanvasElement(Page& p) {
-  if (p.canvas.width == p.shownW && p.canvas.height == p.shownH) return;
-  p.shownW = p.canvas.width, p.shownH = p.canvas.height;
-  emscripten_set_canvas_element_size("#canvas", p.shownW, p.shownH);
+  // A play key stays in the page (Tab would move the browser's focus off the canvas).
+  const bool taken = page->input->key(keyOf(*e));
+  wake(false);
+  return taken ? EM_TRUE : EM_FALSE;
 }
 
 // The work of each animation frame that drew (advance, draw, present), in ms, kept for
@@ -306,41 +284,56 @@ struct FrameTimes {
   }
 } frameTimes;
 
+// The canvas element takes the size of the picture after a draw that changed it (the renderer
+// resizes the picture in place, keeping its memory, and draws it whole then).
+void fitCanvasElement(Page& p) {
+  if (p.canvas.width == p.shownW && p.canvas.height == p.shownH) return;
+  p.shownW = p.canvas.width, p.shownH = p.canvas.height;
+  emscripten_set_canvas_element_size("#canvas", p.shownW, p.shownH);
+}
+
 EM_BOOL onFrame(double time, void*) {
   frameTimes.begin();
   Page& p = *page;
+  p.frameAsked = false;
   if (p.stopped) return EM_FALSE;
-  static const double speed = js_clock_speed();
-  double dt = p.lastTime < 0 ? 0 : std::clamp(time - p.lastTime, 0.0, kMaxStepMs) * speed;
-  p.lastTime = time;
-  if (dt > 0) p.stage->advance(dt);
-  bool hand = p.stage->handCursorAt(p.stage->pointer());
-  if (hand != p.hand) {
-    p.hand = hand;
-    js_set_hand(hand ? 1 : 0);
-  }
   ++p.frames;
-  // Drawn only when something that shows changed: an idle frame costs a comparison.
-  if (p.dirty || p.stage->revision() != p.drawnRevision) {
-    p.dirty = false;
-    // Looked at after a resize only: reading the viewport's size costs the browser a style pass.
-    if (p.pixelScale == 0) p.pixelScale = js_pixel_scale(int(p.stage->width()), int(p.stage->height()));
-    if (p.pixelScale != p.painter->renderer().pixelScale()) p.painter->renderer().setPixelScale(p.pixelScale);
-    p.drawnRevision = p.stage->revision();
-    render::PixelRect r = p.painter->drawChanged(*p.stage, p.canvas);
-    fitCanvasElement(p);
-    if (!r.empty()) {
-      js_present(p.canvas.rgba.data(), p.canvas.width, p.canvas.height, r.x, r.y, r.w, r.h);
-      ++p.draws;
-      frameTimes.drew();
+  const double elapsed = p.lastTime < 0 ? 0 : std::max(0.0, time - p.lastTime);
+  p.lastTime = time;
+  // Looked at after a resize only: reading the viewport's size costs the browser a style pass.
+  if (p.pixelScale == 0) {
+    p.pixelScale = js_pixel_scale(int(p.session.stage->width()), int(p.session.stage->height()));
+    if (p.pixelScale != p.session.painter->renderer().pixelScale()) {
+      p.session.painter->renderer().setPixelScale(p.pixelScale);
+      p.session.stage->markChanged();
     }
   }
-  // The focus ring follows its place, which may move or go away.
-  if (p.ring.update(p.focus->ring())) {
-    const rt::Rect r = p.ring.at.value_or(rt::Rect{});
-    js_focus(p.ring.at ? 1 : 0, r.x, r.y, r.w, r.h, p.stage->width(), p.stage->height());
+  const frontend::FrameStep::Result f = p.step->run(elapsed * p.speed, p.sleptMs * p.speed, p.canvas);
+  p.sleptMs = 0;
+  fitCanvasElement(p);
+  if (f.handChanged) js_set_hand(p.step->hand() ? 1 : 0);
+  if (!f.drawn.empty()) {
+    const render::PixelRect& r = f.drawn;
+    js_present(p.canvas.rgba.data(), p.canvas.width, p.canvas.height, r.x, r.y, r.w, r.h);
+    ++p.draws;
+    frameTimes.drew();
   }
-  return EM_TRUE;
+  if (f.ringMoved) {
+    const rt::Rect r = p.step->ring().value_or(rt::Rect{});
+    js_focus(p.step->ring() ? 1 : 0, r.x, r.y, r.w, r.h, p.session.stage->width(), p.session.stage->height());
+  }
+  // The next frame: at once while something is due soon; else a timer a frame before it; with
+  // nothing due, none until input or a page event.
+  const double due = p.step->untilDue() / p.speed;
+  if (due <= kAwakeWithinMs) {
+    askFrame();
+  } else if (std::isfinite(due)) {
+    p.sleptMs = due;
+    p.wakeTimer = emscripten_set_timeout(onWakeTimer, due - kDisplayFrameMs, nullptr);
+  } else {
+    p.sleptMs = std::numeric_limits<double>::infinity();
+  }
+  return EM_FALSE;
 }
 
 void fail(const std::string& message) {
@@ -355,11 +348,11 @@ extern "C" {
 
 // Kinds: 1 pagehide, 2 pageshow (from the back-forward cache), 3 online or offline.
 EMSCRIPTEN_KEEPALIVE void escape_page_event(int kind) {
-  if (!page || !page->stage) return;
+  if (!page || !page->session.stage) return;
   if (kind == 1) page->appl.setActive(false);
   else if (kind == 2) page->appl.setActive(true);
   else if (kind == 3) page->network.notify();
-  page->dirty = true;
+  wake();
 }
 
 // Drawn frames and animation-frame callbacks since the page started (for measurements).
@@ -368,25 +361,25 @@ EMSCRIPTEN_KEEPALIVE double escape_frames() { return page ? double(page->frames)
 
 // The window was resized or turned: the canvas's pixel scale is looked at again.
 EMSCRIPTEN_KEEPALIVE void escape_resized() {
-  if (!page) return;
+  if (!page || !page->session.stage) return;
   page->pixelScale = 0;
-  page->dirty = true;
+  wake();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* escape_command(const char* line) {
   static std::string reply;
-  app::Command c;
+  frontend::Command c;
   nlohmann::json r;
   if (!page || !page->inspector) {
-    r = app::errorReply("the game is not running");
-  } else if (!line || !app::parseCommand(line, c)) {
-    r = app::errorReply("empty command");
+    r = frontend::errorReply("the game is not running");
+  } else if (!line || !frontend::parseCommand(line, c)) {
+    r = frontend::errorReply("empty command");
   } else {
     try {
       auto answer = page->inspector->answer(c);
-      r = answer ? *answer : app::errorReply("not available in the web page: " + c.name);
+      r = answer ? *answer : frontend::errorReply("not available in the web page: " + c.name);
     } catch (const std::exception& e) {
-      r = app::errorReply(std::string("internal error: ") + e.what());
+      r = frontend::errorReply(std::string("internal error: ") + e.what());
     }
   }
   reply = r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -445,7 +438,7 @@ void laterSlice(void*) {
 
 void startGameSlice(void*) {
   std::string error;
-  if (!app::loadSettings("", page->settings, error)) {
+  if (!page->session.finishLoading("", error)) {
     fail(error);
     return;
   }
@@ -463,9 +456,7 @@ void startSlice(void*) {
 
 int main() {
   page = new Page();  // lives as long as the page
-  Page& p = *page;
-  game::registerClasses(p.classes);
-  p.loading = std::make_unique<app::ContentLoading>(kAssets, p.classes, p.lib);
+  page->loading = page->session.beginLoading(kAssets);
   emscripten_set_immediate(startSlice, nullptr);
   return 0;
 }
@@ -474,65 +465,43 @@ namespace {
 
 void startGame() {
   Page& p = *page;
-  auto stores = [&p](const std::string& name) -> std::unique_ptr<platform::StoreDevice> {
-    return std::make_unique<web::LocalStorageDevice>(name, &p.log);
-  };
+  frontend::GameSession& s = p.session;
   p.audio = std::make_unique<web::WebAudio>(std::string(kAssets) + "/sounds", &p.log);
   p.browser = std::make_unique<web::WebBrowser>(&p.log);
   // The hints page is served beside the game.
-  std::string hintsPage = app::useShippedPages(kAssets, p.settings, true);
+  std::string hintsPage = frontend::useShippedPages(kAssets, s.settings, true);
   if (!hintsPage.empty()) p.browser->allowShippedPage(hintsPage);
-  p.ads = std::make_unique<platform::SimAds>(p.settings);
-  p.video = std::make_unique<platform::SimVideo>(p.settings);
-  p.rating = std::make_unique<platform::SimRating>(p.settings, stores(platform::SimServices::kRatingStateStore), &p.log);
-  p.ads->setLog(&p.log);
-  p.video->setLog(&p.log);
-  p.rating->setBrowser(p.browser.get());
-
-  p.platform.log = &p.log;
-  p.platform.audio = p.audio.get();
-  p.platform.app = &p.appl;
-  p.platform.network = &p.network;
-  p.platform.browser = p.browser.get();
-  p.platform.ads = p.ads.get();
-  p.platform.video = p.video.get();
-  p.platform.rating = p.rating.get();
-  p.platform.settings = &p.settings;
-  p.platform.openStore = stores;
-  p.platform.notify = p.notice.notifier();
-
-  p.painter = std::make_unique<app::Painter>(kAssets, &p.log);
-  p.game = std::make_unique<game::Game>(p.platform);
-  p.stage = std::make_unique<rt::Stage>(p.lib, p.classes);
-  for (platform::SimExtensionBase* e :
-       std::initializer_list<platform::SimExtensionBase*>{p.ads.get(), p.video.get(), p.rating.get()})
-    e->setStage(p.stage.get());
-  p.notice.setStage(p.stage.get());
-  p.inspector = std::make_unique<app::Inspector>(*p.stage, p.game.get());
   // The saves as they are before the launch (which counts itself in the rating prompt's store),
-  // for the head of the recording: one line each, backslashes doubled and newlines as \n.
+  // for the head of the recording.
   std::vector<std::string> savedAtStart;
   for (const char* name : {"quovelt", platform::SimServices::kRatingStateStore}) {
     std::string key = std::string("escape.") + name;
     if (char* v = js_saved_text(key.c_str())) {
-      std::string line = std::string("#store ") + name + " ";
-      for (const char* c = v; *c; ++c) {
-        if (*c == '\\') line += "\\\\";
-        else if (*c == '\n') line += "\\n";
-        else if (*c != '\r') line += *c;
-      }
+      savedAtStart.push_back(frontend::SessionRecorder::storeLine(name, v));
       free(v);
-      savedAtStart.push_back(line);
     }
   }
-  app::launchGame(*p.game, *p.stage, p.appl);
-  p.focus = std::make_unique<app::FocusRing>(*p.stage);
-  p.recorder = std::make_unique<app::SessionRecorder>(*p.stage, p.appl, &p.network,
+  platform::Platform services;
+  services.log = &p.log;
+  services.audio = p.audio.get();
+  services.app = &p.appl;
+  services.network = &p.network;
+  services.browser = p.browser.get();
+  services.openStore = [&p](const std::string& name) -> std::unique_ptr<platform::StoreDevice> {
+    return std::make_unique<web::LocalStorageDevice>(name, &p.log);
+  };
+  s.launch(kAssets, services);
+  p.inspector = std::make_unique<frontend::Inspector>(*s.stage, s.game.get());
+  p.input = std::make_unique<frontend::Input>(*s.stage, p.appl, frontend::Input::Options{/*escapeIsBack=*/false});
+  p.step = std::make_unique<frontend::FrameStep>(*s.stage, *s.painter, p.input->focus());
+  p.speed = js_clock_speed();
+  p.recorder = std::make_unique<frontend::SessionRecorder>(*s.stage, p.appl, &p.network,
                                                       [&p](const std::string& l) { p.recording += l + "\n"; });
   p.recorder->raw("# A session played in the web page, as headless driver commands. The saves it began");
   p.recorder->raw("# from follow as \"#store NAME TEXT\" lines; replay it on them with");
   p.recorder->raw("#   tools/replay_recording.sh FILE");
   for (const std::string& line : savedAtStart) p.recorder->raw(line);
+  p.input->record(p.recorder.get());
 
   emscripten_set_touchstart_callback("#canvas", nullptr, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback("#canvas", nullptr, EM_TRUE, onTouch);
@@ -547,7 +516,7 @@ void startGame() {
 
   js_status("");
   js_expose_commands();
-  emscripten_request_animation_frame_loop(onFrame, nullptr);
+  askFrame();
   emscripten_set_immediate(laterSlice, nullptr);
 }
 

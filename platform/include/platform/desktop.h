@@ -224,10 +224,10 @@ class DesktopApp : public App {
   bool quitRequested() const { return quit_; }
   bool active() const { return active_; }
 
-  // Turns SDL events into app events: focus gained or window restored → activate; focus lost
-  // or minimised → deactivate (once per change); window closed or SDL_QUIT → deactivate, then
-  // quit; key down → keyDown (Escape as kBackKey, followed by the back key's default handling:
-  // deactivate, then quit). Returns true when the event was one of these.
+  // Turns SDL's window events into app events: focus gained or window restored → activate; focus
+  // lost or minimised → deactivate (once per change); window closed or SDL_QUIT → deactivate,
+  // then quit. Returns true when the event was one of these. Keys reach the app through the
+  // frontend's input rules (frontend/input.h).
   bool handleSdlEvent(const SDL_Event& e);
   // Maps uname's machine text to the reported architecture.
   static std::string architectureOf(const std::string& machine);

@@ -1,5 +1,5 @@
 // The platform facilities the game uses, one interface each. Real implementations live in
-// platform/src/desktop_* (SDL2, files, getifaddrs, xdg-open) and platform/src/web_* (browser);
+// platform/src/desktop_* (SDL2, files, getifaddrs, xdg-open) and web/src/web_platform.* (browser);
 // simulated and recording ones in platform/src/sim_* serve the headless driver and the tests,
 // and stand in for the ad, video and rating extensions, which have no real counterpart here.
 #pragma once
@@ -144,6 +144,12 @@ class App {
   // Ends the app as a player leaving it would: deactivate (when the app was active), then the
   // end of the run.
   virtual void quit() = 0;
+  // The back key as a phone's platform delivers it: the key event, then its default handling
+  // (quit: the app is left).
+  void pressBack() {
+    keyDown.emit(kBackKey);
+    quit();
+  }
   virtual std::string architecture() const = 0;  // "x86_64", "ARM", "wasm32", ...
 };
 

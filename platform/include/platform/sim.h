@@ -122,9 +122,6 @@ class SimApp : public App {
   std::string architecture() const override { return arch_; }
   void setArchitecture(std::string a) { arch_ = std::move(a); }
   bool quitRequested() const { return quit_; }
-  // Delivers the back key as the platform would: the key event, then the default handling
-  // (quit: the app is left, deactivate, then the run ends).
-  void pressBack();
 
  private:
   std::string arch_;

@@ -4,19 +4,20 @@
 #pragma once
 #include "render/renderer.h"
 #include "rt/geom.h"
+#include "rt/stage.h"
 
 namespace render {
 
 // A point in window pixels → the stage point under it.
-inline rt::Point windowToStage(double x, double y, double winW, double winH, double stageW = 800,
-                               double stageH = 480) {
+inline rt::Point windowToStage(double x, double y, double winW, double winH, double stageW = rt::kStageWidth,
+                               double stageH = rt::kStageHeight) {
   if (winW <= 0 || winH <= 0) return {x, y};
   return {x * stageW / winW, y * stageH / winH};
 }
 
 // A stage point → where it shows in the window.
-inline rt::Point stageToWindow(double x, double y, double winW, double winH, double stageW = 800,
-                               double stageH = 480) {
+inline rt::Point stageToWindow(double x, double y, double winW, double winH, double stageW = rt::kStageWidth,
+                               double stageH = rt::kStageHeight) {
   if (stageW <= 0 || stageH <= 0) return {x, y};
   return {x * winW / stageW, y * winH / stageH};
 }

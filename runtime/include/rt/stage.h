@@ -30,6 +30,11 @@ namespace rt {
 // The document frame rate, kept in one place.
 constexpr int kFps = 30;
 
+// The stage's size in stage units, kept in one place: the content is drawn for it, the window
+// opens at it and the page's canvas starts at it; both stretch it to whatever they are given.
+constexpr double kStageWidth = 800;
+constexpr double kStageHeight = 480;
+
 enum class Easing {
   Linear,
   SineIn,
@@ -56,7 +61,7 @@ using TweenId = int64_t;
 
 class Stage {
  public:
-  Stage(const Library& lib, const ClassRegistry& classes, double width = 800, double height = 480);
+  Stage(const Library& lib, const ClassRegistry& classes, double width = kStageWidth, double height = kStageHeight);
   ~Stage();
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;

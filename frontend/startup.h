@@ -16,7 +16,7 @@ namespace game {
 class Game;
 }
 
-namespace app {
+namespace frontend {
 
 // The assets folder, first found of: `option` (command line), $ESCAPE_ASSETS, assets/ beside the
 // executable or in ../share/escape/ of an installed copy, and the source tree's folder given at
@@ -119,4 +119,4 @@ class Painter {
 // Reads a file whole; false when it cannot be read.
 bool readFile(const std::string& path, std::string& out);
 
-}  // namespace app
+}  // namespace frontend

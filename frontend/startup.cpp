@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "frontend/startup.h"
 
 #include <unistd.h>
 
@@ -18,7 +18,7 @@
 #define STBI_NO_STDIO
 #include "stb_image.h"
 
-namespace app {
+namespace frontend {
 namespace fs = std::filesystem;
 
 namespace {
@@ -273,9 +273,9 @@ bool loadSettings(const std::string& file, platform::Settings& out, std::string&
 #endif
 }
 
-}  // namespace app
+}  // namespace frontend
 
-namespace app {
+namespace frontend {
 
 std::string fileAddress(const std::string& path) {
   std::error_code ec;
@@ -301,4 +301,4 @@ std::string useShippedPages(const std::string& assetsDir, platform::Settings& se
   return settings.walkthroughUrl;
 }
 
-}  // namespace app
+}  // namespace frontend

@@ -20,7 +20,7 @@
 #include "platform/platform.h"
 #include "rt/stage.h"
 
-namespace app {
+namespace frontend {
 
 class SessionRecorder {
  public:
@@ -38,6 +38,10 @@ class SessionRecorder {
   // Writes the time since the last line and the closing `store` line; nothing more is written.
   void finish();
 
+  // A store's saved text as a comment line for the head of a recording that carries its saves
+  // (tools/replay_recording.sh): "#store NAME TEXT", backslashes doubled, newlines as \n, no
+  // carriage returns.
+  static std::string storeLine(const std::string& name, const std::string& text);
   // Whether any interface is up (the driver's `network online`).
   static bool online(platform::Network& n);
   // A number as the shortest text that reads back as the same double.
@@ -60,4 +64,4 @@ class SessionRecorder {
 // a replay can start from the saves as they were. False with a message when something failed.
 bool copyStores(const std::string& from, const std::string& to, std::string& error);
 
-}  // namespace app
+}  // namespace frontend

@@ -1,4 +1,4 @@
-#include "queries.h"
+#include "frontend/queries.h"
 
 #include <cerrno>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "state/Fields.h"
 #include "state/MyVar.h"
 
-namespace app {
+namespace frontend {
 
 namespace {
 
@@ -359,4 +359,4 @@ std::optional<json> Inspector::answer(const Command& c) const {
   return std::nullopt;
 }
 
-}  // namespace app
+}  // namespace frontend

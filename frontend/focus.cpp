@@ -1,9 +1,9 @@
-#include "focus.h"
+#include "frontend/focus.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace app {
+namespace frontend {
 
 namespace {
 
@@ -105,4 +105,4 @@ std::optional<rt::Rect> FocusRing::ring() const {
   return p->bounds;
 }
 
-}  // namespace app
+}  // namespace frontend

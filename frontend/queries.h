@@ -23,7 +23,7 @@ namespace game {
 class Game;
 }
 
-namespace app {
+namespace frontend {
 
 using nlohmann::json;
 
@@ -79,4 +79,4 @@ class Inspector {
 // what it draws lies on the stage.
 bool visibleOnScreen(const rt::Clip& c);
 
-}  // namespace app
+}  // namespace frontend

@@ -5,7 +5,7 @@
 // through its own touch path, at the point returned here, so a key acts exactly as a finger
 // put down there would.
 //
-//   app::FocusRing ring(stage);
+//   frontend::FocusRing ring(stage);
 //   ring.next();                                 // Tab: the ring shows on the first place
 //   if (auto p = ring.activate()) tapAt(*p);     // Enter or Space
 //   ring.hide();                                 // a touch: the ring goes away
@@ -17,7 +17,7 @@
 
 #include "rt/stage.h"
 
-namespace app {
+namespace frontend {
 
 struct TapPlace {
   rt::Clip* clip = nullptr;
@@ -75,4 +75,4 @@ class FocusRing {
   bool shown_ = false;
 };
 
-}  // namespace app
+}  // namespace frontend

@@ -1,4 +1,4 @@
-#include "recorder.h"
+#include "frontend/recorder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace app {
+namespace frontend {
 
 SessionRecorder::SessionRecorder(const rt::Stage& stage, platform::App& app, platform::Network* network,
                                  std::function<void(const std::string&)> out)
@@ -36,6 +36,16 @@ SessionRecorder::~SessionRecorder() {
   app_.invoke.disconnect(appSlots_[2]);
   app_.keyDown.disconnect(appSlots_[3]);
   if (network_) network_->changed.disconnect(networkSlot_);
+}
+
+std::string SessionRecorder::storeLine(const std::string& name, const std::string& text) {
+  std::string line = "#store " + name + " ";
+  for (char c : text) {
+    if (c == '\\') line += "\\\\";
+    else if (c == '\n') line += "\\n";
+    else if (c != '\r') line += c;
+  }
+  return line;
 }
 
 bool SessionRecorder::online(platform::Network& n) {
@@ -104,4 +114,4 @@ bool copyStores(const std::string& from, const std::string& to, std::string& err
   return true;
 }
 
-}  // namespace app
+}  // namespace frontend

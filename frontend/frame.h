@@ -1,0 +1,58 @@
+// One frame step, the same in every frontend: the clock moves on, the canvas is redrawn where
+// the stage changed, and the frontend is told what to present (the drawn region, the focus ring,
+// the cursor). Between steps the frontend sleeps until input comes or until untilDue() has
+// passed, so that nothing runs while nothing changes: the window in its event wait, the page
+// with no animation-frame callback asked for.
+//
+//   frontend::FrameStep step(stage, painter, input.focus());
+//   auto f = step.run(elapsedMs, sleptMs, canvas);
+//   if (!f.drawn.empty()) present(canvas, f.drawn);
+//   if (f.ringMoved) drawRing(step.ring());
+//   sleepAtMost(step.untilDue());     // infinity: until input
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "frontend/focus.h"
+#include "frontend/startup.h"
+#include "render/renderer.h"
+#include "rt/stage.h"
+
+namespace frontend {
+
+class FrameStep {
+ public:
+  // After a stall (a hidden page, a stopped process, a slow frame) the game moves on by at most
+  // this much more than the frontend chose to sleep.
+  static constexpr double kMaxStepMs = 250;
+
+  FrameStep(rt::Stage& stage, Painter& painter, const FocusRing& focus)
+      : stage_(stage), painter_(painter), focus_(focus) {}
+
+  struct Result {
+    render::PixelRect drawn;   // canvas pixels drawn anew, to present; empty when none changed
+    bool ringMoved = false;    // the focus ring came, went or moved: draw it again at ring()
+    bool handChanged = false;  // the cursor over the pointer is to change to hand()
+  };
+  // `elapsedMs` of the game's clock since the last step, of which the frontend chose to sleep
+  // `sleptMs` (waiting for untilDue()), which counts whole. Draws only when something that shows
+  // may have changed (the stage's revision moved on); an idle step costs a comparison.
+  Result run(double elapsedMs, double sleptMs, render::Canvas& canvas);
+
+  // Game milliseconds from now to the next thing due: a timer, a tween's step or end, a frame of
+  // a clip that plays. Infinity when nothing is pending: only input can change what shows then.
+  double untilDue() const;
+
+  const std::optional<rt::Rect>& ring() const { return ring_.at; }
+  bool hand() const { return hand_; }
+
+ private:
+  rt::Stage& stage_;
+  Painter& painter_;
+  const FocusRing& focus_;
+  uint64_t drawnRevision_ = ~uint64_t(0);
+  RingShown ring_;
+  bool hand_ = false;
+};
+
+}  // namespace frontend
