@@ -1,7 +1,12 @@
 #include "driver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <stdexcept>
 
 #include "frontend/startup.h"
@@ -34,6 +39,35 @@ constexpr double kDefaultSettleMs = 60000;
 constexpr double kMaxWaitMs = 86400000;
 // The same bound as the settings file's simDelayMs.
 constexpr double kMaxExtensionDelayMs = 600000;
+
+// Writes a screenshot only to a regular file (made when missing): opened without blocking, so
+// that a FIFO or a device named as the file is refused at once instead of hanging the run.
+bool writeRegularFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& err) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0) {
+    err = errno == ENXIO ? "not a regular file" : std::strerror(errno);
+    return false;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    err = "not a regular file";
+    return false;
+  }
+  bool ok = ::ftruncate(fd, 0) == 0;
+  for (size_t done = 0; ok && done < bytes.size();) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += size_t(n);
+  }
+  if (!ok) err = std::strerror(errno);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = std::strerror(errno);
+  }
+  return ok;
+}
 
 }  // namespace
 
@@ -173,11 +207,8 @@ struct Driver::Impl {
     painter->draw(*stage, canvas);
     std::vector<uint8_t> png = render::encodePng(canvas);
     if (png.empty()) return errorReply("could not encode the picture");
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    if (!f) return errorReply("cannot write " + file);
-    f.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    f.close();
-    if (!f) return errorReply("cannot write " + file);
+    std::string err;
+    if (!writeRegularFile(file, png, err)) return errorReply("cannot write " + file + ": " + err);
     return okReply({{"file", file}, {"width", canvas.width}, {"height", canvas.height}});
   }
 

@@ -11,7 +11,8 @@
 //   wait MS                 advance the clock; "t": ms since start
 //   settle [MAX]            advance frame by frame until the input lock is off and no tween, no
 //                           one-shot timer and no playing (not yet wrapped) clip is left, at most
-//                           MAX ms (default 60000); "waited", or error "timeout"
+//                           MAX ms (default 60000); "waited", or error "timeout". The clocks
+//                           and an ad's spaced re-request are background work and not waited for
 //   tap PATH                down and up at the centre of the clip's visible area; "hit": the
 //                           clip that took the touch (the one whose listener gets it, else the
 //                           clip hit), or null. Errors "no such clip", "not visible"

@@ -1,14 +1,16 @@
 // escape: the desktop window by default, the headless driver with --headless.
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 #include <string>
 
 #include "driver.h"
 #include "frontend/startup.h"
+#include "line_reader.h"
 #include "window.h"
 
 namespace {
@@ -101,37 +103,60 @@ int runHeadless(const Options& o, const std::string& assets) {
   }
   dup2(STDERR_FILENO, STDOUT_FILENO);
 
-  std::ifstream scriptFile;
+  int inFd = STDIN_FILENO;
+  std::string inName = "standard input";
   if (!o.script.empty()) {
-    scriptFile.open(o.script);
-    if (!scriptFile) {
-      std::fprintf(stderr, "escape: %s: cannot be read\n", o.script.c_str());
+    inFd = ::open(o.script.c_str(), O_RDONLY | O_CLOEXEC);
+    inName = o.script;
+    if (inFd < 0) {
+      std::fprintf(stderr, "escape: %s: cannot be read: %s\n", o.script.c_str(), std::strerror(errno));
       return 1;
     }
   }
-  std::istream& in = o.script.empty() ? std::cin : scriptFile;
 
   std::string error;
   auto driver = app::Driver::create({assets, o.store, o.settings, o.arch}, error);
   if (!driver) {
-    std::fprintf(stderr, "escape: %s\n", error.c_str());
+    std::fprintf(stderr, "escape: %s\n", platform::quoteForLog(error, 4096).c_str());
     return 1;
   }
+  auto reply = [&](const std::string& text) {
+    if (text.empty()) return;
+    std::fputs(text.c_str(), replies);
+    std::fputc('\n', replies);
+    std::fflush(replies);
+  };
+  app::LineReader in(inFd, app::kMaxDriverLine);
   std::string line;
-  while (!driver->finished() && std::getline(in, line)) {
+  int status = 0;
+  while (!driver->finished()) {
+    app::LineReader::Result r = in.next(line);
+    if (r == app::LineReader::Result::End) break;
+    if (r == app::LineReader::Result::TooLong) {
+      reply(frontend::errorReply("a line is longer than " + std::to_string(app::kMaxDriverLine >> 10) +
+                            " KiB; no command is that long, and the input stops here")
+                .dump());
+      std::fprintf(stderr, "escape: %s: a line is longer than %zu KiB; the run stops\n", inName.c_str(),
+                   app::kMaxDriverLine >> 10);
+      status = 1;
+      break;
+    }
+    if (r == app::LineReader::Result::Failed) {
+      std::fprintf(stderr, "escape: %s: cannot be read to its end: %s\n", inName.c_str(),
+                   std::strerror(in.error()));
+      status = 1;
+      break;
+    }
     // A last line with no end of line was cut off (a writer that died mid-line): it is
     // answered, not run.
     frontend::Command c;
-    std::string reply = in.eof() && frontend::parseCommand(line, c)
-                            ? frontend::errorReply("the last line has no end of line; it was not run").dump()
-                            : driver->handle(line);
-    if (reply.empty()) continue;
-    std::fputs(reply.c_str(), replies);
-    std::fputc('\n', replies);
-    std::fflush(replies);
+    reply(r == app::LineReader::Result::Cut && frontend::parseCommand(line, c)
+              ? frontend::errorReply("the last line has no end of line; it was not run").dump()
+              : driver->handle(line));
   }
   std::fclose(replies);
-  return 0;
+  if (inFd != STDIN_FILENO) ::close(inFd);
+  return status;
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ class WindowRun {
 
  private:
   bool fail(const std::string& message) const {
-    std::fprintf(stderr, "escape: %s\n", message.c_str());
+    std::fprintf(stderr, "escape: %s\n", platform::quoteForLog(message, 4096).c_str());
     return false;
   }
   void present();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -71,9 +72,8 @@ bool readFile(const std::string& path, std::string& out) { return platform::read
 
 namespace {
 
-// The largest picture side the game draws; anything larger is no picture of this game and would
-// take a great deal of memory to decode.
-constexpr int kMaxPictureSide = 4096;
+// The largest picture file taken (sides are bounded by render::kMaxPictureSide): anything
+// larger is no picture of this game and would take a great deal of memory to read.
 constexpr size_t kMaxPictureBytes = 32u << 20;
 
 // What is wrong with one picture named by the content; "" when it is a picture the game draws.
@@ -89,16 +89,8 @@ std::string pictureProblem(const fs::path& root, const std::string& src) {
   if (bytes > kMaxPictureBytes) return "is larger than " + std::to_string(kMaxPictureBytes >> 20) + " MiB";
   std::string data;
   if (!readFile(real.string(), data)) return "cannot be read";
-  const auto* p = reinterpret_cast<const stbi_uc*>(data.data());
-  int w = 0, h = 0, n = 0;
-  if (!stbi_info_from_memory(p, int(data.size()), &w, &h, &n)) return "does not decode as a PNG or JPEG picture";
-  if (w > kMaxPictureSide || h > kMaxPictureSide)
-    return "is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, larger than " +
-           std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide);
-  stbi_uc* px = stbi_load_from_memory(p, int(data.size()), &w, &h, &n, 4);
-  if (!px) return std::string("does not decode (") + (stbi_failure_reason() ? stbi_failure_reason() : "damaged") + ")";
-  stbi_image_free(px);
-  return {};
+  render::Picture pic;
+  return render::decodePicture(reinterpret_cast<const uint8_t*>(data.data()), data.size(), pic);
 }
 
 }  // namespace
@@ -154,7 +146,8 @@ bool ContentLoading::step() {
       std::string shown = fs::path(path).lexically_relative(fs::path(assetsDir_)).generic_string();
       std::string text;
       rt::ContentError err;
-      if (!readFile(path, text)) fail(shown + ": cannot be read");
+      const std::string why = readFileUpTo(path, kMaxContentFileBytes, text);
+      if (!why.empty()) fail(shown + ": " + why + (why[0] == 'i' ? ", not a content file" : ""));
       else if (!rt::parseContent(shown, text, lib_, err)) fail(err.message());
       else if (next_ == files_.size()) stage_ = kCheck;
       break;
@@ -215,6 +208,36 @@ bool checkPictures(const std::string& assetsDir, const rt::Library& lib, std::st
   return false;
 }
 
+std::string readFileUpTo(const std::string& path, size_t limit, std::string& out) {
+  std::error_code ec;
+  fs::file_status st = fs::status(path, ec);
+  if (ec) return "cannot be read (" + ec.message() + ")";
+  if (!fs::is_regular_file(st)) return "cannot be read (not a regular file)";
+  auto size = fs::file_size(path, ec);
+  if (ec) return "cannot be read (" + ec.message() + ")";
+  auto tooLarge = [&] { return "is larger than " + std::to_string(limit >> 20) + " MiB"; };
+  if (size > limit) return tooLarge();
+  // Through stdio, the size read in one go: iostreams are slow in the web page.
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return "cannot be read";
+  out.resize(size_t(size));
+  size_t have = std::fread(out.data(), 1, out.size(), f);
+  out.resize(have);
+  // The file may grow after the look at its size: the bound holds for what is read too.
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) {
+    out.append(buf, n);
+    if (out.size() > limit) {
+      std::fclose(f);
+      return tooLarge();
+    }
+  }
+  const bool bad = std::ferror(f) != 0;
+  std::fclose(f);
+  if (bad) return "cannot be read";
+  return {};
+}
+
 bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes, rt::Library& lib,
                  std::string& error) {
   ContentLoading loading(assetsDir, classes, lib);
@@ -235,7 +258,10 @@ Painter::Painter(const std::string& assetsDir, platform::Log* log)
     : assetsDir_(assetsDir),
       renderer_(
           [assetsDir](const std::string& path, std::vector<uint8_t>& out) {
-            return platform::readWholeFile(assetsDir + "/" + path, out);
+            std::string bytes;
+            if (!readFileUpTo(assetsDir + "/" + path, kMaxPictureBytes, bytes).empty()) return false;
+            out.assign(bytes.begin(), bytes.end());
+            return true;
           },
           kFont),
       log_(log) {

@@ -118,5 +118,12 @@ class Painter {
 
 // Reads a file whole; false when it cannot be read.
 bool readFile(const std::string& path, std::string& out);
+// Reads a file whole when it is a regular file of at most `limit` bytes: "" then, else what is
+// wrong ("cannot be read (...)", "is larger than N MiB"). The size is looked at before any byte
+// is read, so a huge (or sparse) file costs nothing.
+std::string readFileUpTo(const std::string& path, size_t limit, std::string& out);
+
+// The largest content file taken: the game's own are well under 1 MiB.
+constexpr size_t kMaxContentFileBytes = 16u << 20;
 
 }  // namespace frontend

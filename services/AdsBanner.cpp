@@ -115,7 +115,7 @@ void Ads::onAdFailed(bool interstitial) {
 void Ads::retryAd(AdRetry& r, std::function<void()> ask) {
   if (r.timer || !stage()) return;
   AdRetry* rp = &r;
-  r.timer = stage()->setTimeout(r.waitMs, [rp, ask = std::move(ask)] {
+  r.timer = stage()->setBackgroundTimeout(r.waitMs, [rp, ask = std::move(ask)] {
     rp->timer = 0;
     ask();
   }, this);

@@ -135,7 +135,11 @@ void Ads::frame2() {
   // under "lastFrame", read as the load will read it.
   platform::KeyValueStore* so = MyVar::so;
   if (!so || so->size() == 0) return;
-  int32_t last = storedLastFrame();
+  std::string repair;
+  int32_t last = storedLastFrame(&repair);
+  if (!repair.empty()) {
+    if (platform::Log* l = plat().log) l->error(repair);
+  }
   if (last >= 4 && last <= 10 && loadbtn) {
     loadbtn->gotoAndStop(2);
     loadbtn->visible = true;
@@ -150,6 +154,10 @@ void Ads::playNow1(rt::TouchEvent&) {
   if (play_btn) play_btn->removeListener(TouchKind::Press, this, &Ads::playNow1);
   if (loadbtn) loadbtn->removeListener(TouchKind::Click, this, &Ads::loadbtn_fun);
   DisabledFunc();
+  // A save the menu could not offer to continue (no scene in it) is kept aside rather than
+  // cleared: it is damage, and the player may want it back.
+  if (MyVar::so && MyVar::so->size() > 0 && storedLastFrame() == 0)
+    MyVar::so->keepAside("holds no scene to continue in, and a new game was started");
   clearStore();
   if (BlackTw1) BlackTw1->visible = true;
   if (stage())
@@ -320,6 +328,8 @@ void Ads::handleKeys(int) {
 // ---------------------------------------------------------------- reflection
 
 std::vector<FieldDesc> Ads::fields() {
+  // The longest text a scratch or clock field holds.
+  constexpr size_t kScratchText = 64;
   std::vector<FieldDesc> v;
   // Every field starts at 0, false, "" or an empty list; an Any list starts with `placeholders`
   // empty elements.
@@ -330,9 +340,12 @@ std::vector<FieldDesc> Ads::fields() {
   // Score and play time only count up from 0.
   add("score", K::Int, &score, true, {0, INT32_MAX});
   add("timerunss", K::Int, &timerunss, true, {0, INT32_MAX});
-  add("min", K::Text, &min, true);
-  add("sec", K::Text, &sec, true);
-  add("timeCnt", K::Real, &timeCnt, true);
+  // The clock's texts ("05", "59") and the scratch text are short.
+  const FieldRule shortText{INT32_MIN, INT32_MAX, false, kScratchText};
+  add("min", K::Text, &min, true, shortText);
+  add("sec", K::Text, &sec, true, shortText);
+  // The break countdown runs from kBreakSeconds down to 0.
+  add("timeCnt", K::Real, &timeCnt, true, {0, kBreakSeconds});
   add("gameStatus", K::Bool, &gameStatus, true);
   add("once", K::Bool, &once, false);
   add("array", K::Ids, &array, false, {1, kItemCount, true, kItemCount});
@@ -340,10 +353,13 @@ std::vector<FieldDesc> Ads::fields() {
   add("gametimePause", K::Bool, &gametimePause, false);
   add("timedeactive", K::Bool, &timedeactive, false);
   add("adStatus", K::Bool, &adStatus, false);
-  add("clueArr", K::Any, &clueArr, true, {}, 1);
-  add("backArray", K::Any, &backArray, true);
-  add("puzzlearry", K::Any, &puzzlearry, true);
-  add("arr", K::Any, &arr, true);
+  // The scratch lists hold at most an entry per item (and a placeholder), each a number or a
+  // short text: a longer list in a save is damage, and would be written again at every save.
+  const FieldRule scratch{INT32_MIN, INT32_MAX, false, kItemCount + 1, kScratchText};
+  add("clueArr", K::Any, &clueArr, true, scratch, 1);
+  add("backArray", K::Any, &backArray, true, scratch);
+  add("puzzlearry", K::Any, &puzzlearry, true, scratch);
+  add("arr", K::Any, &arr, true, scratch);
   add("dummyarry", K::Any, &dummyarry, false);
   add("ksk", K::Int, &ksk, true);
   add("objectTaken", K::Int, &objectTaken, true);
@@ -351,7 +367,7 @@ std::vector<FieldDesc> Ads::fields() {
   add("gesec", K::Int, &gesec, true);
   add("sub", K::Int, &sub, true);
   add("mm", K::Int, &mm, true);
-  add("pFrame", K::Text, &pFrame, true);
+  add("pFrame", K::Text, &pFrame, true, shortText);
   add("Rstr", K::Text, &Rstr, false);
   add("Tstr", K::Text, &Tstr, false);
   add("bg_mut", K::Bool, &bg_mut, false);

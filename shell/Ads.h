@@ -165,9 +165,10 @@ class Ads : public rt::Clip {
   void saveFun();
   void loadFun();
   void clearStore();
-  // The scene frame stored under "lastFrame", read as the load reads it (a whole real counts);
-  // 0 when the store has none, or none the load would accept.
-  static int32_t storedLastFrame();
+  // The scene frame (4..10) a continued game goes to, from "lastFrame": a scene frame as an
+  // integer, a whole real or a number written as text is taken; any other value there (damage)
+  // is repaired to the Hall, frame 4, and `repair` says so. 0 when the store has no "lastFrame".
+  static int32_t storedLastFrame(std::string* repair = nullptr);
 
   // ================================================================ navigation (Navigation.cpp)
   void sceneEntry();  // frame script of frames 4..10

@@ -122,6 +122,39 @@ bool listNumbers(const FieldDesc& f, const List& l, bool slots, std::vector<int>
   return true;
 }
 
+// A list of integers and texts, checked against the rule's lengths. With `mended` given, a text
+// item that is too long is dropped and the tail past the longest allowed list cut (each noted).
+bool listItems(const FieldDesc& f, const List& l, List& out, std::string& why, std::string* mended = nullptr) {
+  const FieldRule& r = f.rule;
+  auto note = [&](const std::string& what) { *mended += (mended->empty() ? "" : "; ") + what; };
+  out.clear();
+  for (size_t i = 0; i < l.size(); ++i) {
+    const auto* t = std::get_if<std::string>(&l[i]);
+    if (t && t->size() > r.maxItemText) {
+      if (!mended) {
+        why = "element " + std::to_string(i) + " is a text of " + std::to_string(t->size()) + " bytes, longer than " +
+              std::to_string(r.maxItemText);
+        return false;
+      }
+      note("element " + std::to_string(i) + " (a text of " + std::to_string(t->size()) + " bytes) is dropped");
+      continue;
+    }
+    out.push_back(l[i]);
+  }
+  if (out.size() > r.maxLen) {
+    if (!mended) {
+      why = "the list is too long (" + std::to_string(l.size()) + " elements, at most " + std::to_string(r.maxLen) + ")";
+      return false;
+    }
+    note("elements from " + std::to_string(r.maxLen) + " on are dropped (the list is too long: " +
+         std::to_string(out.size()) + " elements)");
+    out.resize(r.maxLen);
+  }
+  return true;
+}
+
+bool realInRange(const FieldRule& r, double d) { return d >= double(r.lo) && d <= double(r.hi); }
+
 }  // namespace
 
 bool fieldFromValue(const FieldDesc& f, const Value& v, std::string& why) {
@@ -150,16 +183,28 @@ bool fieldFromValue(const FieldDesc& f, const Value& v, std::string& why) {
       *static_cast<int32_t*>(f.ptr) = static_cast<int32_t>(d);
       return true;
     }
-    case FieldKind::Real:
-      if (std::holds_alternative<int32_t>(v)) {
-        *static_cast<double*>(f.ptr) = std::get<int32_t>(v);
-        return true;
+    case FieldKind::Real: {
+      double d;
+      if (std::holds_alternative<int32_t>(v))
+        d = std::get<int32_t>(v);
+      else if (std::holds_alternative<double>(v) && std::isfinite(std::get<double>(v)))
+        d = std::get<double>(v);
+      else
+        return wrongType();
+      if (!realInRange(f.rule, d)) {
+        why = "the value is outside " + rangeText(f.rule);
+        return false;
       }
-      if (!std::holds_alternative<double>(v) || !std::isfinite(std::get<double>(v))) return wrongType();
-      *static_cast<double*>(f.ptr) = std::get<double>(v);
+      *static_cast<double*>(f.ptr) = d;
       return true;
+    }
     case FieldKind::Text:
       if (!std::holds_alternative<std::string>(v)) return wrongType();
+      if (std::get<std::string>(v).size() > f.rule.maxLen) {
+        why = "the text is " + std::to_string(std::get<std::string>(v).size()) + " bytes long, longer than " +
+              std::to_string(f.rule.maxLen);
+        return false;
+      }
       *static_cast<std::string*>(f.ptr) = std::get<std::string>(v);
       return true;
     case FieldKind::Ids:
@@ -170,10 +215,13 @@ bool fieldFromValue(const FieldDesc& f, const Value& v, std::string& why) {
       *static_cast<std::vector<int>*>(f.ptr) = std::move(nums);
       return true;
     }
-    case FieldKind::Any:
+    case FieldKind::Any: {
       if (!std::holds_alternative<List>(v)) return wrongType();
-      *static_cast<List*>(f.ptr) = std::get<List>(v);
+      List items;
+      if (!listItems(f, std::get<List>(v), items, why)) return false;
+      *static_cast<List*>(f.ptr) = std::move(items);
       return true;
+    }
   }
   return wrongType();
 }
@@ -184,6 +232,12 @@ bool fieldFromValueMending(const FieldDesc& f, const Value& v, std::string& why,
     std::vector<int> nums;
     if (!listNumbers(f, std::get<List>(v), f.kind == FieldKind::Slots, nums, why, &mended)) return false;
     *static_cast<std::vector<int>*>(f.ptr) = std::move(nums);
+    return true;
+  }
+  if (f.kind == FieldKind::Any && std::holds_alternative<List>(v)) {
+    List items;
+    if (!listItems(f, std::get<List>(v), items, why, &mended)) return false;
+    *static_cast<List*>(f.ptr) = std::move(items);
     return true;
   }
   return fieldFromValue(f, v, why);

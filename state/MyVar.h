@@ -45,7 +45,9 @@ enum class FieldKind {
 struct FieldRule {
   int32_t lo = INT32_MIN, hi = INT32_MAX;  // allowed range of an integer, or of each list number
   bool unique = false;                     // list: each number at most once
-  size_t maxLen = SIZE_MAX;                // list: longest allowed (placeholder included)
+  size_t maxLen = SIZE_MAX;                // list: longest allowed (placeholder included);
+                                           // text: longest allowed in bytes
+  size_t maxItemText = SIZE_MAX;           // list of integers and texts: longest text item
 };
 
 // One reflected field: its name (= save key), kind, address, whether it is saved, and its

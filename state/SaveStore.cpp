@@ -15,8 +15,11 @@
 // holding something other than the item ids or hotspot numbers that belong there loads as the
 // field's start value (and is logged), so a bad save can never break the game that continues it.
 // The open view number (TopCount) is checked against the saved scene's hotspot list as well.
+#include <cmath>
+#include <cctype>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,6 +63,11 @@ const catalogue::Item* stackedItemCounting(const std::string& field) {
   return nullptr;
 }
 
+// A stored value as a message quotes it: JSON, cut short when long.
+std::string quotedValue(const platform::Value& v) {
+  return platform::quoteForLog(valueToJson(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), 120);
+}
+
 bool flagValue(const std::string& name) {
   const FieldDesc* f = MyVar::field(name);
   return f && f->kind == FieldKind::Bool && *static_cast<const bool*>(f->ptr);
@@ -76,7 +84,7 @@ void recount(const catalogue::Item& it, const platform::Value& stored) {
       for (const char* used : p.used) held -= flagValue(used) ? 1 : 0;
   if (held < 0) held = 0;
   *static_cast<int32_t*>(f->ptr) = held;
-  logError(std::string("saved game: key \"") + it.counter + "\" (" + valueToJson(stored).dump() +
+  logError(std::string("saved game: key \"") + it.counter + "\" (" + quotedValue(stored) +
            ") is no count of the " + std::to_string(catalogue::units(it)) +
            " units of its item; it is counted again from the units taken and put in place (" +
            std::to_string(held) + ")");
@@ -132,6 +140,11 @@ void Ads::loadFun() {
   std::vector<const catalogue::Item*> pendingRecount;
   for (const FieldDesc& f : MyVar::fields()) {
     if (!f.saved) continue;
+    if (std::string(f.name) == "lastFrame") {
+      // Read as the menu read it when it offered Continue (and said there what was repaired).
+      MyVar::lastFrame = storedLastFrame();
+      continue;
+    }
     if (std::string(f.name) == "InwArr") {
       // The inspectable items are fixed: never changed in play, so never read back.
       f.toStart();
@@ -152,17 +165,33 @@ void Ads::loadFun() {
   once = false;
 }
 
-int32_t Ads::storedLastFrame() {
+int32_t Ads::storedLastFrame(std::string* repair) {
   const platform::KeyValueStore* so = MyVar::so;
-  const FieldDesc* field = MyVar::field("lastFrame");
-  const platform::Value* v = so && field ? so->get("lastFrame") : nullptr;
+  const platform::Value* v = so ? so->get("lastFrame") : nullptr;
   if (!v) return 0;
-  // The record's own field description, pointed at a local: same kinds, same range.
-  int32_t frame = 0;
-  FieldDesc probe = *field;
-  probe.ptr = &frame;
-  std::string why;
-  return fieldFromValue(probe, *v, why) ? frame : 0;
+  constexpr int32_t kFirstScene = 4, kLastScene = 10;
+  double frame = -1;
+  if (auto* i = std::get_if<int32_t>(v)) frame = *i;
+  else if (auto* d = std::get_if<double>(v)) frame = *d;
+  else if (auto* t = std::get_if<std::string>(v)) {
+    // A number written as text: the whole text must be the number.
+    try {
+      size_t used = 0;
+      double n = std::stod(*t, &used);
+      if (used == t->size() && used > 0 && !std::isspace(static_cast<unsigned char>((*t)[0]))) frame = n;
+    } catch (const std::exception&) {
+    }
+  }
+  if (std::isfinite(frame) && frame == std::floor(frame) && frame >= kFirstScene && frame <= kLastScene) {
+    if (repair && !std::holds_alternative<int32_t>(*v))
+      *repair = "saved game: key \"lastFrame\" (" + quotedValue(*v) + ") is read as frame " +
+                std::to_string(int32_t(frame));
+    return int32_t(frame);
+  }
+  if (repair)
+    *repair = "saved game: key \"lastFrame\" (" + quotedValue(*v) +
+              ") is no scene's frame; the game continues in the Hall (frame 4)";
+  return kFirstScene;
 }
 
 void Ads::clearStore() {

@@ -176,6 +176,12 @@ class Server(http.server.ThreadingHTTPServer):
     daemon_threads = True
     quiet = False
 
+    def handle_error(self, request, client_address):
+        # A browser that drops a connection it no longer needs is no error of the server's.
+        if isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            return
+        super().handle_error(request, client_address)
+
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))

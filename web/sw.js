@@ -1,21 +1,28 @@
 // The page's service worker: after the first visit the game starts and plays with the network
-// off. Every file of the build is cached under the build's version; a new build (a new version
-// in this file, so the browser installs it) fetches its files on the next visit with the
-// network on and drops the old cache. The save stays in localStorage, untouched.
+// off. With the network on, every file is asked of the server first (the page, the manifest and
+// the icons revalidated), so a visit after a new build is served runs that build at once, and
+// the copy kept for offline visits is brought up to date as it goes. With the network off, the
+// kept copies answer. The program's files carry the build's version in their names
+// (escape.VERSION.wasm): a name never holds another build, so the browser's HTTP cache answers
+// them without asking, and offline only a copy of that same build answers them: a page of one
+// build never runs another build's program. A new build (a new version in this file) is
+// installed by the browser and drops the old build's cache. The save stays in localStorage,
+// untouched.
 'use strict';
 const VERSION = '@VERSION@';
 const CACHE = 'escape-' + VERSION;
-const FILES = ['./', 'index.html', `escape.${VERSION}.js`, `escape.${VERSION}.wasm`, `escape.${VERSION}.data`,
-               'manifest.webmanifest',
-               'icon-192.png', 'icon-512.png', 'hints.html'];
+const PAGE_FILES = ['./', 'index.html', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'hints.html'];
+const BUILD_FILES = [`escape.${VERSION}.js`, `escape.${VERSION}.wasm`, `escape.${VERSION}.data`];
+const VERSIONED = /\/escape\.[0-9a-z]+\.(js|wasm|data)$/;
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    // Fresh copies, not the browser's HTTP cache of an older build: the others are asked again
-    // (answered "not modified" when the page has just loaded them); the program's files carry
-    // the build's version in their names, so the copies the page has just loaded will do.
-    await cache.addAll(FILES.map((f) => new Request(f, {cache: f.includes(VERSION) ? 'default' : 'no-cache'})));
+    // Fresh copies of the page's files, not the browser's HTTP cache of an older build (asked
+    // again, answered "not modified" when the page has just loaded them); the program's files,
+    // named by this build, as the page has just loaded them.
+    await cache.addAll(PAGE_FILES.map((f) => new Request(f, {cache: 'no-cache'}))
+                                 .concat(BUILD_FILES.map((f) => new Request(f))));
     await self.skipWaiting();
   })());
 });
@@ -30,11 +37,23 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('fetch', (event) => {
   const req = event.request;
-  if (req.method !== 'GET' || new URL(req.url).origin !== self.location.origin) return;
+  const url = new URL(req.url);
+  if (req.method !== 'GET' || url.origin !== self.location.origin) return;
+  const versioned = VERSIONED.test(url.pathname);
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
-    const hit = await cache.match(req, {ignoreSearch: true});
-    if (hit) return hit;
-    return fetch(req);
+    try {
+      const res = await fetch(req, versioned ? {} : {cache: 'no-cache'});
+      if (res.ok) {
+        // Kept for a visit without network under the file's name without the query (the
+        // page's address carries settings); the program's names carry their build.
+        event.waitUntil(cache.put(url.origin + url.pathname, res.clone()).catch(() => {}));
+      }
+      return res;
+    } catch (e) {
+      const kept = await cache.match(url.origin + url.pathname);
+      if (kept) return kept;
+      throw e;
+    }
   })());
 });

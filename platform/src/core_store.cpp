@@ -67,8 +67,19 @@ bool isInt32(const json& j) {
   return false;
 }
 
-// The value of one member; false (with `why`) when it is no kind the store holds.
-bool valueOf(const json& j, Value& out, std::string& why) {
+// A real that is a whole number within 32 bits, as that integer.
+bool wholeInt32(const json& j, int32_t& out) {
+  if (!j.is_number_float()) return false;
+  double d = j.get<double>();
+  if (!std::isfinite(d) || d != std::floor(d) || d < INT32_MIN || d > INT32_MAX) return false;
+  out = static_cast<int32_t>(d);
+  return true;
+}
+
+// The value of one member; false (with `why`) when it is no kind the store holds. A list keeps
+// what it can: a real that is a whole number is read as that integer, and any other item that
+// is no integer, text or null is dropped (said in `mended`).
+bool valueOf(const json& j, Value& out, std::string& why, std::string& mended) {
   switch (j.type()) {
     case json::value_t::boolean: out = j.get<bool>(); return true;
     case json::value_t::number_integer:
@@ -82,16 +93,19 @@ bool valueOf(const json& j, Value& out, std::string& why) {
     case json::value_t::array: {
       List list;
       list.reserve(j.size());
+      size_t index = 0;
       for (const json& e : j) {
+        int32_t whole = 0;
         if (e.is_null()) list.emplace_back(std::monostate{});
         else if (isInt32(e)) list.emplace_back(static_cast<int32_t>(e.get<int64_t>()));
+        else if (wholeInt32(e, whole)) list.emplace_back(whole);
         else if (e.is_string()) list.emplace_back(e.get<std::string>());
-        else {
-          why = "a list holds " + jsonutil::aKind(e) +
-                " (only integers, texts and null can be list items)";
-          return false;
-        }
+        else
+          mended += std::string(mended.empty() ? "" : ", ") + "element " + std::to_string(index) + " (" +
+                    jsonutil::aKind(e) + ")";
+        ++index;
       }
+      if (!mended.empty()) mended = "a list item is no integer, text or null: " + mended + " dropped";
       out = std::move(list);
       return true;
     }
@@ -117,7 +131,11 @@ KeyValueStore::KeyValueStore(std::string name, std::unique_ptr<StoreDevice> devi
     message = "the saved copy cannot be read (" + readError + ")" + leftAs;
   } else if (text) {
     std::string why;
-    if (!decode(*text, data_, why)) {
+    std::vector<std::string> notes;
+    bool decoded = decode(*text, data_, why, &notes);
+    if (log_)
+      for (const std::string& n : notes) log_->error("store \"" + name_ + "\": " + n);
+    if (!decoded) {
       data_.clear();
       std::string problem = "is not a valid save (" + why + ")";
       device_->quarantine(problem);
@@ -193,6 +211,21 @@ void KeyValueStore::clear() {
     log_->error("store \"" + name_ + "\": the saved copy could not be removed (" + error + ")");
 }
 
+bool KeyValueStore::keepAside(const std::string& reason) {
+  if (!device_ || leftAlone_) return false;
+  std::string error;
+  std::optional<std::string> text = device_->read(error);
+  if (!text || !error.empty()) return false;
+  device_->quarantine(reason);
+  std::string failed = device_->quarantineError();
+  std::string where = device_->quarantinedAs();
+  if (log_)
+    log_->error("store \"" + name_ + "\": the saved copy " + reason +
+                (failed.empty() ? "; it has been kept aside" + (where.empty() ? std::string() : " as " + where)
+                                : "; it could not be kept aside (" + failed + ")"));
+  return failed.empty();
+}
+
 std::optional<std::map<std::string, Value>> KeyValueStore::deviceData() const {
   if (!device_) return std::nullopt;
   std::string error;
@@ -220,8 +253,8 @@ std::string KeyValueStore::encode(const std::map<std::string, Value>& data) {
   return out;
 }
 
-bool KeyValueStore::decode(const std::string& text, std::map<std::string, Value>& out,
-                           std::string& error) {
+bool KeyValueStore::decode(const std::string& text, std::map<std::string, Value>& out, std::string& error,
+                           std::vector<std::string>* notes) {
   out.clear();
   std::string problem;
   json j = jsonutil::parse(text, problem);
@@ -233,14 +266,16 @@ bool KeyValueStore::decode(const std::string& text, std::map<std::string, Value>
     error = "the save is " + jsonutil::aKind(j) + ", not an object";
     return false;
   }
+  // Each member on its own: one value of a kind no store holds costs that key, not the save.
   for (auto it = j.begin(); it != j.end(); ++it) {
     Value v;
-    std::string why;
-    if (!valueOf(it.value(), v, why)) {
-      out.clear();
-      error = "key \"" + it.key() + "\": " + why;
-      return false;
+    std::string why, mended;
+    std::string key = "key \"" + quoteForLog(it.key(), 80) + "\": ";
+    if (!valueOf(it.value(), v, why, mended)) {
+      if (notes) notes->push_back(key + why + "; the key is dropped");
+      continue;
     }
+    if (!mended.empty() && notes) notes->push_back(key + mended + "; the rest is kept");
     out.emplace(it.key(), std::move(v));
   }
   return true;

@@ -334,6 +334,14 @@ void FileDevice::quarantine(const std::string&) {
 std::unique_ptr<FolderLock> FolderLock::take(const std::string& folder, std::string& error) {
   std::string path = folder + "/.running.lock";
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+    // A folder that cannot be written (a read-only disk, another user's folder): the game still
+    // starts, continues the save it finds and says so when a save fails. flock needs no write
+    // access, so the lock is taken on the lock file opened for reading when there is one, else
+    // on the folder itself: every copy started on this folder takes the same one.
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) fd = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+  }
   if (fd < 0) {
     error = "cannot open " + path + ": " + errnoText(errno);
     return nullptr;

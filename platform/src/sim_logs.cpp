@@ -4,8 +4,14 @@
 
 namespace platform {
 
-void StderrLog::info(const std::string& msg) { std::fprintf(stderr, "[escape] info: %s\n", msg.c_str()); }
-void StderrLog::error(const std::string& msg) { std::fprintf(stderr, "[escape] error: %s\n", msg.c_str()); }
+// Each message is one line on a terminal: whatever it quotes, no control character gets through
+// and no line runs on for pages.
+void StderrLog::info(const std::string& msg) {
+  std::fprintf(stderr, "[escape] info: %s\n", quoteForLog(msg, kMaxLine).c_str());
+}
+void StderrLog::error(const std::string& msg) {
+  std::fprintf(stderr, "[escape] error: %s\n", quoteForLog(msg, kMaxLine).c_str());
+}
 
 void MemoryLog::info(const std::string& msg) {
   lines.push_back("info: " + msg);

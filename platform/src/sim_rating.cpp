@@ -1,5 +1,6 @@
 // The simulated rating prompt: it decides by itself when to ask, from the numbers it was
 // created with and the launches reported to it, and remembers across runs.
+#include <cmath>
 #include <ctime>
 
 #include "platform/sim.h"
@@ -12,6 +13,8 @@ constexpr double kDay = 86400.0;
 // More launches than anyone makes: a count beyond it in the file is damage, and counting stops
 // there rather than running over.
 constexpr int32_t kMaxLaunches = 1000000;
+// The latest time (seconds since 1970, in the year 2286) a stored time may name.
+constexpr double kLatestTime = 1e10;
 }
 
 SimRating::SimRating(const Settings& s, std::unique_ptr<StoreDevice> state, Log* log)
@@ -21,14 +24,54 @@ SimRating::SimRating(const Settings& s, std::unique_ptr<StoreDevice> state, Log*
   pageUrl_ = s.ratingUrl;
   if (!state) state = std::make_unique<MemoryDevice>();
   state_ = std::make_unique<KeyValueStore>("rating prompt", std::move(state), log);
-  int32_t n = state_->getInt("launches");
-  if (n < 0 || n > kMaxLaunches) {
-    if (log)
-      log->error("rating prompt: the stored launch count \"launches\" (" + std::to_string(n) +
-                 ") is outside 0.." + std::to_string(kMaxLaunches) + "; it starts again from 0");
-    state_->set("launches", int32_t(0));
-  }
+  checkState(log);
   clock_ = [] { return static_cast<double>(std::time(nullptr)); };
+}
+
+// What the file holds is checked key by key, as any save is: a value of the wrong kind or out of
+// its range is said and replaced (or dropped), never read as 0 or false in silence.
+void SimRating::checkState(Log* log) {
+  auto said = [&](const std::string& key, const std::string& problem, const std::string& then) {
+    if (log) {
+      const Value* v = state_->get(key);
+      std::string shown = !v ? "" : std::holds_alternative<bool>(*v) ? (std::get<bool>(*v) ? "true" : "false")
+                              : std::holds_alternative<int32_t>(*v) ? std::to_string(std::get<int32_t>(*v))
+                              : std::holds_alternative<double>(*v)  ? std::to_string(std::get<double>(*v))
+                              : std::holds_alternative<std::string>(*v) ? "\"" + quoteForLog(std::get<std::string>(*v), 40) + "\""
+                                                                        : std::string("a list");
+      log->error("rating prompt: the stored \"" + key + "\" (" + shown + ") " + problem + "; " + then);
+    }
+  };
+  if (const Value* v = state_->get("launches")) {
+    const int32_t* n = std::get_if<int32_t>(v);
+    if (!n) {
+      said("launches", "is no whole number of launches", "it starts again from 0");
+      state_->set("launches", int32_t(0));
+    } else if (*n < 0 || *n > kMaxLaunches) {
+      said("launches", "is outside 0.." + std::to_string(kMaxLaunches), "it starts again from 0");
+      state_->set("launches", int32_t(0));
+    }
+  }
+  if (const Value* v = state_->get("stopped"); v && !std::holds_alternative<bool>(*v)) {
+    said("stopped", "is no flag", "the prompt is taken as not stopped");
+    state_->data().erase("stopped");
+  }
+  // Times are seconds since 1970: a time before then or past kLatestTime is none the prompt wrote.
+  for (const char* key : {"firstLaunch", "laterAt"}) {
+    const Value* v = state_->get(key);
+    if (!v) continue;
+    double t = std::holds_alternative<int32_t>(*v) ? std::get<int32_t>(*v)
+               : std::holds_alternative<double>(*v) ? std::get<double>(*v)
+                                                      : -1;
+    if (std::holds_alternative<int32_t>(*v) || std::holds_alternative<double>(*v)) {
+      if (std::isfinite(t) && t >= 0 && t <= kLatestTime) continue;
+      said(key, "is no time the prompt could have written", std::string("it is dropped") +
+           (std::string(key) == "firstLaunch" ? " (the next launch is counted as the first)" : ""));
+    } else {
+      said(key, "is no time", "it is dropped");
+    }
+    state_->data().erase(key);
+  }
 }
 
 SimRating::~SimRating() { removeOverlay(dialog_); }

@@ -100,19 +100,15 @@ struct Renderer::Impl {
     if (it != images.end()) return &it->second;
     if (missing.count(src)) return nullptr;
     std::vector<uint8_t> bytes;
-    int w = 0, h = 0, n = 0;
-    stbi_uc* px = nullptr;
-    if (reader && reader(src, bytes) && !bytes.empty() && bytes.size() < (1u << 30))
-      px = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n, 4);
-    if (!px || w <= 0 || h <= 0 || size_t(w) * h > (size_t(1) << 26)) {
-      if (px) stbi_image_free(px);
+    // The same checks as at start-up, at every decode: the file may have changed since.
+    Picture pic;
+    if (!reader || !reader(src, bytes) || bytes.empty() || !decodePicture(bytes.data(), bytes.size(), pic).empty()) {
       missing.insert(src);
       return nullptr;
     }
     Image img;
-    img.w = w, img.h = h;
-    img.px.assign(px, px + size_t(w) * h * 4);
-    stbi_image_free(px);
+    img.w = pic.w, img.h = pic.h;
+    img.px = std::move(pic.rgba);
     for (size_t i = 0; i < img.px.size(); i += 4) {
       int a = img.px[i + 3];
       for (int k = 0; k < 3; ++k) img.px[i + k] = uint8_t((img.px[i + k] * a + 127) / 255);

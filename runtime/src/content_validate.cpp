@@ -77,17 +77,27 @@ class Checker {
           report(s, where + ": motion key on frame " + std::to_string(k.frame) +
                         " lies outside the child's " + spanText(p.first, p.last));
     }
-    // Two children of one instance name on the same frame: the code could reach only one.
-    for (size_t i = 0; i < s.children.size(); ++i) {
-      const Placement& a = s.children[i];
-      if (a.name.empty()) continue;
-      for (size_t j = i + 1; j < s.children.size(); ++j) {
-        const Placement& b = s.children[j];
-        if (b.name != a.name || b.first > a.last || a.first > b.last) continue;
-        int f = std::max(a.first, b.first);
-        report(s, placementName(j, b) + ": another child is named " + quoted(a.name) + " on frame " +
-                      std::to_string(f) + " (" + placementName(i, a) + ")");
-        break;
+    // Two children of one instance name on the same frame: the code could reach only one. The
+    // children of each name are taken in the order their spans begin, so that a symbol of very
+    // many children is checked without comparing every pair.
+    std::map<std::string, std::vector<size_t>> byName;
+    for (size_t i = 0; i < s.children.size(); ++i)
+      if (!s.children[i].name.empty()) byName[s.children[i].name].push_back(i);
+    for (auto& [name, all] : byName) {
+      if (all.size() < 2) continue;
+      std::sort(all.begin(), all.end(), [&](size_t a, size_t b) {
+        return std::make_pair(s.children[a].first, a) < std::make_pair(s.children[b].first, b);
+      });
+      size_t reach = all[0];  // of the children so far, the one whose span ends last
+      for (size_t k = 1; k < all.size(); ++k) {
+        const Placement& b = s.children[all[k]];
+        const Placement& a = s.children[reach];
+        if (b.first <= a.last) {
+          size_t i = std::min(reach, all[k]), j = std::max(reach, all[k]);
+          report(s, placementName(j, s.children[j]) + ": another child is named " + quoted(name) + " on frame " +
+                        std::to_string(std::max(a.first, b.first)) + " (" + placementName(i, s.children[i]) + ")");
+        }
+        if (b.last > a.last) reach = all[k];
       }
     }
     if (s.text && (!s.children.empty() || s.frames != 1))
@@ -116,6 +126,9 @@ class Checker {
       }
 
     std::vector<int> order(n, -1), low(n, 0), group(n, -1), depth(n, 0), deepest(n, -1);
+    // Clips one instance of each symbol builds at most (itself and everything below it, every
+    // frame's children counted), held at kMaxClips + 1 so that the sums cannot overflow.
+    std::vector<int64_t> clips(n, 1);
     std::vector<bool> onStack(n, false), looped(n, false);
     std::vector<int> stack;
     std::vector<std::pair<int, size_t>> walk;  // (symbol, next placement to follow)
@@ -167,6 +180,19 @@ class Checker {
               depth[done] = depth[c] + 1;
               deepest[done] = c;
             }
+          // A symbol placing another twice, that one the next twice and so on, is a few lines
+          // of content that builds more clips than memory holds: the count is bounded, and
+          // reported where it first goes past the bound.
+          bool childTooMany = false;
+          for (int c : placed[done]) {
+            if (looped[c]) continue;
+            childTooMany = childTooMany || clips[c] > kMaxClips;
+            clips[done] = std::min<int64_t>(clips[done] + clips[c], kMaxClips + 1);
+          }
+          // (A chain too deep to build is reported as that instead.)
+          if (clips[done] > kMaxClips && !childTooMany && depth[done] <= kMaxNesting)
+            report(*syms[done], "it builds more than " + std::to_string(kMaxClips) +
+                                    " clips (its children, theirs and so on), more than a screen can hold");
           // Reported where the chain first goes past the limit; the symbols above it are too
           // deep for the same reason.
           if (depth[done] == kMaxNesting + 1) {

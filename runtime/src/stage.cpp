@@ -26,6 +26,7 @@ struct Stage::Timer {
   double start, period, due;
   int64_t fired = 0;
   bool repeat;
+  bool background = false;  // not waited for by pendingTimeouts()
   std::function<void()> fn;
   bool owned = false;
   std::weak_ptr<Clip> owner;
@@ -307,6 +308,12 @@ TimerId Stage::setInterval(double ms, std::function<void()> fn, Clip* owner) {
   return id;
 }
 
+TimerId Stage::setBackgroundTimeout(double ms, std::function<void()> fn, Clip* owner) {
+  TimerId id = setTimeout(ms, std::move(fn), owner);
+  if (id) timers_.back()->background = true;
+  return id;
+}
+
 void Stage::clearTimer(TimerId id) {
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](auto& t) { return t->id == id; }),
                 timers_.end());
@@ -318,7 +325,7 @@ bool Stage::timerActive(TimerId id) const {
 
 int Stage::pendingTimeouts() const {
   return static_cast<int>(
-      std::count_if(timers_.begin(), timers_.end(), [](auto& t) { return !t->repeat && !t->orphaned(); }));
+      std::count_if(timers_.begin(), timers_.end(), [](auto& t) { return !t->repeat && !t->background && !t->orphaned(); }));
 }
 
 // ---------------------------------------------------------------- tweens

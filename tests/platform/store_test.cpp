@@ -213,10 +213,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCopy{"garbage", std::string("\x00\x01\xFFnot json", 11)},
                       BadCopy{"not an object", "[1, 2, 3]"},
                       BadCopy{"a number", "42"},
-                      BadCopy{"nested object", "{\"lastFrame\": {\"frame\": 6}}"},
-                      BadCopy{"list of lists", "{\"array\": [[1]]}"},
-                      BadCopy{"list of flags", "{\"array\": [true]}"},
-                      BadCopy{"null value", "{\"lastFrame\": null}"},
                       BadCopy{"invalid utf-8", "{\"min\": \"\xC3\x28\"}"}),
     [](const auto& info) {
       std::string n = info.param.what;
@@ -224,6 +220,44 @@ INSTANTIATE_TEST_SUITE_P(
         if (!isalnum(static_cast<unsigned char>(c))) c = '_';
       return n;
     });
+
+// In a save that is a JSON object, a value of no kind a store holds costs only its own key (or,
+// in a list, only that item), said in one line each; the file stays where it is and the rest
+// loads.
+TEST(Store, AValueOfNoStoredKindCostsOnlyItsKey) {
+  struct Case {
+    const char* what;
+    const char* member;   // the damaged member, beside "score": 12
+    const char* key;      // its key
+    std::vector<int32_t> kept;  // the list the store holds under it then (none: dropped)
+    bool dropped;
+  };
+  const Case cases[] = {
+      {"nested object", R"("lastFrame": {"frame": 6})", "lastFrame", {}, true},
+      {"null value", R"("lastFrame": null)", "lastFrame", {}, true},
+      {"list of lists", R"("array": [[1], 2])", "array", {2}, false},
+      {"list of flags", R"("array": [true, 3])", "array", {3}, false},
+      {"list with reals", R"("array": [1.5, 2.0, 3])", "array", {2, 3}, false},
+      {"list with an object and a huge number", R"("array": [{}, 4294967296, 5])", "array", {5}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string text = std::string("{\"score\": 12, ") + c.member + "}";
+    { std::ofstream(dir.file("quovelt.json")) << text; }
+    MemoryLog log;
+    KeyValueStore s("quovelt", std::make_unique<FileDevice>(dir.path(), "quovelt"), &log);
+    EXPECT_EQ(s.getInt("score"), 12);
+    EXPECT_EQ(log.errors(), 1) << ::testing::PrintToString(log.lines);
+    EXPECT_EQ(log.count(std::string("key \"") + c.key + "\""), 1) << ::testing::PrintToString(log.lines);
+    EXPECT_EQ(s.has(c.key), !c.dropped);
+    if (!c.dropped) {
+      List expected(c.kept.begin(), c.kept.end());
+      EXPECT_EQ(s.getList(c.key), expected);
+    }
+    EXPECT_EQ(readAll(dir.file("quovelt.json")), text) << "the file is not kept aside";
+  }
+}
 
 TEST(Store, AFileWithWrongTypesLoadsButOffersNothing) {
   // A well-formed save whose values have the wrong kinds: each reads as its kind's empty value,

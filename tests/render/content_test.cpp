@@ -638,4 +638,102 @@ TEST(ContentParse, DamagedFilesAreRefusedWithAMessage) {
   EXPECT_GT(refused, 1000);
 }
 
+// A few lines of content that expand without bound: each symbol places the next one twice, so
+// the first would build 2^41 clips. The check counts the clips each symbol builds and names the
+// one where the count first passes the bound, once; content under the bound passes.
+TEST(ContentCheck, ContentThatBuildsTooManyClipsIsRefusedWhereItPassesTheBound) {
+  constexpr int kLevels = 40;
+  rt::Library lib;
+  for (int i = 0; i <= kLevels; ++i) {
+    rt::Symbol s;
+    s.name = "D" + std::to_string(i);
+    s.file = "double.json";
+    for (const char* name : {"a", "b"})
+      if (i < kLevels) {
+        rt::Placement p;
+        p.name = name;
+        p.symbol = "D" + std::to_string(i + 1);
+        s.children.push_back(p);
+      }
+    lib.add(std::move(s));
+  }
+  // D<i> builds 2^(kLevels + 1 - i) - 1 clips.
+  int first = kLevels;
+  while (first > 0 && (int64_t(1) << (kLevels + 1 - first)) - 1 <= rt::kMaxClips) --first;
+  rt::ClassRegistry none;
+  auto problems = rt::validate(lib, none);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].symbol, "D" + std::to_string(first));
+  EXPECT_NE(problems[0].problem.find("more than " + std::to_string(rt::kMaxClips) + " clips"), std::string::npos)
+      << problems[0].problem;
+
+  // One level down from there the content is under the bound and passes.
+  rt::Library under;
+  for (int i = first + 1; i <= kLevels; ++i) under.add(*lib.find("D" + std::to_string(i)));
+  EXPECT_TRUE(rt::validate(under, none).empty());
+}
+
+rt::Placement leafAt(const std::string& name, int first, int last) {
+  rt::Placement p;
+  p.name = name;
+  p.symbol = "Leaf";
+  p.first = first;
+  p.last = last;
+  return p;
+}
+
+// A library of one symbol "Many" of `frames` frames with these children, and the empty "Leaf".
+rt::Library symbolOf(const std::vector<rt::Placement>& children, int frames) {
+  rt::Library lib;
+  rt::Symbol leaf;
+  leaf.name = "Leaf";
+  lib.add(leaf);
+  rt::Symbol s;
+  s.name = "Many";
+  s.frames = frames;
+  s.children = children;
+  lib.add(s);
+  return lib;
+}
+
+// Children of one instance name whose frames meet are found however many children a symbol
+// has: the check takes them in the order their spans begin rather than comparing every pair.
+TEST(ContentCheck, ChildrenOfOneNameOnOneFrameAreFoundAmongMany) {
+  struct Span {
+    int first, last;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Span> spans;  // children named "x", in this order
+    std::vector<std::string> reported;
+  };
+  const std::vector<Case> cases = {
+      {"apart", {{1, 2}, {3, 4}, {5, 9}}, {}},
+      {"touching", {{1, 3}, {3, 5}}, {"children[1] \"x\": another child is named \"x\" on frame 3 (children[0] \"x\")"}},
+      {"a long one over two short ones",
+       {{5, 5}, {1, 9}, {2, 2}},
+       {"children[1] \"x\": another child is named \"x\" on frame 5 (children[0] \"x\")",
+        "children[2] \"x\": another child is named \"x\" on frame 2 (children[1] \"x\")"}},
+  };
+  rt::ClassRegistry none;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<rt::Placement> children;
+    for (const Span& sp : c.spans) children.push_back(leafAt("x", sp.first, sp.last));
+    std::vector<std::string> got;
+    for (const auto& p : rt::validate(symbolOf(children, 9), none)) got.push_back(p.problem);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, c.reported);
+  }
+  // Many children, each its own name and frame, but for one pair at the end: that pair only.
+  constexpr int kMany = 20000;
+  std::vector<rt::Placement> children;
+  for (int i = 0; i + 1 < kMany; ++i) children.push_back(leafAt("c" + std::to_string(i), i + 1, i + 1));
+  children.push_back(leafAt("c0", 1, 1));
+  auto problems = rt::validate(symbolOf(children, kMany), none);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].problem.find("children[" + std::to_string(kMany - 1) + "] \"c0\""), std::string::npos)
+      << problems[0].problem;
+}
+
 }  // namespace

@@ -433,17 +433,16 @@ TEST(Save, ASaveThatCannotBeReadIsLeftAsItIsAndSaidOnceOnTheScreen) {
   EXPECT_NE(log.find("not a regular file"), std::string::npos) << log;
 }
 
+// A store with no "lastFrame" at all holds no scene to continue in. (A "lastFrame" that is
+// there but names no scene is damage, repaired to the Hall: tests/driver/damage_test.cpp.)
 TEST(Save, StoreWithoutASceneUnderLastFrameOffersNoContinue) {
-  for (json last : {json(0), json(-3), json(2), json(11), json("7"), json(7.5), json(11.0), json()}) {
-    TempDir dir;
-    json store = {{"score", 70}, {"timerunss", 10}};
-    if (!last.is_null()) store["lastFrame"] = last;
-    dir.write("quovelt.json", store.dump());
-    Player g(dir.path());
-    g.toMenu();
-    EXPECT_EQ(g.clip("loadbtn")["frame"], 1) << "lastFrame " << last.dump();
-    EXPECT_TRUE(g.clip("loadbtn")["armed"].empty()) << "lastFrame " << last.dump();
-  }
+  TempDir dir;
+  json store = {{"score", 70}, {"timerunss", 10}};
+  dir.write("quovelt.json", store.dump());
+  Player g(dir.path());
+  g.toMenu();
+  EXPECT_EQ(g.clip("loadbtn")["frame"], 1);
+  EXPECT_TRUE(g.clip("loadbtn")["armed"].empty());
 }
 
 }  // namespace

@@ -16,7 +16,8 @@
 //   ESCAPE_SHOTS=DIR     where screenshots go (default build-web/screens)
 //   CHROMIUM=PATH        the browser (default: chromium on PATH)
 import { chromium } from 'playwright-core';
-import { readFile, mkdir, writeFile, mkdtemp } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { readFile, mkdir, writeFile, mkdtemp, cp, readdir, rename } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { execFileSync } from 'node:child_process';
 import { extname, join, resolve, dirname } from 'node:path';
@@ -32,6 +33,29 @@ const VIEW = { width: 844, height: 390 };  // a phone held sideways: the stretch
 
 const PORTRAIT = { width: 390, height: 844 };
 const SPEED = 8;
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream', '.png': 'image/png',
+                '.webmanifest': 'application/manifest+json' };
+
+// Serves a built page as it is, no compression; `folder` says from where at each request (a
+// test may swap builds). The other visits go through the page's own server (servePage).
+function serve(folder = () => dist) {
+  const server = createServer(async (req, res) => {
+    const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const from = folder();
+    const file = join(from, path === '/' ? 'index.html' : path);
+    if (!file.startsWith(from)) { res.writeHead(403).end(); return; }
+    try {
+      const body = await readFile(file);
+      res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+      res.end(body);
+    } catch {
+      res.writeHead(404).end('not found');
+    }
+  });
+  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
+}
 
 function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -417,6 +441,47 @@ async function keysHintsAndRecording(browser, url, errors) {
   await context.close();
 }
 
+// A new build served after a visit runs on the very next visit with the network on (not only
+// on the visit after that), and the page and its program are of the same build.
+async function newBuildOnTheNextVisit(browser, url, errors) {
+  const sw = await readFile(join(dist, 'sw.js'), 'utf8');
+  const version = /const VERSION = '([^']+)'/.exec(sw)[1];
+  const next = version + 'next';
+  const buildB = await mkdtemp(join(tmpdir(), 'escape-build-'));
+  await cp(dist, buildB, { recursive: true });
+  for (const f of ['index.html', 'sw.js']) {
+    const text = await readFile(join(buildB, f), 'utf8');
+    await writeFile(join(buildB, f), text.split(version).join(next));
+  }
+  // The program's files are named by the build's version.
+  for (const f of await readdir(buildB))
+    if (f.startsWith(`escape.${version}.`)) await rename(join(buildB, f), join(buildB, f.split(version).join(next)));
+  let current = dist;
+  const server = await serve(() => current);
+  const at = `http://127.0.0.1:${server.address().port}/?speed=${SPEED}`;
+  const context = await browser.newContext(phone);
+  try {
+    const asked = [];
+    context.on('request', (r) => asked.push(new URL(r.url()).pathname + new URL(r.url()).search));
+    const first = await open(context, at, errors);
+    await first.evaluate(async () => { await navigator.serviceWorker.ready; });
+    await waitForLabel(first, 'playpage');
+    await first.close();
+    current = buildB;
+    asked.length = 0;
+    const second = await open(context, at, errors);
+    const runs = await second.evaluate(() => document.documentElement.outerHTML.match(/var VERSION = '([^']+)'/)[1]);
+    await waitForLabel(second, 'playpage');
+    const program = asked.filter((p) => p.startsWith('/escape.'));
+    check('the first visit after a new build is served runs the new build',
+          runs === next && program.length >= 3 && program.every((p) => p.startsWith(`/escape.${next}.`)),
+          `page of build ${runs}, program asked as ${program.join(', ')}`);
+  } finally {
+    await context.close();
+    server.close();
+  }
+}
+
 async function main() {
   await mkdir(shots, { recursive: true });
   const server = await servePage(dist);
@@ -427,7 +492,8 @@ async function main() {
   });
   const errors = [];
   try {
-    const parts = [playAndContinueOffline, badSaves, keptCopies, loadingScreens, phoneShapes, keysHintsAndRecording];
+    const parts = [playAndContinueOffline, badSaves, keptCopies, loadingScreens, phoneShapes, keysHintsAndRecording,
+                   newBuildOnTheNextVisit];
     const results = await Promise.allSettled(parts.map((f) => f(browser, url, errors)));
     results.forEach((r, i) => {
       if (r.status === 'rejected') check(`${parts[i].name}: the page plays`, false, r.reason && (r.reason.stack || String(r.reason)));

@@ -45,6 +45,11 @@ class Log {
   virtual void error(const std::string& msg) = 0;
 };
 
+// A text from outside (a file's content, a key, a command line) made fit for one log line:
+// control characters are written as escapes (\n, \x1b, \u009b), so none reaches a terminal,
+// and a text longer than `maxBytes` is cut there with its full length said.
+std::string quoteForLog(const std::string& text, size_t maxBytes = 200);
+
 // ---------------------------------------------------------------- sound
 // A library of sounds looked up by name ("bgSound", "button", "object", "click", "gate").
 class Audio {
@@ -89,7 +94,8 @@ using Notify = std::function<void(const std::string&)>;
 // A named key-value store: data in memory, flush to the device, clear both.
 class KeyValueStore {
  public:
-  // A device copy that is not a valid save is kept aside and the store starts empty. One that
+  // A device copy that is not a JSON object is kept aside whole and the store starts empty; in
+  // one that is, a value of no kind the store holds costs only its key (see decode). One that
   // cannot be read for another reason, or a bad one that cannot be kept aside, is left as it is:
   // the store starts empty and this run neither writes nor removes the device copy (said once,
   // in the log and through `notify`). A flush that fails is logged and told through `notify`.
@@ -111,6 +117,10 @@ class KeyValueStore {
   size_t size() const;
   bool flush();  // writes all data to the device; false when the device failed (logged) or is left alone
   void clear();  // removes every key from memory and the device (memory only when left alone)
+  // Keeps the device copy aside as the constructor does a bad one (`reason` says why, in the
+  // log), so that a clear() after it loses nothing. False when there is no copy to keep or it
+  // could not be kept aside.
+  bool keepAside(const std::string& reason);
   // The device copy is left as it is for this run (see the constructor).
   bool leftAlone() const { return leftAlone_; }
   // What the device copy holds now (re-read), for the driver's `store` command.
@@ -118,8 +128,11 @@ class KeyValueStore {
 
   // The encoding of the data on the device (JSON object, one member per key).
   static std::string encode(const std::map<std::string, Value>& data);
-  // False when the text is not a valid encoding.
-  static bool decode(const std::string& text, std::map<std::string, Value>& out, std::string& error);
+  // False when the text is not a JSON object. A member whose value is of no kind the store
+  // holds (null, an object) is left out, and a list item of no such kind dropped from its list
+  // (a real that is a whole number is read as that integer): each is said in `notes`.
+  static bool decode(const std::string& text, std::map<std::string, Value>& out, std::string& error,
+                     std::vector<std::string>* notes = nullptr);
 
  private:
   std::string name_;

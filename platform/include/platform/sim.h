@@ -33,6 +33,7 @@ namespace platform {
 // Writes "[escape] info: ..." / "[escape] error: ..." lines to standard error.
 class StderrLog : public Log {
  public:
+  static constexpr size_t kMaxLine = 4096;  // bytes of one message shown; the rest is cut
   void info(const std::string& msg) override;
   void error(const std::string& msg) override;
 };
@@ -339,6 +340,7 @@ class SimRating : public RatingExtension, public SimExtensionBase {
   void setBrowser(Browser* b) { browser_ = b; }
 
  private:
+  void checkState(Log* log);
   bool due() const;
   void openPage();
   void showDialog();

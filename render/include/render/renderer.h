@@ -56,6 +56,21 @@ struct PixelRect {
   bool empty() const { return w <= 0 || h <= 0; }
 };
 
+// The largest side of a picture the game draws; a larger one is refused before it is decoded.
+constexpr int kMaxPictureSide = 4096;
+
+// A decoded picture: RGBA, straight alpha, row-major.
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+};
+// A PNG's or JPEG's size in pixels from its header alone; false when it is neither.
+bool pictureSize(const uint8_t* data, size_t size, int& w, int& h);
+// Decodes a PNG or JPEG of at most kMaxPictureSide pixels a side (the size is read from the
+// header first); "" when done, else what is wrong ("is W x H pixels, larger than ...",
+// "does not decode ...").
+std::string decodePicture(const uint8_t* data, size_t size, Picture& out);
+
 // Reads an asset's bytes by path relative to assets/ (the frontend supplies file access).
 using AssetReader = std::function<bool(const std::string& path, std::vector<uint8_t>& out)>;
 

@@ -108,6 +108,10 @@ bool parseContent(const std::string& file, const std::string& text, Library& lib
 // How many levels of symbols placed in one another a stage builds (a clip with no children
 // is 0 levels deep, one that places such a clip 1, ...); deeper content is refused by validate.
 constexpr int kMaxNesting = 64;
+// The most clips one symbol may build, itself and all below it (every frame's children
+// counted): the game's largest builds about 1,300, so this is far above any screen of it and
+// far below what would exhaust memory.
+constexpr int64_t kMaxClips = 50000;
 
 class ClassRegistry;
 // Checks the whole library: every referenced symbol exists, labels are unique and in range,

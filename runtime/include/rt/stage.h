@@ -93,9 +93,12 @@ class Stage {
   // that is dead, or not held by a shared_ptr as every clip the stage makes is, gives 0)
   TimerId setTimeout(double ms, std::function<void()> fn, Clip* owner = nullptr);
   TimerId setInterval(double ms, std::function<void()> fn, Clip* owner = nullptr);
+  // A one-shot timer for work of the game's own that goes on in the background (a spaced
+  // re-request): it runs as any other, but pendingTimeouts() does not count it.
+  TimerId setBackgroundTimeout(double ms, std::function<void()> fn, Clip* owner = nullptr);
   void clearTimer(TimerId id);
   bool timerActive(TimerId id) const;
-  int pendingTimeouts() const;  // one-shot timers not yet fired
+  int pendingTimeouts() const;  // one-shot timers not yet fired, background ones left out
 
   // ---- tweens
   // Animates `target` from its current values to `to` over `ms`. A new tween of a property
