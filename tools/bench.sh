@@ -150,8 +150,8 @@ def spread(values, unit="ms", digits=2):
         return "not measured"
     return " / ".join("%.*f" % (digits, v) for v in
                       (min(values), statistics.median(values), max(values))) + " " + unit
-def n(values):
-    return len(values)
+def n(values, what="frame"):
+    return "%d %s%s" % (len(values), what, "" if len(values) == 1 else "s")
 rows = [
     ("Full draw of the busiest screen (close-up over a room, bar full, item selected), every pixel drawn, no kept picture, outlines kept: 1x (800 x 480)", spread(game["fullDraw"], digits=3)),
     ("The same at 3x (2400 x 1440)", spread(game["fullDraw3"], digits=3)),
@@ -162,11 +162,11 @@ rows = [
     ("A frame of a pickup flying to the bar under region drawing, 1x: median; largest",
      "%.2f ms; %.2f ms (%.0f %% of the stage a frame)" % (game["regionFrameMs"], game["regionFrameMaxMs"],
                                                         100 * game["regionShare"])),
-    ("Page at 3x: the largest frame of a close-up opening (%d openings)" % n(page["closeUpOpenMs"]), spread(page["closeUpOpenMs"])),
-    ("Page at 3x: the full redraw after a resize, the canvas changing size (%d resizes)" % n(page["resizeRedrawMs"]), spread(page["resizeRedrawMs"])),
-    ("Page at 3x: the frames of a pickup's flight (%d frames, two pickups)" % n(page["pickupFrameMs"]), spread(page["pickupFrameMs"])),
-    ("Page at 3x: the frames of the introduction (%d frames)" % n(page["introFrameMs"]), spread(page["introFrameMs"])),
-    ("Page start-up: files in to the first frame (%d fresh visits)" % n(page["startFirstFrameMs"]), spread(page["startFirstFrameMs"], digits=0)),
+    ("Page at 3x: the largest frame of a close-up opening (%s)" % n(page["closeUpOpenMs"], "opening"), spread(page["closeUpOpenMs"])),
+    ("Page at 3x: the full redraw after a resize, the canvas changing size (%s)" % n(page["resizeRedrawMs"], "resize"), spread(page["resizeRedrawMs"])),
+    ("Page at 3x: the frames of a pickup's flight (%s, two pickups)" % n(page["pickupFrameMs"]), spread(page["pickupFrameMs"])),
+    ("Page at 3x: the frames of the introduction (%s)" % n(page["introFrameMs"]), spread(page["introFrameMs"])),
+    ("Page start-up: files in to the first frame (%s)" % n(page["startFirstFrameMs"], "fresh visit"), spread(page["startFirstFrameMs"], digits=0)),
     ("Page start-up: the longest main-thread task between those two points", spread(page["startLongestTaskMs"], digits=0)),
     ("Page's first visit from ./play --web's server: bytes on the wire (headers and bodies, the service worker's copies included)", "%.1f KB" % (page["firstVisitBytes"] / 1024)),
     ("Window on a still screen: draws a second; processor", "%.1f; %.2f %% of a core" %
