@@ -12,6 +12,9 @@ const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export async function servePage(dist) {
   const child = spawn('python3', [join(root, 'tools', 'serve_web.py'), '--dir', dist, '--port', '0', '--print-port'],
                       { stdio: ['ignore', 'pipe', 'pipe'] });
+  // The server goes with this process, however it ends.
+  const stop = () => child.kill();
+  process.once('exit', stop);
   const answers = [];
   createInterface({ input: child.stderr }).on('line', (line) => {
     const m = /^"(\S+) (\S+) [^"]*" (\d+) (\S+) (\d+)$/.exec(line);
@@ -25,6 +28,11 @@ export async function servePage(dist) {
   return {
     port,
     answers,
-    close: () => new Promise((ok) => { child.once('exit', ok); child.kill(); }),
+    close: () => new Promise((ok) => {
+      process.off('exit', stop);
+      if (child.exitCode !== null || child.signalCode !== null) return ok();
+      child.once('exit', ok);
+      child.kill();
+    }),
   };
 }
