@@ -1,10 +1,12 @@
-# Run at build time (cmake -P) after the page's program is linked: writes the page's own files
-# into DIST beside escape.js, escape.wasm and escape.data, then a gzip copy of each of FILES.
-#   -DSRC=repository -DDIST=folder -DGZIP=gzip -DFILES=name;name;...
+# Run at build time (cmake -P) after the page's program is linked into OUT: writes the page's
+# folder DIST: the program's files as escape.VERSION.js, .wasm and .data (those of earlier
+# builds removed), the page's own FILES stamped with the version and the program's sizes, and a
+# gzip and a brotli copy of each.
+#   -DSRC=repository -DOUT=folder -DDIST=folder -DGZIP=gzip -DBROTLI=brotli -DFILES=name;name;...
 
 # The build's version: a hash of the program, its data and the page's files.
 set(hashes "")
-foreach(f ${DIST}/escape.js ${DIST}/escape.wasm ${DIST}/escape.data ${SRC}/web/index.html
+foreach(f ${OUT}/escape.js ${OUT}/escape.wasm ${OUT}/escape.data ${SRC}/web/index.html
           ${SRC}/web/sw.js ${SRC}/assets/hints.html)
   file(SHA256 ${f} h)
   string(APPEND hashes ${h})
@@ -12,14 +14,25 @@ endforeach()
 string(SHA256 version "${hashes}")
 string(SUBSTRING ${version} 0 12 version)
 
-# The download's sizes, which the page's progress bar counts against.
+file(MAKE_DIRECTORY ${DIST})
+file(GLOB old ${DIST}/escape.*.js ${DIST}/escape.*.js.* ${DIST}/escape.*.wasm ${DIST}/escape.*.wasm.*
+     ${DIST}/escape.*.data ${DIST}/escape.*.data.* ${DIST}/escape.js* ${DIST}/escape.wasm* ${DIST}/escape.data*)
+if(old)
+  file(REMOVE ${old})
+endif()
+
+# The download's sizes, which the page's progress bar counts against until each answer says
+# what it sends.
 set(sizes "")
-foreach(f escape.js escape.wasm escape.data)
-  file(SIZE ${DIST}/${f} n)
+set(program "")
+foreach(kind js wasm data)
+  file(SIZE ${OUT}/escape.${kind} n)
   if(sizes)
     string(APPEND sizes ",")
   endif()
-  string(APPEND sizes "\"${f}\":${n}")
+  string(APPEND sizes "\"${kind}\":${n}")
+  file(COPY_FILE ${OUT}/escape.${kind} ${DIST}/escape.${version}.${kind})
+  list(APPEND program escape.${version}.${kind})
 endforeach()
 
 file(READ ${SRC}/web/index.html page)
@@ -36,9 +49,13 @@ endforeach()
 # assets folder).
 file(COPY_FILE ${SRC}/assets/hints.html ${DIST}/hints.html)
 
-foreach(f ${FILES})
+foreach(f ${FILES} ${program})
   execute_process(COMMAND ${GZIP} -9 -n -k -f ${DIST}/${f} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "gzip ${DIST}/${f} failed")
+  endif()
+  execute_process(COMMAND ${BROTLI} -q 11 -k -f ${DIST}/${f} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "brotli ${DIST}/${f} failed")
   endif()
 endforeach()

@@ -16,16 +16,23 @@ file(MAKE_DIRECTORY ${ESCAPE_WEB_SYSINC})
 file(CREATE_LINK /usr/include/nlohmann ${ESCAPE_WEB_SYSINC}/nlohmann SYMBOLIC)
 file(CREATE_LINK /usr/include/stb ${ESCAPE_WEB_SYSINC}/stb SYMBOLIC)
 
-add_compile_options(${ESCAPE_WEB_OPT} -fexceptions)
+# Size for most of the program; speed and SIMD for the pixel loops (render/), which take most of
+# a frame at a phone's resolution. Exceptions are WebAssembly's own: no JavaScript trampoline
+# around every call that may throw, nothing paid while nothing throws.
+set(ESCAPE_WEB_FAST "-O3;-msimd128" CACHE STRING "Optimisation of the pixel code (render/) in the page")
+set(ESCAPE_WEB_EXCEPTIONS -fwasm-exceptions)
+add_compile_options(${ESCAPE_WEB_OPT} ${ESCAPE_WEB_EXCEPTIONS})
+# The renderer's own flags come after the common ones, so its -O3 is the one that holds.
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL target_compile_options render PRIVATE ${ESCAPE_WEB_FAST})
 add_compile_definitions(ESCAPE_WEB=1)
 include_directories(SYSTEM ${ESCAPE_WEB_SYSINC} ${ESCAPE_WEB_SYSINC}/stb)
 
 # The page's assets, staged by web-page.cmake, are packed into escape.data under /assets.
 set(ESCAPE_WEB_STAGED ${CMAKE_BINARY_DIR}/assets)
 set(ESCAPE_WEB_LINK_OPTIONS
-  ${ESCAPE_WEB_OPT} -fexceptions -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
+  ${ESCAPE_WEB_OPT} -msimd128 ${ESCAPE_WEB_EXCEPTIONS} -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
   -sENVIRONMENT=web -sMALLOC=emmalloc
-  -sEXPORTED_FUNCTIONS=_main,_escape_command,_escape_page_event,_escape_draws,_escape_frames,_escape_resized,_escape_recording,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_main,_escape_command,_escape_page_event,_escape_draws,_escape_frames,_escape_resized,_escape_recording,_escape_frame_times,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   "SHELL:--preload-file ${ESCAPE_WEB_STAGED}@/assets")
 

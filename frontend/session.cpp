@@ -7,8 +7,23 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::load(const std::string& assetsDir, const std::string& settingsFile, std::string& error) {
+  std::unique_ptr<ContentLoading> loading = beginLoading(assetsDir);
+  while (loading->step()) {
+  }
+  if (loading->failed()) {
+    error = loading->error();
+    return false;
+  }
+  return finishLoading(settingsFile, error);
+}
+
+std::unique_ptr<ContentLoading> GameSession::beginLoading(const std::string& assetsDir) {
   game::registerClasses(classes);
-  return loadContent(assetsDir, classes, lib, error) && loadSettings(settingsFile, settings, error);
+  return std::make_unique<ContentLoading>(assetsDir, classes, lib);
+}
+
+bool GameSession::finishLoading(const std::string& settingsFile, std::string& error) {
+  return loadSettings(settingsFile, settings, error);
 }
 
 void GameSession::launch(const std::string& assetsDir, const platform::Platform& services) {

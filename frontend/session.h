@@ -29,6 +29,12 @@ struct GameSession {
   // Reads and checks every content file and reads the settings (loadContent, loadSettings).
   // False with one message.
   bool load(const std::string& assetsDir, const std::string& settingsFile, std::string& error);
+  // The same in steps, for a frontend that must not hold its thread for long: beginLoading
+  // gives the content's loading (see ContentLoading) into this session's library; once it is
+  // checked(), finishLoading reads the settings. The game may launch then, while the loading
+  // goes on checking the pictures.
+  std::unique_ptr<ContentLoading> beginLoading(const std::string& assetsDir);
+  bool finishLoading(const std::string& settingsFile, std::string& error);
   // `services` holds the frontend's log, audio, app, network, browser and openStore, which
   // outlive the session. Makes the extensions from the settings as they are now and the platform
   // of both, the painter, the game on a stage, and launches it (launchGame).

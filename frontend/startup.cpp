@@ -3,17 +3,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #ifndef __EMSCRIPTEN__
 #include "platform/desktop.h"
 #endif
+#include "platform/read_file.h"
 #include "shell/Game.h"
 
 #define STBI_NO_STDIO
@@ -68,15 +68,7 @@ std::vector<std::string> contentFiles(const std::string& assetsDir) {
   return files;
 }
 
-bool readFile(const std::string& path, std::string& out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  std::stringstream ss;
-  ss << f.rdbuf();
-  if (f.bad()) return false;
-  out = ss.str();
-  return true;
-}
+bool readFile(const std::string& path, std::string& out) { return platform::readWholeFile(path, out); }
 
 namespace {
 
@@ -103,6 +95,101 @@ std::string pictureProblem(const fs::path& root, const std::string& src) {
 
 }  // namespace
 
+namespace {
+
+// Every picture the library names, once, with the first symbol that names it.
+std::vector<ContentLoading::Picture> picturesOf(const rt::Library& lib) {
+  std::vector<ContentLoading::Picture> out;
+  std::set<std::string> seen;
+  for (const auto& [name, s] : lib.symbols())
+    for (const rt::FrameArt& art : s.art)
+      for (const rt::Shape& shape : art.shapes)
+        if (shape.kind == rt::Shape::Kind::Image && seen.insert(shape.image).second)
+          out.push_back({s.file, s.name, shape.image});
+  return out;
+}
+
+// What is wrong with a picture, as a content problem naming the file and the symbol.
+std::string pictureMessage(const ContentLoading::Picture& p, const std::string& why) {
+  return rt::ContentError{p.file, p.symbol, "picture \"" + p.image + "\" " + why}.message();
+}
+
+// The message for the first of `problems` problems.
+std::string withMore(std::string first, size_t problems) {
+  if (problems > 1)
+    first += " (and " + std::to_string(problems - 1) + " more problem" + (problems > 2 ? "s" : "") + ")";
+  return first;
+}
+
+}  // namespace
+
+ContentLoading::ContentLoading(const std::string& assetsDir, const rt::ClassRegistry& classes, rt::Library& lib)
+    : assetsDir_(assetsDir), classes_(classes), lib_(lib) {}
+
+bool ContentLoading::step() {
+  switch (stage_) {
+    case kList:
+      if (assetsDir_.empty()) {
+        fail("no assets folder found (give one with --assets DIR or ESCAPE_ASSETS)");
+        break;
+      }
+      files_ = contentFiles(assetsDir_);
+      if (files_.empty()) {
+        fail(assetsDir_ + "/content: no content files (*.json)");
+        break;
+      }
+      stage_ = kFiles;
+      break;
+    case kFiles: {
+      const std::string& path = files_[next_++];
+      // Messages name the file as it sits under assets/.
+      std::string shown = fs::path(path).lexically_relative(fs::path(assetsDir_)).generic_string();
+      std::string text;
+      rt::ContentError err;
+      const std::string why = readFileUpTo(path, kMaxContentFileBytes, text);
+      if (!why.empty()) fail(shown + ": " + why + (why[0] == 'i' ? ", not a content file" : ""));
+      else if (!rt::parseContent(shown, text, lib_, err)) fail(err.message());
+      else if (next_ == files_.size()) stage_ = kCheck;
+      break;
+    }
+    case kCheck: {
+      std::vector<rt::ContentError> problems = rt::validate(lib_, classes_);
+      if (!problems.empty()) {
+        fail(withMore(problems.front().message(), problems.size()));
+        break;
+      }
+      std::error_code ec;
+      root_ = fs::canonical(assetsDir_, ec).string();
+      if (ec) {
+        fail(assetsDir_ + ": " + ec.message());
+        break;
+      }
+      pictures_ = picturesOf(lib_);
+      next_ = 0;
+      stage_ = kPictures;
+      break;
+    }
+    case kPictures:
+      checkSomePictures();
+      break;
+    case kDone:
+      break;
+  }
+  return stage_ != kDone;
+}
+
+void ContentLoading::checkSomePictures() {
+  // A few a step: a picture of the game decodes in well under a millisecond or two.
+  for (int i = 0; i < 4 && next_ < pictures_.size(); ++i) {
+    const Picture& p = pictures_[next_++];
+    std::string why = pictureProblem(root_, p.image);
+    if (!why.empty() && problems_++ == 0) firstProblem_ = pictureMessage(p, why);
+  }
+  if (next_ < pictures_.size()) return;
+  if (problems_ > 0) fail(withMore(firstProblem_, size_t(problems_)));
+  else stage_ = kDone;
+}
+
 bool checkPictures(const std::string& assetsDir, const rt::Library& lib, std::string& error) {
   std::error_code ec;
   fs::path root = fs::canonical(assetsDir, ec);
@@ -110,21 +197,14 @@ bool checkPictures(const std::string& assetsDir, const rt::Library& lib, std::st
     error = assetsDir + ": " + ec.message();
     return false;
   }
-  std::set<std::string> seen;
   std::string first;
   int problems = 0;
-  for (const auto& [name, s] : lib.symbols())
-    for (const rt::FrameArt& art : s.art)
-      for (const rt::Shape& shape : art.shapes) {
-        if (shape.kind != rt::Shape::Kind::Image || !seen.insert(shape.image).second) continue;
-        std::string why = pictureProblem(root, shape.image);
-        if (why.empty()) continue;
-        if (problems++ == 0) first = rt::ContentError{s.file, s.name, "picture \"" + shape.image + "\" " + why}.message();
-      }
+  for (const ContentLoading::Picture& p : picturesOf(lib)) {
+    std::string why = pictureProblem(root, p.image);
+    if (!why.empty() && problems++ == 0) first = pictureMessage(p, why);
+  }
   if (problems == 0) return true;
-  error = first;
-  if (problems > 1)
-    error += " (and " + std::to_string(problems - 1) + " more problem" + (problems > 2 ? "s" : "") + ")";
+  error = withMore(first, size_t(problems));
   return false;
 }
 
@@ -137,55 +217,35 @@ std::string readFileUpTo(const std::string& path, size_t limit, std::string& out
   if (ec) return "cannot be read (" + ec.message() + ")";
   auto tooLarge = [&] { return "is larger than " + std::to_string(limit >> 20) + " MiB"; };
   if (size > limit) return tooLarge();
-  std::ifstream f(path, std::ios::binary);
+  // Through stdio, the size read in one go: iostreams are slow in the web page.
+  std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return "cannot be read";
-  out.clear();
-  char buf[65536];
+  out.resize(size_t(size));
+  size_t have = std::fread(out.data(), 1, out.size(), f);
+  out.resize(have);
   // The file may grow after the look at its size: the bound holds for what is read too.
-  while (f.read(buf, sizeof buf) || f.gcount() > 0) {
-    out.append(buf, size_t(f.gcount()));
-    if (out.size() > limit) return tooLarge();
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) {
+    out.append(buf, n);
+    if (out.size() > limit) {
+      std::fclose(f);
+      return tooLarge();
+    }
   }
-  if (f.bad()) return "cannot be read";
+  const bool bad = std::ferror(f) != 0;
+  std::fclose(f);
+  if (bad) return "cannot be read";
   return {};
 }
 
 bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes, rt::Library& lib,
                  std::string& error) {
-  if (assetsDir.empty()) {
-    error = "no assets folder found (give one with --assets DIR or ESCAPE_ASSETS)";
-    return false;
+  ContentLoading loading(assetsDir, classes, lib);
+  while (loading.step()) {
   }
-  std::vector<std::string> files = contentFiles(assetsDir);
-  if (files.empty()) {
-    error = assetsDir + "/content: no content files (*.json)";
-    return false;
-  }
-  fs::path base(assetsDir);
-  for (const std::string& path : files) {
-    // Messages name the file as it sits under assets/.
-    std::string shown = fs::path(path).lexically_relative(base).generic_string();
-    std::string text;
-    std::string why = readFileUpTo(path, kMaxContentFileBytes, text);
-    if (!why.empty()) {
-      error = shown + ": " + why + (why[0] == 'i' ? ", not a content file" : "");
-      return false;
-    }
-    rt::ContentError err;
-    if (!rt::parseContent(shown, text, lib, err)) {
-      error = err.message();
-      return false;
-    }
-  }
-  std::vector<rt::ContentError> problems = rt::validate(lib, classes);
-  if (!problems.empty()) {
-    error = problems.front().message();
-    if (problems.size() > 1)
-      error += " (and " + std::to_string(problems.size() - 1) + " more problem" +
-               (problems.size() > 2 ? "s" : "") + ")";
-    return false;
-  }
-  return checkPictures(assetsDir, lib, error);
+  if (!loading.failed()) return true;
+  error = loading.error();
+  return false;
 }
 
 void launchGame(game::Game& game, rt::Stage& stage, platform::App& app) {

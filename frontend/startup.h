@@ -32,6 +32,42 @@ std::vector<std::string> contentFiles(const std::string& assetsDir);
 bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes, rt::Library& lib,
                  std::string& error);
 
+// loadContent in steps, for a frontend that must not hold its thread for long (the page, which
+// draws its first frame between them): each step() reads and parses one content file, checks
+// the whole library, or checks a few pictures. checked() once the library is read and checked
+// (the game can start on it); done() once its pictures are checked too. The first problem ends
+// it: failed(), with the message loadContent would give.
+class ContentLoading {
+ public:
+  ContentLoading(const std::string& assetsDir, const rt::ClassRegistry& classes, rt::Library& lib);
+  // One step; false when nothing is left (done or failed).
+  bool step();
+  bool checked() const { return stage_ > kCheck && !failed(); }
+  bool done() const { return stage_ == kDone; }
+  bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
+
+  struct Picture {
+    std::string file, symbol, image;
+  };
+
+ private:
+  enum Stage { kList, kFiles, kCheck, kPictures, kDone };
+  std::string assetsDir_;
+  const rt::ClassRegistry& classes_;
+  rt::Library& lib_;
+  Stage stage_ = kList;
+  std::vector<std::string> files_;
+  std::vector<Picture> pictures_;
+  std::string root_;  // the assets folder, links followed
+  size_t next_ = 0;
+  int problems_ = 0;
+  std::string firstProblem_;
+  std::string error_;
+  void fail(std::string message) { error_ = std::move(message), stage_ = kDone; }
+  void checkSomePictures();
+};
+
 // Checks every picture the library names under the assets folder: it is a regular file inside the
 // folder (also once links are followed), it decodes, and it is at most 4096 pixels a side.
 // False with one message naming the file, the symbol and the picture (and how many more).

@@ -9,6 +9,8 @@
 //                   marks the slots free, and their memory is taken for the outlines made
 //                   next, as after unused outlines are let go in play (a renderer's very first
 //                   draw allocates it besides)
+//   fullDraw3Ms, coldDraw3Ms   the same two at three canvas pixels a stage unit (a phone's
+//                   screen: 2400 x 1440)
 //   stillDrawMs     the same over the still room: the close-up's panel changes before each
 //                   draw (its opacity goes between 1 and 0.999), so it and everything over it
 //                   (the close-up, the clock, the bar, the inspection panel, the banner) are
@@ -17,6 +19,7 @@
 //   regionFrameMs   a frame under region drawing while a pickup flies to the bar (the median,
 //                   and the largest as regionFrameMaxMs)
 //   regionShare     the mean part of the stage those frames redrew
+//   fullDraw, coldDraw, fullDraw3, coldDraw3   [min, median, max] of the batches' means
 //   startupMs       loading and checking the content and launching the game
 //   saveMs          a full save of the record and the shell to a store on disk (the best of 30)
 //
@@ -117,9 +120,11 @@ int main(int argc, char** argv) {
   if (!ok(*d, "settle") || !ok(*d, "tap dorBox/dor/d1") || !ok(*d, "settle") ||
       !ok(*d, "tap pannals/content/md23") || !ok(*d, "settle"))
     return 1;
-  // The best of several batches, for the same reason.
-  auto bestOf = [&](const std::function<void()>& before) {
-    double best = 1e9;
+  // The mean draw of each of several batches; the best of them, for the same reason, and the
+  // median and the largest beside it (`spread`).
+  std::string spread;
+  auto bestOf = [&](const std::function<void()>& before, const char* name = nullptr) {
+    std::vector<double> batches;
     painter.draw(d->stage(), canvas);
     for (int batch = 0; batch < 7; ++batch) {
       const int n = 60;
@@ -128,15 +133,24 @@ int main(int argc, char** argv) {
         before();
         painter.draw(d->stage(), canvas);
       }
-      best = std::min(best, msSince(t1) / n);
+      batches.push_back(msSince(t1) / n);
     }
-    return best;
+    std::sort(batches.begin(), batches.end());
+    if (name) {
+      char text[160];
+      std::snprintf(text, sizeof text, ",\"%s\":[%.3f,%.3f,%.3f]", name, batches.front(),
+                    batches[batches.size() / 2], batches.back());
+      spread += text;
+    }
+    return batches.front();
   };
-  double fullMs = bestOf([&] { painter.renderer().forgetDrawn(); });
-  double coldMs = bestOf([&] {
+  const auto forgetDrawn = [&] { painter.renderer().forgetDrawn(); };
+  const auto forgetAll = [&] {
     painter.renderer().forgetDrawn();
     painter.renderer().forgetOutlines();
-  });
+  };
+  double fullMs = bestOf(forgetDrawn, "fullDraw");
+  double coldMs = bestOf(forgetAll, "coldDraw");
   rt::Clip* closeUp = nullptr;
   if (rt::Clip* box = d->stage().root()->child("dorBox"))
     if (rt::Clip* dor = box->child("dor")) closeUp = dor->child("m1");
@@ -148,6 +162,11 @@ int main(int argc, char** argv) {
   double stillMs = bestOf([&] { closeUp->alpha = ++turn % 2 ? 0.999 : 1.0; });
   closeUp->alpha = 1.0;
   double repeatMs = bestOf([] {});
+  // The same two at three canvas pixels a stage unit, as on a phone's screen.
+  painter.renderer().setPixelScale(3);
+  double full3Ms = bestOf(forgetDrawn, "fullDraw3");
+  double cold3Ms = bestOf(forgetAll, "coldDraw3");
+  painter.renderer().setPixelScale(1);
 
   // A full save, as leaving the app makes it.
   double saveMs = 1e9;
@@ -157,9 +176,9 @@ int main(int argc, char** argv) {
     saveMs = std::min(saveMs, msSince(t2));
   }
 
-  std::printf("{\"fullDrawMs\":%.3f,\"coldDrawMs\":%.3f,\"stillDrawMs\":%.3f,\"repeatDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
-              "\"regionShare\":%.3f,\"startupMs\":%.1f,\"saveMs\":%.3f}\n",
-              fullMs, coldMs, stillMs, repeatMs, regionMedian, regionMax, frames.size(), share, startupMs, saveMs);
+  std::printf("{\"fullDrawMs\":%.3f,\"coldDrawMs\":%.3f,\"fullDraw3Ms\":%.3f,\"coldDraw3Ms\":%.3f,\"stillDrawMs\":%.3f,\"repeatDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
+              "\"regionShare\":%.3f,\"startupMs\":%.1f,\"saveMs\":%.3f%s}\n",
+              fullMs, coldMs, full3Ms, cold3Ms, stillMs, repeatMs, regionMedian, regionMax, frames.size(), share, startupMs, saveMs, spread.c_str());
   std::error_code gone;
   if (ownStore) std::filesystem::remove_all(store, gone);
   return 0;

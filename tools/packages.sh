@@ -3,9 +3,10 @@
 # not run as root). ./play, ./test and .ci/run call it; nothing else installs packages.
 #
 #   tools/packages.sh window     the desktop window: compiler, CMake, Ninja, SDL2, json, stb
-#   tools/packages.sh web        the web page: the same build tools and Emscripten, fonttools
+#   tools/packages.sh web        the web page: the same build tools and Emscripten, fonttools,
+#                                brotli
 #   tools/packages.sh test       everything: both of the above, the test and benchmark
-#                                libraries, node, npm, Chromium, oggenc
+#                                libraries, node, npm, Chromium, oggenc, nginx with brotli
 #
 # A package counts as installed when dpkg says so or when the command it gives is on PATH.
 set -euo pipefail
@@ -34,6 +35,7 @@ web() {
   need node-acorn
   need binaryen wasm-opt
   need fonttools pyftsubset
+  need brotli brotli
 }
 
 [ $# -gt 0 ] || { echo "usage: tools/packages.sh window|web|test ..." >&2; exit 2; }
@@ -50,6 +52,8 @@ for group in "$@"; do
       need npm npm
       need chromium chromium
       need vorbis-tools oggenc
+      need nginx-light nginx
+      need libnginx-mod-http-brotli-static
       ;;
     *) echo "tools/packages.sh: no package group '$group' (window, web or test)" >&2; exit 2 ;;
   esac

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "platform/desktop.h"
+#include "platform/read_file.h"
 #include "platform/sound_file.h"
 #include "platform/synth.h"
 
@@ -93,12 +94,7 @@ bool SdlAudio::load(const std::string& path, const std::string& name) {
   };
   if (endsWith(".ogg") || endsWith(".score")) {
     std::vector<uint8_t> bytes;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-      uint8_t chunk[65536];
-      size_t n;
-      while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
-      std::fclose(f);
-    }
+    readWholeFile(path, bytes);
     std::vector<int16_t> pcm;
     int channels = 1, rate = 0;
     if (endsWith(".score")) {

@@ -60,9 +60,7 @@ inline Words4 scale4(Words4 x, uint32_t m) {
 inline void overRun(uint8_t* p, int n, uint32_t c, uint32_t a) {
   int i = 0;
   if (a >= 256) {
-    const Words4 c4 = {c, c, c, c};
-    for (; i + 4 <= n; i += 4, p += 16) std::memcpy(p, &c4, 16);
-    for (; i < n; ++i, p += 4) store(p, c);
+    fillWords(p, size_t(n), c);
     return;
   }
   const uint32_t ca = scale(c, a);
@@ -78,6 +76,23 @@ inline void overRun(uint8_t* p, int n, uint32_t c, uint32_t a) {
     store(p, d - scale(d, a) + ca);
   }
 }
+}  // namespace
+
+void fillWords(uint8_t* p, size_t n, uint32_t word) {
+  const Words4 w4 = {word, word, word, word};
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16, p += 64) {
+    std::memcpy(p, &w4, 16);
+    std::memcpy(p + 16, &w4, 16);
+    std::memcpy(p + 32, &w4, 16);
+    std::memcpy(p + 48, &w4, 16);
+  }
+  for (; i + 4 <= n; i += 4, p += 16) std::memcpy(p, &w4, 16);
+  for (; i < n; ++i, p += 4) store(p, word);
+}
+
+namespace {
+
 inline uint32_t opacity(float cover, float k) {
   if (cover >= 1) cover = 1;
   return cover <= 0 ? 0 : uint32_t(cover * k + 0.5f);

@@ -121,6 +121,8 @@ class Rasterizer {
                 const float* cover, const float* diff, size_t n);
 };
 
+// Sets `n` pixels from `p` on to one colour word (R in the low byte).
+void fillWords(uint8_t* p, size_t n, uint32_t word);
 // Blends one pixel: premultiplied source colour (r, g, b times a) at opacity a (0..255).
 void blendPixel(uint8_t* d, int r, int g, int b, int a);
 // Paints a run of pixels of a row with coverage values 0..1.

@@ -146,9 +146,11 @@ struct Renderer::Impl {
   // The outline of a shape (curves flattened, strokes widened, edges sorted) depends only on
   // the shape and the transform it is drawn with, so it is kept for the clip that draws it and
   // made again when the clip moves or scales or the shape is another. A clip that goes to
-  // another frame draws other shapes; outlines that no draw used for a while are let go. The
-  // coverage of its rows is kept only from the second draw that fills it unchanged on: the
-  // first draw of a screen does not pay for keeping what a moving clip never uses again.
+  // another frame draws other shapes; outlines are let go once no draw used them for
+  // kOutlineAgeMs of the stage's clock, and the least recently used go first when all that is
+  // kept takes more than kOutlineBytes. The coverage of its rows is kept only from the second
+  // draw that fills it unchanged on: the first draw of a screen does not pay for keeping what
+  // a moving clip never uses again.
   enum Part { kFill, kStroke };
   struct OutlineKey {
     const rt::Clip* clip;
@@ -171,6 +173,8 @@ struct Renderer::Impl {
     std::vector<rt::Point> points;
     Outline outline;
     uint64_t used = 0;  // the last draw that used it
+    double usedAt = 0;  // and the stage's clock then
+    size_t bytes = 0;   // the memory it holds, as last counted
     bool madeFrom(const rt::Shape& s, const rt::Transform& t) const {
       return t.sx == tf.sx && t.sy == tf.sy && t.tx == tf.tx && t.ty == tf.ty && s.kind == kind && s.x == x &&
              s.y == y && s.w == w && s.h == h && s.radius == radius && s.strokeWidth == strokeWidth &&
@@ -191,8 +195,25 @@ struct Renderer::Impl {
   std::vector<uint32_t> slotOf;  // a power of two long, at most half full
   size_t liveOutlines = 0;
   uint64_t draws = 0;                 // paint() calls so far
+  double drawTime = 0;                // the stage's clock at this draw
+  double sweptAt = 0;                 // and at the last look for outlines to let go
+  size_t keptBytes = 0;               // the memory of every live outline
   const rt::Clip* drawing = nullptr;  // the clip whose shapes are being drawn
-  static constexpr uint64_t kOutlineDraws = 240;  // draws an unused outline is kept
+  static constexpr double kOutlineAgeMs = 30000;          // stage time an unused outline is kept
+  static constexpr size_t kOutlineBytes = size_t(8) << 20;  // what all kept outlines may hold
+
+  static size_t bytesOf(const KeptOutline& k) {
+    size_t n = k.outline.edges.capacity() * sizeof(Outline::Edge) + k.points.capacity() * sizeof(rt::Point);
+    for (const Outline::Rows& r : k.outline.rows)
+      n += r.row.capacity() * sizeof(r.row[0]) + r.events.capacity() * sizeof(int) +
+           (r.cover.capacity() + r.diff.capacity()) * sizeof(float);
+    return n + sizeof(KeptOutline);
+  }
+  void recount(KeptOutline& k) {
+    keptBytes -= k.bytes;
+    k.bytes = bytesOf(k);
+    keptBytes += k.bytes;
+  }
 
   void index(uint32_t slot) {
     const size_t mask = slotOf.size() - 1;
@@ -233,13 +254,28 @@ struct Renderer::Impl {
     // A very large outline does not hold on to its memory.
     if (k.outline.edges.capacity() > 4096) std::vector<Outline::Edge>().swap(k.outline.edges);
     if (k.points.capacity() > 4096) std::vector<rt::Point>().swap(k.points);
+    keptBytes -= k.bytes;
+    k.bytes = 0;
     freeSlots.push_back(slot);
     --liveOutlines;
   }
+  // After a draw: the outlines unused for kOutlineAgeMs go (looked for once a second of the
+  // stage's clock), then, while the rest hold more than kOutlineBytes, the least recently used
+  // of those this draw did not use.
   void forgetUnusedOutlines() {
     const size_t before = liveOutlines;
-    for (uint32_t j = 0; j < kept.size(); ++j)
-      if (kept[j].live && kept[j].used + kOutlineDraws < draws) letGo(j);
+    if (drawTime - sweptAt >= 1000 || drawTime < sweptAt) {
+      sweptAt = drawTime;
+      for (uint32_t j = 0; j < kept.size(); ++j)
+        if (kept[j].live && kept[j].usedAt + kOutlineAgeMs < drawTime) letGo(j);
+    }
+    if (keptBytes > kOutlineBytes) {
+      std::vector<uint32_t> old;
+      for (uint32_t j = 0; j < kept.size(); ++j)
+        if (kept[j].live && kept[j].used != draws) old.push_back(j);
+      std::sort(old.begin(), old.end(), [&](uint32_t a, uint32_t b) { return kept[a].used < kept[b].used; });
+      for (size_t i = 0; i < old.size() && keptBytes > kOutlineBytes; ++i) letGo(old[i]);
+    }
     if (liveOutlines != before) reindex(slotOf.size());
   }
   void forgetOutlines() {
@@ -265,7 +301,9 @@ struct Renderer::Impl {
       k.outline.keepRows = true;
     }
     k.used = draws;
+    k.usedAt = drawTime;
     ras.fill(k.outline, t, parts.data(), parts.size(), p);
+    recount(k);
   }
 
   // A shape is drawn in the parts of the clip that the walk draws (see outsideCover()), which
@@ -719,7 +757,7 @@ struct Renderer::Impl {
   // dropped when one of its entries changes, goes, or has another come before it.
   struct Still {
     std::vector<Item> items;
-    std::vector<uint8_t> px;
+    Pixels px;
     int w = 0, h = 0;
   } still;
   std::unordered_set<uintptr_t> stillKeys;  // the keys of its entries
@@ -732,7 +770,7 @@ struct Renderer::Impl {
   uintptr_t snapKey = 0;
   size_t snapCount = 0;
   const std::vector<Item>* walkList = nullptr;
-  const std::vector<uint8_t>* walkPixels = nullptr;
+  const Pixels* walkPixels = nullptr;
 
   static bool sameItem(const Item& a, const Item& b) {
     return a.key == b.key && a.hash == b.hash && a.box.x0 == b.box.x0 && a.box.y0 == b.box.y0 &&
@@ -747,10 +785,9 @@ struct Renderer::Impl {
     snapping = false;
     if (halting) halted = true;
   }
+  // The picture's memory is kept for the next one (a canvas's worth, which it costs anyway).
   void dropStill() {
     still.items.clear();
-    still.px.clear();
-    still.px.shrink_to_fit();
     still.w = still.h = 0;
     stillKeys.clear();
   }
@@ -773,7 +810,7 @@ struct Renderer::Impl {
   }
   int walkW = 0, walkH = 0;
 
-  void walk(const rt::Stage& stage, std::vector<uint8_t>& px, int w, int h, const IRect& area) {
+  void walk(const rt::Stage& stage, Pixels& px, int w, int h, const IRect& area) {
     Target t{px.data(), w, h, 0, 0};
     walkPixels = &px;
     walkW = w, walkH = h;
@@ -788,18 +825,26 @@ struct Renderer::Impl {
     walkPixels = nullptr;
   }
 
-  static void fillBlack(std::vector<uint8_t>& px, int w, const IRect& area) {
+  // Opaque black in `area`, sixteen bytes a store; rows that lie end to end are one run.
+  static void fillBlack(Pixels& px, int w, const IRect& area) {
     const uint32_t black = 0xFF000000u;  // R, G, B 0 and A 255 in memory order
-    for (int y = area.y0; y < area.y1; ++y) {
-      uint32_t* row = reinterpret_cast<uint32_t*>(px.data() + (size_t(y) * w + area.x0) * 4);
-      std::fill(row, row + (area.x1 - area.x0), black);
+    const size_t width = size_t(area.x1 - area.x0);
+    if (width == size_t(w)) {
+      fillWords(px.data() + size_t(area.y0) * w * 4, width * size_t(area.y1 - area.y0), black);
+      return;
     }
+    for (int y = area.y0; y < area.y1; ++y) fillWords(px.data() + (size_t(y) * w + area.x0) * 4, width, black);
   }
 
   // Draws the stage into `area` of `out` (a canvas of the stage's size), whose list of entries
   // is `now`: from the still picture where it holds, else over black.
   void paint(const rt::Stage& stage, Canvas& out, const IRect& area, const std::vector<Item>& now) {
-    if (++draws % kOutlineDraws == 0) forgetUnusedOutlines();
+    ++draws;
+    drawTime = stage.now();
+    paintWalk(stage, out, area, now);
+    forgetUnusedOutlines();
+  }
+  void paintWalk(const rt::Stage& stage, Canvas& out, const IRect& area, const std::vector<Item>& now) {
     const int w = out.width, h = out.height;
     size_t held = 0;  // entries in the still picture
     if (still.w == w && still.h == h && !still.items.empty() && still.items.size() <= now.size()) {
@@ -810,7 +855,7 @@ struct Renderer::Impl {
           break;
         }
     }
-    if (held == 0 && !still.px.empty()) dropStill();
+    if (held == 0 && still.w) dropStill();
     size_t same = 0;  // entries as they were in the previous draw
     while (same < now.size() && same < lastSeen.size() && sameItem(now[same], lastSeen[same])) ++same;
     const bool stood = same > held && same == lastSame && same < now.size();
@@ -825,7 +870,7 @@ struct Renderer::Impl {
       // what this draw spends on it anyway (for small regions it would not pay: something
       // that changes beneath, the clock say, drops the picture again).
       if (held == 0) {
-        still.px.assign(size_t(w) * h * 4, 0);
+        still.px.resize(size_t(w) * h * 4);
         fillBlack(still.px, w, canvasRect);
       }
       skipping = held > 0;
@@ -972,7 +1017,7 @@ void Renderer::draw(const rt::Stage& stage, Canvas& out) {
   const int k = impl_->pixelScale;
   const int w = std::max(1, int(std::lround(stage.width() * k)));
   const int h = std::max(1, int(std::lround(stage.height() * k)));
-  if (out.width != w || out.height != h || out.rgba.size() != size_t(w) * h * 4) out = Canvas(w, h);
+  if (out.width != w || out.height != h || out.rgba.size() != size_t(w) * h * 4) out.resize(w, h);
   draw(stage, out, PixelRect{0, 0, w, h});
 }
 
@@ -1001,6 +1046,8 @@ void Renderer::forgetDrawn() {
 }
 
 void Renderer::forgetOutlines() { impl_->forgetOutlines(); }
+
+size_t Renderer::keptOutlineBytes() const { return impl_->keptBytes; }
 
 PixelRect Renderer::drawChanged(const rt::Stage& stage, Canvas& out) {
   Impl& m = *impl_;
@@ -1048,7 +1095,7 @@ PixelRect Renderer::drawChanged(const rt::Stage& stage, Canvas& out) {
   m.drawnW = w, m.drawnH = h;
   dirty = dirty.intersected(m.canvasRect);
   if (dirty.empty()) return {};
-  if (fresh && (out.width != w || out.height != h || out.rgba.size() != size_t(w) * h * 4)) out = Canvas(w, h);
+  if (fresh && (out.width != w || out.height != h || out.rgba.size() != size_t(w) * h * 4)) out.resize(w, h);
   m.paint(stage, out, dirty, m.drawn);
   return toPixelRect(dirty);
 }

@@ -13,7 +13,9 @@
 #include <sstream>
 
 #include "app/driver.h"
+#include "frontend/startup.h"
 #include "render/renderer.h"
+#include "shell/Game.h"
 #include "support/driver_client.h"
 
 namespace {
@@ -696,16 +698,22 @@ TEST(Driver, MissingFontAndPicturesAreLogged) {
   EXPECT_EQ(count(d.log(), "DejaVuSans"), 0) << d.log();
 }
 
+// A copy of the assets in `dir` whose shell draws the picture pictures/p.png (not made yet).
+fs::path assetsWithPicture(const TempDir& dir) {
+  fs::path assets = fs::path(dir.path()) / "assets";
+  fs::copy(ESCAPE_ASSETS, assets, fs::copy_options::recursive);
+  fs::create_directories(assets / "pictures");
+  placePicture(assets, "pictures/p.png");
+  return assets;
+}
+
 // Every picture the content names is checked at start-up, not first when it is drawn: one that
 // is missing, does not decode, is larger than a picture may be, or lies outside the assets
 // folder (through a link) stops start-up with one line naming the file, the symbol and the
 // picture.
 TEST(Driver, PicturesAreCheckedAtStartUp) {
   TempDir dir;
-  fs::path assets = fs::path(dir.path()) / "assets";
-  fs::copy(ESCAPE_ASSETS, assets, fs::copy_options::recursive);
-  fs::create_directories(assets / "pictures");
-  placePicture(assets, "pictures/p.png");
+  const fs::path assets = assetsWithPicture(dir);
   fs::path pic = assets / "pictures" / "p.png";
   struct Case {
     std::string what, says;
@@ -738,6 +746,42 @@ TEST(Driver, PicturesAreCheckedAtStartUp) {
   auto r = testsupport::runEscape({"--headless", "--assets", assets.string()}, "screen\n");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(json::parse(r.out, nullptr, false)["ok"], true) << r.out;
+}
+
+// The page loads the content in steps between its frames: the library is whole and checked
+// (the game may start) before the pictures are, each content file is a step of its own, and a
+// picture that does not decode still ends the loading with the message start-up gives.
+TEST(Driver, ContentLoadedInStepsIsCheckedBeforeItsPicturesAndFailsAsStartUpDoes) {
+  TempDir dir;
+  const fs::path assets = assetsWithPicture(dir);
+  const size_t files = frontend::contentFiles(assets.string()).size();
+  ASSERT_GT(files, 1u);
+  rt::ClassRegistry classes;
+  game::registerClasses(classes);
+  for (bool good : {true, false}) {
+    SCOPED_TRACE(good ? "a good picture" : "a picture that does not decode");
+    if (good) writePng(assets / "pictures" / "p.png", 16, 16);
+    else std::ofstream(assets / "pictures" / "p.png") << "not a picture";
+    rt::Library lib;
+    frontend::ContentLoading loading(assets.string(), classes, lib);
+    size_t steps = 0, stepsWhenChecked = 0;
+    for (bool more = true; more;) {
+      more = loading.step();
+      ++steps;
+      if (loading.checked() && !stepsWhenChecked) stepsWhenChecked = steps;
+      EXPECT_EQ(loading.done(), !more);
+    }
+    EXPECT_GT(stepsWhenChecked, files) << "one step a file, then the check";
+    EXPECT_LT(stepsWhenChecked, steps) << "the pictures come after the check";
+    rt::Library whole;
+    std::string error;
+    const bool loaded = frontend::loadContent(assets.string(), classes, whole, error);
+    EXPECT_EQ(loaded, good);
+    EXPECT_EQ(loading.failed(), !good);
+    EXPECT_EQ(loading.error(), error);
+    if (!good) EXPECT_NE(error.find("pictures/p.png"), std::string::npos) << error;
+    EXPECT_EQ(lib.symbols().size(), whole.symbols().size());
+  }
 }
 
 TEST(Driver, ContentThatRenamesAnInstanceTheCodeLooksUpIsRefused) {

@@ -414,7 +414,7 @@ TEST_F(Draw, OddValuesSetByCodeDrawSafely) {
   rt::Clip* far[] = {root->child("e"), root->child("f"), root->child("g")};
   for (rt::Clip* c : far) c->visible = false;
   redraw();
-  const std::vector<uint8_t> without = canvas.rgba;
+  const render::Pixels without = canvas.rgba;
   const struct {
     double x, y, scale;
   } kFar[] = {
@@ -583,7 +583,7 @@ TEST_F(Draw, KeptOutlinesFollowTheirClipsTransformAndFrame) {
     kept.draw(*stage, keptCanvas);
     EXPECT_TRUE(keptCanvas.rgba == canvas.rgba);
     for (const auto& step : c.steps) {
-      const std::vector<uint8_t> before = keptCanvas.rgba;
+      const render::Pixels before = keptCanvas.rgba;
       step(*root, kept);
       kept.forgetDrawn();  // no kept picture: only the outlines carry over
       kept.draw(*stage, keptCanvas);
@@ -597,11 +597,11 @@ TEST_F(Draw, KeptOutlinesFollowTheirClipsTransformAndFrame) {
   }
 }
 
-// Outlines that no draw used for a while are let go, and forgetOutlines() drops them all; the
-// memory of one let go is taken for the next outline made. After each change, drawn some times
-// (the first draw makes the outlines, the next ones keep and then paint their coverage), the
-// renderer draws the same pixels as one that never drew before: nothing of an outline let go
-// is used for the shape whose outline takes its place.
+// Outlines that no draw used for a while of the stage's clock are let go, and forgetOutlines()
+// drops them all; the memory of one let go is taken for the next outline made. After each
+// change, drawn some times (the first draw makes the outlines, the next ones keep and then
+// paint their coverage), the renderer draws the same pixels as one that never drew before:
+// nothing of an outline let go is used for the shape whose outline takes its place.
 TEST_F(Draw, OutlinesLetGoAreNotUsedForTheShapesMadeAfterThem) {
   const std::string content = R"({"symbols": [
     {"name": "Art", "frames": 2, "art": [{"frames": 1, "shapes": [
@@ -622,19 +622,22 @@ TEST_F(Draw, OutlinesLetGoAreNotUsedForTheShapesMadeAfterThem) {
   struct Step {
     Change change;
     int draws;
+    double waitMs = 0;  // the stage's clock moves on this much before each draw
   };
   struct Case {
     const char* what;
     std::vector<Step> steps;
     const std::string* shown = nullptr;  // the content when not the two clips of Art
   };
-  const int kLetGo = 500;  // draws after which an outline no draw used is surely let go
+  // Draws and the time between them after which an outline no draw used is surely let go.
+  const int kLetGo = 3;
+  const double kLong = 40000;
   const std::vector<Case> cases = {
       {"let go while on another frame, then back",
-       {{[](rt::Clip& r, render::Renderer&) { r.child("b")->gotoAndStop(2); }, kLetGo},
+       {{[](rt::Clip& r, render::Renderer&) { r.child("b")->gotoAndStop(2); }, kLetGo, kLong},
         {[](rt::Clip& r, render::Renderer&) { r.child("b")->gotoAndStop(1); }, 3}}},
       {"let go with its clip, then another clip's new shapes",
-       {{[](rt::Clip& r, render::Renderer&) { r.removeChild(r.child("a")); }, kLetGo},
+       {{[](rt::Clip& r, render::Renderer&) { r.removeChild(r.child("a")); }, kLetGo, kLong},
         {[](rt::Clip& r, render::Renderer&) { r.child("b")->gotoAndStop(2), r.child("b")->x += 7.25; }, 3}}},
       {"forgotten, then another frame",
        {{[](rt::Clip& r, render::Renderer& k) { k.forgetOutlines(), r.child("a")->gotoAndStop(2); }, 3}}},
@@ -648,7 +651,7 @@ TEST_F(Draw, OutlinesLetGoAreNotUsedForTheShapesMadeAfterThem) {
        {{[](rt::Clip& r, render::Renderer& k) { k.forgetOutlines(), r.child("d")->x += 0.25; }, 3}},
        &oneShape},
       {"let go while on another frame, then back moved within the same pixels",
-       {{[](rt::Clip& r, render::Renderer&) { r.child("d")->gotoAndStop(2); }, kLetGo},
+       {{[](rt::Clip& r, render::Renderer&) { r.child("d")->gotoAndStop(2); }, kLetGo, kLong},
         {[](rt::Clip& r, render::Renderer&) { r.child("d")->gotoAndStop(1), r.child("d")->x += 0.25; }, 3}},
        &oneShape},
   };
@@ -656,6 +659,8 @@ TEST_F(Draw, OutlinesLetGoAreNotUsedForTheShapesMadeAfterThem) {
     SCOPED_TRACE(c.what);
     lib = rt::Library();
     rt::Clip* root = show(c.shown ? *c.shown : content);
+    for (const char* name : {"a", "b", "d"})  // their frames change only when a step says
+      if (rt::Clip* ch = root->child(name)) ch->stop();
     render::Renderer kept([](const std::string&, std::vector<uint8_t>&) { return false; });
     render::Canvas keptCanvas;
     for (int i = 0; i < 3; ++i) {  // the outlines made, their coverage kept and painted from
@@ -669,6 +674,7 @@ TEST_F(Draw, OutlinesLetGoAreNotUsedForTheShapesMadeAfterThem) {
       render::Canvas freshCanvas;
       fresh.draw(*stage, freshCanvas);
       for (int i = 0; i < c.steps[n].draws; ++i) {
+        if (c.steps[n].waitMs > 0) stage->advance(c.steps[n].waitMs);
         kept.forgetDrawn();  // no kept picture: every shape is filled
         kept.draw(*stage, keptCanvas);
         if (i < 3 || i + 1 == c.steps[n].draws)
@@ -676,6 +682,62 @@ TEST_F(Draw, OutlinesLetGoAreNotUsedForTheShapesMadeAfterThem) {
       }
     }
   }
+}
+
+// What the kept outlines hold is bounded by their age on the stage's clock and by their size,
+// not by how many draws there were: a screen drawn again and again keeps its outlines however
+// long no time passes, one left for half a minute lets them go, and a session that shows ever
+// new shapes never holds more than the bound.
+TEST_F(Draw, KeptOutlinesAreBoundedByAgeAndSizeNotByDraws) {
+  // One clip whose frames each draw another large ellipse and round rectangle.
+  const int kFrames = 700;
+  std::string art;
+  for (int f = 1; f <= kFrames; ++f) {
+    const int w = 300 + f % 97, h = 200 + f % 89;
+    art += std::string(f > 1 ? "," : "") + R"({"frames": )" + std::to_string(f) + R"(, "shapes": [
+        {"type": "ellipse", "box": [0, 0, )" + std::to_string(w) + ", " + std::to_string(h) +
+           R"(], "fill": "#ff8000", "stroke": "#ffffff", "width": 3},
+        {"type": "roundrect", "box": [10, 10, )" + std::to_string(h) + ", " + std::to_string(w / 2) +
+           R"(], "r": 17, "fill": "#4080ff"}]})";
+  }
+  rt::Clip* root = show(R"({"symbols": [{"name": "Many", "frames": )" + std::to_string(kFrames) + R"(, "art": [)" + art +
+                        R"(]}, {"name": "Root", "children": [{"name": "m", "symbol": "Many", "x": 20.5, "y": 30}]}]})");
+  rt::Clip* m = root->child("m");
+  ASSERT_NE(m, nullptr);
+  m->gotoAndStop(1);
+  auto drawTwice = [&] {  // the second keeps the coverage of the rows too
+    for (int i = 0; i < 2; ++i) {
+      renderer->forgetDrawn();
+      redraw();
+    }
+  };
+  drawTwice();
+  const size_t first = renderer->keptOutlineBytes();
+  EXPECT_GT(first, 0u);
+  // Another frame drawn a thousand times with the clock standing: the first frame's outlines stay.
+  m->gotoAndStop(2);
+  for (int i = 0; i < 500; ++i) drawTwice();
+  const size_t both = renderer->keptOutlineBytes();
+  EXPECT_GT(both, first);
+  // Half a minute on, they go: what is kept is the second frame's alone.
+  stage->advance(31000);
+  drawTwice();
+  EXPECT_LT(renderer->keptOutlineBytes(), both);
+  EXPECT_GT(renderer->keptOutlineBytes(), 0u);
+  // Every frame in turn with no time passing: never more than the bound (and one draw's own).
+  size_t most = 0;
+  for (int f = 1; f <= kFrames; ++f) {
+    m->gotoAndStop(f);
+    drawTwice();
+    most = std::max(most, renderer->keptOutlineBytes());
+  }
+  EXPECT_GT(most, size_t(6) << 20) << "the frames are to make more than the bound holds";
+  EXPECT_LE(most, (size_t(8) << 20) + (size_t(256) << 10));
+  // What is drawn from outlines kept so long is still what a fresh renderer draws.
+  render::Renderer fresh([](const std::string&, std::vector<uint8_t>&) { return false; });
+  render::Canvas freshCanvas;
+  fresh.draw(*stage, freshCanvas);
+  EXPECT_TRUE(freshCanvas.rgba == canvas.rgba);
 }
 
 // A region redraw touches nothing outside its rectangle and matches a whole draw inside it.

@@ -20,11 +20,12 @@
 //   CHROMIUM=PATH        the browser (default: chromium on PATH)
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
-import { readFile, mkdir, writeFile, mkdtemp, cp, rm } from 'node:fs/promises';
+import { readFile, mkdir, writeFile, mkdtemp, cp, rm, readdir, rename } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { execFileSync } from 'node:child_process';
 import { extname, join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { servePage } from './serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..', '..');
@@ -40,7 +41,8 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
                 '.data': 'application/octet-stream', '.png': 'image/png',
                 '.webmanifest': 'application/manifest+json' };
 
-// Serves the built page; `folder` says from where at each request (a test may swap builds).
+// Serves a built page as it is, no compression; `folder` says from where at each request (a
+// test may swap builds). The other visits go through the page's own server (servePage).
 function serve(folder = () => dist) {
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -169,6 +171,13 @@ async function playAndContinueOffline(browser, url, errors) {
     shown: getComputedStyle(document.getElementById('loading')).display }));
   check('the loading bar reaches the total and the loading screen goes', load.started && load.total > 0 &&
         load.loaded === load.total && load.fill === '100%' && load.shown === 'none', JSON.stringify(load));
+  // Served compressed, the bar counts the bytes on the wire: those the server said it sends.
+  const sent = await page.evaluate(() => performance.getEntriesByType('resource')
+    .filter((e) => /\/escape\.[0-9a-f]{12}\.(js|wasm|data)$/.test(new URL(e.name).pathname))
+    .map((e) => ({ name: e.name, body: e.encodedBodySize, size: e.decodedBodySize })));
+  const wire = sent.reduce((n, e) => n + e.body, 0), raw = sent.reduce((n, e) => n + e.size, 0);
+  check('the loading bar counts the compressed bytes on the wire', sent.length === 3 && load.total === wire &&
+        wire < raw / 2, JSON.stringify({ total: load.total, wire, raw }));
 
   const size = await page.evaluate(() => {
     const r = document.getElementById('canvas').getBoundingClientRect();
@@ -225,7 +234,8 @@ async function playAndContinueOffline(browser, url, errors) {
     return { keys, names };
   });
   check('the service worker caches the build', cached.keys.length === 1 &&
-        ['/escape.js', '/escape.wasm', '/escape.data', '/index.html'].every((n) => cached.names.includes(n)),
+        ['js', 'wasm', 'data'].every((k) => cached.names.some((n) => new RegExp(`^/escape\\.[0-9a-f]{12}\\.${k}$`).test(n))) &&
+        cached.names.includes('/index.html'),
         JSON.stringify(cached));
 
   // A new visit with the network off loads, offers Continue, and the saved game continues.
@@ -335,12 +345,14 @@ async function loadingScreens(browser, url) {
   const page = await context.newPage();
   let release;
   const held = new Promise((ok) => { release = ok; });
-  await page.route(/escape\.data/, async (route) => { await held; await route.continue(); });
+  await page.route(/escape\.[0-9a-f]+\.data/, async (route) => { await held; await route.continue(); });
   await page.goto(url);
   await page.waitForFunction(() => window.escapeLoad && window.escapeLoad.loaded > 0, null, { timeout: 30000 });
-  const part = await page.evaluate(() => ({ ...window.escapeLoad, text: document.getElementById('message').textContent }));
+  const part = await page.evaluate(() => ({ ...window.escapeLoad, text: document.getElementById('message').textContent,
+    title: document.querySelector('#loading h1').textContent }));
   check('the loading screen counts the bytes loaded of the total', part.loaded > 0 && part.loaded < part.total &&
         /Loading… [0-9.]+ of [0-9.]+ MB/.test(part.text), JSON.stringify(part));
+  check('the loading screen bears the game\'s name', part.title === 'Seven Rooms', part.title);
   await page.screenshot({ path: join(shots, 'web-loading.png') });
   release();
   await page.waitForFunction(() => window.escapeLoad.started, null, { timeout: 60000 });
@@ -349,7 +361,7 @@ async function loadingScreens(browser, url) {
   // A context of its own: the first page's service worker would answer from its cache.
   const other = await browser.newContext(phone);
   const broken = await other.newPage();
-  await broken.route(/escape\.data/, (route) => route.fulfill({ status: 404, body: 'not found' }));
+  await broken.route(/escape\.[0-9a-f]+\.data/, (route) => route.fulfill({ status: 404, body: 'not found' }));
   await broken.goto(url);
   await broken.waitForFunction(() => window.escapeLoad && window.escapeLoad.failed, null, { timeout: 30000 });
   const fail = await broken.evaluate(() => ({ text: document.getElementById('message').textContent,
@@ -460,6 +472,9 @@ async function newBuildOnTheNextVisit(browser, url, errors) {
     const text = await readFile(join(buildB, f), 'utf8');
     await writeFile(join(buildB, f), text.split(version).join(next));
   }
+  // The program's files are named by the build's version.
+  for (const f of await readdir(buildB))
+    if (f.startsWith(`escape.${version}.`)) await rename(join(buildB, f), join(buildB, f.split(version).join(next)));
   let current = dist;
   const server = await serve(() => current);
   const at = `http://127.0.0.1:${server.address().port}/?speed=${SPEED}`;
@@ -478,7 +493,7 @@ async function newBuildOnTheNextVisit(browser, url, errors) {
     await waitForLabel(second, 'playpage');
     const program = asked.filter((p) => p.startsWith('/escape.'));
     check('the first visit after a new build is served runs the new build',
-          runs === next && program.length >= 3 && program.every((p) => p.endsWith('?v=' + next)),
+          runs === next && program.length >= 3 && program.every((p) => p.startsWith(`/escape.${next}.`)),
           `page of build ${runs}, program asked as ${program.join(', ')}`);
   } finally {
     await context.close();
@@ -558,8 +573,8 @@ async function networkCutDuringAGame(browser, url, errors) {
 
 async function main() {
   await mkdir(shots, { recursive: true });
-  const server = await serve();
-  const url = `http://127.0.0.1:${server.address().port}/?speed=${SPEED}`;
+  const server = await servePage(dist);
+  const url = `http://127.0.0.1:${server.port}/?speed=${SPEED}`;
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
     args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--disable-gpu'],
@@ -577,7 +592,7 @@ async function main() {
     });
   } finally {
     await browser.close();
-    server.close();
+    await server.close();
     await rm(runDir, { recursive: true, force: true });
   }
   check('no errors on the page', errors.length === 0, errors.join(' | '));

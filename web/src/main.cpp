@@ -45,11 +45,15 @@ constexpr const char* kAssets = "/assets";
 constexpr double kAwakeWithinMs = 100;
 constexpr double kDisplayFrameMs = 1000.0 / 60;
 
-// Copies the changed rectangle of the picture to the canvas.
+// Copies the changed rectangle of the picture to the canvas. The first one is marked on the
+// page's timeline ("escape-first-frame"), for measurements of the start-up.
 EM_JS(void, js_present, (const unsigned char* rgba, int w, int h, int x, int y, int rw, int rh), {
   var c = Module.canvas;
   if (!c) return;
-  if (!Module.escapeCtx) Module.escapeCtx = c.getContext('2d');
+  if (!Module.escapeCtx) {
+    Module.escapeCtx = c.getContext('2d');
+    if (window.performance && performance.mark) performance.mark('escape-first-frame');
+  }
   var img = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
   Module.escapeCtx.putImageData(img, 0, 0, x, y, rw, rh);
 });
@@ -103,6 +107,7 @@ EM_JS(void, js_expose_commands, (), {
       a.click();
       setTimeout(function() { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
     },
+    frameTimes: function() { return JSON.parse(Module.ccall('escape_frame_times', 'string', [], [])); },
     stats: function() {
       return { draws: Module._escape_draws(), frames: Module._escape_frames(),
                width: Module.canvas.width, height: Module.canvas.height };
@@ -153,7 +158,11 @@ struct Page {
   std::unique_ptr<frontend::FrameStep> step;
   std::unique_ptr<frontend::SessionRecorder> recorder;
   std::string recording;
+  std::unique_ptr<frontend::ContentLoading> loading;
+  bool stopped = false;  // a problem found after the first frame stopped the game
   render::Canvas canvas;
+  int shownW = 0, shownH = 0;  // the canvas element's size
+  int pixelScale = 0;          // canvas pixels a stage unit; 0 until looked at (again)
   double speed = 1;     // the game's ms per real ms
   double lastTime = -1;  // the last animation frame's timestamp
   // Real ms the page chose to sleep before the frame now asked for (infinity: nothing was due).
@@ -164,6 +173,9 @@ struct Page {
 };
 
 Page* page = nullptr;
+
+// Only once the pictures are checked (see startSlice) does input reach the game.
+bool playable() { return page && page->loading && page->loading->done() && !page->stopped; }
 
 EM_BOOL onFrame(double time, void*);
 
@@ -194,6 +206,7 @@ rt::Point toStage(double cssX, double cssY) {
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
+  if (!playable()) return EM_TRUE;
   frontend::Input& in = *page->input;
   for (int i = 0; i < e->numTouches; ++i) {
     const EmscriptenTouchPoint& t = e->touches[i];
@@ -213,7 +226,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
   // The left button is the finger. The canvas sits at the viewport's top-left corner, so client
   // coordinates are canvas ones.
-  if (type != EMSCRIPTEN_EVENT_MOUSEMOVE && e->button != 0) return EM_FALSE;
+  if (!playable() || (type != EMSCRIPTEN_EVENT_MOUSEMOVE && e->button != 0)) return EM_FALSE;
   rt::Point at = toStage(e->clientX, e->clientY);
   frontend::Input& in = *page->input;
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) in.mouseDown(at);
@@ -249,6 +262,7 @@ frontend::Key keyOf(const EmscriptenKeyboardEvent& e) {
 }
 
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
+  if (!playable()) return EM_FALSE;
   if (e->ctrlKey && e->shiftKey && e->keyCode == 83) {  // Ctrl+Shift+S
     js_download_recording();
     return EM_TRUE;
@@ -259,26 +273,50 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
   return taken ? EM_TRUE : EM_FALSE;
 }
 
+// The work of each animation frame that drew (advance, draw, present), in ms, kept for
+// measurements until window.escape.frameTimes() takes them.
+struct FrameTimes {
+  std::vector<double> ms;
+  double start = 0;
+  void begin() { start = emscripten_get_now(); }
+  void drew() {
+    if (ms.size() < 100000) ms.push_back(emscripten_get_now() - start);
+  }
+} frameTimes;
+
+// The canvas element takes the size of the picture after a draw that changed it (the renderer
+// resizes the picture in place, keeping its memory, and draws it whole then).
+void fitCanvasElement(Page& p) {
+  if (p.canvas.width == p.shownW && p.canvas.height == p.shownH) return;
+  p.shownW = p.canvas.width, p.shownH = p.canvas.height;
+  emscripten_set_canvas_element_size("#canvas", p.shownW, p.shownH);
+}
+
 EM_BOOL onFrame(double time, void*) {
+  frameTimes.begin();
   Page& p = *page;
   p.frameAsked = false;
+  if (p.stopped) return EM_FALSE;
   ++p.frames;
   const double elapsed = p.lastTime < 0 ? 0 : std::max(0.0, time - p.lastTime);
   p.lastTime = time;
-  int k = js_pixel_scale(int(p.session.stage->width()), int(p.session.stage->height()));
-  if (k != p.session.painter->renderer().pixelScale()) {
-    p.session.painter->renderer().setPixelScale(k);
-    p.canvas = render::Canvas(int(p.session.stage->width()) * k, int(p.session.stage->height()) * k);
-    emscripten_set_canvas_element_size("#canvas", p.canvas.width, p.canvas.height);
-    p.session.stage->markChanged();
+  // Looked at after a resize only: reading the viewport's size costs the browser a style pass.
+  if (p.pixelScale == 0) {
+    p.pixelScale = js_pixel_scale(int(p.session.stage->width()), int(p.session.stage->height()));
+    if (p.pixelScale != p.session.painter->renderer().pixelScale()) {
+      p.session.painter->renderer().setPixelScale(p.pixelScale);
+      p.session.stage->markChanged();
+    }
   }
   const frontend::FrameStep::Result f = p.step->run(elapsed * p.speed, p.sleptMs * p.speed, p.canvas);
   p.sleptMs = 0;
+  fitCanvasElement(p);
   if (f.handChanged) js_set_hand(p.step->hand() ? 1 : 0);
   if (!f.drawn.empty()) {
     const render::PixelRect& r = f.drawn;
     js_present(p.canvas.rgba.data(), p.canvas.width, p.canvas.height, r.x, r.y, r.w, r.h);
     ++p.draws;
+    frameTimes.drew();
   }
   if (f.ringMoved) {
     const rt::Rect r = p.step->ring().value_or(rt::Rect{});
@@ -323,7 +361,9 @@ EMSCRIPTEN_KEEPALIVE double escape_frames() { return page ? double(page->frames)
 
 // The window was resized or turned: the canvas's pixel scale is looked at again.
 EMSCRIPTEN_KEEPALIVE void escape_resized() {
-  if (page && page->session.stage) wake();
+  if (!page || !page->session.stage) return;
+  page->pixelScale = 0;
+  wake();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* escape_command(const char* line) {
@@ -346,6 +386,16 @@ EMSCRIPTEN_KEEPALIVE const char* escape_command(const char* line) {
   return reply.c_str();
 }
 
+// The work times of the frames that drew since the last call (a JSON array of ms).
+EMSCRIPTEN_KEEPALIVE const char* escape_frame_times() {
+  static std::string text;
+  text = "[";
+  for (size_t i = 0; i < frameTimes.ms.size(); ++i) text += (i ? "," : "") + std::to_string(frameTimes.ms[i]);
+  text += "]";
+  frameTimes.ms.clear();
+  return text.c_str();
+}
+
 // The session so far, as driver commands, ending with `store` (the recording goes on).
 EMSCRIPTEN_KEEPALIVE const char* escape_recording() {
   static std::string text;
@@ -356,15 +406,66 @@ EMSCRIPTEN_KEEPALIVE const char* escape_recording() {
 
 }  // extern "C"
 
+namespace {
+
+// Start-up in slices of the main thread, none long: the content is read and checked a file at
+// a time, one step a slice (startSlice), the game starts in a slice of its own and draws its
+// first frame, and then, between frames, the pictures are checked and the sounds decoded
+// (laterSlice, as many steps as fit in kSliceMs). A problem found stops the game before play
+// starts: input waits for the pictures' check.
+constexpr double kSliceMs = 12;
+
+void startGame();
+
+void laterSlice(void*) {
+  Page& p = *page;
+  const double end = emscripten_get_now() + kSliceMs;
+  bool more = true;
+  while (more && emscripten_get_now() < end) {
+    if (!p.loading->done()) {
+      p.loading->step();
+      if (p.loading->failed()) {
+        p.stopped = true;
+        fail(p.loading->error());
+        return;
+      }
+    } else {
+      more = p.audio->loadNext();
+    }
+  }
+  if (more) emscripten_set_immediate(laterSlice, nullptr);
+}
+
+void startGameSlice(void*) {
+  std::string error;
+  if (!page->session.finishLoading("", error)) {
+    fail(error);
+    return;
+  }
+  startGame();
+}
+
+void startSlice(void*) {
+  Page& p = *page;
+  p.loading->step();
+  if (p.loading->failed()) fail(p.loading->error());
+  else emscripten_set_immediate(p.loading->checked() ? startGameSlice : startSlice, nullptr);
+}
+
+}  // namespace
+
 int main() {
   page = new Page();  // lives as long as the page
+  page->loading = page->session.beginLoading(kAssets);
+  emscripten_set_immediate(startSlice, nullptr);
+  return 0;
+}
+
+namespace {
+
+void startGame() {
   Page& p = *page;
   frontend::GameSession& s = p.session;
-  std::string error;
-  if (!s.load(kAssets, "", error)) {
-    fail(error);
-    return 1;
-  }
   p.audio = std::make_unique<web::WebAudio>(std::string(kAssets) + "/sounds", &p.log);
   p.browser = std::make_unique<web::WebBrowser>(&p.log);
   // The hints page is served beside the game.
@@ -390,8 +491,6 @@ int main() {
     return std::make_unique<web::LocalStorageDevice>(name, &p.log);
   };
   s.launch(kAssets, services);
-  p.canvas = render::Canvas(int(s.stage->width()), int(s.stage->height()));
-  emscripten_set_canvas_element_size("#canvas", p.canvas.width, p.canvas.height);
   p.inspector = std::make_unique<frontend::Inspector>(*s.stage, s.game.get());
   p.input = std::make_unique<frontend::Input>(*s.stage, p.appl, frontend::Input::Options{/*escapeIsBack=*/false});
   p.step = std::make_unique<frontend::FrameStep>(*s.stage, *s.painter, p.input->focus());
@@ -418,5 +517,7 @@ int main() {
   js_status("");
   js_expose_commands();
   askFrame();
-  return 0;
+  emscripten_set_immediate(laterSlice, nullptr);
 }
+
+}  // namespace

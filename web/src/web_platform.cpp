@@ -1,5 +1,6 @@
 #include "web_platform.h"
 
+#include "platform/read_file.h"
 #include "platform/sound_file.h"
 #include "platform/synth.h"
 
@@ -8,8 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -254,17 +253,16 @@ void ConsoleLog::info(const std::string& msg) { js_log(0, msg.c_str()); }
 void ConsoleLog::error(const std::string& msg) { js_log(1, msg.c_str()); }
 
 // ---------------------------------------------------------------- sound
-WebAudio::WebAudio(const std::string& folder, platform::Log* log) {
-  js_audio_init();
+WebAudio::WebAudio(const std::string& folder, platform::Log* log) : log_(log) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string ext = it->path().extension().string();
     if (ext != ".wav" && ext != ".ogg" && ext != ".score") continue;
-    std::ifstream f(it->path(), std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     if (ext == ".score") {
       // The music: read now, rendered by the synthesiser in slices between the page's tasks
       // (the same samples as the desktop's).
+      std::vector<uint8_t> bytes;
+      platform::readWholeFile(it->path().string(), bytes);
       platform::Score score;
       std::string why;
       if (!platform::parseScore(std::string(bytes.begin(), bytes.end()), score, why)) {
@@ -276,24 +274,9 @@ WebAudio::WebAudio(const std::string& folder, platform::Log* log) {
       rendering_.push_back({name, std::make_unique<platform::ScoreRender>(std::move(score))});
       continue;
     }
-    if (ext == ".ogg" && !bytes.empty()) {
-      // Decoded here rather than by the browser, which not every one can do for Ogg Vorbis.
-      std::vector<int16_t> pcm;
-      int channels = 0, rate = 0;
-      std::vector<uint8_t> ogg(bytes.begin(), bytes.end());
-      bytes.clear();
-      if (platform::decodeVorbis(ogg, pcm, channels, rate)) {
-        std::vector<uint8_t> wav = platform::wavFile(pcm, channels, rate);
-        bytes.assign(wav.begin(), wav.end());
-      }
-    }
-    if (bytes.empty()) {
-      if (log) log->error("sound " + it->path().string() + " cannot be read");
-      continue;
-    }
     std::string name = it->path().stem().string();
     names_.insert(name);
-    js_audio_load(name.c_str(), reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
+    waiting_[name] = it->path().string();
   }
   if (names_.empty() && log) log->error("no sounds in " + folder);
   if (!rendering_.empty()) js_call_later(&WebAudio::renderSlice, this);
@@ -307,18 +290,56 @@ void WebAudio::renderSlice(void* self) {
   Rendering& r = a->rendering_.front();
   if (r.render->step(100000)) {
     std::vector<int16_t> pcm = r.render->take();
+    js_audio_init();
     js_audio_load_pcm(r.name.c_str(), pcm.data(), int(pcm.size()), r.render->rate());
     a->rendering_.erase(a->rendering_.begin());
   }
   if (!a->rendering_.empty()) js_call_later(&WebAudio::renderSlice, a);
 }
 
+bool WebAudio::loadNext() {
+  if (waiting_.empty()) return false;
+  auto it = waiting_.begin();
+  const std::string name = it->first, path = it->second;
+  waiting_.erase(it);
+  load(name, path);
+  return !waiting_.empty();
+}
+
+void WebAudio::load(const std::string& name, const std::string& path) {
+  // The browser's audio is made with the first sound (the first one in a browser can take
+  // tens of milliseconds to start).
+  js_audio_init();
+  std::vector<uint8_t> bytes;
+  platform::readWholeFile(path, bytes);
+  if (path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0 && !bytes.empty()) {
+    // Decoded here rather than by the browser, which not every one can do for Ogg Vorbis.
+    std::vector<int16_t> pcm;
+    int channels = 0, rate = 0;
+    if (platform::decodeVorbis(bytes, pcm, channels, rate)) bytes = platform::wavFile(pcm, channels, rate);
+    else bytes.clear();
+  }
+  if (bytes.empty()) {
+    if (log_) log_->error("sound " + path + " cannot be read");
+    names_.erase(name);
+    return;
+  }
+  js_audio_load(name.c_str(), bytes.data(), int(bytes.size()));
+}
+
 bool WebAudio::has(const std::string& name) const { return names_.count(name) != 0; }
 
 int WebAudio::play(const std::string& name, double startMs, int repeat) {
+  auto it = waiting_.find(name);
+  if (it != waiting_.end()) {
+    const std::string path = it->second;
+    waiting_.erase(it);
+    load(name, path);
+  }
   if (!has(name)) return 0;
   bool waits = false;
   for (const Rendering& r : rendering_) waits = waits || r.name == name;
+  if (waits) js_audio_init();
   return js_audio_play(name.c_str(), startMs, repeat, waits);
 }
 

@@ -3,6 +3,7 @@
 // visibility and pagehide for the app lifecycle, navigator.onLine and its online/offline events
 // as the network, window.open with noopener as the browser, the Screen Wake Lock for keep-awake.
 #pragma once
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -23,12 +24,17 @@ class ConsoleLog : public platform::Log {
 // decoded here, a score rendered here in slices after start-up (a loop asked for before it is
 // ready starts when it is). Until the player's first touch the browser keeps the audio context
 // suspended: effects asked for before then are dropped, a loop starts once it resumes.
+// The sound files are found at once (their names) and decoded one at a time by loadNext(),
+// which the page calls after its first frame, between frames; a sound asked for before its turn
+// is decoded then. The browser's audio is set up with the first sound decoded.
 class WebAudio : public platform::Audio {
  public:
   WebAudio(const std::string& folder, platform::Log* log);
   bool has(const std::string& name) const override;
   int play(const std::string& name, double startMs = 0, int repeat = 1) override;
   void stopAll() override;
+  // Decodes the next sound not yet decoded; false when none is left.
+  bool loadNext();
 
  private:
   struct Rendering {
@@ -36,8 +42,11 @@ class WebAudio : public platform::Audio {
     std::unique_ptr<platform::ScoreRender> render;
   };
   static void renderSlice(void* self);
+  platform::Log* log_;
   std::set<std::string> names_;
+  std::map<std::string, std::string> waiting_;  // name -> file, not yet decoded
   std::vector<Rendering> rendering_;
+  void load(const std::string& name, const std::string& path);
 };
 
 // Lifecycle: the page's visibility (and pagehide/pageshow) give deactivate and activate, once

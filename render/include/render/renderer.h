@@ -6,19 +6,48 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rt/stage.h"
 
 namespace render {
 
+// Bytes that a resize leaves as they are instead of setting them to zero: a picture's buffer
+// is drawn over whole before it is read, and zeroing megabytes at each resize costs a frame.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  UninitializedAllocator() = default;
+  template <class U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) {}
+  template <class U>
+  void construct(U* p) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
+using Pixels = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
+
 // RGBA pixels, row-major, 4 bytes a pixel (R, G, B, A), straight alpha, opaque when finished.
 struct Canvas {
   int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
+  Pixels rgba;
   Canvas() = default;
   Canvas(int w, int h) : width(w), height(h), rgba(size_t(w) * h * 4, 0) {}
   uint32_t pixel(int x, int y) const;  // 0xAARRGGBB
+  // Takes another size keeping the buffer's memory (it only grows): the pixels are left
+  // undefined, for a draw of the whole canvas to fill.
+  void resize(int w, int h) {
+    width = w, height = h;
+    rgba.resize(size_t(w) * h * 4);
+  }
 };
 
 // A rectangle of canvas pixels: x <= px < x + w, y <= py < y + h.
@@ -75,6 +104,9 @@ class Renderer {
   // same. forgetOutlines() drops them: the next draw makes every one afresh, as the first draw
   // of a screen does.
   void forgetOutlines();
+  // The memory the kept outlines hold. They are let go once no draw used them for 30 s of the
+  // stage's clock, and the least recently used first while they hold more than 8 MiB.
+  size_t keptOutlineBytes() const;
   // Canvas pixels per stage unit (1 to 4; 1 unless set): a canvas of the stage's size times k,
   // for sharp pictures on screens with several device pixels per CSS pixel.
   void setPixelScale(int k);
