@@ -263,8 +263,13 @@ def pictures():
     p["photo"] = [rect(-60, -46, 120, 92, "#f5f0e1", INK, 3), rect(-50, -36, 100, 64, "#b59b6e", INK, 2),
                   poly([(-28, 28), (-28, -2), (0, -24), (28, -2), (28, 28)], "#8a6f48", INK, 2),
                   rect(-7, 8, 14, 20, "#5a4630"), rect(-22, 0, 10, 10, "#e8d9b0"), rect(12, 0, 10, 10, "#e8d9b0")]
-    p["board"] = [rrect(-66, -30, 132, 60, 4, "#c8975a", INK, 3), line([(-60, -10), (60, -12)], "#9e6f3a", 2),
-                  line([(-60, 12), (60, 10)], "#9e6f3a", 2), oval(-50, 0, 4, 4, INK), oval(50, 0, 4, 4, INK)]
+    # The board with its three windows, drawn as the Cellar's wall shows it hung on the pegs (there
+    # at 2.4 times this size, 360 by 200, with its words set over it).
+    k = 2.4
+    p["board"] = [rect(-180 / k, -100 / k, 360 / k, 200 / k, "#6b4a2a", INK, 2),
+                  line([(-180 / k, -40 / k), (180 / k, -40 / k)], "#5b3b22", 1.5),
+                  line([(-180 / k, 40 / k), (180 / k, 40 / k)], "#5b3b22", 1.5)] + \
+        [rect((-130 + 100 * i) / k, -30 / k, 60 / k, 70 / k, "#00000000", INK, 2) for i in range(3)]
     p["lever"] = [rrect(-40, 30, 80, 26, 6, "#7f8c8d", INK, 3), line([(0, 36), (30, -50)], "#95a5a6", 10), oval(32, -56, 14, 14, "#c0392b", INK, 2)]
     p["greenbutton"] = button("#2fb45a")
     # A watch's hand of blued steel: the ring it turns on and a spade-shaped tip.
