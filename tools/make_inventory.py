@@ -2,6 +2,7 @@
 """Writes assets/content/inventory.json: the drawn content of the inventory.
 
   pic_<key>            the picture of each of the 61 items, drawn around (0, 0), 150 units wide
+  EggPicture           one egg: the eggs' picture is three of it, and the rooms place it too
   item_<key>           the item clip of the bar (frame 1 idle, frame 2 selected), the picture at
                        scale 0.4; stacked items carry the counter text `gtxt`
   SlotMarker           a slot of the bar (frame 1 plain, frame 2 highlighted)
@@ -64,6 +65,7 @@ def read_catalogue():
 
 INK = "#2a1d12"
 # The glazed tile and the piece broken out of it.
+EGGS = "three eggs"  # drawn as three placements of EggPicture, not as shapes
 TILE_GLAZE, TILE_BLUE = "#f1e6c8", "#2f5d9e"
 TILE_NOTCH = [(-15, -55), (-10, -45), (-12, -37), (-3, -33), (6, -39), (10, -35), (15, -55)]
 
@@ -217,7 +219,8 @@ def pictures():
     p["paste"] = [oval(0, 20, 58, 30, "#d9d4c5", INK, 3), oval(0, 6, 50, 16, "#58a83b", INK, 2), oval(-14, 2, 12, 5, "#8bd16a")]
     p["potion"] = [oval(0, 22, 40, 38, "#37b24d", INK, 3), rrect(-12, -48, 24, 36, 4, "#a3e4b0", INK, 2),
                    rrect(-15, -62, 30, 14, 3, "#8a5a2b", INK, 2), oval(-14, 12, 10, 14, "#ffffff", alpha=0.4)]
-    p["eggs"] = [oval(-26, 12, 24, 32, "#f6ecd9", INK, 3), oval(24, 18, 24, 32, "#efe0c2", INK, 3), oval(0, -18, 24, 32, "#fbf4e6", INK, 3)]
+    # Three of the one egg (EggPicture) that lies in the nest and sits in the egg stand's cups.
+    p["eggs"] = [EGGS]
     p["star"] = [poly([(0, -64), (16, -20), (62, -20), (25, 8), (40, 54), (0, 26), (-40, 54), (-25, 8), (-62, -20), (-16, -20)],
                       "#f4c430", INK, 3)]
     p["disc"] = [oval(0, 0, 56, 56, "#c9a227", INK, 3), oval(0, 0, 36, 36, None, "#8d6e14", 3), oval(0, 0, 8, 8, INK)]
@@ -295,9 +298,16 @@ def pictures():
 def symbols(items, defined_elsewhere):
     pics = pictures()
     out = []
+    out.append({"name": "EggPicture", "art": [{"shapes": [
+        oval(0, 0, 24, 32, "#f6ecd9", INK, 3), oval(-7, 8, 3.5, 3.5, "#b89a6a"), oval(9, 18, 3, 3, "#b89a6a"),
+        oval(-4, 26, 3, 3, "#b89a6a"), oval(-10, -14, 7, 9, "#ffffff", alpha=0.6)]}]})
     for i, key, _ in items:
         if key not in pics:
             sys.exit("make_inventory: no picture drawn for item %d (%s)" % (i, key))
+        if pics[key] == [EGGS]:
+            out.append({"name": "pic_" + key, "children": [
+                {"symbol": "EggPicture", "x": x, "y": y, "mouse": False} for x, y in ((-26, 12), (24, 18), (0, -18))]})
+            continue
         out.append({"name": "pic_" + key, "art": [{"shapes": pics[key]}]})
 
     out.append({"name": "ItemCount", "text": {"w": 30, "h": 20, "size": 14, "color": "#ffffff", "align": "center",
