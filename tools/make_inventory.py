@@ -168,8 +168,13 @@ def pictures():
     p["nails"] = [line([(-40, -50), (-40, 50)], "#8e9aa4", 6), rect(-54, -58, 28, 8, "#6f7b85", INK, 1),
                   line([(0, -40), (0, 60)], "#8e9aa4", 6), rect(-14, -48, 28, 8, "#6f7b85", INK, 1),
                   line([(40, -55), (40, 45)], "#8e9aa4", 6), rect(26, -63, 28, 8, "#6f7b85", INK, 1)]
-    p["ladder"] = [line([(-35, -68), (-35, 68)], "#9b6a3c", 8), line([(35, -68), (35, 68)], "#9b6a3c", 8)] + \
-        [line([(-35, y), (35, y)], "#b58350", 6) for y in (-48, -16, 16, 48)]
+    # The ladder as it stands in the Hall (44 by 232 there, this picture at 1.547 times its size,
+    # its foot at the bottom): two rails and nine rungs.
+    k = 232 / 150
+    rails = [[(x, -75), (x, 75)] for x in (-22 / k, 22 / k)]
+    rungs = [[(-22 / k, round((yy - 360 + 116) / k, 1)), (22 / k, round((yy - 360 + 116) / k, 1))] for yy in range(144, 360, 26)]
+    p["ladder"] = [line(r, INK, 6) for r in rungs] + [line(r, "#c8955a", 3.5) for r in rungs] + \
+        [line(r, INK, 8.5) for r in rails] + [line(r, "#9b6a3c", 5.5) for r in rails]
     p["honey"] = [pot("#e0a526", "#a06b14")[0], rrect(-46, -44, 92, 16, 6, "#f3efe2", INK, 2),
                   text(-40, 0, 80, 30, "HONEY", 16, INK, bold=True)]
     p["redbutton"] = button("#d63a2f")
