@@ -66,7 +66,7 @@ def read_catalogue():
 INK = "#2a1d12"
 # The glazed tile and the piece broken out of it.
 EGGS = "three eggs"  # drawn as three placements of EggPicture, not as shapes
-TILE_GLAZE, TILE_BLUE = "#f1e6c8", "#2f5d9e"
+TILE_GLAZE, TILE_BLUE = "#f3f5f7", "#2f5d9e"
 TILE_NOTCH = [(-15, -55), (-10, -45), (-12, -37), (-3, -33), (6, -39), (10, -35), (15, -55)]
 
 
@@ -180,8 +180,11 @@ def pictures():
     p["redbutton"] = button("#d63a2f")
     p["bluebutton"] = button("#2f6fd6")
     p["hook"] = [line([(0, -60), (0, 20), (-10, 45), (-35, 45), (-45, 25)], "#6f7b85", 9), oval(0, -62, 10, 10, None, "#6f7b85", 5)]
-    p["grapnel"] = [line([(10, -20), (10, 20), (0, 45), (-25, 45), (-35, 25)], "#6f7b85", 9),
-                    line([(10, -20), (-20, -40), (30, -55), (-40, -68)], "#c8a165", 6)]
+    # The iron hook with the rope tied to its eye, the rest of the rope in a coil.
+    p["grapnel"] = [oval(30, -34, 30, 30, None, "#c8a165", 9), oval(30, -34, 16, 16, None, "#b08a50", 7),
+                    line([(-20, -40), (-8, -58), (10, -60)], "#c8a165", 7),
+                    line([(-20, -40), (-20, 30), (-30, 55), (-52, 55), (-62, 35)], "#6f7b85", 9),
+                    oval(-20, -44, 9, 9, None, "#6f7b85", 5), line([(-28, -34), (-12, -34)], "#c8a165", 6)]
     p["key"] = [oval(-36, 0, 24, 24, None, "#d4a437", 9), line([(-12, 0), (64, 0)], "#d4a437", 9),
                 line([(44, 0), (44, 20)], "#d4a437", 8), line([(58, 0), (58, 16)], "#d4a437", 8)]
     p["claypot"] = pot("#b5633a", "#8c4a2a", [line([(-40, 10), (40, 10)], "#8c4a2a", 3)])
