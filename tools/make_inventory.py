@@ -250,7 +250,8 @@ def pictures():
     # The board the three buttons go in, as its page shows it: a wooden board with a dark display
     # and three empty sockets, each ringed in the colour of the button it takes.
     p["buttonboard"] = [rrect(-66, -50, 132, 100, 8, "#9b6a3c", INK, 3), rrect(-58, -42, 116, 84, 6, "#8a5a2b"),
-                        rrect(-40, -40, 80, 28, 5, "#10261a", INK, 2), text(-40, -40, 80, 28, "- - - -", 16, "#5fa87a", bold=True)] + \
+                        rrect(-40, -40, 80, 28, 5, "#10261a", INK, 2)] + \
+        [line([(x - 5, -26), (x + 5, -26)], "#5fa87a", 3) for x in (-24, -8, 8, 24)] + \
         [c for x, colour in ((-38, "#2e6fb7"), (0, "#2f9e44"), (38, "#c0392b"))
          for c in (oval(x, 20, 15, 15, "#1b1b1b", INK, 2), oval(x, 20, 15, 15, None, colour, 4), oval(x, 24, 9, 6, "#000000"))]
     # A hollow ball opened along its seam: the dark inside of the lower half, the upper half lifted
