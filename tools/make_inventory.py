@@ -2,6 +2,7 @@
 """Writes assets/content/inventory.json: the drawn content of the inventory.
 
   pic_<key>            the picture of each of the 61 items, drawn around (0, 0), 150 units wide
+  EggPicture           one egg: the eggs' picture is three of it, and the rooms place it too
   item_<key>           the item clip of the bar (frame 1 idle, frame 2 selected), the picture at
                        scale 0.4; stacked items carry the counter text `gtxt`
   SlotMarker           a slot of the bar (frame 1 plain, frame 2 highlighted)
@@ -23,6 +24,7 @@ Usage: tools/make_inventory.py [--check]
 """
 import glob
 import json
+import math
 import os
 import re
 import sys
@@ -62,6 +64,10 @@ def read_catalogue():
 
 
 INK = "#2a1d12"
+# The glazed tile and the piece broken out of it.
+EGGS = "three eggs"  # drawn as three placements of EggPicture, not as shapes
+TILE_GLAZE, TILE_BLUE = "#f3f5f7", "#2f5d9e"
+TILE_NOTCH = [(-15, -55), (-10, -45), (-12, -37), (-3, -33), (6, -39), (10, -35), (15, -55)]
 
 
 def button(colour, ring="#d9d9d9"):
@@ -71,6 +77,38 @@ def button(colour, ring="#d9d9d9"):
 def pot(body, rim, extra=()):
     return [poly([(-40, -30), (40, -30), (55, 10), (40, 55), (-40, 55), (-55, 10)], body, INK, 3),
             rrect(-46, -44, 92, 16, 6, rim, INK, 2)] + list(extra)
+
+
+def turned(points, deg, about=(0, 0)):
+    """The points turned by `deg` degrees (clockwise on the screen) about `about`."""
+    a = math.radians(deg)
+    c, s = math.cos(a), math.sin(a)
+    ox, oy = about
+    return [(round(ox + (x - ox) * c - (y - oy) * s, 1), round(oy + (x - ox) * s + (y - oy) * c, 1)) for x, y in points]
+
+
+def ellipse_points(cx, cy, rx, ry, deg=0, n=28, start=0, end=360):
+    """The outline of an ellipse (or an arc of it, `start`..`end` degrees) turned by `deg`."""
+    pts = [(cx + rx * math.cos(math.radians(start + (end - start) * k / n)),
+            cy + ry * math.sin(math.radians(start + (end - start) * k / n))) for k in range(n + (0 if end - start == 360 else 1))]
+    return turned(pts, deg, (cx, cy))
+
+
+def band_of(points, y0, y1):
+    """The part of a polygon between the heights y0 and y1 (the polygon cut by two level lines)."""
+    def cut(pts, y, keep_below):
+        out = []
+        for k, (x2, y2) in enumerate(pts):
+            x1, y1_ = pts[k - 1]
+            in1 = y1_ >= y if keep_below else y1_ <= y
+            in2 = y2 >= y if keep_below else y2 <= y
+            if in1 != in2:
+                t = (y - y1_) / (y2 - y1_)
+                out.append((round(x1 + t * (x2 - x1), 1), y))
+            if in2:
+                out.append((x2, y2))
+        return out
+    return cut(cut(points, y0, True), y1, False)
 
 
 # ---------------------------------------------------------------- the 61 pictures
@@ -90,15 +128,33 @@ def pictures():
                 line([(-30, -65), (-30, 65)], "#e6e0cf", 2)]
     p["arrow"] = [line([(-60, 45), (45, -35)], "#8a5a2b", 6), poly([(60, -48), (30, -40), (50, -20)], "#7d8288", INK, 2),
                   poly([(-60, 45), (-70, 30), (-55, 35)], "#c0392b"), poly([(-60, 45), (-45, 55), (-50, 40)], "#c0392b")]
-    p["piece"] = [poly([(-40, -40), (-8, -40), (-8, -55), (12, -55), (12, -40), (40, -40), (40, 40), (-40, 40)],
-                       "#d98c3a", INK, 3), oval(0, 0, 10, 10, "#a85f1c")]
-    p["tile"] = [rrect(-55, -55, 110, 110, 6, "#c9b48a", INK, 3), poly([(-8, -55), (8, -55), (8, -40), (-8, -40)], "#1b1b1b"),
-                 line([(-55, 10), (-10, 0), (20, 30), (55, 20)], INK, 3)]
+    # The chip broken out of the tile's top edge (the tile's notch, four times as large, as the
+    # page lays it at 0.4 over the tile at 1.6): cream glaze with the blue border running across,
+    # its broken thickness showing below.
+    chip = [(x * 4, (y + 45) * 4) for x, y in TILE_NOTCH]
+    p["piece"] = [poly([(x + 7, y + 9) for x, y in chip], "#a8926a", INK, 3), poly(chip, TILE_GLAZE, INK, 3),
+                  poly(band_of(chip, -12, 4), TILE_BLUE),
+                  line([(-48, -30), (-20, -33)], "#ffffff", 4, alpha=0.7)]
+    # A glazed wall tile, a chip broken out of its top edge (the notch the tile piece fills) and a
+    # crack running down from it.
+    edge = [(-55, -55)] + TILE_NOTCH + [(55, -55), (55, 55), (-55, 55)]
+    p["tile"] = [rrect(-52, -50, 114, 114, 6, "#00000033"), poly(edge, TILE_GLAZE, INK, 3),
+                 poly(band_of(edge, -48, -44), TILE_BLUE), rect(-48, -48, 4, 96, TILE_BLUE), rect(44, -48, 4, 96, TILE_BLUE),
+                 rect(-48, 44, 96, 4, TILE_BLUE)] + \
+        [oval(x, y, 10, 16, TILE_BLUE) for x, y in ((0, -8), (0, 24))] + [oval(x, 8, 16, 10, TILE_BLUE) for x in (-16, 16)] + \
+        [oval(0, 8, 7, 7, "#e0a526", INK, 1), line([(4, -26), (-4, -8), (8, 14), (-2, 40), (6, 55)], INK, 2.5),
+         line([(-44, -40), (-20, -40)], "#ffffff", 3, alpha=0.6)]
     p["sticks"] = [poly([(-55, 40), (40, -50), (50, -42), (-45, 48)], "#9b6a3c", INK, 2),
                    poly([(-30, 55), (55, -20), (62, -10), (-22, 62)], "#8a5a2b", INK, 2),
                    poly([(-62, 10), (20, -60), (28, -52), (-55, 18)], "#a9773f", INK, 2)]
-    p["crank"] = [line([(-50, 40), (-50, -20), (30, -20), (30, 30)], "#7d8288", 12), oval(-50, 44, 14, 14, "#c0392b", INK, 2),
-                  oval(30, 34, 10, 10, "#5f646a", INK, 2)]
+    # A hand crank: the square-ended shaft (bottom left) that goes into a socket, the arm, and the
+    # turned wooden grip at the top.
+    p["crank"] = [rect(-70, 36, 18, 24, "#5f646a", INK, 2), line([(-54, 48), (-18, 48)], INK, 14),
+                  line([(-54, 48), (-18, 48)], "#9aa1a8", 9), line([(-18, 48), (22, -34)], INK, 20),
+                  line([(-18, 48), (22, -34)], "#7d8288", 15), line([(-14, 36), (18, -28)], "#c5cbd1", 3),
+                  oval(-18, 48, 13, 13, "#6f757b", INK, 2), oval(22, -34, 11, 11, "#6f757b", INK, 2),
+                  rrect(24, -50, 48, 30, 14, "#a0652f", INK, 3), line([(34, -44), (62, -44)], "#d39a5c", 3),
+                  line([(36, -30), (60, -30)], "#7a4a20", 2)]
     p["pipe"] = [rrect(-68, -14, 136, 28, 4, "#8e9aa4", INK, 3), rect(-68, -20, 14, 40, "#6f7b85", INK, 2),
                  rect(54, -20, 14, 40, "#6f7b85", INK, 2)]
     p["shortpipe"] = [rrect(-36, -14, 72, 28, 4, "#8e9aa4", INK, 3), rect(-36, -20, 12, 40, "#6f7b85", INK, 2),
@@ -112,34 +168,54 @@ def pictures():
     p["nails"] = [line([(-40, -50), (-40, 50)], "#8e9aa4", 6), rect(-54, -58, 28, 8, "#6f7b85", INK, 1),
                   line([(0, -40), (0, 60)], "#8e9aa4", 6), rect(-14, -48, 28, 8, "#6f7b85", INK, 1),
                   line([(40, -55), (40, 45)], "#8e9aa4", 6), rect(26, -63, 28, 8, "#6f7b85", INK, 1)]
-    p["ladder"] = [line([(-35, -68), (-35, 68)], "#9b6a3c", 8), line([(35, -68), (35, 68)], "#9b6a3c", 8)] + \
-        [line([(-35, y), (35, y)], "#b58350", 6) for y in (-48, -16, 16, 48)]
+    # The ladder as it stands in the Hall (44 by 232 there, this picture at 1.547 times its size,
+    # its foot at the bottom): two rails and nine rungs.
+    k = 232 / 150
+    rails = [[(x, -75), (x, 75)] for x in (-22 / k, 22 / k)]
+    rungs = [[(-22 / k, round((yy - 360 + 116) / k, 1)), (22 / k, round((yy - 360 + 116) / k, 1))] for yy in range(144, 360, 26)]
+    p["ladder"] = [line(r, INK, 6) for r in rungs] + [line(r, "#c8955a", 3.5) for r in rungs] + \
+        [line(r, INK, 8.5) for r in rails] + [line(r, "#9b6a3c", 5.5) for r in rails]
     p["honey"] = [pot("#e0a526", "#a06b14")[0], rrect(-46, -44, 92, 16, 6, "#f3efe2", INK, 2),
                   text(-40, 0, 80, 30, "HONEY", 16, INK, bold=True)]
     p["redbutton"] = button("#d63a2f")
     p["bluebutton"] = button("#2f6fd6")
     p["hook"] = [line([(0, -60), (0, 20), (-10, 45), (-35, 45), (-45, 25)], "#6f7b85", 9), oval(0, -62, 10, 10, None, "#6f7b85", 5)]
-    p["grapnel"] = [line([(10, -20), (10, 20), (0, 45), (-25, 45), (-35, 25)], "#6f7b85", 9),
-                    line([(10, -20), (-20, -40), (30, -55), (-40, -68)], "#c8a165", 6)]
+    # The iron hook with the rope tied to its eye, the rest of the rope in a coil.
+    p["grapnel"] = [oval(30, -34, 30, 30, None, "#c8a165", 9), oval(30, -34, 16, 16, None, "#b08a50", 7),
+                    line([(-20, -40), (-8, -58), (10, -60)], "#c8a165", 7),
+                    line([(-20, -40), (-20, 30), (-30, 55), (-52, 55), (-62, 35)], "#6f7b85", 9),
+                    oval(-20, -44, 9, 9, None, "#6f7b85", 5), line([(-28, -34), (-12, -34)], "#c8a165", 6)]
     p["key"] = [oval(-36, 0, 24, 24, None, "#d4a437", 9), line([(-12, 0), (64, 0)], "#d4a437", 9),
                 line([(44, 0), (44, 20)], "#d4a437", 8), line([(58, 0), (58, 16)], "#d4a437", 8)]
     p["claypot"] = pot("#b5633a", "#8c4a2a", [line([(-40, 10), (40, 10)], "#8c4a2a", 3)])
-    p["oilpot"] = [oval(0, 18, 46, 40, "#6b8e23", INK, 3), rrect(-16, -50, 32, 34, 4, "#556b2f", INK, 3),
-                   poly([(16, -40), (48, -54), (46, -44), (16, -30)], "#556b2f", INK, 2)]
+    # An oil can: the wide brass body, the long spout with a drop of oil at its tip, the loop of
+    # its handle.
+    p["oilpot"] = [oval(-46, 6, 16, 22, None, INK, 9), oval(-46, 6, 16, 22, None, "#b07a26", 5),
+                   poly([(-44, 58), (44, 58), (40, 20), (12, -14), (-12, -14), (-40, 20)], "#c98b2e", INK, 3),
+                   rrect(-10, -24, 20, 12, 3, "#8c5e1c", INK, 2),
+                   poly([(18, 4), (60, -56), (66, -52), (28, 14)], "#b07a26", INK, 2),
+                   line([(-30, 46), (30, 46)], "#8c5e1c", 3), line([(-26, 24), (-10, 2)], "#f1c877", 4),
+                   poly([(66, -44), (58, -28), (62, -20), (70, -20), (74, -28)], "#f2b631", INK, 2)]
     p["salt"] = [rrect(-35, -40, 70, 95, 10, "#f1f1f1", INK, 3), rrect(-35, -58, 70, 22, 6, "#9aa3ab", INK, 2),
                  oval(-10, -48, 3, 3, INK), oval(10, -48, 3, 3, INK), text(-30, -5, 60, 30, "SALT", 15, INK, bold=True)]
     p["bucket"] = [poly([(-50, -30), (50, -30), (38, 55), (-38, 55)], "#7b8b99", INK, 3),
                    line([(-48, -30), (-40, -70), (40, -70), (48, -30)], INK, 4), line([(-46, -5), (46, -5)], "#5d6b78", 3)]
-    p["pestle"] = [poly([(-20, -60), (20, -60), (30, 50), (-30, 50)], "#8d8f93", INK, 3), oval(0, 50, 30, 12, "#7a7c80", INK, 2)]
-    # A fluffy tuft (many small puffs, outlined once around the whole) soaked with oil: amber, not
-    # the three smooth ovals of the eggs.
-    puffs = [(-42, 8, 20), (-26, -12, 22), (-2, -22, 24), (24, -14, 22), (42, 6, 20), (24, 24, 20), (-4, 26, 22), (-28, 24, 20)]
-    p["cotton"] = [oval(x, y, r + 3, r + 3, INK) for x, y, r in puffs] + \
-        [oval(x, y, r, r, "#fbf7ea") for x, y, r in puffs] + [oval(0, 4, 34, 22, "#fbf7ea"),
-         line([(-34, -4), (-22, -10), (-12, -2)], "#c9c0a8", 3), line([(-6, -22), (6, -28), (16, -20)], "#c9c0a8", 3),
-         line([(-22, 22), (-10, 16), (0, 24)], "#c9c0a8", 3),
-         poly([(10, 8), (30, -2), (46, 6), (38, 24), (20, 30), (8, 22)], "#e0a93a", alpha=0.6),
-         poly([(34, 38), (28, 52), (34, 60), (40, 52)], "#e0a93a", INK, 2)]
+    # A pestle: a club of grey stone, thick and round where it grinds, narrow where it is held.
+    club = turned([(-10, -66), (10, -66), (14, -40), (30, 20), (32, 44), (20, 62), (0, 68), (-20, 62), (-32, 44), (-30, 20),
+                   (-14, -40)], 35)
+    p["pestle"] = [poly(club, "#9a9da2", INK, 3), poly(turned([(-8, -60), (-2, -60), (-6, -30)], 35), "#c4c7cb"),
+                   oval(-14, 26, 4, 3, "#6f7175"), oval(-4, 38, 3, 2, "#6f7175"), oval(-24, 12, 3, 2, "#6f7175"),
+                   oval(-4, 20, 10, 6, "#b8bbbf")]
+    # A wad of cotton wool soaked with oil: white tufts with loose fibres, an amber stain spread
+    # through its lower side, oil running from it in a drop.
+    puffs = [(-34, 4, 20), (-18, -20, 22), (10, -26, 22), (34, -6, 20), (24, 20, 20), (-2, 26, 22), (-26, 24, 18), (0, 0, 32)]
+    fibres = [[(-52, 0), (-62, -6)], [(-36, -32), (-44, -44)], [(14, -46), (20, -58)], [(52, -10), (62, -18)], [(-40, 38), (-50, 46)]]
+    stain = [(-30, 10), (-8, 2), (18, 8), (40, 4), (42, 22), (28, 38), (4, 46), (-18, 42), (-34, 30)]
+    p["cotton"] = [line(f, "#c9c0a8", 3) for f in fibres] + [oval(x, y, r + 3, r + 3, INK) for x, y, r in puffs] + \
+        [oval(x, y, r, r, "#fbf7ea") for x, y, r in puffs] + \
+        [line([(-34, -10), (-22, -18), (-10, -12)], "#c9c0a8", 3), line([(4, -30), (16, -36), (26, -28)], "#c9c0a8", 3),
+         poly(stain, "#d8952a", alpha=0.7), oval(-6, 28, 10, 4, "#fff3c4", alpha=0.9), oval(24, 18, 6, 3, "#fff3c4", alpha=0.9),
+         line([(8, 46), (8, 54)], "#d8952a", 4), poly([(8, 52), (-2, 64), (8, 72), (18, 64)], "#e0a526", INK, 2)]
     p["mortar"] = [poly([(-62, -20), (62, -20), (40, 45), (-40, 45)], "#9a9da2", INK, 3), oval(0, -20, 62, 14, "#6f7175", INK, 2),
                    rect(-30, 45, 60, 12, "#7a7c80", INK, 2)]
     p["water"] = [rrect(-28, -30, 56, 90, 14, "#6ec6f0", INK, 3), rrect(-14, -60, 28, 32, 4, "#9fdcf7", INK, 2),
@@ -151,7 +227,8 @@ def pictures():
     p["paste"] = [oval(0, 20, 58, 30, "#d9d4c5", INK, 3), oval(0, 6, 50, 16, "#58a83b", INK, 2), oval(-14, 2, 12, 5, "#8bd16a")]
     p["potion"] = [oval(0, 22, 40, 38, "#37b24d", INK, 3), rrect(-12, -48, 24, 36, 4, "#a3e4b0", INK, 2),
                    rrect(-15, -62, 30, 14, 3, "#8a5a2b", INK, 2), oval(-14, 12, 10, 14, "#ffffff", alpha=0.4)]
-    p["eggs"] = [oval(-26, 12, 24, 32, "#f6ecd9", INK, 3), oval(24, 18, 24, 32, "#efe0c2", INK, 3), oval(0, -18, 24, 32, "#fbf4e6", INK, 3)]
+    # Three of the one egg (EggPicture) that lies in the nest and sits in the egg stand's cups.
+    p["eggs"] = [EGGS]
     p["star"] = [poly([(0, -64), (16, -20), (62, -20), (25, 8), (40, 54), (0, 26), (-40, 54), (-25, 8), (-62, -20), (-16, -20)],
                       "#f4c430", INK, 3)]
     p["disc"] = [oval(0, 0, 56, 56, "#c9a227", INK, 3), oval(0, 0, 36, 36, None, "#8d6e14", 3), oval(0, 0, 8, 8, INK)]
@@ -170,10 +247,21 @@ def pictures():
     p["spring"] = [line([(-30, -60), (30, -45), (-30, -30), (30, -15), (-30, 0), (30, 15), (-30, 30), (30, 45), (-30, 60)], "#7f8c8d", 7)]
     p["lantern"] = [rrect(-34, -40, 68, 84, 8, "#f9e79f", INK, 3), oval(0, 2, 16, 22, "#f39c12"), rrect(-40, 40, 80, 14, 3, INK),
                     rrect(-40, -52, 80, 14, 3, INK), line([(-20, -52), (0, -70), (20, -52)], INK, 4)]
-    p["buttonboard"] = [rrect(-64, -40, 128, 80, 8, "#6d4c41", INK, 3)] + \
-        [oval(x, 0, 16, 16, "#2d2d2d", "#bfa37c", 3) for x in (-38, 0, 38)]
-    p["hollowball"] = [oval(0, 0, 56, 56, "#e67e22", INK, 3), oval(0, 0, 20, 20, "#2d1b0e"), line([(-56, 0), (-20, 0)], INK, 2),
-                       line([(20, 0), (56, 0)], INK, 2)]
+    # The board the three buttons go in, as its page shows it: a wooden board with a dark display
+    # and three empty sockets, each ringed in the colour of the button it takes.
+    p["buttonboard"] = [rrect(-66, -50, 132, 100, 8, "#9b6a3c", INK, 3), rrect(-58, -42, 116, 84, 6, "#8a5a2b"),
+                        rrect(-40, -40, 80, 28, 5, "#10261a", INK, 2)] + \
+        [line([(x - 5, -26), (x + 5, -26)], "#5fa87a", 3) for x in (-24, -8, 8, 24)] + \
+        [c for x, colour in ((-38, "#2e6fb7"), (0, "#2f9e44"), (38, "#c0392b"))
+         for c in (oval(x, 20, 15, 15, "#1b1b1b", INK, 2), oval(x, 20, 15, 15, None, colour, 4), oval(x, 24, 9, 6, "#000000"))]
+    # A hollow ball opened along its seam: the dark inside of the lower half, the upper half lifted
+    # above it (the small ball goes in between).
+    p["hollowball"] = [poly(ellipse_points(0, 14, 56, 52, start=0, end=180), "#e67e22", INK, 3),
+                       oval(0, 14, 56, 14, "#3b2313", INK, 3), oval(0, 18, 44, 8, "#1f120a"),
+                       line(ellipse_points(0, 14, 50, 46, start=30, end=80, n=6), "#b85f14", 5),
+                       poly(ellipse_points(0, -16, 56, 50, deg=-12, start=180, end=360), "#e67e22", INK, 3),
+                       line(ellipse_points(0, -16, 56, 12, deg=-12, start=0, end=180, n=12), "#b85f14", 3),
+                       oval(-22, -40, 12, 7, "#ffffff", alpha=0.5)]
     p["ball"] = [oval(0, 0, 34, 34, "#e74c3c", INK, 3), oval(-10, -12, 10, 7, "#ffffff", alpha=0.6)]
     p["glue"] = [rrect(-26, -30, 52, 86, 8, "#ecf0f1", INK, 3), poly([(-10, -30), (10, -30), (4, -64), (-4, -64)], "#e67e22", INK, 2),
                  text(-24, 0, 48, 26, "GLUE", 13, INK, bold=True)]
@@ -187,14 +275,27 @@ def pictures():
     p["photo"] = [rect(-60, -46, 120, 92, "#f5f0e1", INK, 3), rect(-50, -36, 100, 64, "#b59b6e", INK, 2),
                   poly([(-28, 28), (-28, -2), (0, -24), (28, -2), (28, 28)], "#8a6f48", INK, 2),
                   rect(-7, 8, 14, 20, "#5a4630"), rect(-22, 0, 10, 10, "#e8d9b0"), rect(12, 0, 10, 10, "#e8d9b0")]
-    p["board"] = [rrect(-66, -30, 132, 60, 4, "#c8975a", INK, 3), line([(-60, -10), (60, -12)], "#9e6f3a", 2),
-                  line([(-60, 12), (60, 10)], "#9e6f3a", 2), oval(-50, 0, 4, 4, INK), oval(50, 0, 4, 4, INK)]
+    # The board with its three windows, drawn as the Cellar's wall shows it hung on the pegs (there
+    # at 2.4 times this size, 360 by 200, with its words set over it).
+    k = 2.4
+    p["board"] = [rect(-180 / k, -100 / k, 360 / k, 200 / k, "#6b4a2a", INK, 2),
+                  line([(-180 / k, -40 / k), (180 / k, -40 / k)], "#5b3b22", 1.5),
+                  line([(-180 / k, 40 / k), (180 / k, 40 / k)], "#5b3b22", 1.5)] + \
+        [rect((-130 + 100 * i) / k, -30 / k, 60 / k, 70 / k, "#00000000", INK, 2) for i in range(3)]
     p["lever"] = [rrect(-40, 30, 80, 26, 6, "#7f8c8d", INK, 3), line([(0, 36), (30, -50)], "#95a5a6", 10), oval(32, -56, 14, 14, "#c0392b", INK, 2)]
     p["greenbutton"] = button("#2fb45a")
-    p["clockhand"] = [line([(-55, 40), (40, -30)], INK, 7), poly([(56, -42), (28, -36), (44, -16)], INK), oval(-55, 40, 8, 8, "#d4a437", INK, 2)]
+    # A watch's hand of blued steel: the ring it turns on and a spade-shaped tip.
+    hand = [(-5, 40), (-5, -24), (-18, -36), (0, -68), (18, -36), (5, -24), (5, 40)]
+    p["clockhand"] = [poly(turned(hand, 45), "#2e4a7a", INK, 3), oval(-28, 28, 16, 16, "#2e4a7a", INK, 3),
+                      oval(-28, 28, 6, 6, "#fdfaf0", INK, 1), poly(turned([(0, -58), (6, -38), (-6, -38)], 45), "#7f9fd4")]
     p["tin"] = [rrect(-40, -44, 80, 96, 4, "#b2bec3", INK, 3), oval(0, -44, 40, 10, "#dfe6e9", INK, 2),
                 rect(-40, -10, 80, 30, "#d63031"), text(-40, -10, 80, 30, "TIN", 15, "#ffffff", bold=True)]
-    p["needle"] = [line([(-60, 60), (55, -55)], "#bdc3c7", 5), oval(50, -50, 8, 5, None, INK, 2), line([(52, -52), (70, -20), (40, 10)], "#c0392b", 2)]
+    # A sewing needle: tapering to its point, the long eye at its head, a red thread through the eye
+    # curling away.
+    shaft = turned([(0, -62), (4, -58), (5, -40), (3, 50), (0, 66), (-3, 50), (-5, -40), (-4, -58)], 45)
+    p["needle"] = [poly(shaft, "#c8cdd2", INK, 2), poly(turned(ellipse_points(0, -48, 1.8, 9, n=12), 45), "#2a2f38"),
+                   line(turned([(-1, -52), (-1, 30)], 45), "#ffffff", 1.5, alpha=0.7),
+                   line([(34, -34), (52, -20), (56, 4), (40, 16), (26, 4), (36, -8), (60, 0), (68, 26)], "#c0392b", 4)]
     p["mendedwatch"] = p["watch"][:8] + [line([(0, 8), (0, -24)], "#2e4a7a", 4), line([(0, 8), (22, 18)], "#2e4a7a", 4),
                                          oval(0, 8, 5, 5, "#c0392b", INK, 1)]
     p["scroll"] = [rect(-44, -50, 88, 100, "#f3e3b3", INK, 3), oval(-44, 0, 10, 52, "#d9b56b", INK, 2), oval(44, 0, 10, 52, "#d9b56b", INK, 2),
@@ -206,9 +307,16 @@ def pictures():
 def symbols(items, defined_elsewhere):
     pics = pictures()
     out = []
+    out.append({"name": "EggPicture", "art": [{"shapes": [
+        oval(0, 0, 24, 32, "#f6ecd9", INK, 3), oval(-7, 8, 3.5, 3.5, "#b89a6a"), oval(9, 18, 3, 3, "#b89a6a"),
+        oval(-4, 26, 3, 3, "#b89a6a"), oval(-10, -14, 7, 9, "#ffffff", alpha=0.6)]}]})
     for i, key, _ in items:
         if key not in pics:
             sys.exit("make_inventory: no picture drawn for item %d (%s)" % (i, key))
+        if pics[key] == [EGGS]:
+            out.append({"name": "pic_" + key, "children": [
+                {"symbol": "EggPicture", "x": x, "y": y, "mouse": False} for x, y in ((-26, 12), (24, 18), (0, -18))]})
+            continue
         out.append({"name": "pic_" + key, "art": [{"shapes": pics[key]}]})
 
     out.append({"name": "ItemCount", "text": {"w": 30, "h": 20, "size": 14, "color": "#ffffff", "align": "center",

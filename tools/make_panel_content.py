@@ -218,25 +218,22 @@ def page_item12():
 def page_item48():
     """wqSymbol25_224, the button page: three sockets (s1 blue 22, s2 green 56, s3 red 21), the
     board lights up (2-4) and shows the first half of the code ("end" 5)."""
-    colours = {"s1": ("#2e6fb7", "Blue"), "s2": ("#2f9e44", "Green"), "s3": ("#c0392b", "Red")}
+    # Each socket, once filled, shows the button's own picture (pic_<colour>button) at half size.
+    buttons = {"s1": ("#2e6fb7", "bluebutton"), "s2": ("#2f9e44", "greenbutton"), "s3": ("#c0392b", "redbutton")}
     xs = {"s1": 310, "s2": 400, "s3": 490}
     syms = []
-    for s, (c, _) in colours.items():
+    for s, (c, button) in buttons.items():
         syms.append({"name": "Page48_" + s, "frames": 2, "art": [
-            art(1, oval(0, 0, 26, 26, "#1b1b1b", INK, 3), oval(0, 0, 26, 26, None, c, 2, alpha=0.7)),
-            art(2, oval(0, 0, 26, 26, "#d9d9d9", INK, 3), oval(0, -3, 20, 20, c, INK, 2),
-                oval(-6, -10, 6, 4, "#ffffff", alpha=0.5))]})
+            art(1, oval(0, 0, 26, 26, "#1b1b1b", INK, 3), oval(0, 0, 26, 26, None, c, 2, alpha=0.7))],
+            "children": [put(pic(button), frames=2, scale=0.5, mouse=False)]})
     syms.append({"name": "Page48_mc2", "art": [art(1, rrect(244, 226, 312, 84, 12, "#ffffff", SPOT, 2, alpha=0.14))]})
     screen = rrect(290, 132, 220, 62, 8, "#10261a", INK, 3)
     # The slots live on frame 1; from frame 2 on, when all three are in, the board shows them in
     # place whether it lit up just now or at an earlier opening.
     children = [put("Page48_" + s, s, 1, x=xs[s], y=268, mouse=False) for s in ("s1", "s2", "s3")]
     children.append(put("Page48_mc2", "mc2", 1))
-    full = []
-    for s, (c, _) in colours.items():
-        full += [oval(xs[s], 268, 26, 26, "#d9d9d9", INK, 3), oval(xs[s], 265, 20, 20, c, INK, 2),
-                 oval(xs[s] - 6, 258, 6, 4, "#ffffff", alpha=0.5)]
-    syms.append({"name": "Page48_full", "art": [art(1, full)]})
+    syms.append({"name": "Page48_full", "children": [put(pic(b), x=xs[s], y=268, scale=0.5, mouse=False)
+                                                     for s, (_, b) in buttons.items()]})
     children.append(put("Page48_full", frames=[2, 5], mouse=False))
     page = {"name": "wqSymbol25_224", "frames": 5, "labels": {"end": 5},
             "art": [art([1, 5], title("Button board"), rrect(236, 116, 328, 210, 14, "#9b6a3c", INK, 4),

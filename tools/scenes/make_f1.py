@@ -105,9 +105,7 @@ def egg_small(open_):
 def egg():
     return sym("uiEgg_592", arts=[art(None, [
         circ(0, 0, 34, fill="#f6e7a8", alpha=0.16), circ(0, 0, 34, stroke="#f6e7a8", width=1.5, alpha=0.45),
-        ell(-17, -22, 34, 44, fill="#f6ecd9", stroke=INK, width=2.5),
-        circ(-5, -6, 2.5, fill="#b89a6a"), circ(6, 6, 2, fill="#b89a6a"), circ(-3, 12, 2, fill="#b89a6a"),
-        ell(-10, -16, 9, 12, fill="#ffffff", alpha=0.6)])], hit=[-34, -34, 68, 68])
+        ])], children=[place("EggPicture", scale=0.7, mouse=False)], hit=[-34, -34, 68, 68])
 
 
 def egg_view():

@@ -196,18 +196,24 @@ def tin_view():
 
 # ================================================================ hotspot 3: the egg stand
 
-def cup(cx, cy, s, egg):
-    sh = []
-    if egg:
-        sh += [ell(cx - 13 * s, cy - 34 * s, 26 * s, 34 * s, fill="#f6ecd9", stroke=INK, width=2 * s),
-               ell(cx - 7 * s, cy - 28 * s, 7 * s, 10 * s, fill="#ffffff", alpha=0.6)]
-    sh += [poly([(cx - 20 * s, cy - 14 * s), (cx + 20 * s, cy - 14 * s), (cx + 12 * s, cy + 6 * s),
-                 (cx - 12 * s, cy + 6 * s)], fill="#e8e0cf", stroke=INK, width=2 * s),
-           rect(cx - 5 * s, cy + 6 * s, 10 * s, 8 * s, fill="#e8e0cf", stroke=INK, width=1.5 * s),
-           ell(cx - 12 * s, cy + 12 * s, 24 * s, 6 * s, fill="#e8e0cf", stroke=INK, width=1.5 * s)]
-    if not egg:
-        sh += [ell(cx - 17 * s, cy - 18 * s, 34 * s, 8 * s, fill="#8c8474", stroke=INK, width=1.5 * s)]
-    return sh
+def cup(cx, cy, s):
+    """An empty egg cup (the hollow of its bowl showing)."""
+    return cup_body(cx, cy, s) + [ell(cx - 17 * s, cy - 18 * s, 34 * s, 8 * s, fill="#8c8474", stroke=INK, width=1.5 * s)]
+
+
+def cup_body(cx, cy, s):
+    return [poly([(cx - 20 * s, cy - 14 * s), (cx + 20 * s, cy - 14 * s), (cx + 12 * s, cy + 6 * s),
+                  (cx - 12 * s, cy + 6 * s)], fill="#e8e0cf", stroke=INK, width=2 * s),
+            rect(cx - 5 * s, cy + 6 * s, 10 * s, 8 * s, fill="#e8e0cf", stroke=INK, width=1.5 * s),
+            ell(cx - 12 * s, cy + 12 * s, 24 * s, 6 * s, fill="#e8e0cf", stroke=INK, width=1.5 * s)]
+
+
+def full_cup():
+    """iooFullCup_655: a cup at the close-up's size with the egg (the item's own EggPicture) in it."""
+    s = 1.6
+    return [sym("iooFullCup_655", children=[place("EggPicture", y=-17 * s, scale=13 * s / 24, mouse=False),
+                                            place("iooCupBody_655", mouse=False)]),
+            sym("iooCupBody_655", arts=[art(None, cup_body(0, 0, s))])]
 
 
 def stand(cx, base, s, drawer_open=False):
@@ -225,7 +231,7 @@ def eggstand_small():
     s = 0.3
     sh = stand(cx, base, s)
     for dx in (-66, 0, 66):
-        sh += cup(cx + dx * s, base - 50 * s, s * 1.0, False)
+        sh += cup(cx + dx * s, base - 50 * s, s)
     return sh
 
 
@@ -234,21 +240,20 @@ def eggstand_view():
     cx, base = 428, 300
     top = base - 48
     xs = [338, 428, 518]
-    slot = sym("iooEggCup_655", frames=2, arts=[art(1, cup(0, 0, 1.6, False)), art(2, cup(0, 0, 1.6, True))])
+    slot = sym("iooEggCup_655", frames=2, arts=[art(1, cup(0, 0, 1.6))],
+               children=[place("iooFullCup_655", frames=2, mouse=False)])
     drawer = sym("iooStandDrawer_655", arts=[art(None, [
         rect(-66, -18, 132, 36, fill=WOOD_D, stroke=INK, width=2.5), circ(0, 0, 5, fill=GOLD),
         rect(-60, -30, 120, 14, fill=DARK)])])
-    full = []
-    for x in xs:
-        full += cup(x, top - 36, 1.6, True)
     view = sym(W, frames=4, labels={"end": 4}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Egg stand  ·  Kitchen")]),
         art(1, stand(cx, base, 1.6)),
-        art((2, 4), stand(cx, base, 1.6, drawer_open=True) + full),
+        art((2, 4), stand(cx, base, 1.6, drawer_open=True)),
         hint("An egg stand with three cups, one for each egg", 1),
         hint("Click: a drawer slides out of the stand", (2, 3))],
         children=[place("iooEggCup_655", name="s%d" % (i + 1), frames=1, x=x, y=top - 36, mouse=False)
-                  for i, x in enumerate(xs)] + [
+                  for i, x in enumerate(xs)] +
+        [place("iooFullCup_655", frames=(2, 4), x=x, y=top - 36, mouse=False) for x in xs] + [
             place("iooCaption4_655", name="cap", frames=4, mouse=False),
             place("iooEggSpot_655", name="mc2", frames=1),
             place("iooStandDrawer_655", frames=(2, 4), x=cx, y=base - 22, mouse=False,
@@ -257,7 +262,7 @@ def eggstand_view():
         ])
     spot = spot_area("iooEggSpot_655", (260, 150, 336, 110))
     zoom = plain_zoom("iooZoom_m3", W, eggstand_small())
-    return [zoom, view, slot, spot, drawer, pickup("iooPick_star", "pic_star", 0.45, 40),
+    return [zoom, view, slot] + full_cup() + [spot, drawer, pickup("iooPick_star", "pic_star", 0.45, 40),
             caption("iooCaption4_655", "Take what lies in the drawer", "The drawer is empty")]
 
 

@@ -441,7 +441,9 @@ def flames(s):
 
 
 def wheel_poses(turns):
-    """trWheel_734_<k>: the disc set in the oven's slot, as a wheel turned on by k-1 sixteenths."""
+    """trWheel_734_<k>: the disc set in the oven's slot, as a wheel turned on by k-1 sixteenths.
+    Drawn here and not as the disc's own picture: placements do not turn, and the spokes that show
+    the wheel turning would make the disc in the bar read as a wheel."""
     out = []
     for k in range(1, turns + 1):
         a0 = (k - 1) * math.pi / 8

@@ -174,14 +174,13 @@ def wall_view():
     # The board (item 54): a plank with three windows; laid on the pegs it lets three of the
     # scratched numbers through, each under a little dial like the Attic lock's.
     wins = [(x + 50 + 100 * i, y + 70) for i in range(3)]
-    board_shapes = [rect(0, 0, w, h, fill="#6b4a2a", stroke=INK, width=3),
-                    line([(0, 60), (w, 60)], stroke="#5b3b22", width=2),
-                    line([(0, 140), (w, 140)], stroke="#5b3b22", width=2),
-                    text(0, 8, w, 30, "ATTIC  LOCK", size=20, color=GOLD, bold=True)]
-    for i, (wx, wy) in enumerate(wins):
-        board_shapes += [rect(wx - x, wy - y, 60, 70, fill="#00000000", stroke=INK, width=3)]
-    board_shapes += [text(0, h - 40, w, 28, "left  ·  middle  ·  right", size=14, color="#e8d7b0")]
-    board = sym("uyBoard_802", arts=[art(None, board_shapes)])
+    # The board is the item's own picture (pic_board, 360 by 200 here); its words are set over it
+    # at this size only, where they can be read.
+    words = sym("uyBoardWords_802", arts=[art(None, [
+        text(0, 8, w, 30, "ATTIC  LOCK", size=20, color=GOLD, bold=True),
+        text(0, h - 40, w, 28, "left  ·  middle  ·  right", size=14, color="#e8d7b0")])])
+    board = sym("uyBoard_802", children=[place("pic_board", x=w / 2, y=h / 2, scale=2.4, mouse=False),
+                                         place("uyBoardWords_802", mouse=False)])
     revealed = []
     for i, ((wx, wy), d) in enumerate(zip(wins, (1, 8, 6))):
         revealed += [rect(wx, wy, 60, 70, fill="#5a5448"),
@@ -203,7 +202,7 @@ def wall_view():
     zoom = plain_zoom("uyZoom_m3", W, wall_small(False))
     # The wall once the board hangs there: not a thumbnail with state, the room always shows the
     # bare wall and the close-up tells the rest.
-    return [zoom, view, board, windows, spot("uyWallSpot_802", (x, y, w, h))]
+    return [zoom, view, board, words, windows, spot("uyWallSpot_802", (x, y, w, h))]
 
 
 # ================================================================ hotspot 4: the chest

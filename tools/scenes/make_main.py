@@ -421,12 +421,8 @@ def ladder_spot():
     outline.append(text(400, 236, 100, 20, "?", size=22, color=chalk, bold=True, alpha=0.9))
     mark = sym("wqLadderMark_105", arts=[art(None, [
         rect(418, top - 4, 64, bottom - top + 8, fill="#ffffff08")] + outline)])
-    # The ladder is drawn around its foot, so that it can rise from the floor.
-    ladder = sym("wqLadder_105", arts=[art(None, [
-        line([(-22, 0), (-22, top - 4 - bottom)], stroke=WOOD_L, width=6),
-        line([(22, 0), (22, top - 4 - bottom)], stroke=WOOD_L, width=6)] + [
-        line([(-22, yy - bottom), (22, yy - bottom)], stroke="#b58350", width=5)
-        for yy in range(top + 12, bottom, 26)])])
+    # The ladder is the item's own picture, placed by its foot so that it can rise from the floor.
+    ladder = sym("wqLadder_105", children=[place("pic_ladder", y=-116, scale=round(232 / 150, 4), mouse=False)])
     spot = sym("wqSymbol4_105", frames=4, labels={"end": 4}, children=[
         place("wqLadderMark_105", name="mc", frames=1),
         place("wqLadder_105", frames=(2, 4), x=450, y=bottom, mouse=False,
