@@ -55,7 +55,15 @@ EM_JS(void, js_present, (const unsigned char* rgba, int w, int h, int x, int y, 
     if (window.performance && performance.mark) performance.mark('escape-first-frame');
   }
   var img = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
-  Module.escapeCtx.putImageData(img, 0, 0, x, y, rw, rh);
+  var g = Module.escapeCtx;
+  g.putImageData(img, 0, 0, x, y, rw, rh);
+  // A picture smaller than the canvas (fitCanvasElement) has its last column and row copied once
+  // more beside it: the browser's smoothing at the viewport's edge then reads the picture's own
+  // edge, as it does where the picture is the whole canvas, and not what an earlier one left.
+  var right = w < c.width && x + rw === w, bottom = h < c.height && y + rh === h;
+  if (right) g.putImageData(img, 1, 0, w - 1, y, 1, rh);
+  if (bottom) g.putImageData(img, 0, 1, x, h - 1, rw, 1);
+  if (right && bottom) g.putImageData(img, 1, 1, w - 1, h - 1, 1, 1);
 });
 
 // Canvas pixels per stage unit: the whole multiple of the stage (1 to 3) nearest to the
