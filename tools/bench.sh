@@ -163,7 +163,7 @@ rows = [
      "%.2f ms; %.2f ms (%.0f %% of the stage a frame)" % (game["regionFrameMs"], game["regionFrameMaxMs"],
                                                         100 * game["regionShare"])),
     ("Page at 3x: the largest frame of a close-up opening (%s)" % n(page["closeUpOpenMs"], "opening"), spread(page["closeUpOpenMs"])),
-    ("Page at 3x: the full redraw after a resize, the canvas changing size (%s)" % n(page["resizeRedrawMs"], "resize"), spread(page["resizeRedrawMs"])),
+    ("Page at 3x: the full redraw after a resize, the picture changing size (%s)" % n(page["resizeRedrawMs"], "resize"), spread(page["resizeRedrawMs"])),
     ("Page at 3x: the frames of a pickup's flight (%s, two pickups)" % n(page["pickupFrameMs"]), spread(page["pickupFrameMs"])),
     ("Page at 3x: the frames of the introduction (%s)" % n(page["introFrameMs"]), spread(page["introFrameMs"])),
     ("Page start-up: files in to the first frame (%s)" % n(page["startFirstFrameMs"], "fresh visit"), spread(page["startFirstFrameMs"], digits=0)),

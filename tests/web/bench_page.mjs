@@ -8,7 +8,7 @@
 //                       present to the canvas)
 //   closeUpOpenMs       the largest frame of each opening of the Hall's door close-up
 //   resizeRedrawMs      the frame after the viewport comes back to the phone's size from a
-//                       smaller one (the canvas changes size and is drawn whole)
+//                       smaller one (the picture changes size and is drawn whole)
 //   pickupFrameMs       each frame of the Hall's two loose pickups flying to the bar
 //   firstVisitBytes     bytes on the wire for a first visit (headers and bodies, from the
 //                       server's answers, the service worker's included), and by file

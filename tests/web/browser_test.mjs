@@ -401,6 +401,27 @@ async function phoneShapes(browser, url, errors) {
   check('on a 3x screen the canvas has three pixels per stage unit', canvas.width === 3 * STAGE_W &&
         canvas.height === 3 * STAGE_H, JSON.stringify(canvas));
   await sharp.screenshot({ path: join(shots, 'web-phone-3x.png') });
+
+  // Made smaller (two canvas pixels a stage unit there), the page shows the same screen as a
+  // page that starts at that size, and a tap lands where the player sees the button.
+  const SMALL = { width: 560, height: 260 };
+  await sharp.setViewportSize(SMALL);
+  await waitCheck(sharp, 'the smaller page draws at two pixels a stage unit', async () => {
+    const st = await sharp.evaluate(() => window.escape.stats());
+    return { done: st.width === 2 * STAGE_W && st.height === 2 * STAGE_H, st };
+  });
+  await sharp.waitForTimeout(300);
+  const fresh = await browser.newContext({ ...phone, viewport: SMALL, deviceScaleFactor: 3 });
+  const small = await open(fresh, url, errors);
+  await waitForLabel(small, 'playpage');
+  await closeAd(small);
+  await small.waitForTimeout(500);
+  const [shrunk, started] = [await sharp.screenshot(), await small.screenshot()];
+  check('a page made smaller shows the screen a page of that size shows', shrunk.equals(started),
+        JSON.stringify({ shrunk: shrunk.length, started: started.length }));
+  await fresh.close();
+  await tapClip(sharp, 'play_btn', 'press');
+  await reachesLabel(sharp, 'a tap on the smaller page lands on its button', 'inst');
   await dense.close();
 }
 

@@ -55,7 +55,15 @@ EM_JS(void, js_present, (const unsigned char* rgba, int w, int h, int x, int y, 
     if (window.performance && performance.mark) performance.mark('escape-first-frame');
   }
   var img = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
-  Module.escapeCtx.putImageData(img, 0, 0, x, y, rw, rh);
+  var g = Module.escapeCtx;
+  g.putImageData(img, 0, 0, x, y, rw, rh);
+  // A picture smaller than the canvas (fitCanvasElement) has its last column and row copied once
+  // more beside it: the browser's smoothing at the viewport's edge then reads the picture's own
+  // edge, as it does where the picture is the whole canvas, and not what an earlier one left.
+  var right = w < c.width && x + rw === w, bottom = h < c.height && y + rh === h;
+  if (right) g.putImageData(img, 1, 0, w - 1, y, 1, rh);
+  if (bottom) g.putImageData(img, 0, 1, x, h - 1, rw, 1);
+  if (right && bottom) g.putImageData(img, 1, 1, w - 1, h - 1, 1, 1);
 });
 
 // Canvas pixels per stage unit: the whole multiple of the stage (1 to 3) nearest to the
@@ -110,7 +118,8 @@ EM_JS(void, js_expose_commands, (), {
     frameTimes: function() { return JSON.parse(Module.ccall('escape_frame_times', 'string', [], [])); },
     stats: function() {
       return { draws: Module._escape_draws(), frames: Module._escape_frames(),
-               width: Module.canvas.width, height: Module.canvas.height };
+               width: Module.escapePicture ? Module.escapePicture.width : Module.canvas.width,
+               height: Module.escapePicture ? Module.escapePicture.height : Module.canvas.height };
     }
   };
   var b = document.getElementById('rec');
@@ -161,7 +170,8 @@ struct Page {
   std::unique_ptr<frontend::ContentLoading> loading;
   bool stopped = false;  // a problem found after the first frame stopped the game
   render::Canvas canvas;
-  int shownW = 0, shownH = 0;  // the canvas element's size
+  int shownW = 0, shownH = 0;  // the picture's size on the canvas
+  int backW = 0, backH = 0;    // the canvas element's own size: the largest picture so far
   int pixelScale = 0;          // canvas pixels a stage unit; 0 until looked at (again)
   double speed = 1;     // the game's ms per real ms
   double lastTime = -1;  // the last animation frame's timestamp
@@ -202,6 +212,9 @@ void wake(bool changed = true) {
 rt::Point toStage(double cssX, double cssY) {
   double w = 0, h = 0;
   emscripten_get_element_css_size("#canvas", &w, &h);
+  // The picture is the element's top-left part when the element is larger (fitCanvasElement).
+  if (page->backW > 0 && page->backH > 0)
+    w *= double(page->shownW) / page->backW, h *= double(page->shownH) / page->backH;
   return render::windowToStage(cssX, cssY, w, h, page->session.stage->width(), page->session.stage->height());
 }
 
@@ -284,12 +297,31 @@ struct FrameTimes {
   }
 } frameTimes;
 
-// The canvas element takes the size of the picture after a draw that changed it (the renderer
-// resizes the picture in place, keeping its memory, and draws it whole then).
+// Stretches the canvas element so that its top-left w x h pixels fill the viewport (all of it
+// when the element is that size), and tells the page's hooks the picture's size.
+EM_JS(void, js_fit_picture, (int w, int h, int elementW, int elementH), {
+  var c = Module.canvas;
+  if (!c) return;
+  c.style.width = w === elementW ? '' : (100 * elementW / w) + 'vw';
+  c.style.height = h === elementH ? '' : (100 * elementH / h) + 'vh';
+  Module.escapePicture = { width: w, height: h };
+});
+
+// After a draw that changed the picture's size (the renderer resizes the picture in place,
+// keeping its memory, and draws it whole then) the canvas shows it anew. The browser makes the
+// canvas's own bitmap afresh whenever the element changes size, which costs about as much as
+// drawing the whole picture at a phone's resolution; so the element only grows, to the largest
+// picture so far, and a smaller picture is put in its top-left corner, the element stretched
+// so that this corner fills the viewport. The picture sizes are all the stage times 1, 2 or 3:
+// the largest holds every other.
 void fitCanvasElement(Page& p) {
   if (p.canvas.width == p.shownW && p.canvas.height == p.shownH) return;
   p.shownW = p.canvas.width, p.shownH = p.canvas.height;
-  emscripten_set_canvas_element_size("#canvas", p.shownW, p.shownH);
+  if (p.shownW > p.backW || p.shownH > p.backH) {
+    p.backW = std::max(p.backW, p.shownW), p.backH = std::max(p.backH, p.shownH);
+    emscripten_set_canvas_element_size("#canvas", p.backW, p.backH);
+  }
+  js_fit_picture(p.shownW, p.shownH, p.backW, p.backH);
 }
 
 EM_BOOL onFrame(double time, void*) {
