@@ -190,17 +190,58 @@ def picture(name, pic, scale):
     return sym(name, children=[place(pic, scale=scale, mouse=False)])
 
 
-def hotspot(name, box, badge="tr"):
-    """A hotspot: frame 1 active (a faint frame and a magnifier badge), frame 2 inactive
-    (nothing)."""
+RIM = "#ffe3a3"      # the warm light a thing that can be opened catches along its edge
+GLINT = "#fff6dc"    # the glint on its lit corner
+MARGIN = 9           # a hotspot's box reaches about this far beyond the thing it stands for
+
+
+def hotspot_mark(box, corner="tr"):
+    """How a place that can be opened catches the eye: a thin rim of warm light along the top edge
+    of the thing (the hotspot's box less the margin of touch around it, MARGIN) that turns down the
+    side of `corner` ("tr" top right, "tl" top left) and fades towards the far end, and a small
+    four-pointed glint on that corner. Still strokes only: nothing of it moves, so a still room
+    does not redraw."""
     x, y, w, h = box
-    bx = x + w - 11 if badge == "tr" else x + 11
-    by = y - 2
-    return sym(name, frames=2, arts=[art(1, [
-        rrect(x, y, w, h, 10, fill="#fff2c00f", stroke="#ffd86688", width=1.5),
-        circ(bx, by, 11, fill=GOLD, stroke=INK, width=1.5),
-        circ(bx - 1.5, by - 1.5, 4.5, stroke=INK, width=2),
-        line([(bx + 2, by + 2), (bx + 6.5, by + 6.5)], stroke=INK, width=2.5)])])
+    m = min(MARGIN, w / 4, h / 4)
+    x, y, w, h = x + m, y + m, w - 2 * m, h - 2 * m
+    left = corner == "tl"
+    side = x if left else x + w
+    far = x + w if left else x
+    toward = 1 if left else -1          # from the lit corner towards the far end
+    down = min(h * 0.4, 28)
+    mid = side + toward * w * 0.55
+    return [
+        # the rim: brightest round the lit corner, fainter along the rest of the top
+        line([(side, y + down), (side, y + 4), (side + toward * 4, y), (mid, y)],
+             stroke=RIM, width=2, alpha=0.75),
+        line([(mid, y), (far - toward * 6, y)], stroke=RIM, width=1.5, alpha=0.3),
+        # the glint on the corner: a long upright stroke, a shorter level one, a small diagonal pair
+        line([(side, y - 8), (side, y + 8)], stroke=GLINT, width=1.5, alpha=0.95),
+        line([(side - 6, y), (side + 6, y)], stroke=GLINT, width=1.5, alpha=0.95),
+        line([(side - 3, y - 3), (side + 3, y + 3)], stroke=GLINT, width=1, alpha=0.6),
+        line([(side - 3, y + 3), (side + 3, y - 3)], stroke=GLINT, width=1, alpha=0.6),
+        circ(side, y, 1.8, fill=GLINT)]
+
+
+def hotspot_outline(name, box):
+    """The clear outline of a hotspot for players who ask for it (the hotspotOutlines setting): a
+    see-through frame over the hotspot's box. The hotspot's manager shows it only when the setting
+    is on."""
+    x, y, w, h = box
+    return sym(name, arts=[art(None, [
+        rrect(x, y, w, h, 10, fill="#fff2c014", stroke="#ffd866cc", width=2)])])
+
+
+def hotspot(name, box, corner="tr"):
+    """A hotspot and its outline symbol <name>Outline: frame 1 active (the rim and glint of
+    hotspot_mark, and the outline as child `outline`, hidden until the manager shows it), frame 2
+    inactive (nothing)."""
+    outline = name + "Outline"
+    # The mark is a few strokes: the whole box takes the touch.
+    return [sym(name, frames=2, arts=[art(1, hotspot_mark(box, corner))],
+                children=[place(outline, name="outline", frames=1, visible=False, mouse=False)],
+                hit=list(box)),
+            hotspot_outline(outline, box)]
 
 
 # ---------------------------------------------------------------- output
@@ -238,14 +279,14 @@ def content_text(doc):
 
 # ---------------------------------------------------------------- the manager of a scene
 
-def build_manager(manager, prefix, views, hotspots, badge_left=(), room=()):
+def build_manager(manager, prefix, views, hotspots, glint_left=(), room=()):
     """A scene's hotspot manager and every symbol under it.
 
     manager     the manager's symbol ("Symbol21_618"); its hotspots' symbols are named
                 <prefix>Hot<n>_<number after the underscore> ("iooHot3_618")
     views       [(n, maker)]: maker() returns the symbols of zoom view m<n>, the zoom view first
     hotspots    {n: (x, y, w, h)}: the box of hotspot d<n> in the room
-    badge_left  the hotspots whose magnifier badge sits at the top left (else top right)
+    glint_left  the hotspots whose glint sits at the top left (else top right)
     room        [(instance, maker)]: clips standing in the room itself below the hotspots (a use
                 spot such as the ladder of "main"); maker() returns their symbols, the placed
                 one first
@@ -263,17 +304,17 @@ def build_manager(manager, prefix, views, hotspots, badge_left=(), room=()):
     for n, box in hotspots.items():
         hot = "%sHot%d_%s" % (prefix, n, number)
         kids.append(place(hot, name="d%d" % n, button=True))
-        symbols.append(hotspot(hot, box, badge="tl" if n in badge_left else "tr"))
+        symbols += hotspot(hot, box, corner="tl" if n in glint_left else "tr")
     return [sym(manager, children=kids)] + symbols, {k["name"] for k in kids}
 
 
-def scene_main(rel, note, manager, prefix, views, hotspots, badge_left=(), room=(), argv=None):
+def scene_main(rel, note, manager, prefix, views, hotspots, glint_left=(), room=(), argv=None):
     """The whole of a scene script: builds the manager (build_manager) and writes
     assets/content/<rel>, or with --check only compares and returns 1 when the file differs.
         if __name__ == "__main__":
             sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS))"""
     argv = sys.argv[1:] if argv is None else argv
-    symbols, _ = build_manager(manager, prefix, views, hotspots, badge_left, room)
+    symbols, _ = build_manager(manager, prefix, views, hotspots, glint_left, room)
     path = os.path.join(ROOT, "assets", "content", rel)
     script = os.path.relpath(os.path.abspath(sys.argv[0]), ROOT)
     return write_or_check({path: scene_text(note, symbols, manager)}, script, "--check" in argv)

@@ -594,4 +594,4 @@ NOTE = ("Scene \"f1\" (Library): the hotspot manager Symbol15_560 with its zoom 
         "inactive). The note fallen from the lamp (m7, frame 3, `pt1`) is picked up in the room.")
 
 if __name__ == "__main__":
-    sys.exit(scene_main("scenes/f1.json", NOTE, "Symbol15_560", "ui", VIEWS, HOTSPOTS, badge_left=(4, 9)))
+    sys.exit(scene_main("scenes/f1.json", NOTE, "Symbol15_560", "ui", VIEWS, HOTSPOTS, glint_left=(4, 9)))

@@ -574,4 +574,4 @@ NOTE = ("Scene \"f6\" (Gate room): the hotspot manager Symbol52_862 with its zoo
         "escape through the gate in the room.")
 
 if __name__ == "__main__":
-    sys.exit(scene_main("scenes/f6.json", NOTE, "Symbol52_862", "rr", VIEWS, HOTSPOTS, badge_left=(5, 8, 9)))
+    sys.exit(scene_main("scenes/f6.json", NOTE, "Symbol52_862", "rr", VIEWS, HOTSPOTS, glint_left=(5, 8, 9)))

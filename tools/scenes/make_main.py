@@ -453,5 +453,5 @@ NOTE = ("Scene \"main\" (Hall): the hotspot manager Symbol9_91 with its zoom vie
         "room, and the hotspots d1..d7 above them (frame 1 active, frame 2 inactive).")
 
 if __name__ == "__main__":
-    sys.exit(scene_main("scenes/main.json", NOTE, "Symbol9_91", "wq", VIEWS, HOTSPOTS, badge_left=(5, 6),
+    sys.exit(scene_main("scenes/main.json", NOTE, "Symbol9_91", "wq", VIEWS, HOTSPOTS, glint_left=(5, 6),
                         room=[("lader", ladder_spot)]))
