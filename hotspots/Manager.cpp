@@ -59,6 +59,11 @@ void HotspotManager::frame1() {
 
 void HotspotManager::setActive(rt::Clip* hotspot, bool active) {
   hotspot->gotoAndStop(active ? 1 : 2);
+  // The clear outline exists on the active frame only; it shows when the player asked for it.
+  if (rt::Clip* outline = hotspot->child("outline")) {
+    const platform::Settings* s = plat().settings;
+    outline->visible = s && s->hotspotOutlines;
+  }
   // An inactive hotspot takes no touch at all: what stands under it stays reachable.
   hotspot->mouseEnabled = active;
   hotspot->mouseChildren = active;

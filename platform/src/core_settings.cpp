@@ -109,7 +109,7 @@ std::string shown(const json& v) {
 std::string knownKeys() {
   std::string out;
   for (const TextKey& k : textKeys()) out += std::string(out.empty() ? "" : ", ") + k.key;
-  return out + ", simDelayMs";
+  return out + ", simDelayMs, hotspotOutlines";
 }
 
 }  // namespace
@@ -141,6 +141,11 @@ bool parseSettings(const std::string& file, const std::string& text, Settings& o
       if (!std::isfinite(d) || d < 0 || d > 600000)
         return keyError("expected a delay from 0 to 600000 ms, found " + shown(v));
       s.simDelayMs = d;
+      continue;
+    }
+    if (key == "hotspotOutlines") {
+      if (!v.is_boolean()) return keyError("expected true or false, found " + jsonutil::aKind(v));
+      s.hotspotOutlines = v.get<bool>();
       continue;
     }
     const TextKey* found = nullptr;

@@ -32,7 +32,7 @@ TEST(Settings, BuiltInValuesHaveTheFormsTheGameNeeds) {
                       {"otherGameUrl", s.otherGameUrl},     {"ratingUrl", s.ratingUrl},
                       {"adsMode", s.adsMode},
                       {"videoMode", s.videoMode},           {"ratingMode", s.ratingMode},
-                      {"simDelayMs", s.simDelayMs}};
+                      {"simDelayMs", s.simDelayMs}, {"hotspotOutlines", s.hotspotOutlines}};
   Settings out;
   std::string err;
   EXPECT_TRUE(parseSettings("settings.json", j.dump(), out, err)) << err;
@@ -49,9 +49,11 @@ TEST(Settings, AFileOverridesOnlyTheKeysItNames) {
   s = defaultSettings();
   ASSERT_TRUE(parseSettings("s.json",
                             R"({"walkthroughUrl": "https://example.org/walk", "adsMode": "nofill",
-                                "simDelayMs": 0, "ratingAppId": "987"})",
+                                "simDelayMs": 0, "ratingAppId": "987", "hotspotOutlines": true})",
                             s, err))
       << err;
+  EXPECT_TRUE(s.hotspotOutlines);
+  EXPECT_FALSE(defaultSettings().hotspotOutlines) << "the outlines are off unless asked for";
   EXPECT_EQ(s.walkthroughUrl, "https://example.org/walk");
   EXPECT_EQ(s.adsMode, "nofill");
   EXPECT_EQ(s.simDelayMs, 0);
@@ -99,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "expected a text, found an integer"},
         BadSettings{"textForNumber", R"({"simDelayMs": "500"})", "simDelayMs", "expected a number, found a text"},
         BadSettings{"negativeDelay", R"({"simDelayMs": -1})", "simDelayMs", "from 0 to 600000"},
+        BadSettings{"outlinesAsText", R"({"hotspotOutlines": "true"})", "hotspotOutlines",
+                    "expected true or false, found a text"},
         BadSettings{"badMode", R"({"adsMode": "sometimes"})", "adsMode", "one of \"fill\""},
         BadSettings{"ratingFill", R"({"ratingMode": "fill"})", "ratingMode", "one of \"supported\""},
         BadSettings{"notWeb", R"({"privacyUrl": "file:///etc/passwd"})", "privacyUrl", "an http or https address"},

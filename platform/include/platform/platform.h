@@ -281,6 +281,9 @@ struct Settings {
   std::string videoMode = "fill";
   std::string ratingMode = "supported";
   double simDelayMs = 500;  // delay before a simulated extension answers
+  // Whether every active hotspot of a room shows a clear outline, for players who want to see at
+  // once where they can look closer.
+  bool hotspotOutlines = false;
 };
 Settings defaultSettings();
 // Reads a settings file's text over the defaults. False with a message naming the file, the key
