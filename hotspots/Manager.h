@@ -2,7 +2,8 @@
 //
 // Every scene frame of the shell (4 "main" .. 10 "f6") holds a back-button container `dorBox<k>`
 // with the scene's back button `Down_btn` and the scene's hotspot manager as `dor`. The manager
-// owns the hotspots `d1`..`dN` (frame 1 active, frame 2 inactive, each carrying `num` = n) and
+// owns the hotspots `d1`..`dN` (frame 1 active, frame 2 inactive, each carrying `num` = n; an
+// active one shows its child `outline` only when the player's settings ask for hotspotOutlines) and
 // their zoom views `m1`..`mN` (frame 1 the closed look in the scene, frame 2 the open close-up).
 // It keeps the scene's hotspot list MyVar::MArr<k> in step with what is left to do there:
 //
