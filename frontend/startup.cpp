@@ -16,9 +16,6 @@
 #include "platform/read_file.h"
 #include "shell/Game.h"
 
-#define STBI_NO_STDIO
-#include "stb_image.h"
-
 namespace frontend {
 namespace fs = std::filesystem;
 
@@ -83,12 +80,9 @@ std::string pictureProblem(const fs::path& root, const std::string& src) {
   if (ec) return "cannot be read (" + ec.message() + ")";
   fs::path rel = real.lexically_relative(root);
   if (rel.empty() || *rel.begin() == "..") return "lies outside the assets folder (it leads to " + real.string() + ")";
-  if (!fs::is_regular_file(real, ec)) return "cannot be read (not a regular file)";
-  auto bytes = fs::file_size(real, ec);
-  if (ec) return "cannot be read (" + ec.message() + ")";
-  if (bytes > kMaxPictureBytes) return "is larger than " + std::to_string(kMaxPictureBytes >> 20) + " MiB";
   std::string data;
-  if (!readFile(real.string(), data)) return "cannot be read";
+  const std::string why = readFileUpTo(real.string(), kMaxPictureBytes, data);
+  if (!why.empty()) return why;
   render::Picture pic;
   return render::decodePicture(reinterpret_cast<const uint8_t*>(data.data()), data.size(), pic);
 }
@@ -213,29 +207,12 @@ std::string readFileUpTo(const std::string& path, size_t limit, std::string& out
   fs::file_status st = fs::status(path, ec);
   if (ec) return "cannot be read (" + ec.message() + ")";
   if (!fs::is_regular_file(st)) return "cannot be read (not a regular file)";
-  auto size = fs::file_size(path, ec);
-  if (ec) return "cannot be read (" + ec.message() + ")";
-  auto tooLarge = [&] { return "is larger than " + std::to_string(limit >> 20) + " MiB"; };
-  if (size > limit) return tooLarge();
-  // Through stdio, the size read in one go: iostreams are slow in the web page.
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return "cannot be read";
-  out.resize(size_t(size));
-  size_t have = std::fread(out.data(), 1, out.size(), f);
-  out.resize(have);
-  // The file may grow after the look at its size: the bound holds for what is read too.
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) {
-    out.append(buf, n);
-    if (out.size() > limit) {
-      std::fclose(f);
-      return tooLarge();
-    }
+  switch (platform::readFileUpTo(path, limit, out)) {
+    case platform::ReadResult::Ok: return {};
+    case platform::ReadResult::TooLarge: return "is larger than " + std::to_string(limit >> 20) + " MiB";
+    case platform::ReadResult::CannotRead: break;
   }
-  const bool bad = std::ferror(f) != 0;
-  std::fclose(f);
-  if (bad) return "cannot be read";
-  return {};
+  return "cannot be read";
 }
 
 bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes, rt::Library& lib,
