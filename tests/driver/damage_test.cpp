@@ -36,13 +36,6 @@ void continueGame(DriverClient& d) {
   ASSERT_EQ(d.cmd("settle")["ok"], true);
 }
 
-std::vector<std::string> logLines(const std::string& log) {
-  std::vector<std::string> out;
-  std::istringstream ss(log);
-  for (std::string l; std::getline(ss, l);) out.push_back(l);
-  return out;
-}
-
 // A "lastFrame" that is no scene's frame: Continue is still offered and leads to the frame the
 // value means when it is a number in any dress, else to the Hall; the log says which.
 TEST(DamagedSave, ALastFrameThatIsNoSceneIsRepairedAndSaid) {
@@ -179,7 +172,7 @@ TEST(DamagedSave, MessagesQuotingAFileCarryNoControlCharactersAndStayShort) {
   logs += r.err;
   EXPECT_NE(logs.find("PWNED"), std::string::npos) << "the key is named, escaped: " << logs.substr(0, 2000);
   EXPECT_NE(logs.find("\"stickCount\""), std::string::npos) << logs.substr(0, 2000);
-  for (const std::string& line : logLines(logs)) {
+  for (const std::string& line : testsupport::lines(logs)) {
     for (char ch : line) {
       unsigned char u = static_cast<unsigned char>(ch);
       ASSERT_FALSE(u < 0x20 || u == 0x7f) << "control character " << int(u) << " in: " << line.substr(0, 300);

@@ -25,14 +25,6 @@ using testsupport::DriverClient;
 using testsupport::TempDir;
 namespace fs = std::filesystem;
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream ss(text);
-  std::string l;
-  while (std::getline(ss, l)) out.push_back(l);
-  return out;
-}
-
 // The splash ends on an interstitial ad over the menu; a player closes it.
 constexpr const char* kAdClose = "^overlay/SimInterstitial/closeBtn";
 void closeAd(DriverClient& d) {
@@ -67,7 +59,7 @@ TEST(Driver, EveryLineGetsExactlyOneJsonObject) {
       "screen\n";
   auto r = testsupport::runEscape({"--headless", "--store", dir.path()}, script);
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  auto out = lines(r.out);
+  auto out = testsupport::lines(r.out);
   ASSERT_EQ(out.size(), 5u) << r.out;
   std::vector<json> replies;
   for (auto& l : out) {
@@ -88,7 +80,7 @@ TEST(Driver, ScriptFileRunsLikeStandardInput) {
   std::string script = dir.write("s.txt", "wait 40\n# note\nscreen\n");
   auto r = testsupport::runEscape({"--headless", "--script", script}, "wait 99999\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  auto out = lines(r.out);
+  auto out = testsupport::lines(r.out);
   ASSERT_EQ(out.size(), 2u) << r.out;
   EXPECT_EQ(json::parse(out[0])["t"], 40.0);
 }
@@ -149,7 +141,7 @@ TEST(Driver, NumbersAreDecimalAndCutOrOverlongInputIsRefused) {
 
   auto r = testsupport::runEscape({"--headless"}, "wait 5\nwait 7");
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  auto out = lines(r.out);
+  auto out = testsupport::lines(r.out);
   ASSERT_EQ(out.size(), 2u) << r.out;
   EXPECT_EQ(json::parse(out[0])["t"], 5.0);
   json cut = json::parse(out[1]);
@@ -567,7 +559,7 @@ TEST(Driver, DocumentedSessionHolds) {
   ASSERT_FALSE(doc.empty());
   TempDir dir;
   DriverClient d(dir.path());
-  auto all = lines(doc);
+  auto all = testsupport::lines(doc);
   int checked = 0;
   for (size_t i = 0; i + 1 < all.size(); ++i) {
     if (all[i].rfind("> ", 0) != 0) continue;

@@ -309,13 +309,6 @@ TEST(InputRules, ACancelledTouchClicksNothing) {
   EXPECT_EQ(w.ask("clip @Symbol9_91/m4")["frame"], 2);
 }
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream ss(text);
-  for (std::string l; std::getline(ss, l);) out.push_back(l);
-  return out;
-}
-
 // A player's session through the window's input path (mouse and keys) on a saved game, recorded;
 // the driver plays the recording on a copy of the saves it began from and saves the same game.
 TEST(RecordedSession, ReplaysToTheSameSavedGame) {
@@ -385,7 +378,7 @@ TEST(RecordedSession, ReplaysToTheSameSavedGame) {
   }
 
   // The recording is driver commands: touches at stage coordinates with the waits between.
-  std::vector<std::string> rec = lines(testsupport::readFile(recording));
+  std::vector<std::string> rec = testsupport::lines(testsupport::readFile(recording));
   ASSERT_FALSE(rec.empty());
   EXPECT_EQ(rec.front(), "# recorded by a test");
   EXPECT_EQ(rec.back(), "store");
@@ -402,7 +395,7 @@ TEST(RecordedSession, ReplaysToTheSameSavedGame) {
   fs::copy(copy, replay.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   auto r = testsupport::runEscape({"--headless", "--store", replay.path(), "--script", recording});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  std::vector<std::string> replies = lines(r.out);
+  std::vector<std::string> replies = testsupport::lines(r.out);
   ASSERT_FALSE(replies.empty());
   for (const std::string& l : replies) EXPECT_EQ(json::parse(l)["ok"], true) << l;
   json last = json::parse(replies.back());
@@ -448,7 +441,7 @@ TEST(RecordedSession, RecordIsForTheWindowAndNeedsAWritableFile) {
   // A short run in the window records its launch-time set-up and ends with `store`.
   r = testsupport::runEscape({"--store", dir.path(), "--record", dir.file("rec.txt"), "--run-for", "600"}, "", 30);
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  std::vector<std::string> rec = lines(testsupport::readFile(dir.file("rec.txt")));
+  std::vector<std::string> rec = testsupport::lines(testsupport::readFile(dir.file("rec.txt")));
   ASSERT_GE(rec.size(), 3u);
   EXPECT_EQ(rec.front().rfind("# ", 0), 0u);
   EXPECT_EQ(rec.back(), "store");

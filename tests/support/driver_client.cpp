@@ -127,6 +127,13 @@ std::string readFile(const std::string& path) {
   return ss.str();
 }
 
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream ss(text);
+  for (std::string l; std::getline(ss, l);) out.push_back(l);
+  return out;
+}
+
 // ---------------------------------------------------------------- DriverClient
 DriverClient::DriverClient(const std::string& storeDir, const std::vector<std::string>& extraArgs) {
   std::string logDir = makeTempDir();

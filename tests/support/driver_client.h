@@ -51,6 +51,8 @@ class TempDir {
 
 // Reads a whole file; empty when it cannot be read.
 std::string readFile(const std::string& path);
+// The lines of a text (a log, a recording), without their ends.
+std::vector<std::string> lines(const std::string& text);
 
 class DriverClient {
  public:
