@@ -1,5 +1,7 @@
 #include "platform/synth.h"
 
+#include "platform/read_file.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -146,6 +148,15 @@ bool failed(std::string& error, int line, const std::string& subject, const char
 }
 
 }  // namespace
+
+bool readScore(const std::string& path, Score& score, std::string& error) {
+  std::string text;
+  if (!readWholeFile(path, text)) {
+    error = "the file cannot be read";
+    return false;
+  }
+  return parseScore(text, score, error);
+}
 
 bool parseScore(const std::string& text, Score& score, std::string& error) {
   score = Score();

@@ -93,14 +93,12 @@ bool SdlAudio::load(const std::string& path, const std::string& name) {
     return path.size() > n && path.compare(path.size() - n, n, ext) == 0;
   };
   if (endsWith(".ogg") || endsWith(".score")) {
-    std::vector<uint8_t> bytes;
-    readWholeFile(path, bytes);
     std::vector<int16_t> pcm;
     int channels = 1, rate = 0;
     if (endsWith(".score")) {
       Score score;
       std::string why;
-      if (!parseScore(std::string(bytes.begin(), bytes.end()), score, why)) {
+      if (!readScore(path, score, why)) {
         if (log_) log_->error("sound: cannot load " + path + ": " + why);
         return false;
       }
@@ -114,7 +112,8 @@ bool SdlAudio::load(const std::string& path, const std::string& name) {
       scores_.emplace_back(name, std::move(score));
       return true;
     }
-    if (!decodeVorbis(bytes, pcm, channels, rate)) {
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(path, bytes) || !decodeVorbis(bytes, pcm, channels, rate)) {
       if (log_) log_->error("sound: cannot load " + path + ": not a readable Ogg Vorbis file");
       return false;
     }

@@ -261,11 +261,9 @@ WebAudio::WebAudio(const std::string& folder, platform::Log* log) : log_(log) {
     if (ext == ".score") {
       // The music: read now, rendered by the synthesiser in slices between the page's tasks
       // (the same samples as the desktop's).
-      std::vector<uint8_t> bytes;
-      platform::readWholeFile(it->path().string(), bytes);
       platform::Score score;
       std::string why;
-      if (!platform::parseScore(std::string(bytes.begin(), bytes.end()), score, why)) {
+      if (!platform::readScore(it->path().string(), score, why)) {
         if (log) log->error("sound " + it->path().string() + " cannot be read: " + why);
         continue;
       }

@@ -69,6 +69,9 @@ struct Score {
 // as a whole), for anything it cannot read or that makes no music (an unknown word, a note
 // outside the loop, no length, no notes at all).
 bool parseScore(const std::string& text, Score& score, std::string& error);
+// Reads a score file: false, with what is wrong in `error`, when the file cannot be read or
+// parseScore refuses it.
+bool readScore(const std::string& path, Score& score, std::string& error);
 
 // Renders the score's loop into `pcm` (lengthSamples() samples at score.rate).
 void renderScore(const Score& score, std::vector<int16_t>& pcm);
