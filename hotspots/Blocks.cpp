@@ -765,11 +765,7 @@ void OneStepView::frameEnd() {
       case Kind::Unit: spot = stackedPickupSpot(this, pt[k], p.id, taken); break;
       case Kind::PageResult: spot = panelPagePickup(this, pt[k], p.id, taken, p.inspected); break;
     }
-    if (!rule_.ownHotspot) continue;
-    if (pt.size() == 1)
-      spot.retires(rule_.ownHotspot);
-    else
-      spot.retiresWhen(rule_.ownHotspot, all);
+    if (rule_.ownHotspot) spot.retiresWhen(rule_.ownHotspot, all);
   }
 }
 
