@@ -7,14 +7,8 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::load(const std::string& assetsDir, const std::string& settingsFile, std::string& error) {
-  std::unique_ptr<ContentLoading> loading = beginLoading(assetsDir);
-  while (loading->step()) {
-  }
-  if (loading->failed()) {
-    error = loading->error();
-    return false;
-  }
-  return finishLoading(settingsFile, error);
+  game::registerClasses(classes);
+  return loadContent(assetsDir, classes, lib, error) && finishLoading(settingsFile, error);
 }
 
 std::unique_ptr<ContentLoading> GameSession::beginLoading(const std::string& assetsDir) {

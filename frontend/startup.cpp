@@ -141,7 +141,8 @@ bool ContentLoading::step() {
       std::string text;
       rt::ContentError err;
       const std::string why = readFileUpTo(path, kMaxContentFileBytes, text);
-      if (!why.empty()) fail(shown + ": " + why + (why[0] == 'i' ? ", not a content file" : ""));
+      if (!why.empty())
+        fail(shown + ": " + why + (why == tooLargeMessage(kMaxContentFileBytes) ? ", not a content file" : ""));
       else if (!rt::parseContent(shown, text, lib_, err)) fail(err.message());
       else if (next_ == files_.size()) stage_ = kCheck;
       break;
@@ -184,35 +185,31 @@ void ContentLoading::checkSomePictures() {
   else stage_ = kDone;
 }
 
-bool checkPictures(const std::string& assetsDir, const rt::Library& lib, std::string& error) {
-  std::error_code ec;
-  fs::path root = fs::canonical(assetsDir, ec);
-  if (ec) {
-    error = assetsDir + ": " + ec.message();
-    return false;
-  }
-  std::string first;
-  int problems = 0;
-  for (const ContentLoading::Picture& p : picturesOf(lib)) {
-    std::string why = pictureProblem(root, p.image);
-    if (!why.empty() && problems++ == 0) first = pictureMessage(p, why);
-  }
-  if (problems == 0) return true;
-  error = withMore(first, size_t(problems));
-  return false;
-}
+namespace {
 
-std::string readFileUpTo(const std::string& path, size_t limit, std::string& out) {
+template <class Bytes>
+std::string readRegularFileUpTo(const std::string& path, size_t limit, Bytes& out) {
   std::error_code ec;
   fs::file_status st = fs::status(path, ec);
   if (ec) return "cannot be read (" + ec.message() + ")";
   if (!fs::is_regular_file(st)) return "cannot be read (not a regular file)";
   switch (platform::readFileUpTo(path, limit, out)) {
     case platform::ReadResult::Ok: return {};
-    case platform::ReadResult::TooLarge: return "is larger than " + std::to_string(limit >> 20) + " MiB";
+    case platform::ReadResult::TooLarge: return tooLargeMessage(limit);
     case platform::ReadResult::CannotRead: break;
   }
   return "cannot be read";
+}
+
+}  // namespace
+
+std::string tooLargeMessage(size_t limit) { return "is larger than " + std::to_string(limit >> 20) + " MiB"; }
+
+std::string readFileUpTo(const std::string& path, size_t limit, std::string& out) {
+  return readRegularFileUpTo(path, limit, out);
+}
+std::string readFileUpTo(const std::string& path, size_t limit, std::vector<uint8_t>& out) {
+  return readRegularFileUpTo(path, limit, out);
 }
 
 bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes, rt::Library& lib,
@@ -235,10 +232,7 @@ Painter::Painter(const std::string& assetsDir, platform::Log* log)
     : assetsDir_(assetsDir),
       renderer_(
           [assetsDir](const std::string& path, std::vector<uint8_t>& out) {
-            std::string bytes;
-            if (!readFileUpTo(assetsDir + "/" + path, kMaxPictureBytes, bytes).empty()) return false;
-            out.assign(bytes.begin(), bytes.end());
-            return true;
+            return readFileUpTo(assetsDir + "/" + path, kMaxPictureBytes, out).empty();
           },
           kFont),
       log_(log) {

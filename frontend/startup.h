@@ -2,6 +2,7 @@
 // and check every content file, read the settings. Any problem stops start-up with one message
 // that names the file, the symbol and the problem.
 #pragma once
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ bool loadContent(const std::string& assetsDir, const rt::ClassRegistry& classes,
 
 // loadContent in steps, for a frontend that must not hold its thread for long (the page, which
 // draws its first frame between them): each step() reads and parses one content file, checks
-// the whole library, or checks a few pictures. checked() once the library is read and checked
+// the whole library, or checks a few pictures (each a regular file inside the assets folder, also
+// once links are followed, that decodes and is at most 4096 pixels a side). checked() once the library is read and checked
 // (the game can start on it); done() once its pictures are checked too. The first problem ends
 // it: failed(), with the message loadContent would give.
 class ContentLoading {
@@ -67,12 +69,6 @@ class ContentLoading {
   void fail(std::string message) { error_ = std::move(message), stage_ = kDone; }
   void checkSomePictures();
 };
-
-// Checks every picture the library names under the assets folder: it is a regular file inside the
-// folder (also once links are followed), it decodes, and it is at most 4096 pixels a side.
-// False with one message naming the file, the symbol and the picture (and how many more).
-// loadContent runs it after the library's own check.
-bool checkPictures(const std::string& assetsDir, const rt::Library& lib, std::string& error);
 
 // Reads a settings file over the built-in defaults; an empty name gives the defaults.
 bool loadSettings(const std::string& file, platform::Settings& out, std::string& error);
@@ -122,6 +118,9 @@ bool readFile(const std::string& path, std::string& out);
 // wrong ("cannot be read (...)", "is larger than N MiB"). The size is looked at before any byte
 // is read, so a huge (or sparse) file costs nothing.
 std::string readFileUpTo(const std::string& path, size_t limit, std::string& out);
+std::string readFileUpTo(const std::string& path, size_t limit, std::vector<uint8_t>& out);
+// What readFileUpTo says of a file over `limit`.
+std::string tooLargeMessage(size_t limit);
 
 // The largest content file taken: the game's own are well under 1 MiB.
 constexpr size_t kMaxContentFileBytes = 16u << 20;
