@@ -63,12 +63,6 @@ EM_JS(void, js_audio_load, (const char* name, const unsigned char* data, int len
                         function(e) { console.warn('[escape] sound ' + n + ' could not be decoded'); });
 });
 
-// Calls fn(arg) from a timer of its own, after whatever the page has waiting (emscripten's own
-// async call would bring in its whole browser library for this).
-typedef void (*Later)(void*);
-EM_JS(void, js_call_later, (Later fn, void* arg), {
-  setTimeout(function() { getWasmTableEntry(fn)(arg); }, 0);
-});
 
 // A sound given as 16-bit samples (the music, rendered here): ready at once, and a loop that
 // was asked for while it rendered starts now.
@@ -277,31 +271,26 @@ WebAudio::WebAudio(const std::string& folder, platform::Log* log) : log_(log) {
     waiting_[name] = it->path().string();
   }
   if (names_.empty() && log) log->error("no sounds in " + folder);
-  if (!rendering_.empty()) js_call_later(&WebAudio::renderSlice, this);
 }
 
-// About 100 000 samples' worth of synthesis a slice: about 4 ms here (-Oz), well inside a frame's
-// budget on a phone; the next slice comes after the page has had its turn.
-void WebAudio::renderSlice(void* self) {
-  auto* a = static_cast<WebAudio*>(self);
-  if (a->rendering_.empty()) return;
-  Rendering& r = a->rendering_.front();
-  if (r.render->step(100000)) {
-    std::vector<int16_t> pcm = r.render->take();
-    js_audio_init();
-    js_audio_load_pcm(r.name.c_str(), pcm.data(), int(pcm.size()), r.render->rate());
-    a->rendering_.erase(a->rendering_.begin());
-  }
-  if (!a->rendering_.empty()) js_call_later(&WebAudio::renderSlice, a);
-}
-
+// One step of the work left: the next sound file decoded, else about 100 000 samples' worth of a
+// score's synthesis (about 4 ms here at -Oz, well inside a frame's budget on a phone).
 bool WebAudio::loadNext() {
-  if (waiting_.empty()) return false;
-  auto it = waiting_.begin();
-  const std::string name = it->first, path = it->second;
-  waiting_.erase(it);
-  load(name, path);
-  return !waiting_.empty();
+  if (!waiting_.empty()) {
+    auto it = waiting_.begin();
+    const std::string name = it->first, path = it->second;
+    waiting_.erase(it);
+    load(name, path);
+  } else if (!rendering_.empty()) {
+    Rendering& r = rendering_.front();
+    if (r.render->step(100000)) {
+      std::vector<int16_t> pcm = r.render->take();
+      js_audio_init();
+      js_audio_load_pcm(r.name.c_str(), pcm.data(), int(pcm.size()), r.render->rate());
+      rendering_.erase(rendering_.begin());
+    }
+  }
+  return !waiting_.empty() || !rendering_.empty();
 }
 
 void WebAudio::load(const std::string& name, const std::string& path) {

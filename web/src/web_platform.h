@@ -24,16 +24,18 @@ class ConsoleLog : public platform::Log {
 // decoded here, a score rendered here in slices after start-up (a loop asked for before it is
 // ready starts when it is). Until the player's first touch the browser keeps the audio context
 // suspended: effects asked for before then are dropped, a loop starts once it resumes.
-// The sound files are found at once (their names) and decoded one at a time by loadNext(),
-// which the page calls after its first frame, between frames; a sound asked for before its turn
-// is decoded then. The browser's audio is set up with the first sound decoded.
+// The sound files are found at once (their names) and decoded one at a time, then the scores
+// rendered in slices, by loadNext(), which the page calls after its first frame, between frames;
+// a sound file asked for before its turn is decoded then. The browser's audio is set up with the
+// first sound decoded.
 class WebAudio : public platform::Audio {
  public:
   WebAudio(const std::string& folder, platform::Log* log);
   bool has(const std::string& name) const override;
   int play(const std::string& name, double startMs = 0, int repeat = 1) override;
   void stopAll() override;
-  // Decodes the next sound not yet decoded; false when none is left.
+  // One step of the sound work left (the next file decoded, or a slice of a score's
+  // synthesis); false when none is left.
   bool loadNext();
 
  private:
@@ -41,7 +43,6 @@ class WebAudio : public platform::Audio {
     std::string name;
     std::unique_ptr<platform::ScoreRender> render;
   };
-  static void renderSlice(void* self);
   platform::Log* log_;
   std::set<std::string> names_;
   std::map<std::string, std::string> waiting_;  // name -> file, not yet decoded
