@@ -195,32 +195,85 @@ GLINT = "#fff6dc"    # the glint on its lit corner
 MARGIN = 9           # a hotspot's box reaches about this far beyond the thing it stands for
 
 
-def hotspot_mark(box, corner="tr"):
-    """How a place that can be opened catches the eye: a thin rim of warm light along the top edge
-    of the thing (the hotspot's box less the margin of touch around it, MARGIN) that turns down the
-    side of `corner` ("tr" top right, "tl" top left) and fades towards the far end, and a small
-    four-pointed glint on that corner. Still strokes only: nothing of it moves, so a still room
-    does not redraw."""
+# The directions a room's light may come from, as (x, y) steps from a thing towards the light.
+LIGHTS = {"top": (0, -1), "top-right": (1, -1), "right": (1, 0), "low-right": (1, 1),
+          "low": (0, 1), "low-left": (-1, 1), "left": (-1, 0), "top-left": (-1, -1)}
+
+
+def light_step(light):
+    """The (x, y) step towards a room's light ("top-right", "left", ... : LIGHTS)."""
+    if light not in LIGHTS:
+        raise ValueError("unknown light direction %r (one of %s)" % (light, ", ".join(LIGHTS)))
+    return LIGHTS[light]
+
+
+def mirrored(light):
+    """The light seen from the other side of its source: a thing standing to the right of a
+    window that lights the room from the top right is lit from its top left."""
+    sx, sy = light_step(light)
+    return next(k for k, v in LIGHTS.items() if v == (-sx, sy))
+
+
+def _glint(px, py):
+    """The four-pointed glint at (px, py): a long upright stroke, a shorter level one, a small
+    diagonal pair and a bright dot."""
+    return [line([(px, py - 8), (px, py + 8)], stroke=GLINT, width=1.5, alpha=0.95),
+            line([(px - 6, py), (px + 6, py)], stroke=GLINT, width=1.5, alpha=0.95),
+            line([(px - 3, py - 3), (px + 3, py + 3)], stroke=GLINT, width=1, alpha=0.6),
+            line([(px - 3, py + 3), (px + 3, py - 3)], stroke=GLINT, width=1, alpha=0.6),
+            circ(px, py, 1.8, fill=GLINT)]
+
+
+def hotspot_mark(box, corner="tr", light=None):
+    """How a place that can be opened catches the eye: a thin rim of warm light along the edges of
+    the thing (the hotspot's box less the margin of touch around it, MARGIN) that face the room's
+    light, brightest on the lit side and fading away from it, and a small four-pointed glint where
+    the light strikes.
+
+    light   the direction the light comes from (LIGHTS): from a corner ("top-right", "low-left",
+            ...) the rim runs along the top (or bottom) edge and turns down (or up) the lit side,
+            the glint on that corner; from a side ("top", "left", ...) the rim runs along that
+            edge, brightest in its middle, the glint there. None: lit from the top right, or the
+            top left when `corner` is "tl".
+    Still strokes only: nothing of it moves, so a still room does not redraw."""
+    if light is None:
+        light = "top-left" if corner == "tl" else "top-right"
+    sx, sy = light_step(light)
     x, y, w, h = box
     m = min(MARGIN, w / 4, h / 4)
     x, y, w, h = x + m, y + m, w - 2 * m, h - 2 * m
-    left = corner == "tl"
-    side = x if left else x + w
-    far = x + w if left else x
-    toward = 1 if left else -1          # from the lit corner towards the far end
-    down = min(h * 0.4, 28)
-    mid = side + toward * w * 0.55
-    return [
-        # the rim: brightest round the lit corner, fainter along the rest of the top
-        line([(side, y + down), (side, y + 4), (side + toward * 4, y), (mid, y)],
-             stroke=RIM, width=2, alpha=0.75),
-        line([(mid, y), (far - toward * 6, y)], stroke=RIM, width=1.5, alpha=0.3),
-        # the glint on the corner: a long upright stroke, a shorter level one, a small diagonal pair
-        line([(side, y - 8), (side, y + 8)], stroke=GLINT, width=1.5, alpha=0.95),
-        line([(side - 6, y), (side + 6, y)], stroke=GLINT, width=1.5, alpha=0.95),
-        line([(side - 3, y - 3), (side + 3, y + 3)], stroke=GLINT, width=1, alpha=0.6),
-        line([(side - 3, y + 3), (side + 3, y - 3)], stroke=GLINT, width=1, alpha=0.6),
-        circ(side, y, 1.8, fill=GLINT)]
+    if sx and sy:
+        side = x if sx < 0 else x + w       # the lit side
+        far = x + w if sx < 0 else x
+        edge = y if sy < 0 else y + h       # the edge turned to the light
+        toward = -sx                        # from the lit corner towards the far end
+        inward = -sy                        # from that edge into the thing
+        down = min(h * 0.4, 28)
+        mid = side + toward * w * 0.55
+        return [
+            # the rim: brightest round the lit corner, fainter along the rest of the edge
+            line([(side, edge + inward * down), (side, edge + inward * 4), (side + toward * 4, edge),
+                  (mid, edge)], stroke=RIM, width=2, alpha=0.75),
+            line([(mid, edge), (far - toward * 6, edge)], stroke=RIM, width=1.5, alpha=0.3)
+        ] + _glint(side, edge)
+    # From one side: along the middle of that edge, fading towards both of its ends.
+    if sy:
+        edge = y if sy < 0 else y + h
+        c, half, length = x + w / 2, w / 2, w
+
+        def at(t):
+            return (c + t, edge)
+    else:
+        edge = x if sx < 0 else x + w
+        c, half, length = y + h / 2, h / 2, h
+
+        def at(t):
+            return (edge, c + t)
+    bright = length * 0.275
+    px, py = at(0)
+    return [line([at(-bright), at(bright)], stroke=RIM, width=2, alpha=0.75),
+            line([at(-half + 6), at(-bright)], stroke=RIM, width=1.5, alpha=0.3),
+            line([at(bright), at(half - 6)], stroke=RIM, width=1.5, alpha=0.3)] + _glint(px, py)
 
 
 def hotspot_outline(name, box):
@@ -232,13 +285,13 @@ def hotspot_outline(name, box):
         rrect(x, y, w, h, 10, fill="#fff2c014", stroke="#ffd866cc", width=2)])])
 
 
-def hotspot(name, box, corner="tr"):
+def hotspot(name, box, corner="tr", light=None):
     """A hotspot and its outline symbol <name>Outline: frame 1 active (the rim and glint of
-    hotspot_mark, and the outline as child `outline`, hidden until the manager shows it), frame 2
-    inactive (nothing)."""
+    hotspot_mark, lit from `light`, and the outline as child `outline`, hidden until the manager
+    shows it), frame 2 inactive (nothing)."""
     outline = name + "Outline"
     # The mark is a few strokes: the whole box takes the touch.
-    return [sym(name, frames=2, arts=[art(1, hotspot_mark(box, corner))],
+    return [sym(name, frames=2, arts=[art(1, hotspot_mark(box, corner, light))],
                 children=[place(outline, name="outline", frames=1, visible=False, mouse=False)],
                 hit=list(box)),
             hotspot_outline(outline, box)]
@@ -279,17 +332,21 @@ def content_text(doc):
 
 # ---------------------------------------------------------------- the manager of a scene
 
-def build_manager(manager, prefix, views, hotspots, glint_left=(), room=()):
+def build_manager(manager, prefix, views, hotspots, glint_left=(), room=(), light=None, lit=None):
     """A scene's hotspot manager and every symbol under it.
 
     manager     the manager's symbol ("Symbol21_618"); its hotspots' symbols are named
                 <prefix>Hot<n>_<number after the underscore> ("iooHot3_618")
     views       [(n, maker)]: maker() returns the symbols of zoom view m<n>, the zoom view first
     hotspots    {n: (x, y, w, h)}: the box of hotspot d<n> in the room
-    glint_left  the hotspots whose glint sits at the top left (else top right)
+    glint_left  the hotspots whose glint sits at the top left (else top right); with `light`, the
+                hotspots lit from the other side of the light's source (mirrored)
     room        [(instance, maker)]: clips standing in the room itself below the hotspots (a use
                 spot such as the ladder of "main"); maker() returns their symbols, the placed
                 one first
+    light       the direction of the room's light (LIGHTS: "top-right", "left", ...): where the
+                rim and glint of each hotspot sit (hotspot_mark); None keeps the top right
+    lit         {n: direction}: a hotspot lit from another side than the room's light
     Returns (symbols, mine): the manager first, and the instance names it places."""
     number = manager.split("_")[-1]
     symbols, kids = [], []
@@ -304,17 +361,25 @@ def build_manager(manager, prefix, views, hotspots, glint_left=(), room=()):
     for n, box in hotspots.items():
         hot = "%sHot%d_%s" % (prefix, n, number)
         kids.append(place(hot, name="d%d" % n, button=True))
-        symbols += hotspot(hot, box, corner="tl" if n in glint_left else "tr")
+        own = light
+        if light is not None and n in glint_left:
+            own = mirrored(light)
+        if lit and n in lit:
+            own = lit[n]
+        symbols += hotspot(hot, box, corner="tl" if n in glint_left else "tr", light=own)
     return [sym(manager, children=kids)] + symbols, {k["name"] for k in kids}
 
 
-def scene_main(rel, note, manager, prefix, views, hotspots, glint_left=(), room=(), argv=None):
-    """The whole of a scene script: builds the manager (build_manager) and writes
-    assets/content/<rel>, or with --check only compares and returns 1 when the file differs.
+def scene_main(rel, note, manager, prefix, views, hotspots, glint_left=(), room=(), argv=None,
+               light=None, lit=None):
+    """The whole of a scene script: builds the manager (build_manager, lit from `light`) and
+    writes assets/content/<rel>, or with --check only compares and returns 1 when the file
+    differs.
         if __name__ == "__main__":
-            sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS))"""
+            sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS,
+                                light="top-left"))"""
     argv = sys.argv[1:] if argv is None else argv
-    symbols, _ = build_manager(manager, prefix, views, hotspots, glint_left, room)
+    symbols, _ = build_manager(manager, prefix, views, hotspots, glint_left, room, light, lit)
     path = os.path.join(ROOT, "assets", "content", rel)
     script = os.path.relpath(os.path.abspath(sys.argv[0]), ROOT)
     return write_or_check({path: scene_text(note, symbols, manager)}, script, "--check" in argv)
