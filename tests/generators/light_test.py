@@ -77,6 +77,18 @@ class LitSide(unittest.TestCase):
         self.assertEqual(glint_centre(marks["zzHot2_5"]), (X0, Y0))
         self.assertEqual(glint_centre(marks["zzHot3_5"]), ((X0 + X1) / 2, Y1))
 
+    def test_a_lamp_lights_each_thing_from_its_own_side(self):
+        # A lamp at (400, 100): things round it are lit from the side that faces it.
+        lamp = (400, 100)
+        for box, light in [((100, 60, 80, 80), "right"), ((600, 60, 80, 80), "left"),
+                           ((360, 300, 80, 80), "top"), ((360, -100, 80, 80), "low"),
+                           ((100, 300, 80, 80), "top-right"), ((600, 300, 80, 80), "top-left"),
+                           ((600, -100, 80, 80), "low-left"), ((100, -100, 80, 80), "low-right")]:
+            with self.subTest(box=box):
+                self.assertEqual(common.light_towards(box, lamp), light)
+        symbols, _ = common.build_manager("Symbol1_5", "zz", [], {1: (100, 300, 80, 80)}, light=lamp)
+        self.assertEqual(glint_centre(symbols[1]["art"][0]["shapes"]), (171, 309))
+
     def test_unknown_light_is_refused(self):
         with self.assertRaisesRegex(ValueError, "unknown light direction 'upper-right'"):
             common.hotspot_mark(BOX, light="upper-right")

@@ -207,6 +207,18 @@ def light_step(light):
     return LIGHTS[light]
 
 
+def light_towards(box, source):
+    """The direction (LIGHTS) from the middle of `box` towards a lamp, a candle or a fire at the
+    stage point `source`, to the nearest eighth of a turn."""
+    import math
+    x, y, w, h = box
+    dx, dy = source[0] - (x + w / 2), source[1] - (y + h / 2)
+    if dx == 0 and dy == 0:
+        return "top"
+    k = round(math.atan2(dy, dx) / (math.pi / 4)) % 8
+    return ["right", "low-right", "low", "low-left", "left", "top-left", "top", "top-right"][k]
+
+
 def mirrored(light):
     """The light seen from the other side of its source: a thing standing to the right of a
     window that lights the room from the top right is lit from its top left."""
@@ -319,7 +331,7 @@ def scene_text(note, symbols, manager):
     for s in symbols:
         if s["name"] == manager:
             s["children"] = s["children"][:]
-            first_hot = next((i for i, c in enumerate(s["children"]) if c["name"].startswith("d")),
+            first_hot = next((i for i, c in enumerate(s["children"]) if c.get("name", "").startswith("d")),
                              len(s["children"]))
             s["children"][first_hot:first_hot] = loose.placements(manager)
     return content_text({"_note": note, "symbols": symbols})
@@ -332,7 +344,8 @@ def content_text(doc):
 
 # ---------------------------------------------------------------- the manager of a scene
 
-def build_manager(manager, prefix, views, hotspots, glint_left=(), room=(), light=None, lit=None):
+def build_manager(manager, prefix, views, hotspots, glint_left=(), room=(), light=None, lit=None,
+                  look=None):
     """A scene's hotspot manager and every symbol under it.
 
     manager     the manager's symbol ("Symbol21_618"); its hotspots' symbols are named
@@ -344,12 +357,21 @@ def build_manager(manager, prefix, views, hotspots, glint_left=(), room=(), ligh
     room        [(instance, maker)]: clips standing in the room itself below the hotspots (a use
                 spot such as the ladder of "main"); maker() returns their symbols, the placed
                 one first
-    light       the direction of the room's light (LIGHTS: "top-right", "left", ...): where the
-                rim and glint of each hotspot sit (hotspot_mark); None keeps the top right
+    light       the room's light: where the rim and glint of each hotspot sit (hotspot_mark). A
+                direction (LIGHTS: "top-right", "left", ...) for a light from afar (the moon
+                through a window), or the stage point (x, y) of a lamp, a candle or a fire in
+                the room, each hotspot then lit from its side towards it (light_towards); None
+                keeps the top right
     lit         {n: direction}: a hotspot lit from another side than the room's light
+    look        the room itself (its walls, floor, window and furniture): shapes drawn under
+                everything the manager places, as the symbol <prefix>Room_<number>, which takes
+                no touches
     Returns (symbols, mine): the manager first, and the instance names it places."""
     number = manager.split("_")[-1]
     symbols, kids = [], []
+    if look:
+        symbols.append(sym("%sRoom_%s" % (prefix, number), arts=[art(None, look)]))
+        kids.append(place(symbols[-1]["name"], mouse=False))
     for n, maker in views:
         made = maker()
         kids.append(place(made[0]["name"], name="m%d" % n))
@@ -361,17 +383,17 @@ def build_manager(manager, prefix, views, hotspots, glint_left=(), room=(), ligh
     for n, box in hotspots.items():
         hot = "%sHot%d_%s" % (prefix, n, number)
         kids.append(place(hot, name="d%d" % n, button=True))
-        own = light
-        if light is not None and n in glint_left:
-            own = mirrored(light)
+        own = light_towards(box, light) if isinstance(light, (tuple, list)) else light
+        if own is not None and n in glint_left:
+            own = mirrored(own)
         if lit and n in lit:
             own = lit[n]
         symbols += hotspot(hot, box, corner="tl" if n in glint_left else "tr", light=own)
-    return [sym(manager, children=kids)] + symbols, {k["name"] for k in kids}
+    return [sym(manager, children=kids)] + symbols, {k["name"] for k in kids if "name" in k}
 
 
 def scene_main(rel, note, manager, prefix, views, hotspots, glint_left=(), room=(), argv=None,
-               light=None, lit=None):
+               light=None, lit=None, look=None):
     """The whole of a scene script: builds the manager (build_manager, lit from `light`) and
     writes assets/content/<rel>, or with --check only compares and returns 1 when the file
     differs.
@@ -379,7 +401,7 @@ def scene_main(rel, note, manager, prefix, views, hotspots, glint_left=(), room=
             sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS,
                                 light="top-left"))"""
     argv = sys.argv[1:] if argv is None else argv
-    symbols, _ = build_manager(manager, prefix, views, hotspots, glint_left, room, light, lit)
+    symbols, _ = build_manager(manager, prefix, views, hotspots, glint_left, room, light, lit, look)
     path = os.path.join(ROOT, "assets", "content", rel)
     script = os.path.relpath(os.path.abspath(sys.argv[0]), ROOT)
     return write_or_check({path: scene_text(note, symbols, manager)}, script, "--check" in argv)
