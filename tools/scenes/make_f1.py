@@ -5,6 +5,7 @@ views, thumbnails, close-ups and hotspots; the clip classes that run them are in
 Usage: tools/scenes/make_f1.py [--check]
   --check   only compare: exit 1 when the file on disk differs from what would be written"""
 from common import *
+from interior import *
 
 WOOD = "#6e4a2a"
 WOOD_D = "#4f3520"
@@ -570,6 +571,47 @@ def strongbox_view():
             caption("uiCaption16_568", "Take what lies inside", "The strongbox is empty")]
 
 
+
+# ================================================================ the Library itself
+
+WALL = "#2b3a35"       # the green of the walls in the shadows
+LAMP = "#ffd48a"       # the hanging lamp's warm light (top, in the middle of the room)
+LAMP_AT = (430, 96)    # where its light leaves the shade
+
+
+def library_look():
+    """The Library under its hanging lamp: the green walls warm round the lamp and dark in the
+    corners, a cornice, shelves of books on the left and the right (their tops caught by the
+    light, the spines lit on the side that faces the lamp), the low cabinet under the right
+    shelf, the wooden floor with the lamp's pool on it. Shadows fall down and away from the
+    lamp."""
+    s = wall(36, WALL, LAMP)
+    s += pool(430, 150, 360, 260, LAMP, 0.22, rings=5)
+    s += stripes(50, 272, "#000000", 0.06, step=48, width=4)
+    s += cornice(36, "#34463f", "#5c7468", "#18211d")
+    s += wainscot(272, "#3a2a1c", "#5e4530", "#22170f", [(8 + 92 * i, 92 + 92 * i) for i in range(9)])
+    s += skirting("#2a1e14", "#5e4530", "#140e09")
+    s += boards(360, 430, "#33291f", "#1f1812")
+    s += pool(440, 396, 250, 34, LAMP, 0.14, rings=3)
+    # the shelves on the left, their books lit on the side towards the lamp
+    for y, seed in ((160, 0), (250, 4)):
+        s += books(186, 396 if y == 250 else 312, y, seed, lit_side=1)
+        s += shelf(180, y, 220, "#4f3520", "#8e6238", "#2e1f12")
+    # the shelf on the right and the cabinet under it
+    s += books(466, 656, 200, 2, lit_side=-1)
+    s += shelf(460, 200, 200, "#4f3520", "#8e6238", "#2e1f12")
+    s += [rect(466, 262, 190, 82, fill="#000000", alpha=0.3),
+          rect(470, 258, 180, 82, fill="#3b2a1a"),
+          rect(466, 254, 188, 8, fill="#5e4530"), rect(466, 254, 188, 2, fill="#8e6238"),
+          rect(480, 270, 76, 60, fill="#2e2014"), rect(564, 270, 76, 60, fill="#2e2014"),
+          rect(483, 273, 70, 54, fill="#3b2a1a"), rect(567, 273, 70, 54, fill="#3b2a1a"),
+          rect(483, 273, 70, 2, fill="#5e4530"), rect(567, 273, 70, 2, fill="#5e4530"),
+          circ(550, 300, 3, fill=GOLD), circ(570, 300, 3, fill=GOLD)]
+    s += foot_shadow(560, 342, 100, 5, dx=10, alpha=0.35)
+    # the lamp's cone of light down through the room
+    s.append(poly([(404, 96), (456, 96), (600, 360), (260, 360)], fill=LAMP, alpha=0.04))
+    return s
+
 # ================================================================ the manager
 
 HOTSPOTS = {
@@ -594,4 +636,5 @@ NOTE = ("Scene \"f1\" (Library): the hotspot manager Symbol15_560 with its zoom 
         "inactive). The note fallen from the lamp (m7, frame 3, `pt1`) is picked up in the room.")
 
 if __name__ == "__main__":
-    sys.exit(scene_main("scenes/f1.json", NOTE, "Symbol15_560", "ui", VIEWS, HOTSPOTS, glint_left=(4, 9)))
+    sys.exit(scene_main("scenes/f1.json", NOTE, "Symbol15_560", "ui", VIEWS, HOTSPOTS,
+                        light=LAMP_AT, look=library_look()))

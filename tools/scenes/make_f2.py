@@ -5,6 +5,7 @@ views, thumbnails, close-ups and hotspots; the clip classes that run them are in
 Usage: tools/scenes/make_f2.py [--check]
   --check   only compare: exit 1 when the file on disk differs from what would be written"""
 from common import *
+from interior import *
 
 WOOD = "#7a5230"
 WOOD_D = "#5b3b22"
@@ -411,6 +412,51 @@ def drawer_view():
             caption("iooCaption5_640", "A broad leaf lies in the drawer", "The drawer is empty")]
 
 
+
+# ================================================================ the Kitchen itself
+
+WALL = "#3a3328"       # the plaster in the shadows
+MOON = "#a9bcdc"       # the moonlight through the window over the worktop
+MOON_FROM = (400, -40)  # the moon, high over the window (upper left of the room's middle)
+
+
+def kitchen_look():
+    """The Kitchen at night, lit by the moon through the window over the worktop: the plaster
+    paler round the window, a band of tiles behind the worktop, the worktop with its cupboard
+    doors under it, the stone floor in two colours with the moonlight lying on it. Shadows fall
+    down and away from the window."""
+    s = wall(36, WALL, MOON)
+    s += pool(400, 170, 330, 220, MOON, 0.16, rings=5)
+    s += cornice(36, "#443b2f", "#6b5c48", "#1f1a14")
+    # the tiles behind the worktop, and round the window
+    s += tiles(150, 150, 500, 82, 20, "#5d5648", "#463f34")
+    s += [rect(150, 150, 500, 3, fill="#7a7060"), rect(150, 150, 500, 82, fill="#000000", alpha=0.08)]
+    s += skirting("#2e2820", "#5a4f40", "#15110d")
+    s += checker(360, 430, "#403a33", "#2c2822")
+    s += [rect(0, 360, 800, 6, fill="#000000", alpha=0.3)]
+    # the moonlight on the floor: the window's panes, thrown down from it
+    for u0, u1 in ((0, 0.46), (0.54, 1)):
+        s.append(poly([(round(372 + 120 * u0, 1), 368), (round(372 + 120 * u1, 1), 368),
+                       (round(352 + 150 * u1, 1), 424), (round(352 + 150 * u0, 1), 424)], fill=MOON, alpha=0.1))
+    s += night_window(334, 84, 132, 122, "#3b2f22", "#6a5640", "#1c150f", moon=(427, 116, 12), sill=False)
+    # the worktop: its top lit along the front, the cupboards under it
+    s += [rect(160, 242, 480, 112, fill="#000000", alpha=0.25),
+          rect(160, 240, 480, 100, fill="#4d3d2c"),
+          rect(156, 228, 488, 14, fill="#6b5a45"),
+          rect(156, 228, 488, 3, fill="#9a8468"),
+          rect(156, 240, 488, 3, fill="#2a2018"),
+          rect(160, 334, 480, 8, fill="#2a2018")]
+    for a, b in ((168, 236), (364, 466), (574, 632)):
+        s += [rect(a, 252, b - a, 76, fill="#3b2f22"), rect(a + 3, 255, b - a - 6, 70, fill="#4d3d2c"),
+              rect(a + 3, 255, b - a - 6, 2, fill="#6b5a45"),
+              circ(b - 10 if a < 400 else a + 10, 290, 3, fill=GOLD)]
+    s += [rect(160, 342, 480, 18, fill="#2a2018"), rect(160, 342, 480, 3, fill="#4d3d2c")]
+    s += foot_shadow(400, 362, 250, 5, alpha=0.35)
+    # shadows on the wall: the board, the shelf
+    s += cast((192, 80, 96, 66), 4, 8, r=8)
+    s += cast((552, 128, 96, 8), 4, 6, alpha=0.3)
+    return s
+
 # ================================================================ the manager
 
 HOTSPOTS = {
@@ -433,4 +479,5 @@ NOTE = ("Scene \"f2\" (Kitchen): the hotspot manager Symbol21_618 with its zoom 
         "active, frame 2 inactive). The loose pickups in the room are placed from tools/scenes/loose.py.")
 
 if __name__ == "__main__":
-    sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS))
+    sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS,
+                        light=MOON_FROM, look=kitchen_look()))

@@ -9,6 +9,7 @@ import math
 import sys
 
 from common import *
+from interior import *
 
 WOOD = "#6e4a2a"
 WOOD_D = "#4f3520"
@@ -511,6 +512,47 @@ def stove_view():
             pickup("trPick_water", "pic_water", 0.5, 44), pickup("trPick_button", "pic_greenbutton", 0.45, 40)]
 
 
+
+# ================================================================ the Workshop itself
+
+WALL = "#32302c"       # the planks of the walls in the dark
+FIRE = "#ff9a3c"       # the stove's fire, low on the left of the room's middle
+FIRE_AT = (283, 396)   # the fire's mouth in the stove
+
+
+def workshop_look():
+    """The Workshop by the light of the stove's fire (low, left of the room's middle): walls of
+    dark planks warm round the stove and lost in the dark towards the ceiling and the right, the
+    workbench with its legs, the shelf of manuals on the right, a floor of worn flags with the
+    fire's glow spread in front of the stove. Shadows rise and fall away from the fire: up the
+    wall behind the bench and to the right of each thing."""
+    s = planks(36, 340, WALL, "#211f1c", "#4f4a42")
+    s += pool(283, 380, 380, 300, FIRE, 0.26, rings=6)
+    s += [rect(0, 36, 800, 80, fill="#000000", alpha=0.18)]
+    s += cornice(36, "#3a3631", "#5c5448", "#1a1815")
+    s += skirting("#2c2925", "#5c5448", "#141210")
+    s += checker(360, 430, "#2f2c28", "#27241f", step=70, rows=2)
+    s += pool(283, 410, 240, 30, FIRE, 0.24, rings=4)
+    # the workbench: its top lit on the front edge, the legs lit on their left, their shadows to
+    # the right and up the wall
+    s += [poly([(204, 246), (480, 246), (500, 238), (520, 340), (220, 340)], fill="#000000", alpha=0.22),
+          rect(180, 230, 300, 16, fill="#5a4630"),
+          rect(180, 230, 300, 3, fill="#8a6c48"),
+          rect(180, 244, 300, 2, fill="#2e2418"),
+          rect(186, 246, 288, 12, fill="#3f3122"),
+          rect(190, 246, 14, 96, fill="#5a4630"), rect(456, 246, 14, 96, fill="#5a4630"),
+          rect(190, 246, 4, 96, fill="#8a6c48"), rect(456, 246, 4, 96, fill="#8a6c48"),
+          rect(204, 300, 252, 8, fill="#3f3122")]
+    s += foot_shadow(330, 346, 160, 5, dx=14, alpha=0.3)
+    # the shelf of manuals on the right
+    s += books(526, 676, 150, 1, lit_side=-1, colours=["#7b3f3f", "#3f5f7b", "#5f7b3f", "#7b6a3f", "#5a3f7b"])
+    s += shelf(520, 150, 160, "#4a3a28", "#7a6248", "#241a10")
+    # shadows on the wall: the picture frame and the clockwork, thrown up and to the right
+    s += cast((220, 80, 120, 80), 8, -4, alpha=0.3)
+    s += cast((604, 62, 52, 40), 5, -3, alpha=0.3)
+    s += cast((560, 214, 70, 66), 7, -2, r=4, alpha=0.3)
+    return s
+
 # ================================================================ the manager
 
 HOTSPOTS = {
@@ -535,4 +577,5 @@ NOTE = ("Scene \"f3\" (Workshop): the hotspot manager Symbol28_678 with its zoom
         "active, frame 2 inactive). m7 holds the target (Symbol7_147, drawn in loose.json).")
 
 if __name__ == "__main__":
-    sys.exit(scene_main("scenes/f3.json", NOTE, "Symbol28_678", "tr", VIEWS, HOTSPOTS))
+    sys.exit(scene_main("scenes/f3.json", NOTE, "Symbol28_678", "tr", VIEWS, HOTSPOTS,
+                        light=FIRE_AT, lit={8: "top"}, look=workshop_look()))

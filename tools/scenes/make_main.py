@@ -5,6 +5,7 @@ views, thumbnails, close-ups and hotspots; the clip classes that run them are in
 Usage: tools/scenes/make_main.py [--check]
   --check   only compare: exit 1 when the file on disk differs from what would be written"""
 from common import *
+from interior import *
 
 WOOD = "#7a5230"
 WOOD_D = "#5b3b22"
@@ -418,7 +419,9 @@ def ladder_spot():
                line([(x1, bottom), (x1, top)], stroke=chalk, width=2, alpha=0.45)]
     for yy in range(top + 20, bottom, 30):
         outline.append(line([(x0, yy), (x1, yy)], stroke=chalk, width=2, alpha=0.35))
-    outline.append(text(400, 236, 100, 20, "?", size=22, color=chalk, bold=True, alpha=0.9))
+    # the question mark on a smudge of the wall's shadow, so that it reads in the moonlight
+    outline += [oval(450, 246, 16, 15, fill="#151820", alpha=0.45),
+                text(400, 236, 100, 20, "?", size=22, color=chalk, bold=True)]
     mark = sym("wqLadderMark_105", arts=[art(None, [
         rect(418, top - 4, 64, bottom - top + 8, fill="#ffffff08")] + outline)])
     # The ladder is the item's own picture, placed by its foot so that it can rise from the floor.
@@ -430,6 +433,64 @@ def ladder_spot():
     ])
     return [spot, mark, ladder]
 
+
+
+# ================================================================ the Hall itself
+
+WALL = "#2e3442"       # the wallpaper in the dark, where the moonlight does not reach
+MOON = "#9fb4d8"       # the moonlight, cold, through the window (upper right of the room)
+PANEL_WOOD = ("#3d2f22", "#5a4632", "#241a12")   # the wainscot's wood: face, lit, shaded
+
+
+def hall_look():
+    """The Hall at night, lit by the moon through its window (upper right of the room's middle):
+    the wallpaper paler round the window, a wainscot of dark panelling, the window with the night
+    and a curtain each side, the table under the painting, a rug, and the moonlight lying on the
+    floor in the shape of the window. Shadows fall down and to the left, away from the window;
+    the cupboard and the button panel, past the window on the right, throw theirs to the right."""
+    wood, wood_l, wood_d = PANEL_WOOD
+    s = wall(36, WALL, MOON)
+    s += pool(585, 190, 330, 230, MOON, 0.2, rings=5)
+    s += stripes(50, 276, "#ffffff", 0.025)
+    s += cornice(36, "#3a3f4d", "#5d6680", "#1c2029")
+    s += wainscot(276, wood, wood_l, wood_d, [(8 + 92 * i, 92 + 92 * i) for i in range(9)])
+    s += skirting("#2f241a", wood_l, "#17110c")
+    s += boards(360, 430, "#3b3127", "#241d16")
+    # the rug in the middle of the floor
+    s += [poly([(332, 374), (566, 374), (602, 426), (292, 426)], fill="#4a2326"),
+          poly([(342, 378), (556, 378), (586, 422), (306, 422)], stroke="#a0683c", width=2, alpha=0.7),
+          poly([(352, 382), (546, 382), (570, 418), (322, 418)], fill="#5a2c2c")]
+    # the moonlight on the floor: the window's four panes, thrown down and to the left
+    for (ax, ay, bx, by) in ((0, 0, 0.48, 0.46), (0.52, 0, 1, 0.46), (0, 0.54, 0.48, 1), (0.52, 0.54, 1, 1)):
+        def at(u, v):
+            return (round(340 + 130 * u + 46 * (1 - v), 1), round(368 + 56 * v, 1))
+        s.append(poly([at(ax, ay), at(bx, ay), at(bx, by), at(ax, by)], fill=MOON, alpha=0.14))
+    # the shaft of moonlight from the window down to the floor
+    s.append(poly([(514, 118), (656, 112), (516, 368), (386, 368)], fill=MOON, alpha=0.035))
+    # shadows on the wall: the painting, the shelf, the table; the cupboard and panel to the right
+    s += cast((220, 90, 110, 80), -6, 8)
+    s += cast((402, 118, 96, 8), -4, 6, alpha=0.3)
+    s += cast((678, 112, 46, 64), 5, 6, r=5)
+    s += cast((652, 270, 70, 90), 7, 0, alpha=0.3)
+    s += [poly([(182, 248), (362, 248), (352, 300), (342, 340), (196, 340), (188, 300)], fill="#000000", alpha=0.28)]
+    # the window, its curtains and their rod
+    s += night_window(514, 104, 142, 162, "#3b2f22", "#6a5640", "#1c150f", moon=(614, 142, 13))
+    s += [rect(482, 92, 206, 5, fill="#6a5640"), circ(482, 94.5, 5, fill=GOLD), circ(688, 94.5, 5, fill=GOLD)]
+    s += curtain(488, 97, 28, 214, "#4c2a3a", "#2c1620", "#8a5a70", left=True)
+    s += curtain(654, 97, 20, 214, "#4c2a3a", "#2c1620", "#8a5a70", left=False)
+    # the table: its top lit along the front edge, the apron, two legs in front
+    s += [rect(190, 240, 180, 14, fill="#4d3d2c"),
+          rect(190, 240, 180, 3, fill="#7a6248"),
+          rect(190, 252, 180, 2, fill="#231a12"),
+          rect(200, 254, 160, 48, fill="#3b2f22"),
+          rect(200, 254, 160, 5, fill="#000000", alpha=0.3),
+          rect(354, 254, 6, 48, fill="#5a4834"),
+          rect(206, 302, 12, 62, fill="#35291e"), rect(342, 302, 12, 62, fill="#35291e"),
+          rect(350, 302, 4, 62, fill="#5a4834"), rect(214, 302, 4, 62, fill="#4a3a2a")]
+    s += foot_shadow(268, 365, 92, 7, dx=-8, alpha=0.35)
+    s += foot_shadow(572, 415, 70, 8, dx=-8, alpha=0.4)
+    s += foot_shadow(690, 362, 44, 5, dx=4, alpha=0.35)
+    return s
 
 # ================================================================ the manager
 
@@ -454,4 +515,4 @@ NOTE = ("Scene \"main\" (Hall): the hotspot manager Symbol9_91 with its zoom vie
 
 if __name__ == "__main__":
     sys.exit(scene_main("scenes/main.json", NOTE, "Symbol9_91", "wq", VIEWS, HOTSPOTS, glint_left=(5, 6),
-                        room=[("lader", ladder_spot)]))
+                        room=[("lader", ladder_spot)], light="top-right", look=hall_look()))

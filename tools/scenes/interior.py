@@ -1,0 +1,274 @@
+"""The pieces a room is built of, lit from the room's light: walls with the pool of light the
+source throws on them, cornices, wainscots and skirtings, floorboards, windows with the night
+outside, the cast shadow of a thing on the wall or the floor, and the lit and shaded faces of a
+box. Scene scripts `from interior import *` after `from common import *`.
+
+Colours are "#rrggbb" or "#rrggbbaa"; `mix` and `shade` make the lit and shaded steps of a
+material's colour."""
+from common import *
+
+
+def _rgb(c):
+    c = c.lstrip("#")
+    return [int(c[i:i + 2], 16) for i in (0, 2, 4)], (c[6:8] if len(c) == 8 else "")
+
+
+def mix(a, b, t):
+    """The colour t of the way from a to b (the alpha of a kept)."""
+    (ra, aa), (rb, _) = _rgb(a), _rgb(b)
+    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(ra, rb)) + aa
+
+
+def shade(c, k):
+    """c lightened (k > 0, towards white) or darkened (k < 0, towards black) by |k|."""
+    return mix(c, "#ffffff" if k > 0 else "#000000", abs(k))
+
+
+def with_alpha(c, a):
+    """c at opacity a (0..1), as "#rrggbbaa"."""
+    return c[:7] + "%02x" % round(a * 255)
+
+
+def vgrad(x, y, w, h, top, bottom, steps=3):
+    """A rectangle shaded from `top` at its top edge to `bottom` at its foot: bands of the steps
+    between them."""
+    bands = []
+    for i in range(steps):
+        y0 = y + h * i / steps
+        y1 = y + h * (i + 1) / steps
+        bands.append(rect(x, round(y0, 2), w, round(y1 - y0, 2), fill=mix(top, bottom, i / max(1, steps - 1))))
+    return bands
+
+
+def pool(cx, cy, rx, ry, colour, alpha, rings=4, top=36):
+    """The soft pool of light a source throws on a wall or a floor round (cx, cy): rings of
+    `colour`, each a little brighter towards the middle, `alpha` the brightness at its heart;
+    none reaches above `top` (the strip of the room's name and the clocks)."""
+    out = []
+    for i in range(rings):
+        k = 1 - i / rings
+        out.append(oval(cx, cy, round(rx * k, 1), round(min(ry * k, cy - top), 1), fill=colour,
+                        alpha=round(alpha / rings, 3)))
+    return out
+
+
+# ---------------------------------------------------------------- the shell of a room
+
+def wall(top, colour, lit, bottom=340, x0=0, x1=800):
+    """The wall from `top` to `bottom`: `colour` at its ends, `lit` where the light falls
+    (the pool is drawn on it by the room: pool)."""
+    return [rect(x0, top, x1 - x0, bottom - top, fill=colour)]
+
+
+def stripes(top, bottom, colour, alpha, step=36, width=14, x0=0, x1=800):
+    """A wallpaper of upright stripes."""
+    return [rect(x, top, width, bottom - top, fill=colour, alpha=alpha) for x in range(x0 + 8, x1, step)]
+
+
+def cornice(y, colour, lit, dark, x0=0, x1=800):
+    """The moulding where the wall meets the ceiling: a band lit along its lower lip, its shadow
+    on the wall under it."""
+    return [rect(x0, y, x1 - x0, 14, fill=colour),
+            rect(x0, y, x1 - x0, 3, fill=dark),
+            rect(x0, y + 9, x1 - x0, 2, fill=lit, alpha=0.6),
+            rect(x0, y + 14, x1 - x0, 5, fill="#000000", alpha=0.22)]
+
+
+def skirting(colour, lit, dark, y=340, h=20, x0=0, x1=800):
+    """The skirting board at the foot of the wall, lit along its top."""
+    return [rect(x0, y, x1 - x0, h, fill=colour),
+            rect(x0, y, x1 - x0, 3, fill=lit, alpha=0.7),
+            rect(x0, y + h - 3, x1 - x0, 3, fill=dark)]
+
+
+def wainscot(top, colour, lit, dark, panels, bottom=340, x0=0, x1=800):
+    """Wooden panelling on the lower wall: a rail along its top, sunk panels between the x
+    ranges `panels`, each lit along the edge the light reaches and shaded along the other."""
+    out = [rect(x0, top, x1 - x0, bottom - top, fill=colour),
+           rect(x0, top - 6, x1 - x0, 8, fill=lit),
+           rect(x0, top + 2, x1 - x0, 3, fill=dark)]
+    for a, b in panels:
+        py, ph = top + 14, bottom - top - 26
+        out += [rect(a, py, b - a, ph, fill=dark, alpha=0.55),
+                rect(a + 3, py + 3, b - a - 6, ph - 6, fill=colour),
+                rect(a + 3, py + ph - 4, b - a - 6, 1.5, fill=lit, alpha=0.5)]
+    return out
+
+
+def boards(top, bottom, colour, dark, vanish=(452, 120), step=46, x0=0, x1=800):
+    """A floor of boards running away from the eye towards the point `vanish`, from the foot
+    of the wall (`top`) to the front (`bottom`): the seams converge, and the front is darker."""
+    out = [rect(x0, top, x1 - x0, bottom - top, fill=colour)]
+    vx, vy = vanish
+    k = (bottom - vy) / (top - vy)
+    for x in range(x0 - 400, x1 + 400, step):
+        fx = vx + (x - vx) * k
+        if max(x, fx) < x0 or min(x, fx) > x1:
+            continue
+        out.append(line([(x, top), (round(fx, 1), bottom)], stroke=dark, width=1.5, alpha=0.7))
+    # the ends of boards, staggered
+    for i, y in enumerate((top + 16, top + 38)):
+        kk = (y - vy) / (top - vy)
+        for x in range(x0 - 400 + (i * step // 2), x1 + 400, step * 3):
+            ax = vx + (x - vx) * kk
+            bx = vx + (x + step - vx) * kk
+            if x0 <= ax <= x1:
+                out.append(line([(round(ax, 1), y), (round(bx, 1), y)], stroke=dark, width=1, alpha=0.5))
+    out += [rect(x0, top, x1 - x0, 6, fill="#000000", alpha=0.25),
+            rect(x0, bottom - 30, x1 - x0, 30, fill="#000000", alpha=0.18)]
+    return out
+
+
+# ---------------------------------------------------------------- windows
+
+def night_window(x, y, w, h, frame, frame_l, frame_d, moon=None, panes=(2, 2), sill=True):
+    """A window onto the night: a deep wooden reveal, the sky from dark at the top to the glow
+    over the hills, the moon (cx, cy, r) if given, the dark line of the hills, the glazing bars,
+    the glass's reflection and a sill lit along its top."""
+    ix, iy, iw, ih = x + 7, y + 7, w - 14, h - 14
+    out = [rect(x - 4, y - 4, w + 8, h + 8, fill=frame_d),
+           rect(x, y, w, h, fill=frame),
+           rect(x, y, w, 3, fill=frame_l)]
+    out += vgrad(ix, iy, iw, ih, "#152238", "#2e4868", steps=4)
+    if moon:
+        mx, my, mr = moon
+        out += pool(mx, my, mr * 3, mr * 3, "#c9d6ee", 0.35, rings=3)
+        out += [circ(mx, my, mr, fill="#ece6c8"),
+                circ(mx - mr * 0.3, my - mr * 0.2, mr * 0.25, fill="#d6cfae"),
+                circ(mx + mr * 0.35, my + mr * 0.3, mr * 0.18, fill="#d6cfae")]
+    for sx, sy in ((0.18, 0.16), (0.4, 0.3), (0.74, 0.12), (0.28, 0.52), (0.88, 0.42)):
+        out.append(circ(round(ix + iw * sx, 1), round(iy + ih * sy, 1), 1, fill="#e8eefc", alpha=0.8))
+    # the hills against the glow of the sky
+    hy = iy + ih * 0.78
+    out.append(poly([(ix, iy + ih), (ix, hy), (ix + iw * 0.22, hy - 10), (ix + iw * 0.45, hy - 2),
+                     (ix + iw * 0.7, hy - 16), (ix + iw, hy - 4), (ix + iw, iy + ih)], fill="#101a28"))
+    # the reflection on the glass
+    out += [poly([(ix + iw * 0.08, iy + ih * 0.9), (ix + iw * 0.3, iy + ih * 0.1), (ix + iw * 0.36, iy + ih * 0.1),
+                  (ix + iw * 0.14, iy + ih * 0.9)], fill="#ffffff", alpha=0.05)]
+    cols, rows = panes
+    for c in range(1, cols):
+        bx = ix + iw * c / cols
+        out += [rect(round(bx - 3, 1), iy, 6, ih, fill=frame), rect(round(bx - 3, 1), iy, 1.5, ih, fill=frame_l, alpha=0.7)]
+    for r in range(1, rows):
+        by = iy + ih * r / rows
+        out += [rect(ix, round(by - 3, 1), iw, 6, fill=frame), rect(ix, round(by - 3, 1), iw, 1.5, fill=frame_l, alpha=0.7)]
+    # the inner edge of the frame: shaded at the top, where the reveal hides the sky
+    out.append(rect(ix, iy, iw, 4, fill="#000000", alpha=0.35))
+    if sill:
+        out += [rect(x - 10, y + h, w + 20, 8, fill=frame),
+                rect(x - 10, y + h, w + 20, 2, fill=frame_l),
+                rect(x - 6, y + h + 8, w + 12, 5, fill="#000000", alpha=0.3)]
+    return out
+
+
+def curtain(x, y, w, h, colour, dark, lit, left=True):
+    """A curtain tied back beside a window: a heavy cloth narrowing to its tie and flaring
+    below it, its folds in shade and the ridges lit."""
+    tie = y + h * 0.62
+    if left:
+        pts = [(x, y), (x + w, y), (x + w * 0.55, tie), (x + w * 0.7, y + h), (x, y + h)]
+    else:
+        pts = [(x, y), (x + w, y), (x + w, y + h), (x + w * 0.3, y + h), (x + w * 0.45, tie)]
+    out = [poly(pts, fill=colour)]
+    for k in (0.25, 0.5, 0.75):
+        fx = x + w * k
+        out.append(line([(fx, y + 2), (fx + (w * 0.2 if left else -w * 0.2) * k, tie - 4)], stroke=dark, width=2, alpha=0.8))
+        out.append(line([(fx + 3, y + 2), (fx + 3, tie - 10)], stroke=lit, width=1, alpha=0.35))
+    out.append(rrect(x + w * (0.3 if left else 0.2), tie - 4, w * 0.5, 7, 3, fill=GOLD, alpha=0.8))
+    return out
+
+
+# ---------------------------------------------------------------- shadows
+
+def cast(box, dx, dy, alpha=0.35, r=0):
+    """The shadow of a thing with the outline `box` thrown on the wall behind it, moved by
+    (dx, dy) away from the light."""
+    x, y, w, h = box
+    if r:
+        return [rrect(x + dx, y + dy, w, h, r, fill="#000000", alpha=alpha)]
+    return [rect(x + dx, y + dy, w, h, fill="#000000", alpha=alpha)]
+
+
+def foot_shadow(cx, y, rx, ry=6, dx=0, alpha=0.4):
+    """The shadow of a thing standing on the floor or a shelf at the height y, moved by dx away
+    from the light."""
+    return [oval(cx + dx, y, rx, ry, fill="#000000", alpha=alpha)]
+
+
+# ---------------------------------------------------------------- furniture
+
+def shelf(x, y, w, colour, lit, dark, brackets=True):
+    """A wall shelf whose top is at y: the board lit along its front edge, its shadow on the wall
+    under it, and two brackets."""
+    out = [rect(x, y + 8, w, 7, fill="#000000", alpha=0.3),
+           rect(x, y, w, 8, fill=colour),
+           rect(x, y, w, 2, fill=lit),
+           rect(x, y + 6, w, 2, fill=dark)]
+    if brackets:
+        for bx in (x + 14, x + w - 22):
+            out.append(poly([(bx, y + 8), (bx + 8, y + 8), (bx + 8, y + 30)], fill=dark))
+    return out
+
+
+BOOKS = ["#7b3f3f", "#3f5f7b", "#5f7b3f", "#7b6a3f", "#5a3f7b", "#6b4a3a", "#44615c"]
+
+
+def books(x0, x1, base, seed=0, lit_side=1, colours=BOOKS, tallest=42):
+    """A row of books standing on a shelf at `base` from x0 to x1: each spine in its colour with
+    a lit strip on the side `lit_side` (1 right, -1 left) and its top caught by the light, a band
+    or two across it; now and then one leaning on its neighbour."""
+    out = []
+    x = x0
+    k = seed
+    while True:
+        k += 1
+        w = 10 + (k * 7) % 9
+        h = tallest - (k * 11) % 14
+        if x + w > x1:
+            break
+        c = colours[(k * 3 + seed) % len(colours)]
+        out += [rect(x, base - h, w, h, fill=c),
+                rect(x, base - h, w, 2, fill=shade(c, 0.35)),
+                rect(x + (w - 3 if lit_side > 0 else 0), base - h + 2, 3, h - 2, fill=shade(c, 0.18)),
+                rect(x + (0 if lit_side > 0 else w - 2), base - h, 2, h, fill=shade(c, -0.4))]
+        if k % 3 == 0:
+            out.append(rect(x, base - h + 6, w, 3, fill=GOLD, alpha=0.55))
+        x += w + 1
+    return out
+
+
+def planks(top, bottom, colour, dark, lit, step=40, x0=0, x1=800):
+    """A wall of upright planks: seams in shade, each plank's edge lit on its left."""
+    out = [rect(x0, top, x1 - x0, bottom - top, fill=colour)]
+    for x in range(x0, x1, step):
+        out += [rect(x, top, 2, bottom - top, fill=dark), rect(x + 2, top, 1.5, bottom - top, fill=lit, alpha=0.35)]
+    return out
+
+
+def tiles(x, y, w, h, size, colour, grout, lit=None):
+    """A wall or floor of square tiles: the grout as lines over `colour`."""
+    out = [rect(x, y, w, h, fill=colour)]
+    for gx in range(0, int(w) + 1, size):
+        out.append(rect(x + gx - 1, y, 2, h, fill=grout))
+    for gy in range(0, int(h) + 1, size):
+        out.append(rect(x, y + gy - 1, w, 2, fill=grout))
+    return out
+
+
+def checker(top, bottom, a, b, vanish=(452, 120), step=56, rows=3, x0=0, x1=800):
+    """A floor of square flags in two colours laid in perspective towards `vanish`."""
+    out = [rect(x0, top, x1 - x0, bottom - top, fill=a)]
+    vx, vy = vanish
+    ys = [top + (bottom - top) * (r / rows) ** 1.0 for r in range(rows + 1)]
+    for r in range(rows):
+        ya, yb = ys[r], ys[r + 1]
+        ka, kb = (ya - vy) / (top - vy), (yb - vy) / (top - vy)
+        for i, x in enumerate(range(x0 - 600, x1 + 600, step)):
+            if (i + r) % 2:
+                continue
+            pts = [(vx + (x - vx) * ka, ya), (vx + (x + step - vx) * ka, ya),
+                   (vx + (x + step - vx) * kb, yb), (vx + (x - vx) * kb, yb)]
+            if max(p[0] for p in pts) < x0 or min(p[0] for p in pts) > x1:
+                continue
+            out.append(poly([(round(px, 1), round(py, 1)) for px, py in pts], fill=b))
+    return out
