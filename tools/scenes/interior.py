@@ -29,35 +29,30 @@ def with_alpha(c, a):
     return c[:7] + "%02x" % round(a * 255)
 
 
-def vgrad(x, y, w, h, top, bottom, steps=3):
-    """A rectangle shaded from `top` at its top edge to `bottom` at its foot: bands of the steps
-    between them."""
-    bands = []
-    for i in range(steps):
-        y0 = y + h * i / steps
-        y1 = y + h * (i + 1) / steps
-        bands.append(rect(x, round(y0, 2), w, round(y1 - y0, 2), fill=mix(top, bottom, i / max(1, steps - 1))))
-    return bands
+def vgrad(x, y, w, h, top, bottom):
+    """A rectangle shaded from `top` at its top edge to `bottom` at its foot."""
+    return [rect(x, y, w, h, fill=lin(0, y, 0, y + h, (0, top), (1, bottom)))]
 
 
-def pool(cx, cy, rx, ry, colour, alpha, rings=4, top=36):
-    """The soft pool of light a source throws on a wall or a floor round (cx, cy): rings of
-    `colour`, each a little brighter towards the middle, `alpha` the brightness at its heart;
-    none reaches above `top` (the strip of the room's name and the clocks)."""
-    out = []
-    for i in range(rings):
-        k = 1 - i / rings
-        out.append(oval(cx, cy, round(rx * k, 1), round(min(ry * k, cy - top), 1), fill=colour,
-                        alpha=round(alpha / rings, 3)))
-    return out
+def glow(cx, cy, r, colour, alpha):
+    """The soft glow round a light or a bright thing: `colour` at opacity `alpha` at (cx, cy),
+    fading to nothing at the radius r."""
+    return [circ(cx, cy, r, fill=rad(cx, cy, r, (0, with_alpha(colour, alpha)), (1, with_alpha(colour, 0))))]
+
+
+def lit_ground(colour, lit, at, r):
+    """The fill of a wall or a floor lit by a source near `at`: `lit` there, falling off to
+    `colour` at the distance r (a radial gradient)."""
+    cx, cy = at
+    return rad(cx, cy, r, (0, lit), (0.35, mix(lit, colour, 0.45)), (1, colour))
 
 
 # ---------------------------------------------------------------- the shell of a room
 
-def wall(top, colour, lit, bottom=340, x0=0, x1=800):
-    """The wall from `top` to `bottom`: `colour` at its ends, `lit` where the light falls
-    (the pool is drawn on it by the room: pool)."""
-    return [rect(x0, top, x1 - x0, bottom - top, fill=colour)]
+def wall(top, colour, lit, at, r, bottom=340, x0=0, x1=800):
+    """The wall from `top` to `bottom`: `lit` where the light falls most, round `at`, falling
+    off to `colour` at the distance r and beyond."""
+    return [rect(x0, top, x1 - x0, bottom - top, fill=lit_ground(colour, lit, at, r))]
 
 
 def stripes(top, bottom, colour, alpha, step=36, width=14, x0=0, x1=800):
@@ -95,10 +90,11 @@ def wainscot(top, colour, lit, dark, panels, bottom=340, x0=0, x1=800):
     return out
 
 
-def boards(top, bottom, colour, dark, vanish=(452, 120), step=46, x0=0, x1=800):
+def boards(top, bottom, colour, dark, vanish=(452, 120), step=46, x0=0, x1=800, lit=None):
     """A floor of boards running away from the eye towards the point `vanish`, from the foot
-    of the wall (`top`) to the front (`bottom`): the seams converge, and the front is darker."""
-    out = [rect(x0, top, x1 - x0, bottom - top, fill=colour)]
+    of the wall (`top`) to the front (`bottom`): the seams converge, and the front is darker.
+    lit: (colour, (x, y), r), the floor brighter round (x, y) (lit_ground)."""
+    out = [rect(x0, top, x1 - x0, bottom - top, fill=lit_ground(colour, lit[0], lit[1], lit[2]) if lit else colour)]
     vx, vy = vanish
     k = (bottom - vy) / (top - vy)
     for x in range(x0 - 400, x1 + 400, step):
@@ -114,8 +110,7 @@ def boards(top, bottom, colour, dark, vanish=(452, 120), step=46, x0=0, x1=800):
             bx = vx + (x + step - vx) * kk
             if x0 <= ax <= x1:
                 out.append(line([(round(ax, 1), y), (round(bx, 1), y)], stroke=dark, width=1, alpha=0.5))
-    out += [rect(x0, top, x1 - x0, 6, fill="#000000", alpha=0.25),
-            rect(x0, bottom - 30, x1 - x0, 30, fill="#000000", alpha=0.18)]
+    out += [rect(x0, top, x1 - x0, 6, fill="#000000", alpha=0.25)]
     return out
 
 
@@ -129,11 +124,11 @@ def night_window(x, y, w, h, frame, frame_l, frame_d, moon=None, panes=(2, 2), s
     out = [rect(x - 4, y - 4, w + 8, h + 8, fill=frame_d),
            rect(x, y, w, h, fill=frame),
            rect(x, y, w, 3, fill=frame_l)]
-    out += vgrad(ix, iy, iw, ih, "#152238", "#2e4868", steps=4)
+    out += vgrad(ix, iy, iw, ih, "#101a2e", "#34507a")
     if moon:
         mx, my, mr = moon
-        out += pool(mx, my, mr * 3, mr * 3, "#c9d6ee", 0.35, rings=3)
-        out += [circ(mx, my, mr, fill="#ece6c8"),
+        out += glow(mx, my, mr * 3.2, "#c9d6ee", 0.45)
+        out += [circ(mx, my, mr, fill=rad(mx - mr * 0.3, my - mr * 0.3, mr * 1.3, (0, "#fffbe8"), (1, "#d8d0ac"))),
                 circ(mx - mr * 0.3, my - mr * 0.2, mr * 0.25, fill="#d6cfae"),
                 circ(mx + mr * 0.35, my + mr * 0.3, mr * 0.18, fill="#d6cfae")]
     for sx, sy in ((0.18, 0.16), (0.4, 0.3), (0.74, 0.12), (0.28, 0.52), (0.88, 0.42)):
@@ -143,8 +138,8 @@ def night_window(x, y, w, h, frame, frame_l, frame_d, moon=None, panes=(2, 2), s
     out.append(poly([(ix, iy + ih), (ix, hy), (ix + iw * 0.22, hy - 10), (ix + iw * 0.45, hy - 2),
                      (ix + iw * 0.7, hy - 16), (ix + iw, hy - 4), (ix + iw, iy + ih)], fill="#101a28"))
     # the reflection on the glass
-    out += [poly([(ix + iw * 0.08, iy + ih * 0.9), (ix + iw * 0.3, iy + ih * 0.1), (ix + iw * 0.36, iy + ih * 0.1),
-                  (ix + iw * 0.14, iy + ih * 0.9)], fill="#ffffff", alpha=0.05)]
+    out += [poly([(ix + iw * 0.1, iy + ih * 0.5), (ix + iw * 0.3, iy + ih * 0.1), (ix + iw * 0.34, iy + ih * 0.1),
+                  (ix + iw * 0.14, iy + ih * 0.5)], fill="#ffffff", alpha=0.06)]
     cols, rows = panes
     for c in range(1, cols):
         bx = ix + iw * c / cols
@@ -180,19 +175,19 @@ def curtain(x, y, w, h, colour, dark, lit, left=True):
 
 # ---------------------------------------------------------------- shadows
 
-def cast(box, dx, dy, alpha=0.35, r=0):
+def cast(box, dx, dy, alpha=0.35, r=0, soft=4):
     """The shadow of a thing with the outline `box` thrown on the wall behind it, moved by
-    (dx, dy) away from the light."""
+    (dx, dy) away from the light, its edges softened over `soft` units."""
     x, y, w, h = box
     if r:
-        return [rrect(x + dx, y + dy, w, h, r, fill="#000000", alpha=alpha)]
-    return [rect(x + dx, y + dy, w, h, fill="#000000", alpha=alpha)]
+        return [rrect(x + dx, y + dy, w, h, r, fill="#000000", alpha=alpha, blur=soft)]
+    return [rect(x + dx, y + dy, w, h, fill="#000000", alpha=alpha, blur=soft)]
 
 
-def foot_shadow(cx, y, rx, ry=6, dx=0, alpha=0.4):
+def foot_shadow(cx, y, rx, ry=6, dx=0, alpha=0.4, soft=4):
     """The shadow of a thing standing on the floor or a shelf at the height y, moved by dx away
     from the light."""
-    return [oval(cx + dx, y, rx, ry, fill="#000000", alpha=alpha)]
+    return [oval(cx + dx, y, rx, ry, fill="#000000", alpha=alpha, blur=soft)]
 
 
 # ---------------------------------------------------------------- furniture
@@ -237,9 +232,11 @@ def books(x0, x1, base, seed=0, lit_side=1, colours=BOOKS, tallest=42):
     return out
 
 
-def planks(top, bottom, colour, dark, lit, step=40, x0=0, x1=800):
-    """A wall of upright planks: seams in shade, each plank's edge lit on its left."""
-    out = [rect(x0, top, x1 - x0, bottom - top, fill=colour)]
+def planks(top, bottom, colour, dark, lit, step=40, x0=0, x1=800, glow_at=None):
+    """A wall of upright planks: seams in shade, each plank's edge lit on its left; glow_at:
+    (colour, (x, y), r), the wall brighter round (x, y) (lit_ground)."""
+    fill = lit_ground(colour, glow_at[0], glow_at[1], glow_at[2]) if glow_at else colour
+    out = [rect(x0, top, x1 - x0, bottom - top, fill=fill)]
     for x in range(x0, x1, step):
         out += [rect(x, top, 2, bottom - top, fill=dark), rect(x + 2, top, 1.5, bottom - top, fill=lit, alpha=0.35)]
     return out
@@ -255,9 +252,11 @@ def tiles(x, y, w, h, size, colour, grout, lit=None):
     return out
 
 
-def checker(top, bottom, a, b, vanish=(452, 120), step=56, rows=3, x0=0, x1=800):
-    """A floor of square flags in two colours laid in perspective towards `vanish`."""
-    out = [rect(x0, top, x1 - x0, bottom - top, fill=a)]
+def checker(top, bottom, a, b, vanish=(452, 120), step=56, rows=3, x0=0, x1=800, lit=None):
+    """A floor of square flags in two colours laid in perspective towards `vanish`; lit as for
+    boards (the flags of the second colour drawn over it at some opacity, so the light shows
+    through them)."""
+    out = [rect(x0, top, x1 - x0, bottom - top, fill=lit_ground(a, lit[0], lit[1], lit[2]) if lit else a)]
     vx, vy = vanish
     ys = [top + (bottom - top) * (r / rows) ** 1.0 for r in range(rows + 1)]
     for r in range(rows):
@@ -270,5 +269,5 @@ def checker(top, bottom, a, b, vanish=(452, 120), step=56, rows=3, x0=0, x1=800)
                    (vx + (x + step - vx) * kb, yb), (vx + (x - vx) * kb, yb)]
             if max(p[0] for p in pts) < x0 or min(p[0] for p in pts) > x1:
                 continue
-            out.append(poly([(round(px, 1), round(py, 1)) for px, py in pts], fill=b))
+            out.append(poly([(round(px, 1), round(py, 1)) for px, py in pts], fill=b, alpha=0.55 if lit else None))
     return out

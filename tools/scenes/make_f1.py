@@ -585,14 +585,12 @@ def library_look():
     light, the spines lit on the side that faces the lamp), the low cabinet under the right
     shelf, the wooden floor with the lamp's pool on it. Shadows fall down and away from the
     lamp."""
-    s = wall(36, WALL, LAMP)
-    s += pool(430, 150, 360, 260, LAMP, 0.22, rings=5)
+    s = wall(36, WALL, "#5a5a3e", (430, 110), 420)
     s += stripes(50, 272, "#000000", 0.06, step=48, width=4)
     s += cornice(36, "#34463f", "#5c7468", "#18211d")
     s += wainscot(272, "#3a2a1c", "#5e4530", "#22170f", [(8 + 92 * i, 92 + 92 * i) for i in range(9)])
     s += skirting("#2a1e14", "#5e4530", "#140e09")
-    s += boards(360, 430, "#33291f", "#1f1812")
-    s += pool(440, 396, 250, 34, LAMP, 0.14, rings=3)
+    s += boards(360, 430, "#2a2219", "#1a140e", lit=("#5a4630", (430, 380), 300))
     # the shelves on the left, their books lit on the side towards the lamp
     for y, seed in ((160, 0), (250, 4)):
         s += books(186, 396 if y == 250 else 312, y, seed, lit_side=1)
@@ -609,7 +607,8 @@ def library_look():
           circ(550, 300, 3, fill=GOLD), circ(570, 300, 3, fill=GOLD)]
     s += foot_shadow(560, 342, 100, 5, dx=10, alpha=0.35)
     # the lamp's cone of light down through the room
-    s.append(poly([(404, 96), (456, 96), (600, 360), (260, 360)], fill=LAMP, alpha=0.04))
+    s.append(poly([(404, 96), (456, 96), (600, 360), (260, 360)],
+                  fill=lin(430, 96, 430, 360, (0, with_alpha(LAMP, 0.16)), (1, with_alpha(LAMP, 0.02)))))
     return s
 
 # ================================================================ the manager

@@ -425,14 +425,13 @@ def kitchen_look():
     paler round the window, a band of tiles behind the worktop, the worktop with its cupboard
     doors under it, the stone floor in two colours with the moonlight lying on it. Shadows fall
     down and away from the window."""
-    s = wall(36, WALL, MOON)
-    s += pool(400, 170, 330, 220, MOON, 0.16, rings=5)
+    s = wall(36, WALL, "#4e4a48", (400, 150), 400)
     s += cornice(36, "#443b2f", "#6b5c48", "#1f1a14")
     # the tiles behind the worktop, and round the window
     s += tiles(150, 150, 500, 82, 20, "#5d5648", "#463f34")
     s += [rect(150, 150, 500, 3, fill="#7a7060"), rect(150, 150, 500, 82, fill="#000000", alpha=0.08)]
     s += skirting("#2e2820", "#5a4f40", "#15110d")
-    s += checker(360, 430, "#403a33", "#2c2822")
+    s += checker(360, 430, "#302b25", "#1c1916", lit=("#4e4a48", (430, 390), 280))
     s += [rect(0, 360, 800, 6, fill="#000000", alpha=0.3)]
     # the moonlight on the floor: the window's panes, thrown down from it
     for u0, u1 in ((0, 0.46), (0.54, 1)):

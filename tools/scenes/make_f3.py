@@ -515,42 +515,53 @@ def stove_view():
 
 # ================================================================ the Workshop itself
 
-WALL = "#32302c"       # the planks of the walls in the dark
-FIRE = "#ff9a3c"       # the stove's fire, low on the left of the room's middle
-FIRE_AT = (283, 396)   # the fire's mouth in the stove
+LAMP = "#ffb560"       # the lantern's warm light (hung over the middle of the room)
+LAMP_AT = (470, 118)   # the lantern's flame
+
+
+def lantern(cx, top, bottom):
+    """The iron lantern hung from the ceiling on its chain: a hood, a glass chimney round the
+    flame, the glow it throws round itself."""
+    y = bottom - 40
+    return (glow(cx, y + 22, 70, LAMP, 0.28) +
+            [line([(cx, top), (cx, y)], stroke="#1a1714", width=2),
+             poly([(cx - 15, y + 8), (cx + 15, y + 8), (cx + 6, y), (cx - 6, y)], fill="#3c4047"),
+             rect(cx - 12, y + 8, 24, 26, fill=lin(cx - 12, 0, cx + 12, 0, (0, "#ffe3a0aa"), (1, "#c88a3caa"))),
+             ell(cx - 4, y + 14, 8, 14, fill="#fff3c0"),
+             rect(cx - 12, y + 8, 24, 26, stroke="#2a2622", width=2),
+             line([(cx, y + 8), (cx, y + 34)], stroke="#2a2622", width=1.5),
+             rect(cx - 15, y + 33, 30, 5, fill="#3c4047"),
+             circ(cx, y + 41, 3, fill="#3c4047")])
 
 
 def workshop_look():
-    """The Workshop by the light of the stove's fire (low, left of the room's middle): walls of
-    dark planks warm round the stove and lost in the dark towards the ceiling and the right, the
-    workbench with its legs, the shelf of manuals on the right, a floor of worn flags with the
-    fire's glow spread in front of the stove. Shadows rise and fall away from the fire: up the
-    wall behind the bench and to the right of each thing."""
-    s = planks(36, 340, WALL, "#211f1c", "#4f4a42")
-    s += pool(283, 380, 380, 300, FIRE, 0.26, rings=6)
-    s += [rect(0, 36, 800, 80, fill="#000000", alpha=0.18)]
+    """The Workshop by the light of the lantern hung over the middle of the room: walls of dark
+    planks warm round it and lost in the dark towards the corners, the workbench with its legs,
+    the shelf of manuals on the right, a floor of worn flags, the cold stove in the shadows.
+    Shadows fall away from the lantern: down the wall under the bench and the shelf, to the left
+    of the picture, up and to the right of the clockwork."""
+    s = planks(36, 340, "#201e1b", "#141210", "#4f4a42", glow_at=("#5e4a34", LAMP_AT, 440))
     s += cornice(36, "#3a3631", "#5c5448", "#1a1815")
     s += skirting("#2c2925", "#5c5448", "#141210")
-    s += checker(360, 430, "#2f2c28", "#27241f", step=70, rows=2)
-    s += pool(283, 410, 240, 30, FIRE, 0.24, rings=4)
-    # the workbench: its top lit on the front edge, the legs lit on their left, their shadows to
-    # the right and up the wall
-    s += [poly([(204, 246), (480, 246), (500, 238), (520, 340), (220, 340)], fill="#000000", alpha=0.22),
+    s += checker(360, 430, "#221f1b", "#13110e", step=70, rows=2, lit=("#4e3e2c", (430, 380), 300))
+    # the workbench: its top lit along the front edge, the legs, their shadows under it
+    s += [rect(186, 246, 288, 94, fill=lin(0, 246, 0, 340, (0, "#00000066"), (1, "#00000011"))),
           rect(180, 230, 300, 16, fill="#5a4630"),
           rect(180, 230, 300, 3, fill="#8a6c48"),
           rect(180, 244, 300, 2, fill="#2e2418"),
           rect(186, 246, 288, 12, fill="#3f3122"),
-          rect(190, 246, 14, 96, fill="#5a4630"), rect(456, 246, 14, 96, fill="#5a4630"),
-          rect(190, 246, 4, 96, fill="#8a6c48"), rect(456, 246, 4, 96, fill="#8a6c48"),
-          rect(204, 300, 252, 8, fill="#3f3122")]
-    s += foot_shadow(330, 346, 160, 5, dx=14, alpha=0.3)
+          rect(190, 246, 14, 96, fill="#4a3a28"), rect(456, 246, 14, 96, fill="#4a3a28"),
+          rect(200, 246, 4, 96, fill="#7a5e40"), rect(456, 246, 4, 96, fill="#7a5e40"),
+          rect(204, 300, 252, 8, fill="#3f3122"), rect(204, 300, 252, 2, fill="#6a5238")]
+    s += foot_shadow(330, 346, 160, 5, alpha=0.35)
     # the shelf of manuals on the right
     s += books(526, 676, 150, 1, lit_side=-1, colours=["#7b3f3f", "#3f5f7b", "#5f7b3f", "#7b6a3f", "#5a3f7b"])
     s += shelf(520, 150, 160, "#4a3a28", "#7a6248", "#241a10")
-    # shadows on the wall: the picture frame and the clockwork, thrown up and to the right
-    s += cast((220, 80, 120, 80), 8, -4, alpha=0.3)
+    # shadows on the wall: the picture, the clockwork and the safe, away from the lantern
+    s += cast((220, 80, 120, 80), -7, 5, alpha=0.3)
     s += cast((604, 62, 52, 40), 5, -3, alpha=0.3)
-    s += cast((560, 214, 70, 66), 7, -2, r=4, alpha=0.3)
+    s += cast((560, 214, 70, 66), 6, 5, r=4, alpha=0.3)
+    s += lantern(470, 50, 136)
     return s
 
 # ================================================================ the manager
@@ -578,4 +589,4 @@ NOTE = ("Scene \"f3\" (Workshop): the hotspot manager Symbol28_678 with its zoom
 
 if __name__ == "__main__":
     sys.exit(scene_main("scenes/f3.json", NOTE, "Symbol28_678", "tr", VIEWS, HOTSPOTS,
-                        light=FIRE_AT, lit={8: "top"}, look=workshop_look()))
+                        light=LAMP_AT, look=workshop_look()))

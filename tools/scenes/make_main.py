@@ -449,13 +449,12 @@ def hall_look():
     floor in the shape of the window. Shadows fall down and to the left, away from the window;
     the cupboard and the button panel, past the window on the right, throw theirs to the right."""
     wood, wood_l, wood_d = PANEL_WOOD
-    s = wall(36, WALL, MOON)
-    s += pool(585, 190, 330, 230, MOON, 0.2, rings=5)
+    s = wall(36, WALL, "#4a5572", (585, 190), 430)
     s += stripes(50, 276, "#ffffff", 0.025)
     s += cornice(36, "#3a3f4d", "#5d6680", "#1c2029")
     s += wainscot(276, wood, wood_l, wood_d, [(8 + 92 * i, 92 + 92 * i) for i in range(9)])
     s += skirting("#2f241a", wood_l, "#17110c")
-    s += boards(360, 430, "#3b3127", "#241d16")
+    s += boards(360, 430, "#2e261e", "#1e1812", lit=("#4a4034", (470, 392), 300))
     # the rug in the middle of the floor
     s += [poly([(332, 374), (566, 374), (602, 426), (292, 426)], fill="#4a2326"),
           poly([(342, 378), (556, 378), (586, 422), (306, 422)], stroke="#a0683c", width=2, alpha=0.7),
@@ -466,7 +465,8 @@ def hall_look():
             return (round(340 + 130 * u + 46 * (1 - v), 1), round(368 + 56 * v, 1))
         s.append(poly([at(ax, ay), at(bx, ay), at(bx, by), at(ax, by)], fill=MOON, alpha=0.14))
     # the shaft of moonlight from the window down to the floor
-    s.append(poly([(514, 118), (656, 112), (516, 368), (386, 368)], fill=MOON, alpha=0.035))
+    s.append(poly([(514, 118), (656, 112), (516, 368), (386, 368)],
+                  fill=lin(585, 112, 450, 368, (0, with_alpha(MOON, 0.1)), (1, with_alpha(MOON, 0.02)))))
     # shadows on the wall: the painting, the shelf, the table; the cupboard and panel to the right
     s += cast((220, 90, 110, 80), -6, 8)
     s += cast((402, 118, 96, 8), -4, 6, alpha=0.3)
