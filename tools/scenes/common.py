@@ -159,10 +159,32 @@ def sym(name, frames=None, labels=None, arts=None, children=None, hit=None, note
 
 # ---------------------------------------------------------------- shared pieces
 
-def backdrop(back, edge):
-    """The close-up's backing board in a scene's own colours, with its shadow line."""
-    return [rrect(122, 90, 612, 272, 10, fill=back, stroke=edge, width=1),
-            rect(122, 300, 612, 4, fill="#00000033")]
+def mix(a, b, t):
+    """The colour t of the way from a to b ("#rrggbb"; the alpha of a, if any, kept)."""
+    ca, cb = a.lstrip("#"), b.lstrip("#")
+    rgb = [int(ca[i:i + 2], 16) + (int(cb[i:i + 2], 16) - int(ca[i:i + 2], 16)) * t for i in (0, 2, 4)]
+    return "#" + "".join("%02x" % round(v) for v in rgb) + ca[6:8]
+
+
+def shade(c, k):
+    """c lightened (k > 0, towards white) or darkened (k < 0, towards black) by |k|."""
+    return mix(c, "#ffffff" if k > 0 else "#000000", abs(k))
+
+
+def backdrop(back, edge, light=None):
+    """The close-up's backing board in a scene's own colours, with its shadow line. With the
+    room's `light` (a direction of LIGHTS) the board is paler on the side the light comes from
+    and falls into shade on the other."""
+    if light is None:
+        return [rrect(122, 90, 612, 272, 10, fill=back, stroke=edge, width=1),
+                rect(122, 300, 612, 4, fill="#00000033")]
+    sx, sy = light_step(light)
+    cx, cy, hx, hy = 428, 226, 306 * sx, 136 * sy
+    if not sx and not sy:
+        hy = -136
+    fill = lin(cx + hx, cy + hy, cx - hx, cy - hy, (0, shade(back, 0.07)), (0.5, back), (1, shade(back, -0.3)))
+    return [rrect(122, 90, 612, 272, 10, fill=fill, stroke=edge, width=1),
+            rect(122, 300, 612, 5, fill="#00000055")]
 
 
 def zoom_frame2(view_symbol):

@@ -3,25 +3,9 @@ source throws on them, cornices, wainscots and skirtings, floorboards, windows w
 outside, the cast shadow of a thing on the wall or the floor, and the lit and shaded faces of a
 box. Scene scripts `from interior import *` after `from common import *`.
 
-Colours are "#rrggbb" or "#rrggbbaa"; `mix` and `shade` make the lit and shaded steps of a
-material's colour."""
+Colours are "#rrggbb" or "#rrggbbaa"; `mix` and `shade` (common.py) make the lit and shaded
+steps of a material's colour."""
 from common import *
-
-
-def _rgb(c):
-    c = c.lstrip("#")
-    return [int(c[i:i + 2], 16) for i in (0, 2, 4)], (c[6:8] if len(c) == 8 else "")
-
-
-def mix(a, b, t):
-    """The colour t of the way from a to b (the alpha of a kept)."""
-    (ra, aa), (rb, _) = _rgb(a), _rgb(b)
-    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(ra, rb)) + aa
-
-
-def shade(c, k):
-    """c lightened (k > 0, towards white) or darkened (k < 0, towards black) by |k|."""
-    return mix(c, "#ffffff" if k > 0 else "#000000", abs(k))
 
 
 def with_alpha(c, a):
@@ -271,3 +255,73 @@ def checker(top, bottom, a, b, vanish=(452, 120), step=56, rows=3, x0=0, x1=800,
                 continue
             out.append(poly([(round(px, 1), round(py, 1)) for px, py in pts], fill=b, alpha=0.55 if lit else None))
     return out
+
+
+# ---------------------------------------------------------------- materials of things
+
+def _axis(x, y, w, h, light):
+    """The gradient's line across the box (x, y, w, h) from the side the light comes from to the
+    far side."""
+    sx, sy = light_step(light)
+    if not sx and not sy:
+        sy = -1
+    cx, cy = x + w / 2, y + h / 2
+    return (round(cx + sx * w / 2, 1), round(cy + sy * h / 2, 1), round(cx - sx * w / 2, 1), round(cy - sy * h / 2, 1))
+
+
+def _face(x, y, w, h, r, fill, stroke, width, shadow_=None):
+    if r:
+        return rrect(x, y, w, h, r, fill=fill, stroke=stroke, width=width, shadow=shadow_)
+    return rect(x, y, w, h, fill=fill, stroke=stroke, width=width, shadow=shadow_)
+
+
+def lit_face(x, y, w, h, base, light, r=0, stroke=INK, width=2, k=(0.16, -0.28), shadow_=None):
+    """A face of a thing in `base`, paler on the side of the light and darker on the far side."""
+    x0, y0, x1, y1 = _axis(x, y, w, h, light)
+    return [_face(x, y, w, h, r, lin(x0, y0, x1, y1, (0, shade(base, k[0])), (1, shade(base, k[1]))),
+                  stroke, width, shadow_)]
+
+
+def wood_face(x, y, w, h, base, light, r=0, stroke=INK, width=2, grain=3, across=False, shadow_=None):
+    """A face of wood: lit_face with a grain of thin darker lines along the boards (across=True:
+    the grain runs up and down)."""
+    out = lit_face(x, y, w, h, base, light, r, stroke, width, shadow_=shadow_)
+    dark = shade(base, -0.35)
+    for i in range(grain):
+        t = (i + 0.6) / (grain + 0.2)
+        if across:
+            gx = round(x + w * t, 1)
+            out.append(line([(gx, y + 4), (gx + 3, y + h * 0.5), (gx - 1, y + h - 4)], stroke=dark, width=1, alpha=0.45))
+        else:
+            gy = round(y + h * t, 1)
+            out.append(line([(x + 6, gy), (x + w * 0.45, gy + 2), (x + w - 6, gy - 1)], stroke=dark, width=1, alpha=0.45))
+    return out
+
+
+def metal_face(x, y, w, h, base, light, r=0, stroke=INK, width=2, shadow_=None):
+    """A face of metal: dark on the far side, a bright sheen near the lit side."""
+    x0, y0, x1, y1 = _axis(x, y, w, h, light)
+    fill = lin(x0, y0, x1, y1, (0, shade(base, 0.05)), (0.25, shade(base, 0.45)), (0.5, base),
+               (1, shade(base, -0.35)))
+    return [_face(x, y, w, h, r, fill, stroke, width, shadow_)]
+
+
+def brass_knob(cx, cy, r, light, base=GOLD):
+    """A round brass knob or boss: a bright spot towards the light, dark round its far rim."""
+    sx, sy = light_step(light)
+    return [circ(cx, cy, r, fill=rad(round(cx + sx * r * 0.4, 1), round(cy + sy * r * 0.4, 1), r * 1.4,
+                                     (0, shade(base, 0.6)), (0.45, base), (1, shade(base, -0.45))),
+                 stroke=INK, width=1.5 if r < 8 else 2)]
+
+
+def under(cx, y, rx, light, ry=None, alpha=0.45):
+    """The soft shadow of a thing standing at the height y, thrown away from the light."""
+    sx, _ = light_step(light)
+    ry = ry or max(4, rx * 0.09)
+    return [oval(round(cx - sx * rx * 0.12, 1), y, rx, ry, fill="#000000", alpha=alpha, blur=max(3, round(ry * 0.8)))]
+
+
+def drop(light, dist=6, blur=6, alpha=0.5):
+    """A `shadow` key for a thing standing off its ground: moved away from the light."""
+    sx, sy = light_step(light)
+    return shadow(-sx * dist, -sy * dist if sy else dist * 0.5, blur, "#000000%02x" % round(alpha * 255))

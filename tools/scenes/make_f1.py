@@ -15,6 +15,7 @@ IRON_D = "#3c4047"
 DARK = "#141a17"
 BACK = "#2f4039"
 BACK_EDGE = "#4a5f55"
+VIEW_LIGHT = "top"   # where the light falls on the close-ups' backing board
 THORN = "#3d5a2a"
 
 
@@ -45,7 +46,7 @@ def trinket_view():
         poly([(-150, 0), (150, 0), (136, -70), (-136, -70)], fill="#962f4a", stroke=INK, width=3),
         poly([(-134, -6), (134, -6), (122, -62), (-122, -62)], fill="#3a1520")])])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Trinket box  ·  Library")]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Trinket box  ·  Library")]),
         art((2, 4), [rect(294, 184, 268, 20, fill="#3a1520")]),
         art(None, body),
         hint("A velvet box with a gold clasp: tap the lid", 1)],
@@ -116,7 +117,7 @@ def egg_view():
     # A glimpse of the nest between the thorns, small, until they wither.
     peek = sym("uiNestPeek_592", arts=[art(None, nest(0, 0, 0.7) + [line([(-34, -8), (-8, 10)], stroke="#a8b878", width=3), line([(30, -10), (12, 8)], stroke="#a8b878", width=3)])])
     view = sym(W, frames=6, labels={"end": 6}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Thorn bush  ·  Library")] + pot(cx, base, 1.6)),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Thorn bush  ·  Library")] + pot(cx, base, 1.6)),
         art(None, nest(cx, base - 96, 2.0)),
         hint("A nest hides in a tangle of thorns", 1),
         hint("The thorns wither away...", (2, 5))],
@@ -181,7 +182,7 @@ def case_view():
                     keys=[key(5, y=sy), key(7, y=sy + 110, alpha=0.2)])
               for sx, sy in ((330, 150), (420, 170), (500, 140), (360, 220))]
     view = sym(W, frames=8, labels={"end": 8}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Glass case  ·  Library")] + frame_),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Glass case  ·  Library")] + frame_),
         art((5, 8), [poly([(x + 8, y + h), (x + 60, y + h - 14), (x + 120, y + h - 4), (x + 200, y + h - 16),
                            (x + w - 8, y + h)], fill="#cdeffa", alpha=0.5)]),
         hint("A magnifying glass behind a locked pane", 1),
@@ -229,7 +230,7 @@ def cabinet_view():
         rect(18, 116, w - 56, 86, stroke=WOOD_D, width=3),
         circ(w - 40, (h - 20) / 2, 8, fill=GOLD, stroke=INK, width=2)])])
     view = sym(W, frames=2, labels={"end": 2}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Tall cabinet  ·  Library")] + body),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Tall cabinet  ·  Library")] + body),
         art(2, [rect(x + 10, y + 10, w - 20, h - 20, fill=DARK),
                 poly([(x + 10, y + 10), (x - 60, y + 30), (x - 60, y + h - 30), (x + 10, y + h - 10)],
                      fill=WOOD_L, stroke=INK, width=3)]),
@@ -270,7 +271,7 @@ def hatch_view():
         line([(70, -70), (80, 70)], stroke=INK, width=2),
         circ(0, 20, 18, stroke="#9aa0a8", width=5), rect(-6, -4, 12, 10, fill="#9aa0a8")])])
     view = sym(W, frames=2, labels={"end": 2}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Trapdoor  ·  Library")] + floor),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Trapdoor  ·  Library")] + floor),
         art(2, [poly([(278, 160), (578, 160), (598, 300), (258, 300)], fill="#0c0a08", stroke=INK, width=3),
                 poly([(278, 160), (578, 160), (568, 100), (288, 100)], fill=WOOD_D, stroke=INK, width=3)]),
         hint("A trapdoor with an iron ring", 1)],
@@ -363,7 +364,7 @@ def musicbox_view():
         screws.append(place("uiScrew_599", frames=(1, 14), x=sx, y=sy, mouse=False,
                             keys=[key(f0, y=sy, alpha=1), key(f0 + 3, y=sy - 14, alpha=0)]))
     view = sym(W, frames=32, labels={"s1": 22, "s2": 23, "dd": 24, "end": 32}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Music box  ·  Library")] + box),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Music box  ·  Library")] + box),
         art((13, 32), works),
         art((23, 31), [rect(x + 16, y + h - 52, w - 32, 12, fill="#2a1a26")]),
         hint("Four screws hold the cover fast", 1),
@@ -420,7 +421,7 @@ def lamp_view():
         poly([(-40, -20), (34, -32), (42, 20), (-32, 32)], fill="#f3ead2", stroke=INK, width=2.5),
         line([(-26, -8), (24, -16)], stroke="#8c7a5a", width=2), line([(-22, 8), (28, 0)], stroke="#8c7a5a", width=2)])])
     view = sym(W, frames=12, labels={"end": 12}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Hanging lamp  ·  Library")] + lamp),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Hanging lamp  ·  Library")] + lamp),
         hint("A note is caught on top of the lamp, out of reach", 1),
         hint("The hook catches the note...", (2, 11)),
         hint("The note has fallen to the floor", 12)],
@@ -463,7 +464,7 @@ def crankbox_view():
     socket = sym("uiSocket_609", arts=[art(None, [
         circ(0, 0, 26, fill=IRON_D, stroke=INK, width=3), rect(-9, -9, 18, 18, fill="#0c0e10")])])
     view = sym(W, frames=5, labels={"end": 5}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Iron box  ·  Library")] + box),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Iron box  ·  Library")] + box),
         hint("A shutter, and a square socket below it", 1),
         hint("The shutter winds up...", (2, 4))],
         children=[
@@ -546,7 +547,7 @@ def strongbox_view():
         poly([(-6, 0), (w + 6, 0), (w - 14, -70), (14, -70)], fill=IRON_D, stroke=INK, width=3),
         poly([(8, -6), (w - 8, -6), (w - 22, -60), (22, -60)], fill="#2a2e33")])])
     view = sym(W, frames=5, labels={"end": 5}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Strongbox  ·  Library")]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Strongbox  ·  Library")]),
         art(2, plate),
         art((3, 5), body + [rect(x + 8, y - 10, w - 16, 20, fill="#16191d")]),
         hint("A strongbox locked by three clock dials: look closer", 1),

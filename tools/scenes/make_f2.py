@@ -20,6 +20,7 @@ HONEY = "#e0a526"
 DARK = "#17130f"
 BACK = "#3b352e"
 BACK_EDGE = "#5a4f40"
+VIEW_LIGHT = "top-left"   # where the light falls on the close-ups' backing board
 
 
 def plain_zoom(name, view, look):
@@ -100,7 +101,7 @@ def safe_view():
         sum([wheel_face(66 + 52 * i, 70, 20, 1, 20) for i in range(4)], []) +
         [rrect(w - 68, 114, 14, 40, 4, fill="#c9ccd2", stroke=INK, width=1.5)])])
     view = sym(W, frames=8, labels={"end": 8}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Safe  ·  Kitchen")]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Safe  ·  Kitchen")]),
         art(1, safe_front(x, y, w, h)),
         art(2, plate),
         art((3, 8), inside),
@@ -172,7 +173,7 @@ def tin_view():
     nails = [place("iooNail_621", name="pt%d" % (i + 1), frames=6, x=320 + 36 * i, y=y + 6)
              for i in range(7)]
     view = sym(W, frames=6, labels={"end": 6}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Tin  ·  Kitchen")] + body),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Tin  ·  Kitchen")] + body),
         art(6, [rect(x + 8, y - 4, w - 16, 40, fill=DARK)]),
         hint("The tin's lid is stuck fast: the pull ring is missing", 1),
         hint("The ring hooks in and the lid comes up...", (2, 5))],
@@ -247,7 +248,7 @@ def eggstand_view():
         rect(-66, -18, 132, 36, fill=WOOD_D, stroke=INK, width=2.5), circ(0, 0, 5, fill=GOLD),
         rect(-60, -30, 120, 14, fill=DARK)])])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Egg stand  ·  Kitchen")]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Egg stand  ·  Kitchen")]),
         art(1, stand(cx, base, 1.6)),
         art((2, 4), stand(cx, base, 1.6, drawer_open=True)),
         hint("An egg stand with three cups, one for each egg", 1),
@@ -292,7 +293,7 @@ def shelf_view():
              rect(136, 300, 584, 10, fill="#4d3d2c")]
     bask = sym("iooBasket_667", arts=[art(None, basket(0, 0, 1.4))], hit=[-60, -68, 120, 70])
     view = sym(W, frames=6, labels={"end": 6}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("High shelf  ·  Kitchen")] + shelf),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("High shelf  ·  Kitchen")] + shelf),
         hint("A basket sits on the high shelf, out of reach", 1),
         hint("The hook catches the basket...", (2, 5))],
         children=[
@@ -349,7 +350,7 @@ def board_view():
     honey_fill = sym("iooHoneyFill_672", arts=[art(None, sum(
         [[hexagon(cx_ - 428, 0, 52, fill=HONEY, stroke=INK, width=3)] for cx_ in xs], []))])
     view = sym(W, frames=7, labels={"end": 7}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Carved board  ·  Kitchen")] + board),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Carved board  ·  Kitchen")] + board),
         art((1, 6), empty),
         art(7, filled),
         hint("A carved board with three empty comb cells", 1),
@@ -396,7 +397,7 @@ def drawer_view():
     handle = sym("iooDrawerHandle_640", arts=[art(None, [
         rrect(-44, -10, 88, 20, 8, fill=GOLD, stroke=INK, width=2)])], hit=[-180, -55, 360, 110])
     view = sym(W, frames=2, labels={"s1": 2}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Drawer  ·  Kitchen")] + counter),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Drawer  ·  Kitchen")] + counter),
         art(1, closed),
         art(2, opened),
         hint("A drawer under the counter", 1)],

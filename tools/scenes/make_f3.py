@@ -19,6 +19,7 @@ IRON_D = "#3c4047"
 DARK = "#15120f"
 BACK = "#3b352e"
 BACK_EDGE = "#5a4f40"
+VIEW_LIGHT = "top-right"   # where the light falls on the close-ups' backing board
 LEAF = "#5c8a3a"
 LEAF_D = "#3f6b2a"
 FIRE = "#f39c12"
@@ -65,7 +66,7 @@ def planter_view():
         line([(0, 6), (-2, 40)], stroke="#8fd3f0", width=3),
         line([(20, 0), (22, 34)], stroke="#8fd3f0", width=3)])])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Planter  ·  Workshop")] + trough(x, y, w, h, 2)),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Planter  ·  Workshop")] + trough(x, y, w, h, 2)),
         art((1, 3), twigs(428, 262, 2.0)),
         art(4, twigs(428, 262, 2.0, leaves=True)),
         hint("A neem sapling, dry as dust", 1),
@@ -107,7 +108,7 @@ def jar_view():
         rrect(-64, -22, 128, 40, 10, fill="#8a5a2b", stroke=INK, width=3),
         line([(-50, -8), (50, -8)], stroke="#6b4a2b", width=3)])])
     view = sym(W, frames=2, labels={"end": 2}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Jar  ·  Workshop")] + jar(428, 320, 4, True)),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Jar  ·  Workshop")] + jar(428, 320, 4, True)),
         art(2, [rrect(530, 290, 128, 40, 10, fill="#8a5a2b", stroke=INK, width=3)]),
         hint("A glass jar with a screw lid: something rattles inside", 1)],
         children=[
@@ -145,7 +146,7 @@ def crate_view():
         [circ(cx, cy, 3, fill="#c0c4c8") for cy in (17, 95, 173) for cx in (14, w - 14)])],
         hit=[0, 0, w, h])
     view = sym(W, frames=9, labels={"end": 9}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Crate  ·  Workshop")] + crate(x, y, w, h, 2, False)),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Crate  ·  Workshop")] + crate(x, y, w, h, 2, False)),
         hint("A crate, its front nailed shut with boards", 1),
         hint("Creak... crack!", (2, 8))],
         children=[
@@ -206,7 +207,7 @@ def safe_view():
     door = sym("trSafeDoor_681", arts=[art(None, [rect(0, 0, w - 36, h - 36, fill=IRON_D, stroke=INK, width=3),
                                                   circ((w - 36) / 2, (h - 36) / 2, 20, stroke="#8a8f96", width=4)])])
     view = sym(W, frames=6, labels={"end": 6}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Iron safe  ·  Workshop")]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Iron safe  ·  Workshop")]),
         art(2, plate),
         art((3, 6), [rect(x, y, w, h, fill=IRON, stroke=INK, width=3),
                      rect(x + 18, y + 18, w - 36, h - 36, fill="#16191d")]),
@@ -268,7 +269,7 @@ def clockwork_view():
             shapes += cog(x + 214, y + 80, 40, 10, -phase + 0.5, fill="#c9a227")
         gear_frames.append(art(f, shapes))
     view = sym(W, frames=6, labels={"end": 6}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Clockwork  ·  Workshop")] + case)] + gear_frames + [
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Clockwork  ·  Workshop")] + case)] + gear_frames + [
         hint("A clockwork with a gear missing on the right", 1),
         hint("The works turn, and a drawer slides out...", (2, 5))],
         children=[
@@ -374,7 +375,7 @@ def swap_view():
     solved = sym("trBoardSolved_692", arts=[art(None, board)],
                  children=pictures_row(range(1, 8), 428, TILE_Y, 1))
     view = sym(W, frames=9, labels={"end": 9}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Tile picture  ·  Workshop")]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Tile picture  ·  Workshop")]),
         art((1, 2), board),
         art(2, hub),
         art((3, 9), niche),
@@ -484,7 +485,7 @@ def stove_view():
         place("trWheel_734_%d" % f, frames=f, x=wx, y=wy + (0, 0, 0, 0, 0, 0, 0, 14, 30)[f],
               alpha=(1, 1, 1, 1, 1, 1, 1, 0.6, 0.2)[f], mouse=False) for f in range(2, 9)])
     view = sym(W, frames=13, labels={"s1": 9, "f1": 10, "ff": 11, "d1": 12, "end": 13}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Iron stove  ·  Workshop")] + box),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Iron stove  ·  Workshop")] + box),
         art((1, 13), [rect(*firebox, fill=DARK, stroke=INK, width=3)]),
         art((11, 13), [rect(*oven, fill="#1d1a17", stroke=INK, width=3)]),
         art(13, [rect(oven[0] + 30, oven[1] + 20, oven[2] - 60, oven[3] - 40, fill="#0c0a08", stroke="#8a8f96", width=2)]),

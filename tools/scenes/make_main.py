@@ -14,6 +14,7 @@ METAL = "#8b8f99"
 DARK = "#1d1712"
 BACK = "#333a4a"
 BACK_EDGE = "#4d5569"
+VIEW_LIGHT = "top-right"   # where the light falls on the close-ups' backing board
 
 
 # ================================================================ hotspot 1: the painting
@@ -61,7 +62,7 @@ def clue_view():
         text(-70, 20, 140, 22, "dials", size=14, color="#6b5a40"),
         poly([(52, 52), (64, 44), (100, 84), (88, 96)], fill="#6b3f1f", stroke=INK, width=2)])])
     view = sym(W, frames=9, labels={"end": 9}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Painting  ·  Hall")] + painting_big()),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Painting  ·  Hall")] + painting_big()),
         hint("Tiny writing in the corner, too small to read", 1),
         hint("Under the glass the writing grows...", (2, 8)),
         hint("The writing reads: look to the 1 · 8 · 6 dials", 9)],
@@ -79,36 +80,51 @@ def clue_view():
 
 # ================================================================ hotspot 2: the chest
 
+IRON_BAND = "#7d828c"
+
+
+def chest_front(x, y, w, h, k=1.0):
+    """The chest's body: planks of wood lit from the window side, two iron bands with rivets."""
+    b = 16 * k
+    out = wood_face(x, y, w, h, WOOD, VIEW_LIGHT, width=max(1.5, 3 * k), grain=3 if k > 0.6 else 1)
+    for bx in (x + 22 * k, x + w - 22 * k - b):
+        out += metal_face(round(bx, 1), y, round(b, 1), h, IRON_BAND, VIEW_LIGHT, width=max(1, 1.5 * k))
+        if k > 0.6:
+            out += [circ(round(bx + b / 2, 1), y + yy, 2.5, fill="#3a3e45") for yy in (14, h / 2, h - 14)]
+    return out
+
+
 def chest_small(x, y, open_):
     w, h = 120, 56
-    s = [rect(x, y + 16, w, h - 16, fill=WOOD, stroke=INK, width=2),
-         rect(x + 10, y + 16, 7, h - 16, fill=METAL, alpha=0.8),
-         rect(x + w - 17, y + 16, 7, h - 16, fill=METAL, alpha=0.8)]
+    s = under(x + w / 2, y + h, w * 0.55, VIEW_LIGHT) + chest_front(x, y + 16, w, h - 16, 0.4)
     if open_:
-        s += [rect(x + 4, y + 10, w - 8, 10, fill=DARK),
-              rrect(x, y - 12, w, 16, 6, fill=WOOD_D, stroke=INK, width=2)]
+        s += [rect(x + 4, y + 10, w - 8, 10, fill=DARK)]
+        s += wood_face(x, y - 12, w, 16, WOOD_D, VIEW_LIGHT, r=6, grain=0)
     else:
-        s += [rrect(x, y, w, 22, 8, fill=WOOD_D, stroke=INK, width=2),
-              rect(x + 54, y + 16, 12, 14, fill=GOLD, stroke=INK, width=1)]
+        s += wood_face(x, y, w, 22, WOOD_D, VIEW_LIGHT, r=8, grain=0)
+        s += lit_face(x + 54, y + 16, 12, 14, GOLD, VIEW_LIGHT, width=1)
     return s
 
 
 def chest_view():
     W = "wqSymbol17_141"
-    body = [rect(268, 200, 320, 126, fill=WOOD, stroke=INK, width=3),
-            rect(290, 200, 16, 126, fill=METAL, alpha=0.85),
-            rect(550, 200, 16, 126, fill=METAL, alpha=0.85),
-            line([(268, 262), (588, 262)], stroke=WOOD_D, width=3)]
-    inside = [rect(276, 168, 304, 44, fill=DARK)]
-    lid = sym("wqChestLid_141", arts=[art(None, [
-        rrect(-162, -62, 324, 66, 16, fill=WOOD_D, stroke=INK, width=3),
-        rect(-140, -60, 16, 62, fill=METAL, alpha=0.85), rect(124, -60, 16, 62, fill=METAL, alpha=0.85),
-        rect(-14, -10, 28, 26, fill=GOLD, stroke=INK, width=2)])])
-    lid_open = sym("wqChestLidOpen_141", arts=[art(None, [
-        rrect(-162, -30, 324, 34, 12, fill="#4a3019", stroke=INK, width=3),
-        rect(-140, -28, 16, 30, fill=METAL, alpha=0.7), rect(124, -28, 16, 30, fill=METAL, alpha=0.7)])])
+    body = (under(428, 326, 190, VIEW_LIGHT, 12) + chest_front(268, 200, 320, 126) +
+            [line([(268, 262), (588, 262)], stroke=WOOD_D, width=3),
+             line([(270, 265), (586, 265)], stroke=WOOD_L, width=1, alpha=0.5)])
+    inside = [rect(276, 168, 304, 44, fill=lin(0, 168, 0, 212, (0, "#0c0906"), (1, "#3a2818")))]
+    lid = sym("wqChestLid_141", arts=[art(None,
+        wood_face(-162, -62, 324, 66, WOOD_D, VIEW_LIGHT, r=16, width=3, grain=2) +
+        [rect(-160, -10, 320, 6, fill="#000000", alpha=0.25)] +
+        metal_face(-140, -60, 16, 62, IRON_BAND, VIEW_LIGHT, width=1.5) +
+        metal_face(124, -60, 16, 62, IRON_BAND, VIEW_LIGHT, width=1.5) +
+        lit_face(-14, -10, 28, 26, GOLD, VIEW_LIGHT, width=2) +
+        [rrect(-3, -2, 6, 11, 3, fill=INK)])])
+    lid_open = sym("wqChestLidOpen_141", arts=[art(None,
+        wood_face(-162, -30, 324, 34, "#4a3019", VIEW_LIGHT, r=12, width=3, grain=1) +
+        metal_face(-140, -28, 16, 30, IRON_BAND, VIEW_LIGHT, width=1) +
+        metal_face(124, -28, 16, 30, IRON_BAND, VIEW_LIGHT, width=1))])
     view = sym(W, frames=17, labels={"s1": 17}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Chest  ·  Hall")]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Chest  ·  Hall")]),
         art((2, 17), inside),
         art(None, body),
         hint("The lid is not locked: tap it", 1)],
@@ -136,31 +152,34 @@ def table_small(open_):
     # The drawer in the front of the Hall's table (200..360 x 254..340).
     x, y, w, h = 232, 266, 96, 28
     if not open_:
-        return [rect(x, y, w, h, fill=WOOD_D, stroke=INK, width=2),
-                circ(x + w / 2, y + h / 2, 4, fill=GOLD, stroke=INK, width=1)]
-    return [rect(x, y, w, h, fill=DARK),
-            poly([(x - 8, y + 14), (x + w + 8, y + 14), (x + w + 4, y + 40), (x - 4, y + 40)],
-                 fill=WOOD_D, stroke=INK, width=2),
-            rect(x - 6, y + 28, w + 12, 14, fill=WOOD, stroke=INK, width=2),
-            circ(x + w / 2, y + 35, 4, fill=GOLD, stroke=INK, width=1)]
+        return (wood_face(x, y, w, h, WOOD_D, VIEW_LIGHT, grain=1) +
+                brass_knob(x + w / 2, y + h / 2, 4, VIEW_LIGHT))
+    return ([rect(x, y, w, h, fill=DARK),
+             poly([(x - 8, y + 14), (x + w + 8, y + 14), (x + w + 4, y + 40), (x - 4, y + 40)],
+                  fill=lin(0, y + 14, 0, y + 40, (0, "#2a1a0e"), (1, WOOD_D)), stroke=INK, width=2)] +
+            wood_face(x - 6, y + 28, w + 12, 14, WOOD, VIEW_LIGHT, grain=0, shadow_=drop(VIEW_LIGHT, 3, 3)) +
+            brass_knob(x + w / 2, y + 35, 4, VIEW_LIGHT))
 
 
 def drawer_view():
     W = "wqSymbol16_108"
-    front = [rect(192, 120, 472, 204, fill="#4d3d2c", stroke=INK, width=3),
-             rect(180, 108, 496, 18, fill="#5e4a35", stroke=INK, width=2),
-             rect(278, 176, 300, 84, fill=DARK)]
-    drawer = sym("wqDrawer_108", arts=[art(None, [
-        rect(-150, -42, 300, 84, fill=WOOD_D, stroke=INK, width=3),
-        rect(-136, -30, 272, 60, stroke="#3d2816", width=2),
-        rrect(-26, -8, 52, 16, 6, fill=GOLD, stroke=INK, width=2)])])
+    front = (wood_face(192, 120, 472, 204, "#4d3d2c", VIEW_LIGHT, width=3, grain=4) +
+             wood_face(180, 108, 496, 18, "#6a5440", VIEW_LIGHT, width=2, grain=0,
+                       shadow_=drop(VIEW_LIGHT, 5, 6)) +
+             [rect(278, 176, 300, 84, fill=lin(0, 176, 0, 260, (0, "#0a0705"), (1, "#241910")))])
+    drawer = sym("wqDrawer_108", arts=[art(None,
+        wood_face(-150, -42, 300, 84, WOOD_D, VIEW_LIGHT, width=3, grain=2) +
+        [rect(-136, -30, 272, 60, stroke="#3d2816", width=2),
+         rect(-134, -28, 268, 2, fill=WOOD_L, alpha=0.5)] +
+        lit_face(-26, -8, 52, 16, GOLD, VIEW_LIGHT, r=6, shadow_=drop(VIEW_LIGHT, 3, 3)))])
     drawer_out = sym("wqDrawerOut_108", arts=[art(None, [
         poly([(-170, -40), (170, -40), (186, 40), (-186, 40)], fill="#2a1d13", stroke=INK, width=3),
-        poly([(-150, -34), (150, -34), (162, 30), (-162, 30)], fill="#3d2816"),
-        rect(-190, 38, 380, 52, fill=WOOD_D, stroke=INK, width=3),
-        rrect(-28, 56, 56, 16, 6, fill=GOLD, stroke=INK, width=2)])])
+        poly([(-150, -34), (150, -34), (162, 30), (-162, 30)],
+             fill=lin(0, -34, 0, 30, (0, "#20160d"), (1, "#4a3220")))] +
+        wood_face(-190, 38, 380, 52, WOOD_D, VIEW_LIGHT, width=3, grain=2) +
+        lit_face(-28, 56, 56, 16, GOLD, VIEW_LIGHT, r=6, shadow_=drop(VIEW_LIGHT, 3, 3)))])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Table drawer  ·  Hall")] + front),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Table drawer  ·  Hall")] + front),
         hint("A drawer with a brass handle", 1)],
         children=[
             place("wqCaption16_108", name="cap", frames=4, mouse=False),
@@ -179,33 +198,36 @@ def drawer_view():
 
 def box_small(open_):
     x, y = 236, 204
-    s = [rect(x, y + 10, 48, 26, fill=WOOD_L, stroke=INK, width=2),
-         rect(x, y + 20, 48, 4, fill=WOOD_D)]
+    s = (under(x + 24, y + 36, 30, VIEW_LIGHT, 4) + wood_face(x, y + 10, 48, 26, WOOD_L, VIEW_LIGHT, grain=1) +
+         [rect(x, y + 20, 48, 4, fill=WOOD_D)])
     if open_:
         s += [rect(x + 3, y + 6, 42, 8, fill=DARK),
-              poly([(x, y + 8), (x + 48, y + 8), (x + 44, y - 10), (x + 4, y - 10)], fill=WOOD_D,
-                   stroke=INK, width=2)]
+              poly([(x, y + 8), (x + 48, y + 8), (x + 44, y - 10), (x + 4, y - 10)],
+                   fill=lin(0, y - 10, 0, y + 8, (0, WOOD), (1, WOOD_D)), stroke=INK, width=2)]
     else:
-        s += [rrect(x - 2, y, 52, 14, 4, fill=WOOD_D, stroke=INK, width=2),
-              rect(x + 20, y + 10, 8, 8, fill=GOLD, stroke=INK, width=1)]
+        s += wood_face(x - 2, y, 52, 14, WOOD_D, VIEW_LIGHT, r=4, grain=0)
+        s += lit_face(x + 20, y + 10, 8, 8, GOLD, VIEW_LIGHT, width=1)
     return s
 
 
 def box_view():
     W = "wqSymbol15_101"
-    table = [rect(160, 286, 536, 22, fill="#4d3d2c", stroke=INK, width=2)]
-    closed = sym("wqBoxClosed_101", arts=[art(None, [
-        rect(-130, -40, 260, 110, fill=WOOD_L, stroke=INK, width=3),
-        rect(-130, 10, 260, 10, fill=WOOD_D),
-        rrect(-138, -82, 276, 50, 10, fill=WOOD_D, stroke=INK, width=3),
-        rrect(-18, -42, 36, 34, 5, fill=GOLD, stroke=INK, width=2),
-        circ(0, -25, 5, fill=INK)])])
+    table = (wood_face(160, 286, 536, 22, "#4d3d2c", VIEW_LIGHT, grain=1) +
+             [rect(161, 287, 534, 3, fill="#7a6248", alpha=0.8)] + under(428, 288, 150, VIEW_LIGHT, 7))
+    closed = sym("wqBoxClosed_101", arts=[art(None,
+        wood_face(-130, -40, 260, 110, WOOD_L, VIEW_LIGHT, width=3, grain=3) +
+        [rect(-130, 10, 260, 10, fill=lin(0, 10, 0, 20, (0, WOOD_D), (1, "#3d2816")))] +
+        wood_face(-138, -82, 276, 50, WOOD_D, VIEW_LIGHT, r=10, width=3, grain=1,
+                  shadow_=drop(VIEW_LIGHT, 4, 5)) +
+        lit_face(-18, -42, 36, 34, GOLD, VIEW_LIGHT, r=5, shadow_=drop(VIEW_LIGHT, 2, 3)) +
+        [circ(0, -25, 5, fill=INK), rect(-1.5, -25, 3, 10, fill=INK)])])
     view = sym(W, frames=2, labels={"s1": 2}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Little box  ·  Hall")] + table),
-        art(2, [poly([(298, 176), (558, 176), (540, 104), (316, 104)], fill=WOOD_D, stroke=INK, width=3),
-                rect(298, 176, 260, 110, fill=WOOD_L, stroke=INK, width=3),
-                rect(308, 180, 240, 40, fill=DARK),
-                rect(298, 226, 260, 10, fill=WOOD_D)]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Little box  ·  Hall")] + table),
+        art(2, [poly([(298, 176), (558, 176), (540, 104), (316, 104)],
+                     fill=lin(0, 104, 0, 176, (0, WOOD), (1, WOOD_D)), stroke=INK, width=3)] +
+            wood_face(298, 176, 260, 110, WOOD_L, VIEW_LIGHT, width=3, grain=3) +
+            [rect(308, 180, 240, 40, fill=lin(0, 180, 0, 220, (0, "#0a0705"), (1, "#2e2014"))),
+             rect(298, 226, 260, 10, fill=WOOD_D)]),
         hint("A little box shut with a clasp", 1)],
         children=[
             place("wqCaption15_101", name="cap", frames=2, mouse=False),
@@ -223,34 +245,40 @@ def box_view():
 
 def cupboard_small(open_):
     x, y, w, h = 652, 276, 70, 84
-    s = [rect(x, y, w, h, fill=WOOD, stroke=INK, width=2),
-         rect(x - 4, y - 6, w + 8, 8, fill=WOOD_D, stroke=INK, width=1.5)]
+    lit = "top-left"                    # past the window: lit from its left
+    s = (wood_face(x, y, w, h, WOOD, lit, grain=0) +
+         wood_face(x - 4, y - 6, w + 8, 8, WOOD_D, lit, width=1.5, grain=0))
     if open_:
-        s += [rect(x + 6, y + 6, w - 12, h - 12, fill=DARK),
+        s += [rect(x + 6, y + 6, w - 12, h - 12, fill=lin(0, y + 6, 0, y + h - 6, (0, "#0a0705"), (1, "#2e2014"))),
               rect(x + 6, y + 40, w - 12, 3, fill=WOOD_D),
               poly([(x + 6, y + 6), (x - 14, y + 12), (x - 14, y + h - 12), (x + 6, y + h - 6)],
-                   fill=WOOD_L, stroke=INK, width=1.5)]
+                   fill=lin(x - 14, 0, x + 6, 0, (0, WOOD_L), (1, WOOD)), stroke=INK, width=1.5)]
     else:
-        s += [rect(x + 6, y + 6, w - 12, h - 12, fill=WOOD_L, stroke=INK, width=1.5),
-              circ(x + w - 16, y + h / 2, 3.5, fill=GOLD, stroke=INK, width=1)]
+        s += wood_face(x + 6, y + 6, w - 12, h - 12, WOOD_L, lit, width=1.5, grain=1, across=True)
+        s += brass_knob(x + w - 16, y + h / 2, 3.5, lit)
     return s
 
 
 def cupboard_view():
     W = "wqSymbol13_94"
-    body = [rect(288, 104, 280, 222, fill=WOOD, stroke=INK, width=3),
-            rect(280, 96, 296, 14, fill=WOOD_D, stroke=INK, width=2),
-            rect(302, 118, 252, 194, fill=DARK),
-            rect(302, 214, 252, 8, fill=WOOD_D)]
+    lit = "top-left"                    # past the window: lit from its left
+    body = (under(428, 326, 160, lit, 10) + wood_face(288, 104, 280, 222, WOOD, lit, width=3, grain=0) +
+            wood_face(280, 96, 296, 14, WOOD_D, lit, width=2, grain=0, shadow_=drop(lit, 4, 5)) +
+            [rect(302, 118, 252, 194, fill=lin(0, 118, 0, 312, (0, "#0a0705"), (1, "#2a1c10"))),
+             rect(302, 214, 252, 8, fill=WOOD_D), rect(302, 214, 252, 2, fill=WOOD_L, alpha=0.6),
+             rect(302, 222, 252, 6, fill="#000000", alpha=0.35)])
     # The door turns on its hinge at the left edge: its origin is the hinge.
-    door = sym("wqCupboardDoor_94", arts=[art(None, [
-        rect(0, -97, 252, 194, fill=WOOD_L, stroke=INK, width=3),
-        rect(18, -80, 216, 160, stroke="#6e4a2a", width=3),
-        circ(224, 0, 9, fill=GOLD, stroke=INK, width=2)])])
+    door = sym("wqCupboardDoor_94", arts=[art(None,
+        wood_face(0, -97, 252, 194, WOOD_L, lit, width=3, grain=3, across=True) +
+        [rect(18, -80, 216, 160, stroke="#6e4a2a", width=3),
+         rect(21, -77, 210, 2, fill="#000000", alpha=0.3),
+         rect(21, 78, 210, 2, fill="#c08a50", alpha=0.5)] +
+        brass_knob(224, 0, 9, lit))])
     door_open = sym("wqCupboardDoorOpen_94", arts=[art(None, [
-        poly([(0, -97), (-70, -80), (-70, 80), (0, 97)], fill=WOOD_L, stroke=INK, width=3)])])
+        poly([(0, -97), (-70, -80), (-70, 80), (0, 97)], fill=lin(-70, 0, 0, 0, (0, WOOD_L), (1, WOOD)),
+             stroke=INK, width=3)])])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Cupboard  ·  Hall")] + body),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Cupboard  ·  Hall")] + body),
         hint("A cupboard door with a brass knob", 1)],
         children=[
             place("wqCaption13_94", name="cap", frames=4, mouse=False),
@@ -328,7 +356,7 @@ def lock_view():
              place("wqPanelDoorOpen_118", frames=5, x=190, y=212),
              place("wqPick_needle", name="pt1", frames=5, x=428, y=216)]
     view = sym(W, frames=5, labels={"end": 5}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Button panel  ·  Hall")]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Button panel  ·  Hall")]),
         art(2, plate),
         art((3, 5), niche),
         hint("A panel with a red and a blue button: look closer", 1),
@@ -389,7 +417,7 @@ def hive_view():
                           keys=[key(1, x=bx, y=by, alpha=1), key(5, x=bx + 20, y=by - 6, alpha=1),
                                 key(11, x=720 - 30 * i, y=96 + 8 * i, alpha=0)]))
     view = sym(W, frames=12, labels={"s1": 12}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("High shelf  ·  Hall")] + shelf),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("High shelf  ·  Hall")] + shelf),
         art(None, [rect(630, 100, 96, 120, fill="#27405a", stroke=WOOD_D, width=4),
                    poly([(630, 100), (726, 100), (726, 130)], fill="#f2e6a0", alpha=0.25)]),
         hint("Bees swarm round the hive and will not let you near", 1),
