@@ -19,12 +19,16 @@ VIEW_LIGHT = "top-right"   # where the light falls on the close-ups' backing boa
 
 # ================================================================ hotspot 1: the painting
 
+FRAME_GOLD = "#a07a30"
+
+
 def painting_small(x, y, w, h, clue=False):
-    s = [rect(x, y, w, h, fill="#8a6a2a", stroke=INK, width=2),
-         rect(x + 9, y + 8, w - 18, h - 16, fill="#3e5a78"),
-         poly([(x + 9, y + h - 8), (x + 36, y + h - 40), (x + 58, y + h - 24), (x + 80, y + h - 46),
-               (x + w - 9, y + h - 8)], fill="#3f6b45"),
-         circ(x + w - 30, y + 22, 7, fill="#f2d27a")]
+    s = (lit_face(x, y, w, h, FRAME_GOLD, VIEW_LIGHT, width=2, k=(0.3, -0.35)) +
+         [rect(x + 9, y + 8, w - 18, h - 16, fill=lin(0, y + 8, 0, y + h - 8, (0, "#5a7ca0"), (1, "#324a64"))),
+          poly([(x + 9, y + h - 8), (x + 36, y + h - 40), (x + 58, y + h - 24), (x + 80, y + h - 46),
+                (x + w - 9, y + h - 8)], fill=lin(0, y + h - 46, 0, y + h - 8, (0, "#4f8256"), (1, "#2c5034"))),
+          circ(x + w - 30, y + 22, 7, fill="#f2d27a"),
+          rect(x + 9, y + 8, w - 18, 3, fill="#000000", alpha=0.3)])
     if clue:
         s += [rrect(x + w - 52, y + h - 24, 40, 14, 3, fill="#efe6cf"),
               text(x + w - 52, y + h - 24, 40, 14, "1 8 6", size=10, color=INK, bold=True)]
@@ -36,18 +40,25 @@ def painting_small(x, y, w, h, clue=False):
 
 def painting_big():
     x, y, w, h = 238, 100, 380, 226
-    return [rect(x - 6, y - 6, w + 12, h + 12, fill="#00000055"),
-            rect(x, y, w, h, fill="#8a6a2a", stroke=INK, width=3),
-            rect(x + 8, y + 8, w - 16, h - 16, fill="#b48a3a", stroke="#5c4318", width=1),
-            rect(x + 20, y + 20, w - 40, h - 40, fill="#4a6d90"),
-            poly([(x + 20, y + h - 20), (x + 110, y + 110), (x + 180, y + 160), (x + 260, y + 90),
-                  (x + w - 20, y + 150), (x + w - 20, y + h - 20)], fill="#3f6b45"),
-            poly([(x + 20, y + h - 20), (x + 150, y + 170), (x + w - 20, y + h - 20)], fill="#355c3b"),
-            circ(x + 290, y + 60, 18, fill="#f2d27a"),
+    return (lit_face(x, y, w, h, FRAME_GOLD, VIEW_LIGHT, width=3, k=(0.35, -0.4), shadow_=drop(VIEW_LIGHT, 8, 10, 0.55)) +
+            lit_face(x + 8, y + 8, w - 16, h - 16, "#b48a3a", mirrored(VIEW_LIGHT), width=1, k=(0.2, -0.3)) +
+            [rect(x + 8, y + 8, w - 16, h - 16, stroke="#5c4318", width=1),
+             rect(x + 20, y + 20, w - 40, h - 40, fill=lin(0, y + 20, 0, y + h - 20, (0, "#6a92b8"), (0.6, "#4a6d90"),
+                                                         (1, "#3a5878"))),
+             poly([(x + 20, y + h - 20), (x + 110, y + 110), (x + 180, y + 160), (x + 260, y + 90),
+                   (x + w - 20, y + 150), (x + w - 20, y + h - 20)],
+                  fill=lin(0, y + 90, 0, y + h - 20, (0, "#5a9060"), (1, "#2e5436"))),
+             poly([(x + 20, y + h - 20), (x + 150, y + 170), (x + w - 20, y + h - 20)], fill="#2f5234"),
+             circ(x + 290, y + 60, 30, fill=rad(x + 290, y + 60, 30, (0, "#fff2c0cc"), (1, "#fff2c000"))),
+             circ(x + 290, y + 60, 18, fill="#f2d27a"),
+             rect(x + 20, y + 20, w - 40, 6, fill="#000000", alpha=0.3),
+             # the varnish catching the light of the window
+             poly([(x + w - 70, y + 20), (x + w - 40, y + 20), (x + w - 120, y + h - 20), (x + w - 150, y + h - 20)],
+                  fill="#ffffff", alpha=0.05)] + [
             # The fine print in the lower right corner: a smudge at this size.
             rrect(x + 262, y + h - 48, 86, 22, 4, fill="#efe6cf", alpha=0.9),
             line([(x + 270, y + h - 41), (x + 340, y + h - 41)], stroke="#6b5a40", width=1),
-            line([(x + 270, y + h - 33), (x + 326, y + h - 33)], stroke="#6b5a40", width=1)]
+            line([(x + 270, y + h - 33), (x + 326, y + h - 33)], stroke="#6b5a40", width=1)])
 
 
 def clue_view():
@@ -308,43 +319,55 @@ def panel_small(open_):
         return [rect(x, y, w, h, fill=DARK, stroke=INK, width=2),
                 poly([(x, y), (x - 16, y + 6), (x - 16, y + h - 6), (x, y + h)], fill=PLATE,
                      stroke="#1b1d22", width=1.5)]
-    return [rrect(x, y, w, h, 5, fill=PLATE, stroke="#1b1d22", width=2),
-            circ(x + w / 2, y + 22, 10, fill=RED, stroke="#1b1d22", width=1),
-            circ(x + w / 2, y + 46, 10, fill=BLUE, stroke="#1b1d22", width=1)]
+    dome = lambda cy, c: circ(x + w / 2, cy, 10, fill=rad(x + w / 2 - 4, cy - 4, 14, (0, shade(c, 0.35)), (1, shade(c, -0.35))),
+                              stroke="#1b1d22", width=1)
+    return metal_face(x, y, w, h, PLATE, "top-left", r=5, stroke="#1b1d22") + [dome(y + 22, RED), dome(y + 46, BLUE)]
 
 
 def button(name, colour, light):
+    # Lit from the top left: the panel hangs past the window, on its right.
     return sym(name, arts=[art(None, [
-        circ(0, 4, 50, fill="#00000066"),
-        circ(0, 0, 50, fill="#23262d", stroke="#15171b", width=3),
-        circ(0, 0, 40, fill=colour, stroke="#15171b", width=2),
-        ell(-24, -28, 30, 18, fill=light, alpha=0.55)])])
+        circ(0, 0, 50, fill=rad(-14, -14, 70, (0, "#3a3e47"), (1, "#17191e")), stroke="#15171b", width=3,
+             shadow=shadow(4, 6, 8, "#00000088")),
+        circ(0, 0, 40, fill=rad(-14, -16, 58, (0, shade(colour, 0.35)), (0.5, colour), (1, shade(colour, -0.45))),
+             stroke="#15171b", width=2),
+        ell(-24, -28, 30, 18, fill=light, alpha=0.5)])])
 
 
 def lock_view():
     W = "wqSymbol9_118"
-    wall_plate = [rrect(328, 110, 200, 220, 12, fill=PLATE, stroke="#1b1d22", width=3)]
+    lit = "top-left"                    # past the window: lit from its left
+    wall_plate = metal_face(328, 110, 200, 220, PLATE, lit, r=12, stroke="#1b1d22", width=3,
+                            shadow_=drop(lit, 8, 10, 0.55))
+    dome = lambda cx, cy, r, c: circ(cx, cy, r, fill=rad(cx - r * 0.35, cy - r * 0.4, r * 1.45, (0, shade(c, 0.35)),
+                                                         (0.5, c), (1, shade(c, -0.45))), stroke="#1b1d22", width=2)
     closed = sym("wqPanelClosed_118", arts=[art(None, wall_plate + [
-        circ(388, 220, 30, fill=RED, stroke="#1b1d22", width=2),
-        circ(468, 220, 30, fill=BLUE, stroke="#1b1d22", width=2),
-        rect(350, 140, 156, 16, fill="#23262d"),
-    ] + [circ(360 + 17 * i, 148, 5, fill="#55585f") for i in range(9)])])
+        dome(388, 220, 30, RED), dome(468, 220, 30, BLUE),
+        rect(350, 140, 156, 16, fill="#23262d"), rect(350, 154, 156, 2, fill="#6a6e78"),
+    ] + [circ(360 + 17 * i, 148, 5, fill="#55585f") for i in range(9)] +
+        [circ(x, y, 4, fill=rad(x - 1, y - 1, 5, (0, "#9aa0aa"), (1, "#3a3e45"))) for x, y in
+         ((342, 124), (514, 124), (342, 316), (514, 316))])])
     # Frame 2, the closer look: the lamps over the two buttons.
-    plate = [rrect(190, 96, 476, 232, 16, fill=PLATE, stroke="#1b1d22", width=3),
-             rrect(232, 116, 392, 40, 10, fill="#23262d", stroke="#15171b", width=2)]
+    plate = (metal_face(190, 96, 476, 232, PLATE, lit, r=16, stroke="#1b1d22", width=3) +
+             [rrect(232, 116, 392, 40, 10, fill=lin(0, 116, 0, 156, (0, "#121418"), (1, "#2a2d35")),
+                    stroke="#15171b", width=2)])
     lamp = sym("wqSeqLamp_118", frames=3, arts=[
         art(None, [circ(0, 0, 13, fill="#15171b")]),
         art(1, [circ(0, 0, 10, fill="#4a4d55")]),
-        art(2, [circ(0, 0, 16, fill=RED, alpha=0.35), circ(0, 0, 10, fill="#ff6b57")]),
-        art(3, [circ(0, 0, 16, fill=BLUE, alpha=0.35), circ(0, 0, 10, fill="#6bb5ff")])])
+        art(2, [circ(0, 0, 18, fill=rad(0, 0, 18, (0, "#ff6b57aa"), (1, "#ff6b5700"))),
+                circ(0, 0, 10, fill=rad(-3, -3, 12, (0, "#ffd0c0"), (1, "#ff5a44")))]),
+        art(3, [circ(0, 0, 18, fill=rad(0, 0, 18, (0, "#6bb5ffaa"), (1, "#6bb5ff00"))),
+                circ(0, 0, 10, fill=rad(-3, -3, 12, (0, "#d8ecff"), (1, "#4a9cf0")))])])
     # The niche behind the panel, and the panel swinging open on its left hinge.
-    niche = [rrect(190, 96, 476, 232, 16, fill=DARK, stroke="#1b1d22", width=3),
-             rect(210, 250, 436, 8, fill="#2e2a25")]
-    door = sym("wqPanelDoor_118", arts=[art(None, [
-        rrect(0, -116, 476, 232, 16, fill=PLATE, stroke="#1b1d22", width=3),
+    niche = [rrect(190, 96, 476, 232, 16, fill=rad(428, 200, 260, (0, "#2a241d"), (1, "#0c0a08")),
+                   stroke="#1b1d22", width=3),
+             rect(210, 250, 436, 8, fill="#2e2a25"), rect(210, 250, 436, 2, fill="#4a4238")]
+    door = sym("wqPanelDoor_118", arts=[art(None,
+        metal_face(0, -116, 476, 232, PLATE, lit, r=16, stroke="#1b1d22", width=3) + [
         circ(158, 30, 46, fill=RED, alpha=0.8), circ(318, 30, 46, fill=BLUE, alpha=0.8)])])
     door_open = sym("wqPanelDoorOpen_118", arts=[art(None, [
-        poly([(0, -116), (-60, -100), (-60, 100), (0, 116)], fill=PLATE, stroke="#1b1d22", width=3)])])
+        poly([(0, -116), (-60, -100), (-60, 100), (0, 116)], fill=lin(-60, 0, 0, 0, (0, "#5a5f6b"), (1, PLATE)),
+             stroke="#1b1d22", width=3)])])
     kids = [place("wqPanelClosed_118", name="mc", frames=1)]
     kids += [place("wqSeqLamp_118", name="lamp%d" % (i + 1), frames=2, x=268 + 40 * i, y=136)
              for i in range(9)]
@@ -377,10 +400,15 @@ def hive(cx, base, s=1.0):
     """A straw skep standing on `base`, centred on cx."""
     def p(dx, dy):
         return (cx + dx * s, base + dy * s)
-    sh = [poly([p(-40, 0), p(-44, -16), p(-40, -34), p(-30, -48), p(-14, -56), p(14, -56), p(30, -48),
-                p(40, -34), p(44, -16), p(40, 0)], fill="#c8962e", stroke=INK, width=2 * s)]
+    lx, ly = p(16, -46)
+    sh = under(cx, base, 46 * s, VIEW_LIGHT, 5 * s) + [
+        poly([p(-40, 0), p(-44, -16), p(-40, -34), p(-30, -48), p(-14, -56), p(14, -56), p(30, -48),
+              p(40, -34), p(44, -16), p(40, 0)],
+             fill=rad(round(lx, 1), round(ly, 1), round(80 * s, 1), (0, "#f0c55a"), (0.5, "#c8962e"), (1, "#7a5518")),
+             stroke=INK, width=2 * s)]
     for dy in (-12, -26, -40):
         sh.append(line([p(-42, dy), p(42, dy)], stroke="#8a6420", width=2 * s))
+        sh.append(line([p(-38, dy - 2 * 1), p(38, dy - 2)], stroke="#f6d77a", width=1 * s, alpha=0.4))
     sh.append(ell(cx - 9 * s, base - 14 * s, 18 * s, 14 * s, fill=DARK))
     return sh
 
@@ -400,9 +428,10 @@ def bee():
 
 def hive_view():
     W = "wqSymbol18_114"
-    shelf = [rect(244, 262, 368, 16, fill=WOOD_D, stroke=INK, width=2),
-             poly([(264, 278), (284, 278), (270, 310)], fill=WOOD_D),
-             poly([(572, 278), (592, 278), (586, 310)], fill=WOOD_D)]
+    shelf = (wood_face(244, 262, 368, 16, WOOD_D, VIEW_LIGHT, grain=0, shadow_=drop(VIEW_LIGHT, 6, 8)) +
+             [rect(245, 263, 366, 2, fill=WOOD_L, alpha=0.7),
+              poly([(264, 278), (284, 278), (270, 310)], fill=WOOD_D, shadow=drop(VIEW_LIGHT, 5, 5)),
+              poly([(572, 278), (592, 278), (586, 310)], fill=WOOD_D, shadow=drop(VIEW_LIGHT, 5, 5))])
     hive_spot = sym("wqHive_114", arts=[art(None, hive(0, 0, 2.4))])
     beam = sym("wqSunBeam_114", arts=[art(None, [
         poly([(0, 0), (150, -24), (150, 24)], fill="#fff3b0", alpha=0.55),
