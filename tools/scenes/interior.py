@@ -325,3 +325,63 @@ def drop(light, dist=6, blur=6, alpha=0.5):
     """A `shadow` key for a thing standing off its ground: moved away from the light."""
     sx, sy = light_step(light)
     return shadow(-sx * dist, -sy * dist if sy else dist * 0.5, blur, "#000000%02x" % round(alpha * 255))
+
+
+def _bounds(s):
+    if "box" in s:
+        return s["box"]
+    xs = [p[0] for p in s["points"]]
+    ys = [p[1] for p in s["points"]]
+    return [min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)]
+
+
+def _words(shapes):
+    return [(t["box"][0] + t["box"][2] / 2, t["box"][1] + t["box"][3] / 2) for t in shapes if t["type"] == "text"]
+
+
+def lit_shapes(shapes, light, min_area=500, words=None):
+    """The shapes of a thing given volume by the light: each flat, opaque fill of a rectangle,
+    a round rectangle or a polygon of some size becomes a gradient from the lit side to the far
+    side, and each such ellipse a dome lit off-centre towards the light. Small marks, see-through
+    fills and gradients drawn on purpose are left as they are."""
+    sx, sy = light_step(light)
+    # A ground under words stays flat: the words keep their contrast all along.
+    words = _words(shapes) if words is None else words
+    out = []
+    for s in shapes:
+        fill = s.get("fill")
+        if (s["type"] in ("rect", "roundrect", "ellipse", "polygon") and isinstance(fill, str)
+                and len(fill) == 7 and "alpha" not in s and "blur" not in s):
+            x, y, w, h = _bounds(s)
+            if w * h >= min_area and not any(x <= tx <= x + w and y <= ty <= y + h for tx, ty in words):
+                s = dict(s)
+                if s["type"] == "ellipse":
+                    r = max(w, h) / 2
+                    cx, cy = x + w / 2 + sx * w * 0.22, y + h / 2 + (sy or -1) * h * 0.22
+                    s["fill"] = rad(round(cx, 1), round(cy, 1), round(r * 1.5, 1), (0, shade(fill, 0.22)),
+                                    (0.55, fill), (1, shade(fill, -0.35)))
+                else:
+                    x0, y0, x1, y1 = _axis(x, y, w, h, light)
+                    s["fill"] = lin(x0, y0, x1, y1, (0, shade(fill, 0.14)), (1, shade(fill, -0.26)))
+        out.append(s)
+    return out
+
+
+def lit_symbols(symbols, light, keep=()):
+    """lit_shapes over the art of every symbol of a close-up (its thumbnail, the view and the
+    clips in it), but the backing board and the symbols named in `keep`."""
+    out = []
+    for sym_ in symbols:
+        if sym_["name"] in keep or "art" not in sym_:
+            out.append(sym_)
+            continue
+        sym_ = dict(sym_)
+        words = [w for a in sym_["art"] for w in _words(a["shapes"])]
+        sym_["art"] = [dict(a, shapes=lit_shapes(a["shapes"], light, words=words)) for a in sym_["art"]]
+        out.append(sym_)
+    return out
+
+
+def lit_view(maker, light, keep=()):
+    """A zoom view's maker whose symbols come out lit (lit_symbols)."""
+    return lambda: lit_symbols(maker(), light, keep)

@@ -629,6 +629,8 @@ HOTSPOTS = {
 
 VIEWS = [(1, trinket_view), (2, egg_view), (3, case_view), (4, cabinet_view), (5, hatch_view),
          (6, musicbox_view), (7, lamp_view), (8, crankbox_view), (9, strongbox_view)]
+# Each thing is lit from the side where the room's light stands from it.
+VIEWS = [(n, lit_view(m, light_towards(HOTSPOTS[n], LAMP_AT))) for n, m in VIEWS]
 
 NOTE = ("Scene \"f1\" (Library): the hotspot manager Symbol15_560 with its zoom views m1..m9 (frame 1 "
         "the closed look in the room, frame 2 the close-up `view` on the shared panel, frame 3 the "

@@ -471,6 +471,8 @@ HOTSPOTS = {
 
 VIEWS = [(1, safe_view), (2, tin_view), (3, eggstand_view), (4, shelf_view), (5, board_view),
          (6, drawer_view)]
+# Each thing is lit from the side where the room's light stands from it.
+VIEWS = [(n, lit_view(m, light_towards(HOTSPOTS[n], MOON_FROM))) for n, m in VIEWS]
 
 
 NOTE = ("Scene \"f2\" (Kitchen): the hotspot manager Symbol21_618 with its zoom views m1..m6 (frame 1 "

@@ -581,6 +581,8 @@ HOTSPOTS = {
 
 VIEWS = [(1, planter_view), (2, jar_view), (3, crate_view), (4, safe_view), (5, clockwork_view),
          (6, swap_view), (7, target_zoom), (8, stove_view)]
+# Each thing is lit from the side where the room's light stands from it.
+VIEWS = [(n, lit_view(m, light_towards(HOTSPOTS[n], LAMP_AT))) for n, m in VIEWS]
 
 
 NOTE = ("Scene \"f3\" (Workshop): the hotspot manager Symbol28_678 with its zoom views m1..m8 (frame 1 "
