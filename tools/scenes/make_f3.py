@@ -254,20 +254,21 @@ def clockwork_view():
     W = "trSymbol11_720"
     x, y, w, h = 238, 104, 380, 196
     case = [rect(x, y, w, h, fill=WOOD, stroke=INK, width=3), rect(x + 14, y + 14, w - 28, h - 60, fill=DARK)]
-    axle = sym("trAxle_720", arts=[art(None, [circ(0, 0, 44, stroke="#8a8f96", width=2, alpha=0.6),
-                                               circ(0, 0, 8, fill="#8a8f96", stroke=INK, width=2),
-                                               text(-44, 40, 88, 20, "empty axle", size=12, color="#c9bda4")])],
+    # The bare axle: a steel pin, the worn ring on the back plate where a wheel used to turn.
+    axle = sym("trAxle_720", arts=[art(None, [circ(0, 0, 44, stroke="#8a8f96", width=2, alpha=0.35),
+                                               circ(0, 0, 40, stroke="#000000", width=5, alpha=0.25),
+                                               circ(0, 0, 8, fill=rad(-3, -3, 11, (0, "#d8dce2"), (1, "#5f656e")),
+                                                    stroke=INK, width=2),
+                                               circ(-2.5, -2.5, 2, fill="#ffffff", alpha=0.8)])],
                 hit=[-50, -50, 100, 100])
     drawer = sym("trDrawer_720", arts=[art(None, [rect(-120, -18, 240, 36, fill=WOOD_L, stroke=INK, width=3),
                                                    rrect(-18, -6, 36, 12, 4, fill=GOLD, stroke=INK, width=1.5)])])
-    # Two gears: the fixed one on the left, the new one on the axle; they turn a tooth a frame.
+    # Two gears: the fixed one on the left turns a tooth a frame once the gear (the item's own
+    # picture) sits on the axle beside it.
     gear_frames = []
     for f in range(1, 7):
         phase = 0 if f < 2 else (f - 1) * 0.5
-        shapes = cog(x + 110, y + 80, 40, 10, phase)
-        if f >= 2:
-            shapes += cog(x + 214, y + 80, 40, 10, -phase + 0.5, fill="#c9a227")
-        gear_frames.append(art(f, shapes))
+        gear_frames.append(art(f, cog(x + 110, y + 80, 40, 10, phase)))
     view = sym(W, frames=6, labels={"end": 6}, arts=[
         art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Clockwork  ·  Workshop")] + case)] + gear_frames + [
         hint("A clockwork with a gear missing on the right", 1),
@@ -275,6 +276,7 @@ def clockwork_view():
         children=[
             place("trCaption11_720", name="cap", frames=6, mouse=False),
             place("trAxle_720", name="mc", frames=1, x=x + 214, y=y + 80),
+            place("pic_gear", frames=(2, 6), x=x + 214, y=y + 80, scale=0.66, mouse=False),
             place("trDrawer_720", frames=(1, 6), x=428, y=y + h - 26, mouse=False,
                   keys=[key(1, y=y + h - 26, scale=1), key(2, y=y + h - 26, scale=1), key(5, y=y + h + 4, scale=1.12), key(6, y=y + h + 4, scale=1.12)]),
             place("trPick_icon_720", name="pt1", frames=6, x=428, y=y + h - 4),
