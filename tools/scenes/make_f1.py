@@ -607,6 +607,10 @@ def library_look():
           rect(483, 273, 70, 2, fill="#5e4530"), rect(567, 273, 70, 2, fill="#5e4530"),
           circ(550, 300, 3, fill=GOLD), circ(570, 300, 3, fill=GOLD)]
     s += foot_shadow(560, 342, 100, 5, dx=10, alpha=0.35)
+    # the shadows of the things standing about, away from the lamp
+    s += (foot_shadow(170, 366, 48, 6, dx=-10) + foot_shadow(604, 424, 56, 6, dx=10) +
+          foot_shadow(701, 366, 44, 5, dx=10) + foot_shadow(512, 262, 36, 3, dx=6, alpha=0.3) +
+          foot_shadow(606, 262, 46, 3, dx=8, alpha=0.3) + foot_shadow(344, 161, 28, 2.5, dx=-4, alpha=0.3))
     # the lamp's cone of light down through the room
     s.append(poly([(404, 96), (456, 96), (600, 360), (260, 360)],
                   fill=lin(430, 96, 430, 360, (0, with_alpha(LAMP, 0.16)), (1, with_alpha(LAMP, 0.02)))))

@@ -452,6 +452,8 @@ def kitchen_look():
               circ(b - 10 if a < 400 else a + 10, 290, 3, fill=GOLD)]
     s += [rect(160, 342, 480, 18, fill="#2a2018"), rect(160, 342, 480, 3, fill="#4d3d2c")]
     s += foot_shadow(400, 362, 250, 5, alpha=0.35)
+    # the shadows of the things on the worktop, away from the window
+    s += foot_shadow(224, 231, 40, 3, dx=-6, alpha=0.35) + foot_shadow(306, 231, 36, 3, dx=-3, alpha=0.3)
     # shadows on the wall: the board, the shelf
     s += cast((192, 80, 96, 66), 4, 8, r=8)
     s += cast((552, 128, 96, 8), 4, 6, alpha=0.3)

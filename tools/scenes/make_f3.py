@@ -564,6 +564,10 @@ def workshop_look():
     s += cast((220, 80, 120, 80), -7, 5, alpha=0.3)
     s += cast((604, 62, 52, 40), 5, -3, alpha=0.3)
     s += cast((560, 214, 70, 66), 6, 5, r=4, alpha=0.3)
+    # the shadows of the things standing about, away from the lantern
+    s += (foot_shadow(283, 424, 66, 6, dx=-14) + foot_shadow(410, 428, 26, 4, dx=-6) +
+          foot_shadow(565, 424, 58, 6, dx=10) + foot_shadow(240, 232, 46, 3, dx=-8, alpha=0.3) +
+          foot_shadow(318, 233, 26, 3, dx=-6, alpha=0.3))
     s += lantern(470, 50, 136)
     return s
 
