@@ -342,8 +342,9 @@ def _words(shapes):
 def lit_shapes(shapes, light, min_area=500, words=None):
     """The shapes of a thing given volume by the light: each flat, opaque fill of a rectangle,
     a round rectangle or a polygon of some size becomes a gradient from the lit side to the far
-    side, and each such ellipse a dome lit off-centre towards the light. Small marks, see-through
-    fills and gradients drawn on purpose are left as they are."""
+    side, and each such ellipse a dome lit off-centre towards the light; the body of a thing (a
+    large face outlined in INK at full width) casts a soft shadow away from the light. Small
+    marks, see-through fills and gradients drawn on purpose are left as they are."""
     sx, sy = light_step(light)
     # A ground under words stays flat: the words keep their contrast all along.
     words = _words(shapes) if words is None else words
@@ -363,6 +364,9 @@ def lit_shapes(shapes, light, min_area=500, words=None):
                 else:
                     x0, y0, x1, y1 = _axis(x, y, w, h, light)
                     s["fill"] = lin(x0, y0, x1, y1, (0, shade(fill, 0.14)), (1, shade(fill, -0.26)))
+                # The body of a thing in a close-up (outlined at full width) stands off its ground.
+                if s.get("stroke") == INK and s.get("width", 0) >= 3 and w * h >= 6000 and "shadow" not in s:
+                    s["shadow"] = drop(light, 7, 9, 0.45)
         out.append(s)
     return out
 
