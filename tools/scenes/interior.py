@@ -335,26 +335,39 @@ def _bounds(s):
     return [min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)]
 
 
-def _words(shapes):
-    return [(t["box"][0] + t["box"][2] / 2, t["box"][1] + t["box"][3] / 2) for t in shapes if t["type"] == "text"]
+def _grounds(shapes):
+    """The ids of the shapes that lie right under a text among `shapes`: for each text, the
+    smallest filled shape round its middle."""
+    filled = [s for s in shapes if s["type"] in ("rect", "roundrect", "ellipse", "polygon") and s.get("fill")
+              and "alpha" not in s and not (isinstance(s["fill"], str) and len(s["fill"]) == 9)]
+    out = set()
+    for t in shapes:
+        if t["type"] != "text":
+            continue
+        tx, ty = t["box"][0] + t["box"][2] / 2, t["box"][1] + t["box"][3] / 2
+        under_ = [f for f in filled if _bounds(f)[0] <= tx <= _bounds(f)[0] + _bounds(f)[2]
+                  and _bounds(f)[1] <= ty <= _bounds(f)[1] + _bounds(f)[3]]
+        if under_:
+            out.add(id(min(under_, key=lambda f: _bounds(f)[2] * _bounds(f)[3])))
+    return out
 
 
-def lit_shapes(shapes, light, min_area=500, words=None):
+def lit_shapes(shapes, light, min_area=500, grounds=None):
     """The shapes of a thing given volume by the light: each flat, opaque fill of a rectangle,
     a round rectangle or a polygon of some size becomes a gradient from the lit side to the far
     side, and each such ellipse a dome lit off-centre towards the light; the body of a thing (a
     large face outlined in INK at full width) casts a soft shadow away from the light. Small
     marks, see-through fills and gradients drawn on purpose are left as they are."""
     sx, sy = light_step(light)
-    # A ground under words stays flat: the words keep their contrast all along.
-    words = _words(shapes) if words is None else words
+    # The ground right under words stays flat: the words keep their contrast all along.
+    grounds = _grounds(shapes) if grounds is None else grounds
     out = []
     for s in shapes:
         fill = s.get("fill")
         if (s["type"] in ("rect", "roundrect", "ellipse", "polygon") and isinstance(fill, str)
                 and len(fill) == 7 and "alpha" not in s and "blur" not in s):
             x, y, w, h = _bounds(s)
-            if w * h >= min_area and not any(x <= tx <= x + w and y <= ty <= y + h for tx, ty in words):
+            if w * h >= min_area and id(s) not in grounds:
                 s = dict(s)
                 if s["type"] == "ellipse":
                     r = max(w, h) / 2
@@ -380,8 +393,8 @@ def lit_symbols(symbols, light, keep=()):
             out.append(sym_)
             continue
         sym_ = dict(sym_)
-        words = [w for a in sym_["art"] for w in _words(a["shapes"])]
-        sym_["art"] = [dict(a, shapes=lit_shapes(a["shapes"], light, words=words)) for a in sym_["art"]]
+        grounds = _grounds([sh for a in sym_["art"] for sh in a["shapes"]])
+        sym_["art"] = [dict(a, shapes=lit_shapes(a["shapes"], light, grounds=grounds)) for a in sym_["art"]]
         out.append(sym_)
     return out
 
