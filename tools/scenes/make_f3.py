@@ -89,6 +89,10 @@ def jar(cx, base, s, open_):
     sh = [rrect(cx - 18 * s, base - 40 * s, 36 * s, 40 * s, 8 * s, fill="#b9d6e0aa", stroke="#dfeef4",
                 width=1.5 * s),
           rect(cx - 12 * s, base - 46 * s, 24 * s, 7 * s, fill="#b9d6e0aa", stroke="#dfeef4", width=1 * s)]
+    # the glass catching the lantern's light on its right, and its far side in shade
+    sh += [line([(cx + 11 * s, base - 34 * s), (cx + 11 * s, base - 10 * s)], stroke="#ffffff", width=2.5 * s, alpha=0.55),
+           line([(cx + 6 * s, base - 34 * s), (cx + 6 * s, base - 26 * s)], stroke="#ffffff", width=1.5 * s, alpha=0.4),
+           line([(cx - 14 * s, base - 32 * s), (cx - 14 * s, base - 8 * s)], stroke="#2a3a40", width=2 * s, alpha=0.35)]
     if not open_:
         sh.append(rrect(cx - 15 * s, base - 54 * s, 30 * s, 10 * s, 3 * s, fill="#8a5a2b", stroke=INK,
                         width=1.5 * s))
@@ -425,17 +429,30 @@ def target_zoom():
 # ================================================================ hotspot 8: the stove
 
 def stove(x, y, w, h, s=1, chimney=True):
-    sh = [rect(x, y, w, h, fill="#3a3632", stroke=INK, width=2 * s),
-          rect(x - 4 * s, y - 6 * s, w + 8 * s, 8 * s, fill="#4a4540", stroke=INK, width=1.5 * s)]
+    """The cast-iron stove: its body on four short feet, the hotplate on top with its rim lit,
+    a row of rivets along the top and the foot, the flue (in the room)."""
+    sh = [rect(x + 4 * s, y + h, 8 * s, 5 * s, fill="#24211e"), rect(x + w - 12 * s, y + h, 8 * s, 5 * s, fill="#24211e"),
+          rect(x, y, w, h, fill="#3a3632", stroke=INK, width=2 * s),
+          rect(x - 4 * s, y - 6 * s, w + 8 * s, 8 * s, fill="#4a4540", stroke=INK, width=1.5 * s),
+          rect(x - 3 * s, y - 5 * s, w + 6 * s, 1.5 * s, fill="#8a8480", alpha=0.7)]
+    if s > 1.5:
+        sh += [circ(round(x + 10 * s + i * (w - 20 * s) / 9, 1), yy, 1.6 * s, fill="#5a5550")
+               for i in range(10) for yy in (y + 6 * s, y + h - 6 * s)]
     if chimney:
         sh.append(rect(x + w - 16 * s, y - 40 * s, 10 * s, 34 * s, fill="#4a4540", stroke=INK, width=1.5 * s))
     return sh
 
 
+def grate(x, y, w, h):
+    """The bars across the front of the firebox."""
+    return [rect(round(x + w * (i + 1) / 6 - 2, 1), y, 4, h, fill="#2a2724", stroke=INK, width=1) for i in range(5)]
+
+
 def stove_small():
     x, y, w, h = 232, 392, 104, 48
-    return stove(x, y, w, h) + [rect(x + 10, y + 14, 36, 24, fill=DARK, stroke=INK, width=1.5),
-                                rect(x + 56, y + 10, 38, 30, fill="#4a4540", stroke=INK, width=1.5)]
+    return stove(x, y, w, h) + [rect(x + 10, y + 14, 36, 24, fill=DARK, stroke=INK, width=1.5)] + grate(x + 10, y + 14, 36, 24) + [
+        rect(x + 56, y + 10, 38, 30, fill="#4a4540", stroke=INK, width=1.5),
+        rrect(x + 67, y + 13, 16, 4, 2, fill="#8a8f96")]
 
 
 def flames(s):
@@ -486,9 +503,17 @@ def stove_view():
         place("trWheel_734_1", name="mc2", frames=1, x=wx, y=wy)] + [
         place("trWheel_734_%d" % f, frames=f, x=wx, y=wy + (0, 0, 0, 0, 0, 0, 0, 14, 30)[f],
               alpha=(1, 1, 1, 1, 1, 1, 1, 0.6, 0.2)[f], mouse=False) for f in range(2, 9)])
+    fx, fy = firebox[0] + firebox[2] / 2, firebox[1] + firebox[3]
+    # The oven's door as the stove shows it shut (the door itself opens on frame 10).
+    oven_shut = ([rect(oven[0], oven[1], oven[2], oven[3], fill="#4a4540", stroke=INK, width=3),
+                  rrect(oven[0] + oven[2] / 2 - 30, oven[1] + 12, 60, 14, 5, fill="#8a8f96", stroke=INK, width=2)])
     view = sym(W, frames=13, labels={"s1": 9, "f1": 10, "ff": 11, "d1": 12, "end": 13}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Iron stove  ·  Workshop")] + box),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Iron stove  ·  Workshop")]),
+        # once lit, the fire warms the board round the stove
+        art((3, 13), glow(fx, fy - 30, 300, FIRE, 0.22)),
+        art(None, box + oven_shut),
         art((1, 13), [rect(*firebox, fill=DARK, stroke=INK, width=3)]),
+        art((3, 13), [rect(*firebox, fill=rad(fx, fy, 110, (0, "#ffb45acc"), (0.5, "#8a3a1299"), (1, "#1a0e0800")))]),
         art((11, 13), [rect(*oven, fill="#1d1a17", stroke=INK, width=3)]),
         art(13, [rect(oven[0] + 30, oven[1] + 20, oven[2] - 60, oven[3] - 40, fill="#0c0a08", stroke="#8a8f96", width=2)]),
         hint("A cold stove: nothing in the firebox will burn", 1),
@@ -504,6 +529,7 @@ def stove_view():
                   keys=[key(2, alpha=1), key(4, alpha=0)]),
             place("trFire_730", frames=(3, 13), x=firebox[0] + 70, y=firebox[1] + 96, mouse=False,
                   keys=[key(3, scale=0.3), key(8, scale=1), key(13, scale=1)]),
+            place("trGrate_730", frames=(1, 13), mouse=False),
             place("trPick_water", name="pt1", frames=9, x=x - 40, y=y + 110),
             place("trOvenDoor_730", name="mc1", frames=10, x=oven[0], y=oven[1]),
             place("trSlot_730", name="mc5", frames=11, x=oven[0] + oven[2] / 2, y=oven[1] + 76),
@@ -511,7 +537,8 @@ def stove_view():
             place("trPick_button", name="pt2", frames=13, x=oven[0] + oven[2] / 2, y=oven[1] + 70),
         ])
     zoom = plain_zoom("trZoom_m8", W, lift(stove_small(), 16))
-    return [zoom, view, mouth, door, slot, fire, sub, plate] + wheel_poses(8) + [
+    bars = sym("trGrate_730", arts=[art(None, grate(*firebox))])
+    return [zoom, view, mouth, door, slot, fire, bars, sub, plate] + wheel_poses(8) + [
             pickup("trPick_water", "pic_water", 0.5, 44), pickup("trPick_button", "pic_greenbutton", 0.45, 40)]
 
 
