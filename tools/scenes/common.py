@@ -435,7 +435,7 @@ def build_manager(manager, prefix, views, hotspots, glint_left=(), room=(), ligh
 
 
 def scene_main(rel, note, manager, prefix, views, hotspots, glint_left=(), room=(), argv=None,
-               light=None, lit=None, look=None):
+               light=None, lit=None, look=None, finish=None):
     """The whole of a scene script: builds the manager (build_manager, lit from `light`) and
     writes assets/content/<rel>, or with --check only compares and returns 1 when the file
     differs.
@@ -444,6 +444,8 @@ def scene_main(rel, note, manager, prefix, views, hotspots, glint_left=(), room=
                                 light="top-left"))"""
     argv = sys.argv[1:] if argv is None else argv
     symbols, _ = build_manager(manager, prefix, views, hotspots, glint_left, room, light, lit, look)
+    if finish:
+        symbols = finish(symbols)      # a last pass over every symbol (e.g. interior.within_budget)
     path = os.path.join(ROOT, "assets", "content", rel)
     script = os.path.relpath(os.path.abspath(sys.argv[0]), ROOT)
     return write_or_check({path: scene_text(note, symbols, manager)}, script, "--check" in argv)

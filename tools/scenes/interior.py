@@ -402,3 +402,149 @@ def lit_symbols(symbols, light, keep=()):
 def lit_view(maker, light, keep=()):
     """A zoom view's maker whose symbols come out lit (lit_symbols)."""
     return lambda: lit_symbols(maker(), light, keep)
+
+
+# ---------------------------------------------------------------- what a frame can afford
+
+# A gradient or a soft edge costs the page per pixel it covers, many times a flat fill: on a
+# phone's screen a wall in one gradient takes longer than a whole frame may. So a large one is
+# drawn in flat steps (within_budget): the shape in its middle colour, with a band of the lit
+# end's colour and one of the far end's on a rectangle, rings of light clipped to their ground
+# for a radial one, and hard edges for its shadow or feather. Below these areas (in stage units
+# squared) gradients and soft edges are kept as they are drawn.
+GRADIENT_AREA = 3600
+GLOW_AREA = 20000    # a see-through radial glow (a lamp's, the moon's) may be this large
+SOFT_AREA = 2500
+
+
+def _stop_at(stops, t):
+    for (a, ca), (b, cb) in zip(stops, stops[1:]):
+        if a <= t <= b:
+            k = 0 if b == a else (t - a) / (b - a)
+            return _mix_rgba(ca, cb, k)
+    return stops[0][1] if t < stops[0][0] else stops[-1][1]
+
+
+def _mix_rgba(a, b, t):
+    a, b = a.lstrip("#"), b.lstrip("#")
+    a = a + "ff" if len(a) == 6 else a
+    b = b + "ff" if len(b) == 6 else b
+    v = [round(int(a[i:i + 2], 16) + (int(b[i:i + 2], 16) - int(a[i:i + 2], 16)) * t) for i in (0, 2, 4, 6)]
+    return "#" + "".join("%02x" % c for c in v[:3]) + ("" if v[3] == 255 else "%02x" % v[3])
+
+
+def _clip_to_box(pts, box):
+    """The convex polygon pts cut to the rectangle box (x, y, w, h)."""
+    x0, y0, w, h = box
+    # each side of the box: (axis, limit, keep the points below the limit)
+    for axis, limit, below in ((0, x0, False), (0, x0 + w, True), (1, y0, False), (1, y0 + h, True)):
+        def inside(p):
+            return p[axis] <= limit if below else p[axis] >= limit
+        out = []
+        for i, p in enumerate(pts):
+            q = pts[i - 1]
+            if inside(p) != inside(q):
+                t = (limit - q[axis]) / (p[axis] - q[axis])
+                cut = [q[0] + (p[0] - q[0]) * t, q[1] + (p[1] - q[1]) * t]
+                cut[axis] = limit
+                out.append(tuple(cut))
+            if inside(p):
+                out.append(p)
+        pts = out
+        if not pts:
+            return []
+    return pts
+
+
+def _rings(cx, cy, r, stops, box, rings=5):
+    """A radial gradient as rings drawn over its outer colour: each a step nearer the middle's
+    colour, clipped to box."""
+    import math
+    out = []
+    for i in range(1, rings + 1):
+        t = 1 - i / (rings + 1)
+        rr = r * t
+        colour = _stop_at(stops, t)
+        pts = [(cx + rr * math.cos(2 * math.pi * k / 48), cy + rr * math.sin(2 * math.pi * k / 48)) for k in range(48)]
+        pts = _clip_to_box(pts, box)
+        if len(pts) >= 3:
+            out.append(poly([(round(x, 1), round(y, 1)) for x, y in pts], fill=colour, alpha=0.45))
+    return out
+
+
+def _flat(s):
+    """A shape whose gradient is too large for a frame, in flat steps (see GRADIENT_AREA)."""
+    g = s["fill"]
+    x, y, w, h = _bounds(s)
+    base = dict(s)
+    out = [base]
+    stops = g["stops"]
+    if "radial" in g:
+        cx, cy, r = g["radial"]
+        opaque = all(len(c.lstrip("#")) == 6 for _, c in stops)
+        if opaque and s["type"] in ("rect", "roundrect"):
+            base["fill"] = stops[-1][1]
+            out += _rings(cx, cy, r, stops, (x, y, w, h))
+        else:
+            # a glow: rings of its colour fading out
+            base["fill"] = _stop_at(stops, 0.8)
+            for t in (0.55, 0.3):
+                out.append(circ(cx, cy, round(r * t, 1), fill=_stop_at(stops, t)))
+        return out
+    x0, y0, x1, y1 = g["linear"]
+    base["fill"] = _stop_at(stops, 0.5)
+    if s["type"] in ("rect", "roundrect"):
+        lit, far = _stop_at(stops, 0.1), _stop_at(stops, 0.9)
+        r = s.get("r", 0)
+        if abs(x1 - x0) >= abs(y1 - y0):    # the steps run left and right
+            bw = w * 0.3
+            a, b = (x, x + w - bw) if x1 >= x0 else (x + w - bw, x)
+            out += [_band(a, y, bw, h, r, lit), _band(b, y, bw, h, r, far)]
+        else:                               # up and down
+            bh = h * 0.3
+            a, b = (y, y + h - bh) if y1 >= y0 else (y + h - bh, y)
+            out += [_band(x, a, w, bh, r, lit), _band(x, b, w, bh, r, far)]
+        # the outline over the bands
+        if "stroke" in base:
+            out.append({k: v for k, v in base.items() if k not in ("fill", "shadow", "blur")})
+            del base["stroke"]
+            base.pop("width", None)
+    return out
+
+
+def _band(x, y, w, h, r, colour):
+    x, y, w, h = (round(v, 1) for v in (x, y, w, h))
+    if r:
+        return rrect(x, y, w, h, min(r, w / 2, h / 2), fill=colour, alpha=0.6)
+    return rect(x, y, w, h, fill=colour, alpha=0.6)
+
+
+def within_budget(symbols):
+    """The symbols of a scene with what a frame cannot afford drawn cheaper: large gradients in
+    flat steps, large soft shadows and feathers with hard edges (GRADIENT_AREA, SOFT_AREA)."""
+    def fix(shapes):
+        out = []
+        for s in shapes:
+            if s["type"] == "text":
+                out.append(s)
+                continue
+            x, y, w, h = _bounds(s)
+            area = w * h
+            s = dict(s)
+            if "blur" in s and area >= SOFT_AREA:
+                del s["blur"]
+            if "shadow" in s and s["shadow"].get("blur") and area >= SOFT_AREA:
+                s["shadow"] = dict(s["shadow"], blur=0)
+            glow_ = isinstance(s.get("fill"), dict) and "radial" in s["fill"] and any(
+                len(c.lstrip("#")) == 8 for _, c in s["fill"]["stops"])
+            if isinstance(s.get("fill"), dict) and area >= (GLOW_AREA if glow_ else GRADIENT_AREA):
+                out += _flat(s)
+            else:
+                out.append(s)
+        return out
+    out = []
+    for sym_ in symbols:
+        if "art" in sym_:
+            sym_ = dict(sym_, art=[dict(a, shapes=fix(a["shapes"])) for a in sym_["art"]])
+        out.append(sym_)
+    return out

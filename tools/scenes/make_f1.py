@@ -643,4 +643,4 @@ NOTE = ("Scene \"f1\" (Library): the hotspot manager Symbol15_560 with its zoom 
 
 if __name__ == "__main__":
     sys.exit(scene_main("scenes/f1.json", NOTE, "Symbol15_560", "ui", VIEWS, HOTSPOTS,
-                        light=LAMP_AT, look=library_look()))
+                        light=LAMP_AT, look=library_look(), finish=within_budget))

@@ -484,4 +484,4 @@ NOTE = ("Scene \"f2\" (Kitchen): the hotspot manager Symbol21_618 with its zoom 
 
 if __name__ == "__main__":
     sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS,
-                        light=MOON_FROM, look=kitchen_look()))
+                        light=MOON_FROM, look=kitchen_look(), finish=within_budget))

@@ -625,4 +625,4 @@ NOTE = ("Scene \"f3\" (Workshop): the hotspot manager Symbol28_678 with its zoom
 
 if __name__ == "__main__":
     sys.exit(scene_main("scenes/f3.json", NOTE, "Symbol28_678", "tr", VIEWS, HOTSPOTS,
-                        light=LAMP_AT, look=workshop_look()))
+                        light=LAMP_AT, look=workshop_look(), finish=within_budget))

@@ -572,4 +572,4 @@ NOTE = ("Scene \"main\" (Hall): the hotspot manager Symbol9_91 with its zoom vie
 
 if __name__ == "__main__":
     sys.exit(scene_main("scenes/main.json", NOTE, "Symbol9_91", "wq", VIEWS, HOTSPOTS, glint_left=(5, 6),
-                        room=[("lader", ladder_spot)], light="top-right", look=hall_look()))
+                        room=[("lader", ladder_spot)], light="top-right", look=hall_look(), finish=within_budget))
