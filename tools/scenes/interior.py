@@ -414,7 +414,8 @@ def lit_view(maker, light, keep=()):
 # squared) gradients and soft edges are kept as they are drawn.
 GRADIENT_AREA = 3600
 GLOW_AREA = 20000    # a see-through radial glow (a lamp's, the moon's) may be this large
-SOFT_AREA = 2500
+SOFT_AREA = 12000
+BANDED_AREA = 60000  # a larger face (a backing board) is drawn in its middle colour alone
 
 
 def _stop_at(stops, t):
@@ -493,17 +494,23 @@ def _flat(s):
         return out
     x0, y0, x1, y1 = g["linear"]
     base["fill"] = _stop_at(stops, 0.5)
-    if s["type"] in ("rect", "roundrect"):
-        lit, far = _stop_at(stops, 0.1), _stop_at(stops, 0.9)
+    if s["type"] in ("rect", "roundrect") and w * h < BANDED_AREA:
+        lit, far = _stop_at(stops, 0), _stop_at(stops, 1)
         r = s.get("r", 0)
-        if abs(x1 - x0) >= abs(y1 - y0):    # the steps run left and right
-            bw = w * 0.3
-            a, b = (x, x + w - bw) if x1 >= x0 else (x + w - bw, x)
-            out += [_band(a, y, bw, h, r, lit), _band(b, y, bw, h, r, far)]
-        else:                               # up and down
-            bh = h * 0.3
-            a, b = (y, y + h - bh) if y1 >= y0 else (y + h - bh, y)
-            out += [_band(x, a, w, bh, r, lit), _band(x, b, w, bh, r, far)]
+        # two steps of the lit end's colour on its side and two of the far end's on the other
+        for k, (colour, alpha) in enumerate(((lit, 0.45), (lit, 0.25), (far, 0.45), (far, 0.25))):
+            near = k < 2
+            step = k % 2
+            if abs(x1 - x0) >= abs(y1 - y0):    # the steps run left and right
+                bw = w * 0.14
+                left = (x1 >= x0) == near
+                bx = x + step * bw if left else x + w - (step + 1) * bw
+                out.append(_band(bx, y, bw, h, r, colour, alpha))
+            else:                               # up and down
+                bh = h * 0.14
+                top = (y1 >= y0) == near
+                by = y + step * bh if top else y + h - (step + 1) * bh
+                out.append(_band(x, by, w, bh, r, colour, alpha))
         # the outline over the bands
         if "stroke" in base:
             out.append({k: v for k, v in base.items() if k not in ("fill", "shadow", "blur")})
@@ -512,11 +519,11 @@ def _flat(s):
     return out
 
 
-def _band(x, y, w, h, r, colour):
+def _band(x, y, w, h, r, colour, alpha):
     x, y, w, h = (round(v, 1) for v in (x, y, w, h))
     if r:
-        return rrect(x, y, w, h, min(r, w / 2, h / 2), fill=colour, alpha=0.6)
-    return rect(x, y, w, h, fill=colour, alpha=0.6)
+        return rrect(x, y, w, h, round(min(r, w / 2, h / 2), 1), fill=colour, alpha=alpha)
+    return rect(x, y, w, h, fill=colour, alpha=alpha)
 
 
 def within_budget(symbols):
@@ -534,7 +541,8 @@ def within_budget(symbols):
             if "blur" in s and area >= SOFT_AREA:
                 del s["blur"]
             if "shadow" in s and s["shadow"].get("blur") and area >= SOFT_AREA:
-                s["shadow"] = dict(s["shadow"], blur=0)
+                sh = s["shadow"]
+                s["shadow"] = dict(sh, blur=0, dx=round(sh.get("dx", 0) * 0.6, 1), dy=round(sh.get("dy", 0) * 0.6, 1))
             glow_ = isinstance(s.get("fill"), dict) and "radial" in s["fill"] and any(
                 len(c.lstrip("#")) == 8 for _, c in s["fill"]["stops"])
             if isinstance(s.get("fill"), dict) and area >= (GLOW_AREA if glow_ else GRADIENT_AREA):
