@@ -39,11 +39,6 @@ def wall(top, colour, lit, at, r, bottom=340, x0=0, x1=800):
     return [rect(x0, top, x1 - x0, bottom - top, fill=lit_ground(colour, lit, at, r))]
 
 
-def stripes(top, bottom, colour, alpha, step=36, width=14, x0=0, x1=800):
-    """A wallpaper of upright stripes."""
-    return [rect(x, top, width, bottom - top, fill=colour, alpha=alpha) for x in range(x0 + 8, x1, step)]
-
-
 def cornice(y, colour, lit, dark, x0=0, x1=800):
     """The moulding where the wall meets the ceiling: a band lit along its lower lip, its shadow
     on the wall under it."""
@@ -207,9 +202,7 @@ def books(x0, x1, base, seed=0, lit_side=1, colours=BOOKS, tallest=42):
             break
         c = colours[(k * 3 + seed) % len(colours)]
         out += [rect(x, base - h, w, h, fill=c),
-                rect(x, base - h, w, 2, fill=shade(c, 0.35)),
-                rect(x + (w - 3 if lit_side > 0 else 0), base - h + 2, 3, h - 2, fill=shade(c, 0.18)),
-                rect(x + (0 if lit_side > 0 else w - 2), base - h, 2, h, fill=shade(c, -0.4))]
+                rect(x + (w - 3 if lit_side > 0 else 0), base - h, 3, h, fill=shade(c, 0.25))]
         if k % 3 == 0:
             out.append(rect(x, base - h + 6, w, 3, fill=GOLD, alpha=0.55))
         x += w + 1
@@ -238,8 +231,7 @@ def tiles(x, y, w, h, size, colour, grout, lit=None):
 
 def checker(top, bottom, a, b, vanish=(452, 120), step=56, rows=3, x0=0, x1=800, lit=None):
     """A floor of square flags in two colours laid in perspective towards `vanish`; lit as for
-    boards (the flags of the second colour drawn over it at some opacity, so the light shows
-    through them)."""
+    boards (the light falls on the flags of the first colour)."""
     out = [rect(x0, top, x1 - x0, bottom - top, fill=lit_ground(a, lit[0], lit[1], lit[2]) if lit else a)]
     vx, vy = vanish
     ys = [top + (bottom - top) * (r / rows) ** 1.0 for r in range(rows + 1)]
@@ -253,7 +245,7 @@ def checker(top, bottom, a, b, vanish=(452, 120), step=56, rows=3, x0=0, x1=800,
                    (vx + (x + step - vx) * kb, yb), (vx + (x - vx) * kb, yb)]
             if max(p[0] for p in pts) < x0 or min(p[0] for p in pts) > x1:
                 continue
-            out.append(poly([(round(px, 1), round(py, 1)) for px, py in pts], fill=b, alpha=0.55 if lit else None))
+            out.append(poly([(round(px), round(py)) for px, py in pts], fill=b))
     return out
 
 
@@ -287,14 +279,14 @@ def wood_face(x, y, w, h, base, light, r=0, stroke=INK, width=2, grain=3, across
     the grain runs up and down)."""
     out = lit_face(x, y, w, h, base, light, r, stroke, width, shadow_=shadow_)
     dark = shade(base, -0.35)
-    for i in range(grain):
-        t = (i + 0.6) / (grain + 0.2)
+    for i in range(min(grain, 2)):
+        t = (i + 0.6) / (min(grain, 2) + 0.2)
         if across:
-            gx = round(x + w * t, 1)
-            out.append(line([(gx, y + 4), (gx + 3, y + h * 0.5), (gx - 1, y + h - 4)], stroke=dark, width=1, alpha=0.45))
+            gx = round(x + w * t)
+            out.append(line([(gx, y + 4), (gx + 2, y + h - 4)], stroke=dark, width=1, alpha=0.45))
         else:
-            gy = round(y + h * t, 1)
-            out.append(line([(x + 6, gy), (x + w * 0.45, gy + 2), (x + w - 6, gy - 1)], stroke=dark, width=1, alpha=0.45))
+            gy = round(y + h * t)
+            out.append(line([(x + 6, gy), (x + w - 6, gy + 2)], stroke=dark, width=1, alpha=0.45))
     return out
 
 
@@ -457,7 +449,7 @@ def _clip_to_box(pts, box):
     return pts
 
 
-def _rings(cx, cy, r, stops, box, rings=5):
+def _rings(cx, cy, r, stops, box, rings=3):
     """A radial gradient as rings drawn over its outer colour: each a step nearer the middle's
     colour, clipped to box."""
     import math
@@ -466,10 +458,10 @@ def _rings(cx, cy, r, stops, box, rings=5):
         t = 1 - i / (rings + 1)
         rr = r * t
         colour = _stop_at(stops, t)
-        pts = [(cx + rr * math.cos(2 * math.pi * k / 48), cy + rr * math.sin(2 * math.pi * k / 48)) for k in range(48)]
+        pts = [(cx + rr * math.cos(2 * math.pi * k / 20), cy + rr * math.sin(2 * math.pi * k / 20)) for k in range(20)]
         pts = _clip_to_box(pts, box)
         if len(pts) >= 3:
-            out.append(poly([(round(x, 1), round(y, 1)) for x, y in pts], fill=colour, alpha=0.45))
+            out.append(poly([(round(x), round(y)) for x, y in pts], fill=colour, alpha=0.5))
     return out
 
 
@@ -498,16 +490,16 @@ def _flat(s):
         lit, far = _stop_at(stops, 0), _stop_at(stops, 1)
         r = s.get("r", 0)
         # two steps of the lit end's colour on its side and two of the far end's on the other
-        for k, (colour, alpha) in enumerate(((lit, 0.45), (lit, 0.25), (far, 0.45), (far, 0.25))):
-            near = k < 2
-            step = k % 2
+        for k, (colour, alpha) in enumerate(((lit, 0.4), (far, 0.4))):
+            near = k == 0
+            step = 0
             if abs(x1 - x0) >= abs(y1 - y0):    # the steps run left and right
-                bw = w * 0.14
+                bw = w * 0.22
                 left = (x1 >= x0) == near
                 bx = x + step * bw if left else x + w - (step + 1) * bw
                 out.append(_band(bx, y, bw, h, r, colour, alpha))
             else:                               # up and down
-                bh = h * 0.14
+                bh = h * 0.22
                 top = (y1 >= y0) == near
                 by = y + step * bh if top else y + h - (step + 1) * bh
                 out.append(_band(x, by, w, bh, r, colour, alpha))

@@ -587,7 +587,6 @@ def library_look():
     shelf, the wooden floor with the lamp's pool on it. Shadows fall down and away from the
     lamp."""
     s = wall(36, WALL, "#5a5a3e", (430, 110), 420)
-    s += stripes(50, 272, "#000000", 0.06, step=48, width=4)
     s += cornice(36, "#34463f", "#5c7468", "#18211d")
     s += wainscot(272, "#3a2a1c", "#5e4530", "#22170f", [(8 + 92 * i, 92 + 92 * i) for i in range(9)])
     s += skirting("#2a1e14", "#5e4530", "#140e09")

@@ -507,7 +507,6 @@ def hall_look():
     the cupboard and the button panel, past the window on the right, throw theirs to the right."""
     wood, wood_l, wood_d = PANEL_WOOD
     s = wall(36, WALL, "#4a5572", (585, 190), 430)
-    s += stripes(50, 276, "#ffffff", 0.025)
     s += cornice(36, "#3a3f4d", "#5d6680", "#1c2029")
     s += wainscot(276, wood, wood_l, wood_d, [(8 + 92 * i, 92 + 92 * i) for i in range(9)])
     s += skirting("#2f241a", wood_l, "#17110c")
