@@ -40,9 +40,8 @@ void Shade::solid(rt::Argb colour, double alpha) {
   opacity_ = opacityOf(((colour >> 24) & 0xFF) / 255.0 * alpha);
 }
 
-void Shade::gradient(const rt::Gradient& g, const rt::Transform& tf, double alpha) {
+void Shade::colours(const rt::Gradient& g, double alpha) {
   gradient_ = true;
-  radial_ = g.radial;
   // The colour table: each entry the stops' colours mixed in straight RGBA at its t.
   const auto& stops = g.stops;
   for (int i = 0; i < kTable; ++i) {
@@ -66,6 +65,10 @@ void Shade::gradient(const rt::Gradient& g, const rt::Transform& tf, double alph
     words_[size_t(i)] = uint32_t(ch[2]) | (uint32_t(ch[1]) << 8) | (uint32_t(ch[0]) << 16) | 0xFF000000u;
     opacities_[size_t(i)] = opacityOf(ch[3] / 255.0 * alpha);
   }
+}
+
+void Shade::place(const rt::Gradient& g, const rt::Transform& tf) {
+  radial_ = g.radial;
   // Stage pixel centre to local units: ((x + 0.5 - tx) / sx, (y + 0.5 - ty) / sy).
   const double isx = tf.sx != 0 ? 1 / tf.sx : 0, isy = tf.sy != 0 ? 1 / tf.sy : 0;
   const double lx0 = (0.5 - tf.tx) * isx, ly0 = (0.5 - tf.ty) * isy;
@@ -102,6 +105,57 @@ void Shade::row(int x, int y, int n, uint32_t* words, uint16_t* opacity) const {
   }
 }
 
+bool Shade::rowColour(int y, uint32_t& word, float& opacity) const {
+  if (!gradient_) {
+    word = word_, opacity = opacity_;
+    return true;
+  }
+  if (radial_ || tx_ != 0) return false;
+  uint16_t o = 0;
+  row(0, y, 1, &word, &o);
+  opacity = o;
+  return true;
+}
+
+void Shade::rowInto(int x, int y, int n) const {
+  if (rowWords_.size() < size_t(n)) rowWords_.resize(size_t(n)), rowOpacity_.resize(size_t(n));
+  row(x, y, n, rowWords_.data(), rowOpacity_.data());
+}
+
+// The rasteriser's opacity of a coverage at one opacity k (0..256).
+static inline uint32_t opacityAt(float cover, float k) {
+  if (cover >= 1) cover = 1;
+  return cover <= 0 ? 0 : uint32_t(cover * k + 0.5f);
+}
+
+void Shade::blendRow(const Target& t, int y, int x, int n, const float* cover, float scale) const {
+  rowInto(x, y, n);
+  uint8_t* d = t.at(x, y);
+  for (int i = 0; i < n; ++i, d += 4)
+    if (uint32_t a = opacityAt(cover[i] * scale, rowOpacity_[size_t(i)])) blendOver(d, rowWords_[size_t(i)], a);
+}
+
+void Shade::blendRun(uint8_t* d, int x, int y, int n, float cover) const {
+  rowInto(x, y, n);
+  for (int i = 0; i < n; ++i, d += 4)
+    if (uint32_t a = opacityAt(cover, rowOpacity_[size_t(i)])) blendOver(d, rowWords_[size_t(i)], a);
+}
+
+// The rasteriser's row of coverage changes (see Rasterizer::paintRow), painted with a gradient.
+void Rasterizer::shadeRow(const Target& t, int y, int x0, int W, const int* events, const float* cover,
+                          const float* diff, size_t n) {
+  uint8_t* row = t.at(x0, y);
+  float acc = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const int e = events[i];
+    if (e >= W) break;
+    acc += diff[i];
+    shade_->blendRun(row + e * 4, x0 + e, y, 1, cover[i] + acc);
+    const int end = i + 1 < n ? std::min(events[i + 1], W) : W;
+    if (end > e + 1 && acc > 0) shade_->blendRun(row + (e + 1) * 4, x0 + e + 1, y, end - e - 1, acc);
+  }
+}
+
 // ---------------------------------------------------------------- masks
 
 void Mask::reset(const IRect& r) {
@@ -117,37 +171,69 @@ Target MaskPainter::begin(const IRect& area) {
 }
 
 void MaskPainter::end(Mask& out) {
-  out.area = area_;
-  out.a.resize(px_.size() / 4);
-  for (size_t i = 0, n = out.a.size(); i < n; ++i) out.a[i] = px_[i * 4 + 3];
+  const IRect r = area_.intersected(out.area);
+  if (r.empty()) return;
+  const int w = area_.x1 - area_.x0, n = r.x1 - r.x0;
+  for (int y = r.y0; y < r.y1; ++y) {
+    const uint8_t* s = px_.data() + (size_t(y - area_.y0) * size_t(w) + size_t(r.x0 - area_.x0)) * 4 + 3;
+    uint8_t* d = out.row(y) + (r.x0 - out.area.x0);
+    for (int i = 0; i < n; ++i) d[i] = s[size_t(i) * 4];
+  }
 }
 
 Paint maskPaint() { return Paint{255, 255, 255, 1.0}; }
 
 namespace {
-// One box blur of radius r along a line of n values `step` apart, through `tmp`.
-void boxLine(uint8_t* p, size_t step, int n, int r, uint8_t* tmp) {
-  const int w = 2 * r + 1;
-  int sum = 0;
-  for (int i = 0; i < std::min(r, n); ++i) sum += p[size_t(i) * step];
-  for (int i = 0; i < n; ++i) {
-    if (i + r < n) sum += p[size_t(i + r) * step];
-    if (i - r - 1 >= 0) sum -= p[size_t(i - r - 1) * step];
-    tmp[i] = uint8_t((sum + w / 2) / w);
+// One box blur of radius r along each row of a plane w wide and h high, then down each column
+// (the columns a row at a time, with a running sum for each, so that memory is read in order).
+// Values beyond the plane count as 0; each result is rounded to the nearest.
+void boxBlur2(uint8_t* a, int w, int h, int r, std::vector<uint8_t>& tmp, std::vector<int>& sums) {
+  const int win = 2 * r + 1;
+  tmp.resize(size_t(std::max(w, h)));
+  for (int y = 0; y < h; ++y) {
+    uint8_t* p = a + size_t(y) * size_t(w);
+    int sum = 0;
+    for (int i = 0; i < std::min(r, w); ++i) sum += p[i];
+    for (int i = 0; i < w; ++i) {
+      if (i + r < w) sum += p[i + r];
+      if (i - r - 1 >= 0) sum -= p[i - r - 1];
+      tmp[size_t(i)] = uint8_t((sum + win / 2) / win);
+    }
+    std::copy(tmp.begin(), tmp.begin() + w, p);
   }
-  for (int i = 0; i < n; ++i) p[size_t(i) * step] = tmp[i];
+  // Down the columns: the rows entering and leaving the window are read before the row they
+  // leave is written, so the plane is blurred in place with a copy of the last 2r + 1 rows.
+  const size_t W = size_t(w);
+  std::vector<uint8_t> ring(W * size_t(win));
+  sums.assign(W, 0);
+  auto rowAt = [&](int y) { return a + size_t(y) * W; };
+  auto enter = [&](int y) {
+    const uint8_t* p = rowAt(y);
+    std::copy(p, p + W, ring.begin() + long(size_t(y % win) * W));
+    for (size_t x = 0; x < W; ++x) sums[x] += p[x];
+  };
+  for (int y = 0; y < std::min(r, h); ++y) enter(y);
+  for (int y = 0; y < h; ++y) {
+    // Row y - r - 1 leaves the window before row y + r takes its place in the ring.
+    if (y - r - 1 >= 0) {
+      const uint8_t* p = ring.data() + size_t((y - r - 1) % win) * W;
+      for (size_t x = 0; x < W; ++x) sums[x] -= p[x];
+    }
+    if (y + r < h) enter(y + r);
+    uint8_t* out = rowAt(y);
+    for (size_t x = 0; x < W; ++x) out[x] = uint8_t((sums[x] + win / 2) / win);
+  }
 }
 }  // namespace
 
 void blurMask(Mask& m, int radius) {
   const int w = m.width(), h = m.area.y1 - m.area.y0;
   if (radius <= 0 || w <= 0 || h <= 0) return;
-  std::vector<uint8_t> tmp(size_t(std::max(w, h)));
+  std::vector<uint8_t> tmp;
+  std::vector<int> sums;
   for (int pass = 0; pass < 3; ++pass) {
     const int r = radius / 3 + (pass < radius % 3 ? 1 : 0);
-    if (r <= 0) continue;
-    for (int y = 0; y < h; ++y) boxLine(m.a.data() + size_t(y) * w, 1, w, r, tmp.data());
-    for (int x = 0; x < w; ++x) boxLine(m.a.data() + x, size_t(w), h, r, tmp.data());
+    if (r > 0) boxBlur2(m.a.data(), w, h, r, tmp, sums);
   }
 }
 

@@ -16,13 +16,26 @@ class Shade {
  public:
   // One colour at opacity `alpha`.
   void solid(rt::Argb colour, double alpha);
-  // A gradient whose points are in the units of `tf` (a clip's local units to stage pixels).
-  void gradient(const rt::Gradient& g, const rt::Transform& tf, double alpha);
+  // A gradient whose points are in the units of `tf` (a clip's local units to stage pixels):
+  // its colours at opacity `alpha`, then where it lies.
+  void gradient(const rt::Gradient& g, const rt::Transform& tf, double alpha) {
+    colours(g, alpha);
+    place(g, tf);
+  }
+  void colours(const rt::Gradient& g, double alpha);
+  void place(const rt::Gradient& g, const rt::Transform& tf);
   bool isGradient() const { return gradient_; }
 
   // The colours of `n` pixels of row y from x on: opaque colour words (R in the low byte) and
   // their opacities 0..256.
   void row(int x, int y, int n, uint32_t* words, uint16_t* opacity) const;
+  // Whether row y has one colour all along (one colour, or a gradient that runs straight up or
+  // down); if so its colour word and its opacity 0..256.
+  bool rowColour(int y, uint32_t& word, float& opacity) const;
+  // Blends `n` pixels of row y from x on at coverage cover[i] × scale (0..1).
+  void blendRow(const Target& t, int y, int x, int n, const float* cover, float scale) const;
+  // Blends `n` pixels of row y from x on, all at one coverage (0..1), into `d` (pixel x).
+  void blendRun(uint8_t* d, int x, int y, int n, float cover) const;
 
   // The colour and opacity (0..256) where the gradient's parameter t (0..1 along it) is
   // `index` / (kTable - 1).
@@ -39,6 +52,10 @@ class Shade {
   double u0_ = 0, ux_ = 0, v0_ = 0, vy_ = 0;
   std::array<uint32_t, kTable> words_{};
   std::array<uint16_t, kTable> opacities_{};
+  // A row's colours, while it is blended.
+  mutable std::vector<uint32_t> rowWords_;
+  mutable std::vector<uint16_t> rowOpacity_;
+  void rowInto(int x, int y, int n) const;
 };
 
 // An 8-bit coverage plane over a rectangle of stage pixels.
@@ -58,7 +75,7 @@ class MaskPainter {
  public:
   // A cleared picture of `area` to fill into.
   Target begin(const IRect& area);
-  // The coverage of what was filled into it since begin().
+  // The coverage of what was filled into it since begin(), into those pixels of `out`.
   void end(Mask& out);
 
  private:

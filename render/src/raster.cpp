@@ -1,5 +1,7 @@
 #include "raster.h"
 
+#include "paint.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -315,6 +317,7 @@ void Rasterizer::fill(Outline& o, const Target& t, const IRect* clips, size_t nc
 
 // Fills the outline in `area`, which lies inside the target.
 void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const Paint& p) {
+  shade_ = p.shade;
   const int W = area.x1 - area.x0;
   const uint32_t colour = opaqueWord(p);
   const float k = float(p.a * 256.0);
@@ -512,6 +515,12 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
 // each stretch is painted as one run (or skipped when empty).
 void Rasterizer::paintRow(const Target& t, int y, int x0, int W, uint32_t colour, float k, const int* events,
                           const float* cover, const float* diff, size_t n) {
+  // A gradient: a row of one colour (across a gradient that runs up or down) is painted as a
+  // fill of that colour, any other pixel by pixel.
+  if (shade_ && !shade_->rowColour(y, colour, k)) {
+    shadeRow(t, y, x0, W, events, cover, diff, n);
+    return;
+  }
   uint8_t* row = t.at(x0, y);
   float acc = 0;
   for (size_t i = 0; i < n; ++i) {
@@ -533,7 +542,7 @@ void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip,
   IRect area = outerPixels(r).intersected(clip).intersected(t.extent());
   if (area.empty()) return;
   const int W = area.x1 - area.x0;
-  const uint32_t colour = opaqueWord(p);
+  const uint32_t rowColour = opaqueWord(p);
   const float k = float(p.a * 256.0);
   // Columns fully inside the rectangle share one opacity per row; only the edge columns differ.
   rectCover_.resize(W);
@@ -545,7 +554,17 @@ void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip,
   for (int y = area.y0; y < area.y1; ++y) {
     float yc = float(overlap(y, r.y, r.bottom()));
     if (yc <= 0) continue;
-    const float ky = k * yc;
+    // A gradient: its colour where the row has one, else pixel by pixel.
+    uint32_t colour = rowColour;
+    float ky = k * yc;
+    if (p.shade) {
+      float rowK = 0;
+      if (!p.shade->rowColour(y, colour, rowK)) {
+        p.shade->blendRow(t, y, area.x0, W, rectCover_.data(), yc);
+        continue;
+      }
+      ky = rowK * yc;
+    }
     uint8_t* row = t.at(area.x0, y);
     if (in0 < in1) {
       for (int x = 0; x < in0; ++x)

@@ -32,11 +32,16 @@ struct Target {
   uint8_t* at(int x, int y) const { return px + (size_t(y - oy) * w + size_t(x - ox)) * 4; }
 };
 
+class Shade;  // paint.h
+
 // A colour to paint with: straight RGB 0..255 and an opacity 0..1 (the colour's own alpha times
 // every multiplier down the tree).
 struct Paint {
   int r = 0, g = 0, b = 0;
   double a = 1;
+  // A gradient's colours in place of r, g, b (the opacities its own, `a` only the multiplier
+  // they were made with); none for one colour.
+  const Shade* shade = nullptr;
 };
 Paint paintOf(rt::Argb c, double alpha);
 
@@ -119,6 +124,11 @@ class Rasterizer {
   void fillArea(Outline& o, const Target& t, const IRect& area, const Paint& p);
   void paintRow(const Target& t, int y, int x0, int W, uint32_t colour, float k, const int* events,
                 const float* cover, const float* diff, size_t n);
+  // Gradient fills (paint.cpp): the gradient of the fill under way, and a row painted with it
+  // pixel by pixel where its colour changes along the row.
+  const Shade* shade_ = nullptr;
+  void shadeRow(const Target& t, int y, int x0, int W, const int* events, const float* cover, const float* diff,
+                size_t n);
 };
 
 // Sets `n` pixels from `p` on to one colour word (R in the low byte).

@@ -266,6 +266,27 @@ TEST_F(Paint, SoftPixelsAreTheSameDrawnWholeInRegionsOrFromWhatWasKept) {
   }
 }
 
+// A shadow's and a feathered edge's masks are kept with the clip's outlines and counted with
+// them; once no draw uses them for half a minute of the stage's clock they go with them.
+TEST_F(Paint, KeptMasksAreCountedWithTheOutlinesAndLetGoWithThem) {
+  rt::Clip* root = show(R"({"symbols": [
+    {"name": "Soft", "frames": 2, "art": [{"frames": 1, "shapes": [
+      {"type": "rect", "box": [0, 0, 300, 200], "fill": "#808080", "blur": 10, "shadow": {"dx": 5, "dy": 5, "blur": 20, "color": "#000"}}]}]},
+    {"name": "Root", "children": [{"name": "soft", "symbol": "Soft", "x": 100, "y": 100}]}]})");
+  const size_t withMasks = renderer.keptOutlineBytes();
+  // The shadow's mask alone covers the rectangle and its blur each way.
+  EXPECT_GT(withMasks, size_t(340 * 240));
+  renderer.forgetDrawn();
+  renderer.draw(*stage, canvas);
+  EXPECT_LE(renderer.keptOutlineBytes(), withMasks + 4096) << "a second draw of the same clip keeps what the first made";
+  root->child("soft")->gotoAndStop(2);
+  stage->advance(31000);
+  renderer.draw(*stage, canvas);
+  EXPECT_LT(renderer.keptOutlineBytes(), size_t(4096));
+  renderer.forgetOutlines();
+  EXPECT_EQ(renderer.keptOutlineBytes(), 0u);
+}
+
 // Touches follow the shape's own outline: its shadow and its feathered fringe take none.
 TEST_F(Paint, AShadowAndAFeatherTakeNoTouch) {
   show(R"({"symbols": [
