@@ -36,8 +36,8 @@ inline uint16_t opacityOf(double a) { return uint16_t(std::clamp(int(a * 256 + 0
 
 void Shade::solid(rt::Argb colour, double alpha) {
   gradient_ = false;
-  word_ = opaqueWordOf(colour);
-  opacity_ = opacityOf(((colour >> 24) & 0xFF) / 255.0 * alpha);
+  words_[0] = opaqueWordOf(colour);
+  opacities_[0] = opacityOf(((colour >> 24) & 0xFF) / 255.0 * alpha);
 }
 
 void Shade::colours(const rt::Gradient& g, double alpha) {
@@ -65,6 +65,10 @@ void Shade::colours(const rt::Gradient& g, double alpha) {
     words_[size_t(i)] = uint32_t(ch[2]) | (uint32_t(ch[1]) << 8) | (uint32_t(ch[0]) << 16) | 0xFF000000u;
     opacities_[size_t(i)] = opacityOf(ch[3] / 255.0 * alpha);
   }
+  // Entries side by side that paint alike are one: a subtle gradient has long runs of them.
+  same_[0] = 0;
+  for (size_t i = 1; i < size_t(kTable); ++i)
+    same_[i] = words_[i] == words_[i - 1] && opacities_[i] == opacities_[i - 1] ? same_[i - 1] : uint8_t(i);
 }
 
 void Shade::place(const rt::Gradient& g, const rt::Transform& tf) {
@@ -84,42 +88,52 @@ void Shade::place(const rt::Gradient& g, const rt::Transform& tf) {
   }
 }
 
-void Shade::row(int x, int y, int n, uint32_t* words, uint16_t* opacity) const {
-  if (!gradient_) {
-    for (int i = 0; i < n; ++i) words[i] = word_, opacity[i] = opacity_;
-    return;
-  }
-  constexpr double kTop = kTable - 1;
-  auto at = [&](int i, double t) {
-    const int k = t <= 0 ? 0 : t >= 1 ? kTable - 1 : int(t * kTop + 0.5);
-    words[i] = words_[size_t(k)];
-    opacity[i] = opacities_[size_t(k)];
-  };
-  if (radial_) {
-    const double v = v0_ + y * vy_, v2 = v * v;
-    double u = u0_ + x * ux_;
-    for (int i = 0; i < n; ++i, u += ux_) at(i, std::sqrt(u * u + v2));
+Shade::Runs::Runs(const Shade& s, int x, int y, int n) : n_(n) {
+  if (!s.gradient_) return;
+  const double along = s.radial_ ? s.ux_ : s.tx_;
+  if (s.entries_.size() < size_t(n)) s.entries_.resize(size_t(n));
+  uint8_t* k = s.entries_.data();
+  constexpr float kTop = kTable - 1;
+  // t at each pixel from its own x, clamped to 0..1, to the nearest entry.
+  auto entry = [](float t) { return uint8_t(std::min(std::max(t, 0.0f), 1.0f) * kTop + 0.5f); };
+  if (s.radial_) {
+    const float v = float(s.v0_ + y * s.vy_), v2 = v * v;
+    const float u0 = float(s.u0_), ux = float(s.ux_);
+    for (int i = 0; i < n; ++i) {
+      const float u = u0 + float(x + i) * ux;
+      k[i] = s.same_[entry(std::sqrt(u * u + v2))];
+    }
+  } else if (along == 0) {
+    only_ = s.same_[entry(float(s.t0_ + y * s.ty_))];
+    return;  // one colour all along the row
   } else {
-    double t = t0_ + x * tx_ + y * ty_;
-    for (int i = 0; i < n; ++i, t += tx_) at(i, t);
+    // Four pixels at a time where the compiler has vectors (the same sums as one at a time).
+    typedef float Floats4 __attribute__((vector_size(16)));
+    typedef int32_t Ints4 __attribute__((vector_size(16)));
+    const float row = float(s.t0_ + y * s.ty_), tx = float(s.tx_);
+    const Floats4 zero = {0, 0, 0, 0}, one = {1, 1, 1, 1}, top = {kTop, kTop, kTop, kTop}, half = {0.5f, 0.5f, 0.5f, 0.5f};
+    const Floats4 rows = {row, row, row, row}, txs = {tx, tx, tx, tx};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+      const Floats4 xs = {float(x + i), float(x + i + 1), float(x + i + 2), float(x + i + 3)};
+      Floats4 t = rows + xs * txs;
+      t = t < zero ? zero : t;
+      t = t > one ? one : t;
+      const Ints4 e = __builtin_convertvector(t * top + half, Ints4);
+      k[i] = s.same_[e[0]], k[i + 1] = s.same_[e[1]], k[i + 2] = s.same_[e[2]], k[i + 3] = s.same_[e[3]];
+    }
+    for (; i < n; ++i) k[i] = s.same_[entry(row + float(x + i) * tx)];
   }
+  k_ = k;
 }
 
 bool Shade::rowColour(int y, uint32_t& word, float& opacity) const {
-  if (!gradient_) {
-    word = word_, opacity = opacity_;
-    return true;
-  }
-  if (radial_ || tx_ != 0) return false;
-  uint16_t o = 0;
-  row(0, y, 1, &word, &o);
-  opacity = o;
+  if (gradient_ && (radial_ || tx_ != 0)) return false;
+  uint8_t k = 0;
+  Runs(*this, 0, y, 1).end(0, k);
+  word = words_[k];
+  opacity = opacities_[k];
   return true;
-}
-
-void Shade::rowInto(int x, int y, int n) const {
-  if (rowWords_.size() < size_t(n)) rowWords_.resize(size_t(n)), rowOpacity_.resize(size_t(n));
-  row(x, y, n, rowWords_.data(), rowOpacity_.data());
 }
 
 // The rasteriser's opacity of a coverage at one opacity k (0..256).
@@ -128,17 +142,33 @@ static inline uint32_t opacityAt(float cover, float k) {
   return cover <= 0 ? 0 : uint32_t(cover * k + 0.5f);
 }
 
-void Shade::blendRow(const Target& t, int y, int x, int n, const float* cover, float scale) const {
-  rowInto(x, y, n);
+void Shade::blendRow(const Target& t, int y, int x, int n, const float* cover, float scale, int in0, int in1) const {
+  const Runs runs(*this, x, y, n);
   uint8_t* d = t.at(x, y);
-  for (int i = 0; i < n; ++i, d += 4)
-    if (uint32_t a = opacityAt(cover[i] * scale, rowOpacity_[size_t(i)])) blendOver(d, rowWords_[size_t(i)], a);
+  uint8_t k = 0;
+  for (int i = 0; i < n;) {
+    const int end = runs.end(i, k);
+    const uint32_t word = words_[k];
+    const float op = opacities_[k];
+    if (i >= in0 && end <= in1) {
+      // Wholly covered across.
+      if (uint32_t a = opacityAt(scale, op)) blendWords(d + i * 4, end - i, word, a);
+      i = end;
+      continue;
+    }
+    for (; i < end; ++i)
+      if (uint32_t a = opacityAt(cover[i] * scale, op)) blendOver(d + i * 4, word, a);
+  }
 }
 
 void Shade::blendRun(uint8_t* d, int x, int y, int n, float cover) const {
-  rowInto(x, y, n);
-  for (int i = 0; i < n; ++i, d += 4)
-    if (uint32_t a = opacityAt(cover, rowOpacity_[size_t(i)])) blendOver(d, rowWords_[size_t(i)], a);
+  const Runs runs(*this, x, y, n);
+  uint8_t k = 0;
+  for (int i = 0; i < n;) {
+    const int end = runs.end(i, k);
+    if (uint32_t a = opacityAt(cover, opacities_[k])) blendWords(d + i * 4, end - i, words_[k], a);
+    i = end;
+  }
 }
 
 // The rasteriser's row of coverage changes (see Rasterizer::paintRow), painted with a gradient.
@@ -242,16 +272,26 @@ void paintMask(const Mask& m, int dx, int dy, const Shade& shade, const Target& 
   const IRect area = placed.intersected(clip).intersected(t.extent());
   if (area.empty()) return;
   const int n = area.x1 - area.x0;
-  std::vector<uint32_t> words(static_cast<size_t>(n));
-  std::vector<uint16_t> opacity(static_cast<size_t>(n));
   for (int y = area.y0; y < area.y1; ++y) {
     const uint8_t* cov = m.row(y - dy) + (area.x0 - placed.x0);
-    shade.row(area.x0, y, n, words.data(), opacity.data());
     uint8_t* d = t.at(area.x0, y);
-    for (int i = 0; i < n; ++i, d += 4) {
-      if (!cov[i]) continue;
-      const uint32_t a = (uint32_t(cov[i]) * opacity[i] + 127) / 255;
-      if (a) blendOver(d, words[i], a);
+    // Pixels of one coverage and one colour entry go as one run; none where nothing is covered.
+    int i = 0;
+    while (i < n && !cov[i]) ++i;
+    if (i == n) continue;
+    const Shade::Runs runs(shade, area.x0, y, n);
+    uint8_t k = 0;
+    while (i < n) {
+      const int end = runs.end(i, k);
+      const uint32_t word = shade.word(k), op = shade.opacity(k);
+      for (int j = i; i < end; i = j) {
+        while (j < end && cov[j] == cov[i]) ++j;
+        if (!cov[i]) continue;
+        const uint32_t a = (uint32_t(cov[i]) * op + 127) / 255;
+        if (!a) continue;
+        if (j == i + 1) blendOver(d + i * 4, word, a);
+        else blendWords(d + i * 4, j - i, word, a);
+      }
     }
   }
 }

@@ -80,6 +80,8 @@ inline void overRun(uint8_t* p, int n, uint32_t c, uint32_t a) {
 }
 }  // namespace
 
+void blendWords(uint8_t* p, int n, uint32_t word, uint32_t a) { overRun(p, n, word, a); }
+
 void fillWords(uint8_t* p, size_t n, uint32_t word) {
   const Words4 w4 = {word, word, word, word};
   size_t i = 0;
@@ -560,7 +562,7 @@ void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip,
     if (p.shade) {
       float rowK = 0;
       if (!p.shade->rowColour(y, colour, rowK)) {
-        p.shade->blendRow(t, y, area.x0, W, rectCover_.data(), yc);
+        p.shade->blendRow(t, y, area.x0, W, rectCover_.data(), yc, in0, in1);
         continue;
       }
       ky = rowK * yc;

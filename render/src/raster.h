@@ -133,6 +133,8 @@ class Rasterizer {
 
 // Sets `n` pixels from `p` on to one colour word (R in the low byte).
 void fillWords(uint8_t* p, size_t n, uint32_t word);
+// Blends `n` pixels from `p` on with one opaque colour word at opacity a / 256 (a run of a fill).
+void blendWords(uint8_t* p, int n, uint32_t word, uint32_t a);
 // Blends one pixel: premultiplied source colour (r, g, b times a) at opacity a (0..255).
 void blendPixel(uint8_t* d, int r, int g, int b, int a);
 // Paints a run of pixels of a row with coverage values 0..1.
