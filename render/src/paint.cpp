@@ -4,6 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#elif defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace render {
 
 namespace {
@@ -88,41 +94,65 @@ void Shade::place(const rt::Gradient& g, const rt::Transform& tf) {
   }
 }
 
+namespace {
+// Four lanes at a time where the compiler has vectors; each lane's sums are those of one pixel
+// worked out alone, so the results do not depend on the width of the vectors.
+typedef float Floats4 __attribute__((vector_size(16)));
+typedef int32_t Ints4 __attribute__((vector_size(16)));
+inline Floats4 sqrt4(Floats4 v) {
+#if defined(__wasm_simd128__)
+  return (Floats4)wasm_f32x4_sqrt((v128_t)v);
+#elif defined(__SSE__)
+  return (Floats4)_mm_sqrt_ps((__m128)v);
+#else
+  return Floats4{std::sqrt(v[0]), std::sqrt(v[1]), std::sqrt(v[2]), std::sqrt(v[3])};
+#endif
+}
+constexpr float kTopF = Shade::kTable - 1;
+// t clamped to 0..1, to the nearest entry of the table.
+inline Ints4 entries4(Floats4 t) {
+  const Floats4 zero = {0, 0, 0, 0}, one = {1, 1, 1, 1};
+  const Floats4 top = {kTopF, kTopF, kTopF, kTopF}, half = {0.5f, 0.5f, 0.5f, 0.5f};
+  t = t < zero ? zero : t;
+  t = t > one ? one : t;
+  return __builtin_convertvector(t * top + half, Ints4);
+}
+inline uint8_t entry1(float t) { return uint8_t(std::min(std::max(t, 0.0f), 1.0f) * kTopF + 0.5f); }
+}  // namespace
+
 Shade::Runs::Runs(const Shade& s, int x, int y, int n) : n_(n) {
   if (!s.gradient_) return;
-  const double along = s.radial_ ? s.ux_ : s.tx_;
+  if (!s.radial_ && s.tx_ == 0) {
+    only_ = s.same_[entry1(float(s.t0_ + y * s.ty_))];
+    return;  // one colour all along the row
+  }
   if (s.entries_.size() < size_t(n)) s.entries_.resize(size_t(n));
   uint8_t* k = s.entries_.data();
-  constexpr float kTop = kTable - 1;
-  // t at each pixel from its own x, clamped to 0..1, to the nearest entry.
-  auto entry = [](float t) { return uint8_t(std::min(std::max(t, 0.0f), 1.0f) * kTop + 0.5f); };
+  const uint8_t* same = s.same_.data();
+  int i = 0;
   if (s.radial_) {
     const float v = float(s.v0_ + y * s.vy_), v2 = v * v;
     const float u0 = float(s.u0_), ux = float(s.ux_);
-    for (int i = 0; i < n; ++i) {
-      const float u = u0 + float(x + i) * ux;
-      k[i] = s.same_[entry(std::sqrt(u * u + v2))];
-    }
-  } else if (along == 0) {
-    only_ = s.same_[entry(float(s.t0_ + y * s.ty_))];
-    return;  // one colour all along the row
-  } else {
-    // Four pixels at a time where the compiler has vectors (the same sums as one at a time).
-    typedef float Floats4 __attribute__((vector_size(16)));
-    typedef int32_t Ints4 __attribute__((vector_size(16)));
-    const float row = float(s.t0_ + y * s.ty_), tx = float(s.tx_);
-    const Floats4 zero = {0, 0, 0, 0}, one = {1, 1, 1, 1}, top = {kTop, kTop, kTop, kTop}, half = {0.5f, 0.5f, 0.5f, 0.5f};
-    const Floats4 rows = {row, row, row, row}, txs = {tx, tx, tx, tx};
-    int i = 0;
+    const Floats4 u0s = {u0, u0, u0, u0}, uxs = {ux, ux, ux, ux}, v2s = {v2, v2, v2, v2};
     for (; i + 4 <= n; i += 4) {
       const Floats4 xs = {float(x + i), float(x + i + 1), float(x + i + 2), float(x + i + 3)};
-      Floats4 t = rows + xs * txs;
-      t = t < zero ? zero : t;
-      t = t > one ? one : t;
-      const Ints4 e = __builtin_convertvector(t * top + half, Ints4);
-      k[i] = s.same_[e[0]], k[i + 1] = s.same_[e[1]], k[i + 2] = s.same_[e[2]], k[i + 3] = s.same_[e[3]];
+      const Floats4 u = u0s + xs * uxs;
+      const Ints4 e = entries4(sqrt4(u * u + v2s));
+      k[i] = same[e[0]], k[i + 1] = same[e[1]], k[i + 2] = same[e[2]], k[i + 3] = same[e[3]];
     }
-    for (; i < n; ++i) k[i] = s.same_[entry(row + float(x + i) * tx)];
+    for (; i < n; ++i) {
+      const float u = u0 + float(x + i) * ux;
+      k[i] = same[entry1(std::sqrt(u * u + v2))];
+    }
+  } else {
+    const float row = float(s.t0_ + y * s.ty_), tx = float(s.tx_);
+    const Floats4 rows = {row, row, row, row}, txs = {tx, tx, tx, tx};
+    for (; i + 4 <= n; i += 4) {
+      const Floats4 xs = {float(x + i), float(x + i + 1), float(x + i + 2), float(x + i + 3)};
+      const Ints4 e = entries4(rows + xs * txs);
+      k[i] = same[e[0]], k[i + 1] = same[e[1]], k[i + 2] = same[e[2]], k[i + 3] = same[e[3]];
+    }
+    for (; i < n; ++i) k[i] = same[entry1(row + float(x + i) * tx)];
   }
   k_ = k;
 }
@@ -264,6 +294,41 @@ void blurMask(Mask& m, int radius) {
   for (int pass = 0; pass < 3; ++pass) {
     const int r = radius / 3 + (pass < radius % 3 ? 1 : 0);
     if (r > 0) boxBlur2(m.a.data(), w, h, r, tmp, sums);
+  }
+}
+
+void enlargeMask(const Mask& small, int f, Mask& out) {
+  const int sw = small.width(), sh = small.area.y1 - small.area.y0;
+  const int W = out.width(), H = out.area.y1 - out.area.y0;
+  if (sw <= 0 || sh <= 0 || W <= 0 || H <= 0) return;
+  // Where a pixel's centre falls among the small pixels' centres: the first of the two it lies
+  // between and the weight of the second (0..256).
+  auto place = [f](int i, int n, int& at, uint32_t& w) {
+    const int num = 2 * i + 1 - f;  // (i + 0.5) / f - 0.5, times 2f
+    if (num <= 0) {
+      at = 0, w = 0;
+      return;
+    }
+    at = num / (2 * f);
+    w = uint32_t((num - at * 2 * f) * 256 / (2 * f));
+    if (at >= n - 1) at = n - 1, w = 0;
+  };
+  std::vector<int> col(static_cast<size_t>(W));
+  std::vector<uint32_t> colW(static_cast<size_t>(W));
+  for (int x = 0; x < W; ++x) place(x, sw, col[size_t(x)], colW[size_t(x)]);
+  for (int y = 0; y < H; ++y) {
+    int r0;
+    uint32_t wv;
+    place(y, sh, r0, wv);
+    const uint8_t* a = small.a.data() + size_t(r0) * size_t(sw);
+    const uint8_t* b = r0 + 1 < sh ? a + sw : a;
+    uint8_t* d = out.row(out.area.y0 + y);
+    for (int x = 0; x < W; ++x) {
+      const int c0 = col[size_t(x)], c1 = c0 + 1 < sw ? c0 + 1 : c0;
+      const uint32_t wu = colW[size_t(x)];
+      const uint32_t top = a[c0] * (256 - wu) + a[c1] * wu, bottom = b[c0] * (256 - wu) + b[c1] * wu;
+      d[x] = uint8_t((top * (256 - wv) + bottom * wv + 32768) >> 16);
+    }
   }
 }
 

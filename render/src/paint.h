@@ -109,6 +109,11 @@ Paint maskPaint();
 // each: close to a Gaussian, and nothing reaches further than `radius` from where it was).
 void blurMask(Mask& m, int radius);
 
+// Fills `out` (its area set) from a mask `f` times smaller whose pixel (0, 0) covers the f × f
+// pixels at out's top left: each pixel of `out` takes the small mask's coverage at its centre,
+// mixed from the four nearest (bilinear).
+void enlargeMask(const Mask& small, int f, Mask& out);
+
 // Paints the mask, moved by (dx, dy) pixels, with `shade` into the target, inside `clip`.
 void paintMask(const Mask& m, int dx, int dy, const Shade& shade, const Target& t, const IRect& clip);
 

@@ -309,6 +309,14 @@ struct Renderer::Impl {
   void fillOutline(const rt::Shape& s, Part part, const rt::Transform& tf, const Target& t, const Paint& p,
                    Make&& make) {
     if (p.a <= 0) return;
+    if (masking) {
+      // A mask is made once and kept itself (see keptMask), often at another scale: its
+      // outlines are not kept.
+      path.clear();
+      make(path);
+      ras.fill(path, t, parts.data(), parts.size(), p);
+      return;
+    }
     KeptOutline& k = keptOutline({drawing, &s, part});
     if (k.used == 0 || !k.madeFrom(s, tf)) {
       path.clear();
@@ -471,6 +479,26 @@ struct Renderer::Impl {
     partsWanted = kFillBit | kStrokeBit, masking = false;
     drawnParts.swap(parts);
   }
+  // The mask of the parts `which` over `area`, blurred by `radius` pixels. A wide blur leaves
+  // no detail finer than a few pixels of it: such a mask is made and blurred at a fraction of
+  // the size (a pixel of it `f` pixels a side, the blur a quarter of the radius or so) and then
+  // enlarged, which costs a small part of making it whole.
+  Mask smallMask;
+  void makeSoftMask(const rt::Shape& s, const rt::Transform& tf, unsigned which, const IRect& area, int radius,
+                    Mask& out) {
+    const int f = std::min(16, radius / 4);
+    if (f < 2 || area.empty()) {
+      makeMask(s, tf, which, area, out);
+      blurMask(out, radius);
+      return;
+    }
+    const int w = (area.x1 - area.x0 + f - 1) / f, h = (area.y1 - area.y0 + f - 1) / f;
+    const rt::Transform small{tf.sx / f, tf.sy / f, (tf.tx - area.x0) / f, (tf.ty - area.y0) / f};
+    makeMask(s, small, which, IRect{0, 0, w, h}, smallMask);
+    blurMask(smallMask, (radius + f / 2) / f);
+    out.reset(area);
+    enlargeMask(smallMask, f, out);
+  }
   // The kept mask of a part of the shape, made again when the shape, its transform, the area or
   // the blur is another.
   const Mask& keptMask(const rt::Shape& s, Part part, const rt::Transform& tf, unsigned which, const IRect& area,
@@ -479,8 +507,7 @@ struct Renderer::Impl {
     KeptOutline* k = &keptOutline({drawing, &s, part});
     if (k->used == 0 || !k->madeFrom(s, tf) || !sameArea(k->maskArea, area) || k->maskRadius != radius ||
         k->maskParts != (which & present)) {
-      makeMask(s, tf, which, area, freshMask);
-      blurMask(freshMask, radius);
+      makeSoftMask(s, tf, which, area, radius, freshMask);
       k = &keptOutline({drawing, &s, part});  // making the mask may have moved the slots
       std::swap(k->mask, freshMask);
       k->makeFrom(s, tf);
