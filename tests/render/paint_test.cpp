@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -263,6 +265,41 @@ TEST_F(Paint, SoftPixelsAreTheSameDrawnWholeInRegionsOrFromWhatWasKept) {
       part.draw(*stage, strips, render::PixelRect{x, 0, step, whole.height});
     }
     EXPECT_TRUE(strips.rgba == whole.rgba) << "region draws differ from the whole draw";
+  }
+}
+
+// The room of the benchmark, drawn with the content scripts' materials: read and checked like
+// any content, and the same pixels whole, in regions and from what was kept, at 1x and 3x.
+TEST_F(Paint, TheMaterialsRoomDrawsTheSameWholeInRegionsAndKept) {
+  std::ifstream file(std::string(ESCAPE_ASSETS) + "/../tests/render/soft_room.json", std::ios::binary);
+  ASSERT_TRUE(file) << "tests/render/soft_room.json";
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  rt::Clip* root = show(text);
+  ASSERT_NE(root->child("lamp"), nullptr);
+  for (int scale : {1, 3}) {
+    SCOPED_TRACE(scale == 1 ? "1x" : "3x");
+    render::Renderer kept(noFiles());
+    kept.setPixelScale(scale);
+    render::Canvas keptCanvas;
+    kept.draw(*stage, keptCanvas);
+    root->child("lamp")->x += 40.5;  // the lamp and its glow move; the room stays
+    kept.forgetDrawn();
+    kept.draw(*stage, keptCanvas);
+    render::Renderer fresh(noFiles());
+    fresh.setPixelScale(scale);
+    render::Canvas whole;
+    fresh.draw(*stage, whole);
+    EXPECT_TRUE(keptCanvas.rgba == whole.rgba) << "kept and fresh differ";
+    render::Canvas bands = whole;
+    std::fill(bands.rgba.begin(), bands.rgba.end(), uint8_t(0x33));
+    const int step = 53 * scale;
+    for (int y = 0; y < whole.height; y += step) {
+      render::Renderer part(noFiles());
+      part.setPixelScale(scale);
+      part.draw(*stage, bands, render::PixelRect{0, y, whole.width, step});
+    }
+    EXPECT_TRUE(bands.rgba == whole.rgba) << "region draws differ from the whole draw";
+    root->child("lamp")->x -= 40.5;
   }
 }
 
