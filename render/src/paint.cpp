@@ -205,15 +205,9 @@ void Shade::blendRun(uint8_t* d, int x, int y, int n, float cover) const {
 void Rasterizer::shadeRow(const Target& t, int y, int x0, int W, const int* events, const float* cover,
                           const float* diff, size_t n) {
   uint8_t* row = t.at(x0, y);
-  float acc = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const int e = events[i];
-    if (e >= W) break;
-    acc += diff[i];
-    shade_->blendRun(row + e * 4, x0 + e, y, 1, cover[i] + acc);
-    const int end = i + 1 < n ? std::min(events[i + 1], W) : W;
-    if (end > e + 1 && acc > 0) shade_->blendRun(row + (e + 1) * 4, x0 + e + 1, y, end - e - 1, acc);
-  }
+  eachCoverage(
+      W, events, cover, diff, n, [&](int e, float c) { shade_->blendRun(row + e * 4, x0 + e, y, 1, c); },
+      [&](int from, int to, float c) { shade_->blendRun(row + from * 4, x0 + from, y, to - from, c); });
 }
 
 // ---------------------------------------------------------------- masks

@@ -524,19 +524,14 @@ void Rasterizer::paintRow(const Target& t, int y, int x0, int W, uint32_t colour
     return;
   }
   uint8_t* row = t.at(x0, y);
-  float acc = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const int e = events[i];
-    if (e >= W) break;
-    acc += diff[i];
-    uint32_t a = opacity(cover[i] + acc, k);
-    if (a) over(row + e * 4, colour, a);
-    const int end = i + 1 < n ? std::min(events[i + 1], W) : W;
-    if (end > e + 1 && acc > 0) {
-      uint32_t ra = opacity(acc, k);
-      if (ra) overRun(row + (e + 1) * 4, end - e - 1, colour, ra);
-    }
-  }
+  eachCoverage(
+      W, events, cover, diff, n,
+      [&](int e, float c) {
+        if (uint32_t a = opacity(c, k)) over(row + e * 4, colour, a);
+      },
+      [&](int from, int to, float c) {
+        if (uint32_t a = opacity(c, k)) overRun(row + from * 4, to - from, colour, a);
+      });
 }
 
 void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip, const Paint& p) {

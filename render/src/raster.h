@@ -2,6 +2,7 @@
 // edges (coverage sampled on sub-scanlines, exact across each sub-scanline), an axis-aligned
 // rectangle fast path, coverage masks (glyphs) and stretched images.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -130,6 +131,24 @@ class Rasterizer {
   void shadeRow(const Target& t, int y, int x0, int W, const int* events, const float* cover, const float* diff,
                 size_t n);
 };
+
+// Walks a row's coverage changes, as a fill keeps them: `n` pixels where coverage changes (in
+// order, below `W`), with the coverage and the change of coverage there; between two of them it
+// is constant. Calls `pixel(e, coverage)` for each such pixel and `run(from, to, coverage)` for
+// the stretch of one coverage after it, where something is covered.
+template <class Pixel, class Run>
+inline void eachCoverage(int W, const int* events, const float* cover, const float* diff, size_t n, Pixel&& pixel,
+                         Run&& run) {
+  float acc = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const int e = events[i];
+    if (e >= W) break;
+    acc += diff[i];
+    pixel(e, cover[i] + acc);
+    const int end = i + 1 < n ? std::min(events[i + 1], W) : W;
+    if (end > e + 1 && acc > 0) run(e + 1, end, acc);
+  }
+}
 
 // Sets `n` pixels from `p` on to one colour word (R in the low byte).
 void fillWords(uint8_t* p, size_t n, uint32_t word);
