@@ -134,8 +134,9 @@ Shade::Runs::Runs(const Shade& s, int x, int y, int n) : n_(n) {
     const float v = float(s.v0_ + y * s.vy_), v2 = v * v;
     const float u0 = float(s.u0_), ux = float(s.ux_);
     const Floats4 u0s = {u0, u0, u0, u0}, uxs = {ux, ux, ux, ux}, v2s = {v2, v2, v2, v2};
-    for (; i + 4 <= n; i += 4) {
-      const Floats4 xs = {float(x + i), float(x + i + 1), float(x + i + 2), float(x + i + 3)};
+    const Floats4 four = {4, 4, 4, 4};
+    Floats4 xs = {float(x), float(x + 1), float(x + 2), float(x + 3)};  // whole numbers: exact
+    for (; i + 4 <= n; i += 4, xs += four) {
       const Floats4 u = u0s + xs * uxs;
       const Ints4 e = entries4(sqrt4(u * u + v2s));
       k[i] = same[e[0]], k[i + 1] = same[e[1]], k[i + 2] = same[e[2]], k[i + 3] = same[e[3]];
@@ -147,8 +148,9 @@ Shade::Runs::Runs(const Shade& s, int x, int y, int n) : n_(n) {
   } else {
     const float row = float(s.t0_ + y * s.ty_), tx = float(s.tx_);
     const Floats4 rows = {row, row, row, row}, txs = {tx, tx, tx, tx};
-    for (; i + 4 <= n; i += 4) {
-      const Floats4 xs = {float(x + i), float(x + i + 1), float(x + i + 2), float(x + i + 3)};
+    const Floats4 four = {4, 4, 4, 4};
+    Floats4 xs = {float(x), float(x + 1), float(x + 2), float(x + 3)};
+    for (; i + 4 <= n; i += 4, xs += four) {
       const Ints4 e = entries4(rows + xs * txs);
       k[i] = same[e[0]], k[i + 1] = same[e[1]], k[i + 2] = same[e[2]], k[i + 3] = same[e[3]];
     }
@@ -173,22 +175,21 @@ static inline uint32_t opacityAt(float cover, float k) {
 }
 
 void Shade::blendRow(const Target& t, int y, int x, int n, const float* cover, float scale, int in0, int in1) const {
-  const Runs runs(*this, x, y, n);
   uint8_t* d = t.at(x, y);
-  uint8_t k = 0;
-  for (int i = 0; i < n;) {
-    const int end = runs.end(i, k);
-    const uint32_t word = words_[k];
-    const float op = opacities_[k];
-    if (i >= in0 && end <= in1) {
-      // Wholly covered across.
-      if (uint32_t a = opacityAt(scale, op)) blendWords(d + i * 4, end - i, word, a);
-      i = end;
-      continue;
+  if (in0 >= in1) in0 = in1 = n;
+  // The edge columns pixel by pixel, the columns between (wholly covered across) as a run.
+  auto edge = [&](int from, int to) {
+    if (from >= to) return;
+    const Runs runs(*this, x + from, y, to - from);
+    uint8_t k = 0;
+    for (int i = from; i < to; ++i) {
+      runs.end(i - from, k);
+      if (uint32_t a = opacityAt(cover[i] * scale, opacities_[k])) blendOver(d + i * 4, words_[k], a);
     }
-    for (; i < end; ++i)
-      if (uint32_t a = opacityAt(cover[i] * scale, op)) blendOver(d + i * 4, word, a);
-  }
+  };
+  edge(0, in0);
+  if (in0 < in1) blendRun(d + in0 * 4, x + in0, y, in1 - in0, scale);
+  edge(in1, n);
 }
 
 void Shade::blendRun(uint8_t* d, int x, int y, int n, float cover) const {
@@ -198,6 +199,32 @@ void Shade::blendRun(uint8_t* d, int x, int y, int n, float cover) const {
     const int end = runs.end(i, k);
     if (uint32_t a = opacityAt(cover, opacities_[k])) blendWords(d + i * 4, end - i, words_[k], a);
     i = end;
+  }
+}
+
+void Rasterizer::shadeRect(const rt::Rect& r, const Target& t, const IRect& area, int in0, int in1) {
+  const int W = area.x1 - area.x0;
+  for (int y = area.y0; y < area.y1; ++y) {
+    // How much of the row lies inside the rectangle.
+    const float yc = float(std::max(0.0, std::min<double>(y + 1, r.bottom()) - std::max<double>(y, r.y)));
+    if (yc <= 0) continue;
+    uint32_t word = 0;
+    float opacity = 0;
+    if (!shade_->rowColour(y, word, opacity)) {
+      shade_->blendRow(t, y, area.x0, W, rectCover_.data(), yc, in0, in1);
+      continue;
+    }
+    // A row of one colour.
+    uint8_t* row = t.at(area.x0, y);
+    const float k = opacity * yc;
+    for (int x = 0; x < W; ++x) {
+      if (x == in0 && in0 < in1) {
+        if (uint32_t a = opacityAt(1, k)) blendWords(row + x * 4, in1 - in0, word, a);
+        x = in1 - 1;
+        continue;
+      }
+      if (uint32_t a = opacityAt(rectCover_[size_t(x)], k)) blendOver(row + x * 4, word, a);
+    }
   }
 }
 

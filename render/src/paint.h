@@ -40,6 +40,8 @@ class Shade {
   class Runs {
    public:
     Runs(const Shade& s, int x, int y, int n);
+    // Each pixel's entry; none when one entry holds all along (end() gives it).
+    const uint8_t* entries() const { return k_; }
     // Where the run of pixel i (0..n) ends, and its entry.
     int end(int i, uint8_t& k) const {
       if (!k_) {

@@ -539,7 +539,7 @@ void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip,
   IRect area = outerPixels(r).intersected(clip).intersected(t.extent());
   if (area.empty()) return;
   const int W = area.x1 - area.x0;
-  const uint32_t rowColour = opaqueWord(p);
+  const uint32_t colour = opaqueWord(p);
   const float k = float(p.a * 256.0);
   // Columns fully inside the rectangle share one opacity per row; only the edge columns differ.
   rectCover_.resize(W);
@@ -548,20 +548,16 @@ void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip,
     rectCover_[x] = float(overlap(area.x0 + x, r.x, r.right()));
     if (rectCover_[x] >= 1) in0 = std::min(in0, x), in1 = x + 1;
   }
+  // A gradient (paint.cpp).
+  if (p.shade) {
+    shade_ = p.shade;
+    shadeRect(r, t, area, in0, in1);
+    return;
+  }
   for (int y = area.y0; y < area.y1; ++y) {
     float yc = float(overlap(y, r.y, r.bottom()));
     if (yc <= 0) continue;
-    // A gradient: its colour where the row has one, else pixel by pixel.
-    uint32_t colour = rowColour;
-    float ky = k * yc;
-    if (p.shade) {
-      float rowK = 0;
-      if (!p.shade->rowColour(y, colour, rowK)) {
-        p.shade->blendRow(t, y, area.x0, W, rectCover_.data(), yc, in0, in1);
-        continue;
-      }
-      ky = rowK * yc;
-    }
+    const float ky = k * yc;
     uint8_t* row = t.at(area.x0, y);
     if (in0 < in1) {
       for (int x = 0; x < in0; ++x)

@@ -130,6 +130,8 @@ class Rasterizer {
   const Shade* shade_ = nullptr;
   void shadeRow(const Target& t, int y, int x0, int W, const int* events, const float* cover, const float* diff,
                 size_t n);
+  // fillRect's rows with a gradient, its columns' coverage made (whole from in0 to in1).
+  void shadeRect(const rt::Rect& r, const Target& t, const IRect& area, int in0, int in1);
 };
 
 // Walks a row's coverage changes, as a fill keeps them: `n` pixels where coverage changes (in
@@ -137,7 +139,7 @@ class Rasterizer {
 // is constant. Calls `pixel(e, coverage)` for each such pixel and `run(from, to, coverage)` for
 // the stretch of one coverage after it, where something is covered.
 template <class Pixel, class Run>
-inline void eachCoverage(int W, const int* events, const float* cover, const float* diff, size_t n, Pixel&& pixel,
+__attribute__((always_inline)) inline void eachCoverage(int W, const int* events, const float* cover, const float* diff, size_t n, Pixel&& pixel,
                          Run&& run) {
   float acc = 0;
   for (size_t i = 0; i < n; ++i) {

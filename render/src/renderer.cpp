@@ -175,14 +175,22 @@ struct Renderer::Impl {
     std::vector<rt::Point> points;
     Outline outline;
     // A shape's soft parts keep their mask here instead (see drawSoft), made over `maskArea`
-    // with the parts `maskParts` blurred by `maskRadius` pixels; a gradient its colours.
-    Mask mask;
-    IRect maskArea;
-    unsigned maskParts = 0;
-    int maskRadius = 0;
-    std::unique_ptr<Shade> shade;
-    double shadeAlpha = -1;
-    std::vector<rt::Gradient::Stop> shadeStops;  // what its colours were made from
+    // with the parts `maskParts` blurred by `maskRadius` pixels; a gradient its colours. Apart,
+    // so that the slots of plain outlines stay small.
+    struct Soft {
+      Mask mask;
+      IRect maskArea;
+      unsigned maskParts = 0;
+      int maskRadius = 0;
+      Shade shade;
+      double shadeAlpha = -1;
+      std::vector<rt::Gradient::Stop> shadeStops;  // what its colours were made from
+    };
+    std::unique_ptr<Soft> soft;
+    Soft& softPart() {
+      if (!soft) soft = std::make_unique<Soft>();
+      return *soft;
+    }
     uint64_t used = 0;  // the last draw that used it
     double usedAt = 0;  // and the stage's clock then
     size_t bytes = 0;   // the memory it holds, as last counted
@@ -219,8 +227,9 @@ struct Renderer::Impl {
 
   static size_t bytesOf(const KeptOutline& k) {
     size_t n = k.outline.edges.capacity() * sizeof(Outline::Edge) + k.points.capacity() * sizeof(rt::Point) +
-               k.mask.a.capacity() + (k.shade ? sizeof(Shade) : 0) +
-               k.shadeStops.capacity() * sizeof(rt::Gradient::Stop);
+               (k.soft ? sizeof(KeptOutline::Soft) + k.soft->mask.a.capacity() +
+                             k.soft->shadeStops.capacity() * sizeof(rt::Gradient::Stop)
+                       : 0);
     for (const Outline::Rows& r : k.outline.rows)
       n += r.row.capacity() * sizeof(r.row[0]) + r.events.capacity() * sizeof(int) +
            (r.cover.capacity() + r.diff.capacity()) * sizeof(float);
@@ -271,9 +280,11 @@ struct Renderer::Impl {
     // A very large outline does not hold on to its memory.
     if (k.outline.edges.capacity() > 4096) std::vector<Outline::Edge>().swap(k.outline.edges);
     if (k.points.capacity() > 4096) std::vector<rt::Point>().swap(k.points);
-    if (k.mask.a.capacity() > 16384) std::vector<uint8_t>().swap(k.mask.a);
-    k.maskParts = 0;
-    k.shadeAlpha = -1;
+    if (k.soft) {
+      if (k.soft->mask.a.capacity() > 16384) std::vector<uint8_t>().swap(k.soft->mask.a);
+      k.soft->maskParts = 0;
+      k.soft->shadeAlpha = -1;
+    }
     keptBytes -= k.bytes;
     k.bytes = 0;
     freeSlots.push_back(slot);
@@ -505,18 +516,20 @@ struct Renderer::Impl {
                        int radius) {
     const unsigned present = (s.filled() ? kFillBit : 0) | (s.stroke != 0 && s.strokeWidth > 0 ? kStrokeBit : 0);
     KeptOutline* k = &keptOutline({drawing, &s, part});
-    if (k->used == 0 || !k->madeFrom(s, tf) || !sameArea(k->maskArea, area) || k->maskRadius != radius ||
-        k->maskParts != (which & present)) {
+    KeptOutline::Soft* soft = &k->softPart();
+    if (k->used == 0 || !k->madeFrom(s, tf) || !sameArea(soft->maskArea, area) || soft->maskRadius != radius ||
+        soft->maskParts != (which & present)) {
       makeSoftMask(s, tf, which, area, radius, freshMask);
       k = &keptOutline({drawing, &s, part});  // making the mask may have moved the slots
-      std::swap(k->mask, freshMask);
+      soft = &k->softPart();
+      std::swap(soft->mask, freshMask);
       k->makeFrom(s, tf);
-      k->maskArea = area, k->maskRadius = radius, k->maskParts = which & present;
+      soft->maskArea = area, soft->maskRadius = radius, soft->maskParts = which & present;
     }
     k->used = draws;
     k->usedAt = drawTime;
     recount(*k);
-    return k->mask;
+    return soft->mask;
   }
   Mask freshMask;
   static bool sameStops(const std::vector<rt::Gradient::Stop>& a, const std::vector<rt::Gradient::Stop>& b) {
@@ -532,19 +545,19 @@ struct Renderer::Impl {
   // the shape's opacity is another), the way along it follows the transform.
   Paint gradientPaint(const rt::Shape& s, const rt::Transform& tf, double a) {
     KeptOutline& k = keptOutline({drawing, &s, kGradient});
-    if (!k.shade) k.shade = std::make_unique<Shade>();
-    if (k.used == 0 || k.shadeAlpha != a || !sameStops(k.shadeStops, s.gradient->stops)) {
-      k.shade->colours(*s.gradient, a);
-      k.shadeAlpha = a;
-      k.shadeStops = s.gradient->stops;
+    KeptOutline::Soft& soft = k.softPart();
+    if (k.used == 0 || soft.shadeAlpha != a || !sameStops(soft.shadeStops, s.gradient->stops)) {
+      soft.shade.colours(*s.gradient, a);
+      soft.shadeAlpha = a;
+      soft.shadeStops = s.gradient->stops;
     }
-    k.shade->place(*s.gradient, tf);
+    soft.shade.place(*s.gradient, tf);
     k.used = draws;
     k.usedAt = drawTime;
     recount(k);
     Paint p;
     p.a = a;
-    p.shade = k.shade.get();
+    p.shade = &soft.shade;
     return p;
   }
   void drawSoft(const rt::Shape& s, const rt::Transform& tf, double a, const Target& t) {
