@@ -230,9 +230,11 @@ void Rasterizer::makeOutline(const Path& path, Outline& out) {
   if (made_.size() < most) made_.resize(most);
   Edge* const made = made_.data();
   size_t ne = 0;
+  chainsMade_.clear();
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
   for (const auto& c : path.contours()) {
     const size_t n = c.size();
+    const size_t first = ne;
     for (size_t i = 0; i < n; ++i) {
       rt::Point p = c[i], q = c[i + 1 < n ? i + 1 : 0];
       if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(q.x) || !std::isfinite(q.y)) continue;
@@ -245,57 +247,50 @@ void Rasterizer::makeOutline(const Path& path, Outline& out) {
       e.x0 = p.x, e.y0 = p.y, e.x1 = q.x, e.y1 = q.y;
       e.dxdy = (q.x - p.x) / (q.y - p.y);
     }
+    // The contour's edges in chains: runs of edges that go the same way, each starting where
+    // the one before it ends (a horizontal edge between them is no break). The runs are cut
+    // where that fails, counted from such a place, so that the run through the contour's
+    // first point is one chain.
+    const size_t m = ne - first;
+    if (m == 0) continue;
+    const Edge* const ce = made + first;
+    auto goesOn = [](const Edge& a, const Edge& b) {
+      return a.dir == b.dir && (a.dir > 0 ? a.y1 == b.y0 : a.y0 == b.y1);
+    };
+    size_t start = 0;
+    while (start < m && goesOn(ce[(start + m - 1) % m], ce[start])) ++start;
+    if (start == m) start = 0;
+    size_t run = 0;
+    for (size_t j = 1; j <= m; ++j) {
+      if (j < m && goesOn(ce[(start + j - 1) % m], ce[(start + j) % m])) continue;
+      chainsMade_.push_back({first, m, (start + run) % m, j - run});
+      run = j;
+    }
   }
   out.minX = x0, out.minY = y0, out.maxX = x1, out.maxY = y1;
   out.rows.clear();
   out.nextRows = 0;
-  // By where they start, then by their place in the path: the order does not depend on how
-  // the sort goes, and the edges that reach some rows are in the same order as these.
-  byStart_.resize(ne);
-  for (size_t j = 0; j < ne; ++j) byStart_[j].first = made[j].y0, byStart_[j].second = int(j);
-  sortByStart();
+  // The i-th edge of a chain from its top: a chain that goes up in the path is turned round.
+  auto chainEdge = [made](const MadeChain& ch, size_t i) -> const Edge& {
+    const bool up = made[ch.first + ch.from].dir < 0;
+    return made[ch.first + (ch.from + (up ? ch.count - 1 - i : i)) % ch.contour];
+  };
+  // The chains by where they start, then by their place in the path: the order does not
+  // depend on how the sort goes.
+  const size_t nch = chainsMade_.size();
+  byStart_.resize(nch);
+  for (size_t j = 0; j < nch; ++j) byStart_[j] = {chainEdge(chainsMade_[j], 0).y0, int(j)};
+  std::sort(byStart_.begin(), byStart_.end());
   out.edges.resize(ne);
+  out.chains.resize(nch + 1);
   Edge* const edges = out.edges.data();
-  for (size_t j = 0; j < ne; ++j) edges[j] = made[byStart_[j].second];
-}
-
-// Sorts byStart_ (no two alike: each holds its own place in the path). A contour's edges come
-// in runs that go down or up the rows (a convex one has three or so), so it is mostly a merge
-// of a few runs, each put in order first; a path of many short runs is sorted as a whole.
-void Rasterizer::sortByStart() {
-  using Key = std::pair<double, int>;
-  std::vector<Key>& a = byStart_;
-  const size_t n = a.size();
-  runs_.clear();
-  for (size_t i = 0; i < n;) {
-    size_t j = i + 1;
-    if (j < n && a[j].first < a[i].first) {
-      while (j < n && a[j].first < a[j - 1].first) ++j;
-      std::reverse(a.begin() + long(i), a.begin() + long(j));
-    } else {
-      while (j < n && a[j].first >= a[j - 1].first) ++j;
-    }
-    runs_.push_back(i);
-    i = j;
-    if (runs_.size() * 8 > n + 64) {
-      std::sort(a.begin(), a.end());
-      return;
-    }
+  uint32_t k = 0;
+  for (size_t j = 0; j < nch; ++j) {
+    const MadeChain& ch = chainsMade_[size_t(byStart_[j].second)];
+    out.chains[j] = k;
+    for (size_t i = 0; i < ch.count; ++i) edges[k++] = chainEdge(ch, i);
   }
-  runs_.push_back(n);
-  merged_.resize(n);
-  while (runs_.size() > 2) {
-    size_t k = 0;
-    for (size_t r = 0; r + 1 < runs_.size(); r += 2) {
-      const size_t lo = runs_[r], mid = runs_[r + 1], hi = r + 2 < runs_.size() ? runs_[r + 2] : mid;
-      std::merge(a.begin() + long(lo), a.begin() + long(mid), a.begin() + long(mid), a.begin() + long(hi),
-                 merged_.begin() + long(lo));
-      runs_[k++] = lo;
-    }
-    runs_[k++] = n;
-    runs_.resize(k);
-    a.swap(merged_);
-  }
+  out.chains[nch] = k;
 }
 
 void Rasterizer::fill(const Path& path, const Target& t, const IRect* clips, size_t nclips, const Paint& p) {
@@ -342,7 +337,7 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
   }
   std::pair<uint32_t, uint32_t> keptRow{0, 0};  // where the kept row's changes went in `keep`
 
-  active_.clear();
+  active_.clear(), at_.clear();
   // The coverage buffers are all zero between rows (each row clears what it used), so they
   // only grow here.
   if (cover_.size() < size_t(W) + 2) {
@@ -350,15 +345,14 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     diff_.resize(size_t(W) + 2, 0.f);
   }
   const Edge* const edges = o.edges.data();
-  const size_t ne = o.edges.size();
-  if (crossings_.size() < ne) crossings_.resize(ne);
+  const uint32_t* const chains = o.chains.data();
+  const size_t nch = o.chains.size() - 1;
   float* const cover = cover_.data();
   float* const diff = diff_.data();
-  Crossing* const crossings = crossings_.data();
   constexpr int kSub = 4;
   constexpr float kWeight = 1.0f / kSub;
-  size_t next = 0;
-  // Skip the edges that end above the area (clipped off).
+  size_t next = 0;  // the first chain not yet taken in
+  // Skip the chains that end above the area (clipped off).
   const double startY = area.y0;
 
   bool eventsSorted = true;
@@ -372,7 +366,7 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
   for (int y = area.y0; y < area.y1; ++y) {
     int hi = -1;
     const double lastSub = y + (kSub - 0.5) / kSub;
-    if (steady && minEnd > lastSub && (next >= ne || edges[next].y0 > lastSub)) {
+    if (steady && minEnd > lastSub && (next >= nch || edges[chains[next]].y0 > lastSub)) {
       paintRow(t, y, area.x0, W, colour, k, keptEvents_.data(), keptCover_.data(), keptDiff_.data(),
                keptEvents_.size());
       if (keep) keep->row[size_t(y - area.y0)] = keptRow;
@@ -420,56 +414,89 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
       }
       hi = 0;
     };
+    // The chains that start by the row's last sub-scanline join the active ones. Each active
+    // chain's crossings of the row's sub-scanlines are made in one go, into a list for each
+    // sub-scanline: on each, the chain's edge is the one that reaches below it.
+    double sy[kSub];
+    for (int s = 0; s < kSub; ++s) sy[s] = y + (s + 0.5) / kSub;
+    for (; next < nch && edges[chains[next]].y0 <= lastSub; ++next)
+      if (edges[chains[next + 1] - 1].y1 > startY) {
+        active_.push_back(uint32_t(next)), at_.push_back(chains[next]);
+        changed = true;
+      }
+    const size_t na = active_.size();
+    if (crossings_.size() < kSub * na) crossings_.resize(kSub * na);
+    Crossing* const crossings = crossings_.data();
+    size_t count[kSub] = {};
+    uint32_t* const at = at_.data();
+    for (size_t i = 0; i < na; ++i) {
+      uint32_t e = at[i];
+      const uint32_t end = chains[active_[i] + 1];
+      for (int s = 0; s < kSub; ++s) {
+        while (e < end && edges[e].y1 <= sy[s]) ++e;
+        if (e == end) break;
+        const Edge& edge = edges[e];
+        if (edge.y0 > sy[s]) continue;
+        if (edge.dxdy != 0) vertical = false;
+        minEnd = std::min(minEnd, edge.y1);
+        Crossing& c = crossings[s * na + count[s]++];
+        c.x = edge.x0 + (sy[s] - edge.y0) * edge.dxdy;
+        c.dir = edge.dir;
+        c.slot = uint32_t(i);
+      }
+      if (e != at[i]) changed = true;
+      at[i] = e;
+    }
     for (int s = 0; s < kSub; ++s) {
-      double sy = y + (s + 0.5) / kSub;
-      for (; next < ne && edges[next].y0 <= sy; ++next)
-        if (edges[next].y1 > startY) active_.push_back(int(next)), changed = true;
-      // Crossings are made in the order of the active list, which is kept in the order of the
-      // last sub-scanline's crossings: from one sub-scanline to the next only edges that cross
-      // each other (and new edges) move, so the insertion sort is near linear. When the order
-      // changed a lot (a polygon whose edges cross everywhere) it gives up for a full sort.
-      size_t nc = 0;
-      int* const active = active_.data();
-      const size_t na = active_.size();
-      for (size_t i = 0; i < na; ++i) {
-        const Edge& e = edges[active[i]];
-        if (e.y1 <= sy) {
-          changed = true;
-          continue;
-        }
-        if (e.dxdy != 0) vertical = false;
-        minEnd = std::min(minEnd, e.y1);
-        crossings[nc].x = e.x0 + (sy - e.y0) * e.dxdy;
-        crossings[nc].dir = e.dir;
-        crossings[nc].edge = active[i];
-        ++nc;
-      }
-      active_.resize(nc);
+      const size_t nc = count[s];
       if (nc == 0) continue;
-      size_t moves = 0;
-      const size_t budget = 8 * nc + 64;
-      for (size_t i = 1; i < nc && moves <= budget; ++i) {
-        Crossing c = crossings[i];
-        size_t j = i;
-        for (; j > 0 && crossings[j - 1].x > c.x; --j) crossings[j] = crossings[j - 1];
-        moves += i - j;
-        crossings[j] = c;
+      Crossing* const row = crossings + s * na;
+      if (nc == 2) {
+        if (row[1].x < row[0].x) std::swap(row[0], row[1]);
+      } else {
+        // The active chains are in the order of the last row's crossings: from one
+        // sub-scanline to the next only edges that cross each other (and new chains) move,
+        // so the insertion sort is near linear. When the order changed a lot (a polygon whose
+        // edges cross everywhere) it gives up for a full sort.
+        size_t moves = 0;
+        const size_t budget = 8 * nc + 64;
+        for (size_t i = 1; i < nc && moves <= budget; ++i) {
+          Crossing c = row[i];
+          size_t j = i;
+          for (; j > 0 && row[j - 1].x > c.x; --j) row[j] = row[j - 1];
+          moves += i - j;
+          row[j] = c;
+        }
+        if (moves > budget) std::sort(row, row + nc, [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
       }
-      if (moves > budget)
-        std::sort(crossings, crossings + nc, [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
-      for (size_t i = 0; i < nc; ++i) active[i] = crossings[i].edge;
       int winding = 0;
       double xa = 0;
       for (size_t i = 0; i < nc; ++i) {
         int before = winding;
-        winding += crossings[i].dir;
-        if (before == 0 && winding != 0) xa = crossings[i].x;
-        else if (before != 0 && winding == 0) addSpan(xa, crossings[i].x);
+        winding += row[i].dir;
+        if (before == 0 && winding != 0) xa = row[i].x;
+        else if (before != 0 && winding == 0) addSpan(xa, row[i].x);
       }
+    }
+    // The chains that go on below the row, in the order of the last sub-scanline's crossings
+    // (which every chain still going crosses).
+    {
+      const Crossing* last = crossings + (kSub - 1) * na;
+      const size_t nl = count[kSub - 1];
+      nextActive_.resize(nl), nextAt_.resize(nl);
+      size_t left = 0;
+      for (size_t i = 0; i < nl; ++i) {
+        const uint32_t slot = last[i].slot;
+        nextActive_[left] = active_[slot], nextAt_[left] = at[slot];
+        ++left;
+      }
+      // A chain that ended in this row (or crosses no sub-scanline of it) is left out.
+      if (left != na) changed = true;
+      active_.swap(nextActive_), at_.swap(nextAt_);
     }
     steady = false;
     if (hi < 0) {
-      if (active_.empty() && next >= ne) break;
+      if (active_.empty() && next >= nch) break;
       continue;
     }
     if (!eventsSorted) {

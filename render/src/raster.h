@@ -55,8 +55,9 @@ class Path {
   std::vector<std::vector<rt::Point>> contours_;
 };
 
-// A path made ready to fill: its edges, top end first, in the order they start (those that
-// start together in the path's order), and the bounds of its points. A caller that fills the
+// A path made ready to fill: its edges, top end first, in chains that run down the rows (the
+// chains in the order they start, those that start together in the path's order), and the
+// bounds of its points. A caller that fills the
 // same path again keeps it instead of the path; when it says so (`keepRows`), the outline also
 // keeps the coverage of the rows of the last few areas it was filled in, which depends only on
 // the edges and the area, and a fill in one of those areas paints from it.
@@ -67,6 +68,9 @@ struct Outline {
     int dir;
   };
   std::vector<Edge> edges;
+  // The edges in chains that run down the rows, each edge starting where the one before it
+  // ends: chain i is edges[chains[i] .. chains[i + 1]), the chains in the order they start.
+  std::vector<uint32_t> chains;
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
   bool empty() const { return edges.empty(); }
 
@@ -97,14 +101,20 @@ class Rasterizer {
   using Edge = Outline::Edge;
   Outline outline_;  // of the path being filled
   std::vector<Edge> made_;
-  std::vector<std::pair<double, int>> byStart_, merged_;
-  std::vector<size_t> runs_;  // where each run of byStart_ starts, and its end
-  void sortByStart();
-  std::vector<int> active_;
+  // A chain as made: `count` edges of the contour whose `contour` edges start at made_[first],
+  // from its edge `from` on (round the contour), in the path's order.
+  struct MadeChain {
+    size_t first, contour, from, count;
+  };
+  std::vector<MadeChain> chainsMade_;
+  std::vector<std::pair<double, int>> byStart_;
+  // The chains that cross the rows being filled, in the order of their last crossings, and the
+  // edge each is at.
+  std::vector<uint32_t> active_, at_, nextActive_, nextAt_;
   struct Crossing {
     double x;
     int dir;
-    int edge;
+    uint32_t slot;  // of its chain in active_
   };
   std::vector<Crossing> crossings_;
   // A row's coverage and its changes, pixel by pixel; all zero outside fill().
