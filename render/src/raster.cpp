@@ -347,16 +347,18 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
   const Edge* const edges = o.edges.data();
   const uint32_t* const chains = o.chains.data();
   const size_t nch = o.chains.size() - 1;
+  const size_t words = (size_t(W) + 2 + 63) / 64;
+  if (marks_.size() < words) marks_.resize(words, 0);
   float* const cover = cover_.data();
   float* const diff = diff_.data();
+  uint64_t* const marks = marks_.data();
   constexpr int kSub = 4;
   constexpr float kWeight = 1.0f / kSub;
   size_t next = 0;  // the first chain not yet taken in
   // Skip the chains that end above the area (clipped off).
   const double startY = area.y0;
 
-  bool eventsSorted = true;
-  events_.clear();
+  events_.clear(), rowCover_.clear(), rowDiff_.clear();
   // A row whose crossing edges are all vertical and stay the same through it and the row
   // before (the straight sides of a box, a round rectangle or a stroke) has the same crossings
   // on every sub-scanline as that row, so it gets the same coverage: it is taken over instead
@@ -364,7 +366,7 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
   bool steady = false;  // the last row's coverage is kept and may be taken over
   double minEnd = 0;    // where the first of the last row's edges ends
   for (int y = area.y0; y < area.y1; ++y) {
-    int hi = -1;
+    int lo = W + 2, hi = -1;
     const double lastSub = y + (kSub - 0.5) / kSub;
     if (steady && minEnd > lastSub && (next >= nch || edges[chains[next]].y0 > lastSub)) {
       paintRow(t, y, area.x0, W, colour, k, keptEvents_.data(), keptCover_.data(), keptDiff_.data(),
@@ -374,25 +376,11 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     }
     bool changed = false, vertical = true;
     minEnd = 1e300;
-    // The pixels where coverage changes, kept sorted and without repeats while they are few
-    // (the sub-scanlines of a row mostly give the same ones); many are sorted once at the end.
+    // The pixels where coverage changes are marked in a bit for each pixel of the row, and
+    // taken out in order at the end of the row.
     auto addEvent = [&](int e) {
-      if (!eventsSorted) {
-        events_.push_back(e);
-        return;
-      }
-      const size_t n = events_.size();
-      const int* ev = events_.data();
-      size_t i = n;
-      while (i > 0 && ev[i - 1] > e) --i;
-      if (i > 0 && ev[i - 1] == e) return;
-      if (n >= 32) eventsSorted = false;
-      events_.push_back(e);
-      if (eventsSorted && i < n) {
-        int* w = events_.data();
-        std::memmove(w + i + 1, w + i, (n - i) * sizeof(int));
-        w[i] = e;
-      }
+      marks[e >> 6] |= uint64_t(1) << (e & 63);
+      lo = std::min(lo, e), hi = std::max(hi, e);
     };
     auto addSpan = [&](double xa, double xb) {
       xa = std::max(xa, double(area.x0)) - area.x0;
@@ -412,7 +400,6 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
         addEvent(ia + 1);
         addEvent(ib);
       }
-      hi = 0;
     };
     // The chains that start by the row's last sub-scanline join the active ones. Each active
     // chain's crossings of the row's sub-scanlines are made in one go, into a list for each
@@ -499,20 +486,18 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
       if (active_.empty() && next >= nch) break;
       continue;
     }
-    if (!eventsSorted) {
-      std::sort(events_.begin(), events_.end());
-      events_.erase(std::unique(events_.begin(), events_.end()), events_.end());
-    }
-    eventsSorted = true;
     // The row's coverage where it changes, taken out of the buffers (which are left zero).
-    const size_t n = events_.size();
-    if (rowCover_.size() < n) rowCover_.resize(n), rowDiff_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-      const int e = events_[i];
-      rowCover_[i] = cover[e];
-      rowDiff_[i] = diff[e];
-      cover[e] = diff[e] = 0;
+    for (int w = lo >> 6, wend = hi >> 6; w <= wend; ++w) {
+      for (uint64_t bits = marks[w]; bits; bits &= bits - 1) {
+        const int e = w * 64 + __builtin_ctzll(bits);
+        events_.push_back(e);
+        rowCover_.push_back(cover[e]);
+        rowDiff_.push_back(diff[e]);
+        cover[e] = diff[e] = 0;
+      }
+      marks[w] = 0;
     }
+    const size_t n = events_.size();
     if (keep) {
       keptRow = {uint32_t(keep->events.size()), uint32_t(n)};
       keep->row[size_t(y - area.y0)] = keptRow;
@@ -530,7 +515,7 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     } else {
       paintRow(t, y, area.x0, W, colour, k, events_.data(), rowCover_.data(), rowDiff_.data(), n);
     }
-    events_.clear();
+    events_.clear(), rowCover_.clear(), rowDiff_.clear();
   }
 }
 

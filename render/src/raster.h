@@ -119,7 +119,9 @@ class Rasterizer {
   std::vector<Crossing> crossings_;
   // A row's coverage and its changes, pixel by pixel; all zero outside fill().
   std::vector<float> cover_, diff_;
-  // The pixels of a row where coverage changes, and the coverage and its change there.
+  // The pixels of a row where coverage changes, marked (a bit a pixel; all zero outside
+  // fill()), and in order with the coverage and its change there.
+  std::vector<uint64_t> marks_;
   std::vector<int> events_;
   std::vector<float> rowCover_, rowDiff_;
   // The last row's, for a row that takes it over.
