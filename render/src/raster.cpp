@@ -224,7 +224,9 @@ void compositeLayer(const Target& dst, const IRect& clip, const Target& layer, d
 
 void Rasterizer::makeOutline(const Path& path, Outline& out) {
   // The edges are written in place (made_ only grows): an edge made whole and then copied in
-  // costs more than its fields.
+  // costs more than its fields. They go in chains: runs of a contour's edges that go the same
+  // way, each starting where the one before it ends (a horizontal edge between two is no
+  // break); a run that goes up the rows is turned round, so that every chain runs down them.
   size_t most = 0;
   for (const auto& c : path.contours()) most += c.size();
   if (made_.size() < most) made_.resize(most);
@@ -232,54 +234,49 @@ void Rasterizer::makeOutline(const Path& path, Outline& out) {
   size_t ne = 0;
   chainsMade_.clear();
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  auto endRun = [&](size_t from, int dir) {
+    if (ne == from) return;
+    if (dir < 0) std::reverse(made + from, made + ne);
+    chainsMade_.push_back({uint32_t(from), uint32_t(ne), dir});
+  };
   for (const auto& c : path.contours()) {
     const size_t n = c.size();
-    const size_t first = ne;
+    size_t run = ne;  // where the chain being made starts
+    int runDir = 0;
+    double runEnd = 0;  // the y where its last edge ends, in the path's order
     for (size_t i = 0; i < n; ++i) {
-      rt::Point p = c[i], q = c[i + 1 < n ? i + 1 : 0];
-      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(q.x) || !std::isfinite(q.y)) continue;
+      const rt::Point& p = c[i];
+      const rt::Point& q = c[i + 1 < n ? i + 1 : 0];
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(q.x) || !std::isfinite(q.y)) {
+        endRun(run, runDir);
+        run = ne, runDir = 0;
+        continue;
+      }
       x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
       y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
       if (p.y == q.y) continue;
+      const int dir = q.y > p.y ? 1 : -1;
+      if (dir != runDir || p.y != runEnd) {
+        endRun(run, runDir);
+        run = ne, runDir = dir;
+      }
+      runEnd = q.y;
       Edge& e = made[ne++];
-      e.dir = q.y > p.y ? 1 : -1;
-      if (p.y > q.y) std::swap(p, q);
-      e.x0 = p.x, e.y0 = p.y, e.x1 = q.x, e.y1 = q.y;
-      e.dxdy = (q.x - p.x) / (q.y - p.y);
+      const rt::Point& a = dir > 0 ? p : q;
+      const rt::Point& b = dir > 0 ? q : p;
+      e.x0 = a.x, e.y0 = a.y, e.y1 = b.y;
+      e.dxdy = (b.x - a.x) / (b.y - a.y);
     }
-    // The contour's edges in chains: runs of edges that go the same way, each starting where
-    // the one before it ends (a horizontal edge between them is no break). The runs are cut
-    // where that fails, counted from such a place, so that the run through the contour's
-    // first point is one chain.
-    const size_t m = ne - first;
-    if (m == 0) continue;
-    const Edge* const ce = made + first;
-    auto goesOn = [](const Edge& a, const Edge& b) {
-      return a.dir == b.dir && (a.dir > 0 ? a.y1 == b.y0 : a.y0 == b.y1);
-    };
-    size_t start = 0;
-    while (start < m && goesOn(ce[(start + m - 1) % m], ce[start])) ++start;
-    if (start == m) start = 0;
-    size_t run = 0;
-    for (size_t j = 1; j <= m; ++j) {
-      if (j < m && goesOn(ce[(start + j - 1) % m], ce[(start + j) % m])) continue;
-      chainsMade_.push_back({first, m, (start + run) % m, j - run});
-      run = j;
-    }
+    endRun(run, runDir);
   }
   out.minX = x0, out.minY = y0, out.maxX = x1, out.maxY = y1;
   out.rows.clear();
   out.nextRows = 0;
-  // The i-th edge of a chain from its top: a chain that goes up in the path is turned round.
-  auto chainEdge = [made](const MadeChain& ch, size_t i) -> const Edge& {
-    const bool up = made[ch.first + ch.from].dir < 0;
-    return made[ch.first + (ch.from + (up ? ch.count - 1 - i : i)) % ch.contour];
-  };
   // The chains by where they start, then by their place in the path: the order does not
   // depend on how the sort goes.
   const size_t nch = chainsMade_.size();
   byStart_.resize(nch);
-  for (size_t j = 0; j < nch; ++j) byStart_[j] = {chainEdge(chainsMade_[j], 0).y0, int(j)};
+  for (size_t j = 0; j < nch; ++j) byStart_[j] = {made[chainsMade_[j].first].y0, int(j)};
   std::sort(byStart_.begin(), byStart_.end());
   out.edges.resize(ne);
   out.chains.resize(nch + 1);
@@ -287,10 +284,11 @@ void Rasterizer::makeOutline(const Path& path, Outline& out) {
   uint32_t k = 0;
   for (size_t j = 0; j < nch; ++j) {
     const MadeChain& ch = chainsMade_[size_t(byStart_[j].second)];
-    out.chains[j] = k;
-    for (size_t i = 0; i < ch.count; ++i) edges[k++] = chainEdge(ch, i);
+    out.chains[j] = {k, ch.dir};
+    std::memcpy(edges + k, made + ch.first, (ch.end - ch.first) * sizeof(Edge));
+    k += ch.end - ch.first;
   }
-  out.chains[nch] = k;
+  out.chains[nch] = {k, 0};
 }
 
 void Rasterizer::fill(const Path& path, const Target& t, const IRect* clips, size_t nclips, const Paint& p) {
@@ -345,7 +343,7 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     diff_.resize(size_t(W) + 2, 0.f);
   }
   const Edge* const edges = o.edges.data();
-  const uint32_t* const chains = o.chains.data();
+  const Outline::Chain* const chains = o.chains.data();
   const size_t nch = o.chains.size() - 1;
   const size_t words = (size_t(W) + 2 + 63) / 64;
   if (marks_.size() < words) marks_.resize(words, 0);
@@ -368,7 +366,7 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
   for (int y = area.y0; y < area.y1; ++y) {
     int lo = W + 2, hi = -1;
     const double lastSub = y + (kSub - 0.5) / kSub;
-    if (steady && minEnd > lastSub && (next >= nch || edges[chains[next]].y0 > lastSub)) {
+    if (steady && minEnd > lastSub && (next >= nch || edges[chains[next].first].y0 > lastSub)) {
       paintRow(t, y, area.x0, W, colour, k, keptEvents_.data(), keptCover_.data(), keptDiff_.data(),
                keptEvents_.size());
       if (keep) keep->row[size_t(y - area.y0)] = keptRow;
@@ -406,9 +404,9 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     // sub-scanline: on each, the chain's edge is the one that reaches below it.
     double sy[kSub];
     for (int s = 0; s < kSub; ++s) sy[s] = y + (s + 0.5) / kSub;
-    for (; next < nch && edges[chains[next]].y0 <= lastSub; ++next)
-      if (edges[chains[next + 1] - 1].y1 > startY) {
-        active_.push_back(uint32_t(next)), at_.push_back(chains[next]);
+    for (; next < nch && edges[chains[next].first].y0 <= lastSub; ++next)
+      if (edges[chains[next + 1].first - 1].y1 > startY) {
+        active_.push_back(uint32_t(next)), at_.push_back(chains[next].first);
         changed = true;
       }
     const size_t na = active_.size();
@@ -418,7 +416,8 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     uint32_t* const at = at_.data();
     for (size_t i = 0; i < na; ++i) {
       uint32_t e = at[i];
-      const uint32_t end = chains[active_[i] + 1];
+      const uint32_t end = chains[active_[i] + 1].first;
+      const int dir = chains[active_[i]].dir;
       for (int s = 0; s < kSub; ++s) {
         while (e < end && edges[e].y1 <= sy[s]) ++e;
         if (e == end) break;
@@ -428,7 +427,7 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
         minEnd = std::min(minEnd, edge.y1);
         Crossing& c = crossings[s * na + count[s]++];
         c.x = edge.x0 + (sy[s] - edge.y0) * edge.dxdy;
-        c.dir = edge.dir;
+        c.dir = dir;
         c.slot = uint32_t(i);
       }
       if (e != at[i]) changed = true;

@@ -62,15 +62,19 @@ class Path {
 // keeps the coverage of the rows of the last few areas it was filled in, which depends only on
 // the edges and the area, and a fill in one of those areas paints from it.
 struct Outline {
-  struct Edge {
-    double x0, y0, x1, y1;
+  struct Edge {  // from (x0, y0) down to the row y1
+    double x0, y0, y1;
     double dxdy;
-    int dir;
   };
   std::vector<Edge> edges;
   // The edges in chains that run down the rows, each edge starting where the one before it
-  // ends: chain i is edges[chains[i] .. chains[i + 1]), the chains in the order they start.
-  std::vector<uint32_t> chains;
+  // ends: chain i is edges[chains[i].first .. chains[i + 1].first), the chains in the order
+  // they start (and one more at the end). `dir` is 1 where the path goes down, -1 up.
+  struct Chain {
+    uint32_t first;
+    int dir;
+  };
+  std::vector<Chain> chains;
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
   bool empty() const { return edges.empty(); }
 
@@ -101,10 +105,9 @@ class Rasterizer {
   using Edge = Outline::Edge;
   Outline outline_;  // of the path being filled
   std::vector<Edge> made_;
-  // A chain as made: `count` edges of the contour whose `contour` edges start at made_[first],
-  // from its edge `from` on (round the contour), in the path's order.
-  struct MadeChain {
-    size_t first, contour, from, count;
+  struct MadeChain {  // made_[first .. end)
+    uint32_t first, end;
+    int dir;
   };
   std::vector<MadeChain> chainsMade_;
   std::vector<std::pair<double, int>> byStart_;

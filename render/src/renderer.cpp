@@ -203,7 +203,7 @@ struct Renderer::Impl {
   static constexpr size_t kOutlineBytes = size_t(8) << 20;  // what all kept outlines may hold
 
   static size_t bytesOf(const KeptOutline& k) {
-    size_t n = k.outline.edges.capacity() * sizeof(Outline::Edge) + k.outline.chains.capacity() * sizeof(uint32_t) +
+    size_t n = k.outline.edges.capacity() * sizeof(Outline::Edge) + k.outline.chains.capacity() * sizeof(Outline::Chain) +
                k.points.capacity() * sizeof(rt::Point);
     for (const Outline::Rows& r : k.outline.rows)
       n += r.row.capacity() * sizeof(r.row[0]) + r.events.capacity() * sizeof(int) +
@@ -254,7 +254,7 @@ struct Renderer::Impl {
     k.outline.rows.clear();
     // A very large outline does not hold on to its memory.
     if (k.outline.edges.capacity() > 4096) std::vector<Outline::Edge>().swap(k.outline.edges);
-    if (k.outline.chains.capacity() > 4096) std::vector<uint32_t>().swap(k.outline.chains);
+    if (k.outline.chains.capacity() > 4096) std::vector<Outline::Chain>().swap(k.outline.chains);
     if (k.points.capacity() > 4096) std::vector<rt::Point>().swap(k.points);
     keptBytes -= k.bytes;
     k.bytes = 0;
