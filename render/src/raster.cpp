@@ -376,15 +376,14 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     minEnd = 1e300;
     // The pixels where coverage changes are marked in a bit for each pixel of the row, and
     // taken out in order at the end of the row.
-    auto addEvent = [&](int e) {
-      marks[e >> 6] |= uint64_t(1) << (e & 63);
-      lo = std::min(lo, e), hi = std::max(hi, e);
-    };
+    auto mark = [marks](int e) { marks[e >> 6] |= uint64_t(1) << (e & 63); };
     auto addSpan = [&](double xa, double xb) {
       xa = std::max(xa, double(area.x0)) - area.x0;
       xb = std::min(xb, double(area.x1)) - area.x0;
       if (xb <= xa) return;
-      int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
+      const int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
+      lo = std::min(lo, ia), hi = std::max(hi, ib);
+      mark(ia);
       if (ia == ib) {
         cover[ia] += float(xb - xa) * kWeight;
       } else {
@@ -392,16 +391,15 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
         diff[ia + 1] += kWeight;
         diff[ib] -= kWeight;
         cover[ib] += float(xb - ib) * kWeight;
-      }
-      addEvent(ia);
-      if (ib != ia) {
-        addEvent(ia + 1);
-        addEvent(ib);
+        mark(ia + 1);
+        mark(ib);
       }
     };
     // The chains that start by the row's last sub-scanline join the active ones. Each active
     // chain's crossings of the row's sub-scanlines are made in one go, into a list for each
-    // sub-scanline: on each, the chain's edge is the one that reaches below it.
+    // sub-scanline: on each, the chain's edge is the one that reaches below it (the edges of a
+    // chain follow one another without a gap, so once the chain has begun that edge begins
+    // above the sub-scanline).
     double sy[kSub];
     for (int s = 0; s < kSub; ++s) sy[s] = y + (s + 0.5) / kSub;
     for (; next < nch && edges[chains[next].first].y0 <= lastSub; ++next)
@@ -415,46 +413,54 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     size_t count[kSub] = {};
     uint32_t* const at = at_.data();
     for (size_t i = 0; i < na; ++i) {
-      uint32_t e = at[i];
-      const uint32_t end = chains[active_[i] + 1].first;
+      const Edge* e = edges + at[i];
+      const Edge* const end = edges + chains[active_[i] + 1].first;
       const int dir = chains[active_[i]].dir;
-      for (int s = 0; s < kSub; ++s) {
-        while (e < end && edges[e].y1 <= sy[s]) ++e;
-        if (e == end) break;
-        const Edge& edge = edges[e];
-        if (edge.y0 > sy[s]) continue;
-        if (edge.dxdy != 0) vertical = false;
-        minEnd = std::min(minEnd, edge.y1);
-        Crossing& c = crossings[s * na + count[s]++];
-        c.x = edge.x0 + (sy[s] - edge.y0) * edge.dxdy;
-        c.dir = dir;
-        c.slot = uint32_t(i);
+      int s = 0;
+      while (s < kSub && e->y0 > sy[s]) ++s;
+      for (; s < kSub; ++s) {
+        while (e->y1 <= sy[s])
+          if (++e == end) goto ended;
+        vertical &= e->dxdy == 0;
+        minEnd = std::min(minEnd, e->y1);
+        {
+          Crossing& c = crossings[s * na + count[s]++];
+          c.x = e->x0 + (sy[s] - e->y0) * e->dxdy;
+          c.dir = dir;
+          c.slot = uint32_t(i);
+        }
       }
-      if (e != at[i]) changed = true;
-      at[i] = e;
+    ended:
+      const uint32_t now = uint32_t(e - edges);
+      if (now != at[i]) changed = true;
+      at[i] = now;
     }
     for (int s = 0; s < kSub; ++s) {
       const size_t nc = count[s];
-      if (nc == 0) continue;
       Crossing* const row = crossings + s * na;
       if (nc == 2) {
-        if (row[1].x < row[0].x) std::swap(row[0], row[1]);
-      } else {
-        // The active chains are in the order of the last row's crossings: from one
-        // sub-scanline to the next only edges that cross each other (and new chains) move,
-        // so the insertion sort is near linear. When the order changed a lot (a polygon whose
-        // edges cross everywhere) it gives up for a full sort.
-        size_t moves = 0;
-        const size_t budget = 8 * nc + 64;
-        for (size_t i = 1; i < nc && moves <= budget; ++i) {
-          Crossing c = row[i];
-          size_t j = i;
-          for (; j > 0 && row[j - 1].x > c.x; --j) row[j] = row[j - 1];
-          moves += i - j;
-          row[j] = c;
+        // One span when they go opposite ways (the same way, they never close one).
+        if (row[0].dir != row[1].dir) {
+          if (row[1].x < row[0].x) std::swap(row[0], row[1]);
+          addSpan(row[0].x, row[1].x);
         }
-        if (moves > budget) std::sort(row, row + nc, [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+        continue;
       }
+      if (nc == 0) continue;
+      // The active chains are in the order of the last row's crossings: from one sub-scanline
+      // to the next only edges that cross each other (and new chains) move, so the insertion
+      // sort is near linear. When the order changed a lot (a polygon whose edges cross
+      // everywhere) it gives up for a full sort.
+      size_t moves = 0;
+      const size_t budget = 8 * nc + 64;
+      for (size_t i = 1; i < nc && moves <= budget; ++i) {
+        Crossing c = row[i];
+        size_t j = i;
+        for (; j > 0 && row[j - 1].x > c.x; --j) row[j] = row[j - 1];
+        moves += i - j;
+        row[j] = c;
+      }
+      if (moves > budget) std::sort(row, row + nc, [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
       int winding = 0;
       double xa = 0;
       for (size_t i = 0; i < nc; ++i) {
