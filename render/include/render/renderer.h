@@ -101,7 +101,8 @@ class Renderer {
   void forgetDrawn();
   // The outlines of shapes (curves flattened, strokes widened, edges sorted) and the coverage
   // worked out from them are kept for each clip while its shapes and their transform stay the
-  // same. forgetOutlines() drops them: the next draw makes every one afresh, as the first draw
+  // same, and taken over by a new clip that draws the same art in the same place (a view
+  // opened again). forgetOutlines() drops them: the next draw makes every one afresh, as the first draw
   // of a screen does.
   void forgetOutlines();
   // The memory the kept outlines hold. They are let go once no draw used them for 30 s of the
