@@ -957,21 +957,23 @@ struct Renderer::Impl {
       held = still.items.size() == same ? same : 0;
     }
 
+    // The still picture, or black, goes only around the board drawn after it that paints the
+    // most of the area wholly: its pixels come out the board's whatever lies beneath. When
+    // this draw keeps a still picture on the way, only a board within that picture will do.
+    const size_t before = whole && same > held ? same : now.size();
+    IRect board;
+    if (hidingOn)
+      for (const Cover& cv : covers)
+        if (cv.index >= held && cv.index < before && areaOf(cv.inside.intersected(area)) > areaOf(board))
+          board = cv.inside.intersected(area);
     if (held > 0) {
-      for (int y = area.y0; y < area.y1; ++y) {
-        const size_t at = (size_t(y) * w + area.x0) * 4;
-        std::memcpy(out.rgba.data() + at, still.px.data() + at, size_t(area.x1 - area.x0) * 4);
-      }
+      outsideBoard(area, board, [&](const IRect& part) {
+        for (int y = part.y0; y < part.y1; ++y) {
+          const size_t at = (size_t(y) * w + part.x0) * 4;
+          std::memcpy(out.rgba.data() + at, still.px.data() + at, size_t(part.x1 - part.x0) * 4);
+        }
+      });
     } else {
-      // The black goes only around the board that paints the most of the area wholly: its
-      // pixels come out the board's whatever lies beneath. When this draw keeps a still
-      // picture on the way, only a board within that picture will do.
-      const size_t before = whole && same > held ? same : now.size();
-      IRect board;
-      if (hidingOn)
-        for (const Cover& cv : covers)
-          if (cv.index < before && areaOf(cv.inside.intersected(area)) > areaOf(board))
-            board = cv.inside.intersected(area);
       outsideBoard(area, board, [&](const IRect& part) { fillBlack(out.rgba, w, part); });
     }
     if (held == now.size() && held > 0) return;  // all of it is in the still picture
