@@ -84,6 +84,17 @@ struct Window {
     ASSERT_TRUE(input->focus().ring().has_value());
   }
   void settle() { ASSERT_EQ(ask("settle")["ok"], true); }
+  // Through the menu (its interstitial closed) and the introduction into the Hall, by the
+  // driver's taps.
+  void intoTheHall() {
+    settle();
+    if (clip(kAdClose)) ask(std::string("tap ") + kAdClose);
+    ask("tap play_btn");
+    settle();
+    ask("tap next_btn");
+    ASSERT_EQ(ask("settle 20000")["ok"], true);
+    ASSERT_EQ(ask("screen")["label"], "main");
+  }
 
   std::unique_ptr<app::Driver> d;
   std::unique_ptr<frontend::Inspector> inspector;
@@ -309,12 +320,7 @@ TEST(WindowKeys, EscapePressesTheBackOfTheScreenShownAndLeavesOnlyFromARoom) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     Window w;
-    w.settle();
-    if (w.clip(kAdClose)) w.ask(std::string("tap ") + kAdClose);
-    w.ask("tap play_btn");
-    w.settle();
-    w.ask("tap next_btn");
-    ASSERT_EQ(w.ask("settle 20000")["ok"], true);
+    ASSERT_NO_FATAL_FAILURE(w.intoTheHall());
     ASSERT_NO_FATAL_FAILURE(c.open(w));
     for (const auto& check : c.afterEach) {
       w.key(SDLK_ESCAPE);
@@ -332,12 +338,7 @@ TEST(WindowKeys, EscapePressesTheBackOfTheScreenShownAndLeavesOnlyFromARoom) {
 // finger would not, and never leaves the game from inside it.
 TEST(WindowKeys, EscapeInACloseUpUnderTheInputLockWaits) {
   Window w;
-  w.settle();
-  if (w.clip(kAdClose)) w.ask(std::string("tap ") + kAdClose);
-  w.ask("tap play_btn");
-  w.settle();
-  w.ask("tap next_btn");
-  ASSERT_EQ(w.ask("settle 20000")["ok"], true);
+  ASSERT_NO_FATAL_FAILURE(w.intoTheHall());
   w.ask("tap @Symbol9_91/d4");
   w.settle();
   w.ask("tap @Symbol9_91/m4/view/mc");
@@ -409,12 +410,7 @@ TEST(WindowInput, OneFingerPlaysAtATime) {
 // it, which acts on a click, is not clicked; the same touch lifted there is.
 TEST(InputRules, ACancelledTouchClicksNothing) {
   Window w;
-  w.settle();
-  if (w.clip(kAdClose)) w.ask(std::string("tap ") + kAdClose);
-  w.ask("tap play_btn");
-  w.settle();
-  w.ask("tap next_btn");
-  ASSERT_EQ(w.ask("settle 20000")["ok"], true);
+  ASSERT_NO_FATAL_FAILURE(w.intoTheHall());
   frontend::Input in(w.d->stage(), w.d->sim().app, {});
   std::vector<std::string> touches;
   frontend::SessionRecorder rec(w.d->stage(), w.d->sim().app, &w.d->sim().network, [&](const std::string& l) {
