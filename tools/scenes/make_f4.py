@@ -7,6 +7,7 @@ import math
 import sys
 
 from common import *
+from shading import *
 
 WOOD = "#8a6238"
 WOOD_D = "#5b3b22"
@@ -20,6 +21,12 @@ BACK_EDGE = "#5a5247"
 CHALK = "#e8e4d8"
 RED = "#c8402e"
 BLUE = "#2f6fc0"
+WALL = "#3b3731"
+MORTAR = "#24211d"
+FLOOR = "#2b2723"
+FLAME = "#ffb04a"
+# The room's one light: the candle on its sconce on the right-hand wall.
+LIGHT = (742, 170)
 
 
 def plain_zoom(name, view, look):
@@ -45,13 +52,16 @@ def slot_clip(name, filled_shapes, r=30):
 # ================================================================ hotspot 1: the stick crate
 
 def crate(x, y, w, h, open_=False):
-    s = [rect(x, y, w, h, fill=WOOD, stroke=INK, width=2)]
+    s = floor_shadow(x, y + h, w, LIGHT[0], reach=18) + block(x, y, w, h, WOOD, WOOD_L, WOOD_D, "r")
+    s += [line([(x + 3, y + h * k / 4), (x + w - 3, y + h * k / 4)], stroke=WOOD_D, width=1.5) for k in (1, 3)]
     if open_:
-        s += [rect(x + 5, y + 4, w - 10, h * 0.35, fill=DARK)]
+        s += [rect(x + 5, y + 4, w - 10, h * 0.35, fill=DARK), rect(x + 5, y + 4, w - 10, 4, fill=SHADOW, alpha=0.5)]
     else:
         s += [line([(x + 4, y + 4), (x + w - 4, y + h - 4)], stroke=WOOD_D, width=4),
-              line([(x + w - 4, y + 4), (x + 4, y + h - 4)], stroke=WOOD_D, width=4)]
-    s += [rect(x, y + h / 2 - 3, w, 6, fill=WOOD_D)]
+              line([(x + w - 4, y + 4), (x + 4, y + h - 4)], stroke=WOOD_D, width=4),
+              line([(x + w - 6, y + 3), (x + w * 0.6, y + h * 0.36)], stroke=WOOD_L, width=1.5, alpha=0.7)]
+    s += [rect(x, y + h / 2 - 3, w, 6, fill=WOOD_D), line([(x + w * 0.5, y + h / 2 - 3), (x + w - 2, y + h / 2 - 3)],
+                                                          stroke=WOOD_L, width=1, alpha=0.8)]
     return s
 
 
@@ -92,13 +102,20 @@ def crate_view():
 # ================================================================ hotspot 2: the jar
 
 def jar(x, y, open_):
-    s = [rrect(x, y + 8, 40, 34, 10, fill="#b9d6e0aa", stroke="#e0f0f5", width=2)]
+    s = floor_shadow(x, y + 42, 40, LIGHT[0], h=8, reach=12)
+    s += [rrect(x, y + 8, 40, 34, 10, fill="#b9d6e077", stroke="#cfe3ea", width=2),
+          rrect(x + 5, y + 24, 30, 16, 6, fill="#e0a53a", alpha=0.85),
+          rect(x + 5, y + 24, 30, 3, fill="#f6c96a", alpha=0.8),
+          # the glass catches the candle on its right shoulder
+          line([(x + 33, y + 14), (x + 35, y + 22)], stroke="#ffffff", width=2.5, alpha=0.75),
+          line([(x + 34, y + 27), (x + 34, y + 31)], stroke="#ffffff", width=2, alpha=0.45)]
     if open_:
         s += [rect(x + 4, y + 2, 32, 6, fill="#e0f0f5", alpha=0.5),
               rect(x + 30, y + 34, 18, 8, fill="#9b5b2b", stroke=INK, width=1)]
     else:
         s += [rect(x + 4, y, 32, 8, fill="#9b5b2b", stroke=INK, width=1),
-              rect(x + 8, y + 24, 24, 14, fill="#e0a53a", alpha=0.85)]
+              rect(x + 26, y + 1, 9, 6, fill="#c07a44", alpha=0.9),
+              circ(x + 24, y + 31, 4, fill=BLUE, alpha=0.8)]
     return s
 
 
@@ -146,7 +163,10 @@ def scratches(x, y, w, h, size, seed=7):
 
 def wall_small(board):
     x, y, w, h = 360, 150, 90, 70
-    s = [rect(x, y, w, h, fill="#5a5448", stroke=INK, width=2)] + scratches(x + 4, y + 6, w - 8, h - 12, 11)
+    panel = rect(x, y, w, h, fill="#5a5448")
+    s = [wall_shadow(panel, *LIGHT), panel, rect(x, y, 5, h, fill="#3f3a32", alpha=0.8),
+         rect(x + w - 4, y, 4, h, fill="#7a7262", alpha=0.8), rect(x, y, w, h, stroke=INK, width=2)]
+    s += scratches(x + 4, y + 6, w - 8, h - 12, 11)
     s += [circ(x + 6, y + 6, 3, fill=IRON_D), circ(x + w - 6, y + 6, 3, fill=IRON_D)]
     if board:
         s += [rect(x + 2, y + 2, w - 4, h - 4, fill="#6b4a2a", stroke=INK, width=2)]
@@ -208,10 +228,15 @@ def wall_view():
 # ================================================================ hotspot 4: the chest
 
 def chest(x, y, w, h):
-    return [rect(x, y + 21, w, h - 21, fill="#7a5230", stroke=INK, width=2),
-            rrect(x, y, w, 23, 8, fill=WOOD_D, stroke=INK, width=2),
-            rect(x + 11, y, 8, h, fill="#8b8f99", alpha=0.8), rect(x + w - 19, y, 8, h, fill="#8b8f99", alpha=0.8),
-            rect(x + w / 2 - 6, y + 16, 12, 14, fill=GOLD, stroke=INK, width=1)]
+    s = floor_shadow(x, y + h, w, LIGHT[0], h=12, reach=20)
+    s += block(x, y + 21, w, h - 21, "#7a5230", WOOD_L, WOOD_D, "r")
+    s += block(x, y, w, 23, WOOD_D, "#7a5230", "#3a2616", "r", r=8)
+    s += [line([(x + w * 0.45, y + 3), (x + w - 8, y + 3)], stroke=WOOD_L, width=1.5, alpha=0.8)]
+    for bx in (x + 11, x + w - 19):
+        s += [rect(bx, y, 8, h, fill="#6f747d"), rect(bx + 5, y, 3, h, fill="#b4b9c1", alpha=0.9)]
+    s += [rect(x + w / 2 - 6, y + 16, 12, 14, fill=GOLD, stroke=INK, width=1),
+          rect(x + w / 2 + 2, y + 17, 3, 12, fill="#f3d27a")]
+    return s
 
 
 def chest_view():
@@ -247,11 +272,15 @@ def chest_view():
 
 def machine_small():
     x, y = 478, 286
-    return [rect(x, y, 48, 54, fill=IRON, stroke=INK, width=2),
-            rect(x + 6, y + 6, 36, 30, fill=IRON_D, stroke=INK, width=1),
-            circ(x + 36, y + 21, 3, fill=GOLD),
-            line([(x + 24, y + 36), (x + 24, y - 40)], stroke="#4a6a7a", width=6),
-            line([(x + 24, y - 40), (x + 60, y - 40)], stroke="#4a6a7a", width=6)]
+    pipe = [(x + 24, y + 36), (x + 24, y - 40), (x + 60, y - 40)]
+    return (floor_shadow(x, y + 54, 48, LIGHT[0], reach=16) +
+            [line([(px - 4, py + 3) for px, py in pipe], stroke=SHADOW, width=6, alpha=0.35)] +
+            block(x, y, 48, 54, IRON, "#8a9099", IRON_D, "r") +
+            [rect(x + 6, y + 6, 36, 30, fill=IRON_D, stroke=INK, width=1),
+             rect(x + 6, y + 6, 36, 4, fill=SHADOW, alpha=0.4),
+             circ(x + 36, y + 21, 3, fill=GOLD), circ(x + 37, y + 20, 1.2, fill="#fff6dc"),
+             line(pipe, stroke="#4a6a7a", width=6),
+             line([(x + 26, y + 34), (x + 26, y - 38), (x + 60, y - 38)], stroke="#8fb4c4", width=1.5, alpha=0.8)])
 
 
 PIECE_COLOURS = ("#e17055", "#00b894", "#0984e3")
@@ -347,7 +376,8 @@ def icon_shapes(k, s=1.0):
 
 def iconbox_small(open_):
     x, y = 577, 214
-    s = [rect(x + 3, y + 9, 50, 27, fill="#a8743e", stroke=INK, width=2)]
+    s = [oval(x + 22, y + 37, 30, 4, fill=SHADOW, alpha=0.45)] + block(x + 3, y + 9, 50, 27, "#a8743e", "#c8945a",
+                                                                         "#7a5228", "r")
     if open_:
         s += [rect(x + 6, y + 6, 44, 6, fill=DARK),
               poly([(x, y + 6), (x + 56, y + 6), (x + 50, y - 12), (x + 6, y - 12)], fill="#8a5a2c", stroke=INK,
@@ -401,9 +431,15 @@ def iconbox_view():
 # ================================================================ hotspot 7: the sealed basket
 
 def basket(x, y, w, sealed):
-    s = [ell(x, y, w, 20, fill="#6b4a25", stroke=INK, width=2),
-         poly([(x, y + 10), (x + w, y + 10), (x + w - 14, y + 50), (x + 14, y + 50)], fill="#b08a4e", stroke=INK,
-              width=2)]
+    s = floor_shadow(x + 10, y + 50, w - 20, LIGHT[0], h=10, reach=18)
+    s += [ell(x, y, w, 20, fill="#6b4a25", stroke=INK, width=2),
+          poly([(x, y + 10), (x + w, y + 10), (x + w - 14, y + 50), (x + 14, y + 50)], fill="#b08a4e"),
+          poly([(x, y + 10), (x + 22, y + 10), (x + 30, y + 50), (x + 14, y + 50)], fill="#7a5a2e", alpha=0.7),
+          poly([(x + w - 20, y + 10), (x + w, y + 10), (x + w - 14, y + 50), (x + w - 26, y + 50)], fill="#d2ac6a",
+               alpha=0.7)]
+    s += [line([(x + 4 + k * 2, y + 10 + k * 10), (x + w - 4 - k * 2.8, y + 10 + k * 10)], stroke="#8a6a3a",
+               width=1.5) for k in (1, 2, 3)]
+    s += [poly([(x, y + 10), (x + w, y + 10), (x + w - 14, y + 50), (x + 14, y + 50)], stroke=INK, width=2)]
     s += [line([(x + 22 + 16 * i, y + 11), (x + 26 + 16 * i, y + 49)], stroke="#7a5a2e", width=2) for i in range(4)]
     if sealed:
         s += [ell(x + 4, y - 4, w - 8, 14, fill="#8a6a3a", stroke=INK, width=1.5),
@@ -450,8 +486,14 @@ def basket_view():
 
 def sooty_small():
     x, y = 668, 276
-    return [rrect(x, y, 52, 62, 4, fill="#2a2826", stroke="#22252a", width=3),
+    plate = rrect(x, y, 52, 62, 4, fill="#2a2826")
+    return [wall_shadow(plate, *LIGHT, reach=8), line([(x + 22, y - 58), (x + 22, y + 2)], stroke=SHADOW, width=5,
+                                                       alpha=0.35),
+            plate, rect(x + 40, y + 2, 10, 58, fill="#4a4640", alpha=0.7),
+            rrect(x, y, 52, 62, 4, stroke="#22252a", width=3),
+            line([(x + 50, y + 4), (x + 50, y + 58)], stroke="#a8a090", width=1.5, alpha=0.8),
             line([(x + 26, y - 60), (x + 26, y)], stroke="#5f656e", width=5),
+            line([(x + 28, y - 60), (x + 28, y - 2)], stroke="#b4b9c1", width=1.5, alpha=0.8),
             circ(x + 26, y + 4, 3, fill="#7fb4d8")]
 
 
@@ -495,7 +537,8 @@ def sooty_view():
 
 def cupboard_small(open_):
     x, y = 556, 376
-    s = [rect(x, y, 58, 86, fill="#6e4a2a", stroke=INK, width=2), rect(x + 28, y, 2, 86, fill=INK)]
+    s = floor_shadow(x, y + 86, 58, LIGHT[0], reach=16) + block(x, y, 58, 86, "#6e4a2a", "#8e6238", "#4f3520", "r")
+    s += [rect(x + 28, y, 2, 86, fill=INK)]
     if open_:
         s += [rect(x + 2, y + 2, 54, 82, fill=DARK), rect(x + 2, y + 42, 54, 4, fill="#4f3520")]
     else:
@@ -543,6 +586,76 @@ def cupboard_view():
             caption("uyCaption6_770", "Pots stand on the shelf", "The shelf is bare")]
 
 
+# ================================================================ the room
+
+def barrel(x, y, w, h):
+    """The barrel the box of icons stands on: staves lit on the side of the candle, iron hoops."""
+    lx, _ = LIGHT
+    s = floor_shadow(x, y + h, w, lx, h=12, reach=18)
+    s += [rrect(x, y, w, h, 20, fill="#5a4028"),
+          rrect(x, y, w * 0.3, h, 14, fill="#3a2818", alpha=0.8),
+          rrect(x + w * 0.62, y + 4, w * 0.3, h - 8, 12, fill="#8a6440", alpha=0.7),
+          rrect(x + w * 0.74, y + 8, w * 0.1, h - 16, 4, fill="#b08258", alpha=0.6)]
+    s += [line([(x + w * f, y + 4), (x + w * f, y + h - 4)], stroke="#2e2016", width=2) for f in (0.25, 0.5, 0.75)]
+    for yy in (y + 16, y + h - 18):
+        s += [rect(x - 1, yy - 3, w + 2, 7, fill="#2f2a26"),
+              rect(x + w * 0.62, yy - 3, w * 0.36, 3, fill="#8a8f96", alpha=0.8)]
+    s += [rrect(x, y, w, h, 20, stroke=INK, width=2),
+          oval(x + w / 2, y + 1, w / 2 - 4, 6, fill="#6b4c30", stroke=INK, width=2),
+          line([(x + w * 0.55, y - 3), (x + w - 10, y + 1)], stroke="#a8784a", width=1.5)]
+    return s
+
+
+def candle():
+    """The candle on its iron sconce: the room's light."""
+    lx, ly = LIGHT
+    s = glow(lx, ly - 18, 46, "#ffd27a", alpha=0.12, rings=3)
+    s += [rect(lx - 3, ly + 16, 6, 40, fill=IRON_D, stroke=INK, width=1.5),
+          rrect(lx - 14, ly + 50, 28, 10, 3, fill=IRON_D, stroke=INK, width=1.5),
+          line([(lx, ly + 30), (lx - 20, ly + 54)], stroke=IRON_D, width=3),
+          oval(lx, ly + 16, 16, 4, fill=IRON, stroke=INK, width=1.5),
+          rect(lx - 7, ly - 12, 14, 28, fill="#efe6cf", stroke=INK, width=1.5),
+          rect(lx - 7, ly - 12, 4, 28, fill="#c9bda4", alpha=0.8),
+          line([(lx + 4, ly - 12), (lx + 5, ly - 4)], stroke="#efe6cf", width=3),
+          line([(lx, ly - 12), (lx, ly - 18)], stroke=INK, width=1.5),
+          oval(lx, ly - 25, 5, 10, fill=FLAME), oval(lx, ly - 22, 2.5, 5, fill="#fff6dc")]
+    return s
+
+
+def cellar_room():
+    """The Cellar itself: stone walls lit from the right by the candle, dark gathering to the left,
+    a heavy beam under the vault, the flagstone floor with the candle's light on it."""
+    lx, ly = LIGHT
+    s = [rect(0, 38, 800, 302, fill=WALL)]
+    # The courses of stone: mortar lines, the joints of every other course shifted half a stone;
+    # a few stones a shade lighter or darker than the rest.
+    for r, y in enumerate(range(64, 340, 31)):
+        h = min(31, 340 - y)
+        off = 0 if r % 2 == 0 else 38
+        for c in range(11):
+            k = (r * 7 + c * 3) % 9
+            if k in (0, 4):
+                s.append(rect(off + 76 * c - 76 + 2, y + 2, 72, h - 3, fill="#4a4640" if k == 0 else "#302d29"))
+        s.append(line([(0, y), (800, y)], stroke=MORTAR, width=2))
+        s += [line([(off + 76 * c, y), (off + 76 * c, y + h)], stroke=MORTAR, width=2) for c in range(11)]
+    # The vault's beam.
+    s += [rect(0, 38, 800, 24, fill="#2a211a"), line([(0, 62), (800, 62)], stroke="#5b4630", width=2),
+          rect(0, 62, 800, 6, fill=SHADOW, alpha=0.35)]
+    # The floor: flagstones seen at a slant, and the ledge where it meets the wall.
+    s += [rect(0, 340, 800, 100, fill=FLOOR)]
+    s += [line([(0, yy), (800, yy)], stroke="#1c1916", width=2) for yy in (364, 396)]
+    s += [line([(xx, 342), (round(400 + (xx - 400) * 2.1, 1), 440)], stroke="#1c1916", width=2)
+          for xx in range(-100, 900, 110)]
+    s += [rect(0, 334, 800, 8, fill="#4a4640"), line([(0, 334), (800, 334)], stroke="#6a655c", width=1.5),
+          rect(0, 342, 800, 5, fill=SHADOW, alpha=0.3)]
+    # The candle's light: warm on the wall and the floor near it, dark far from it.
+    s += glow(lx, ly, 330, FLAME, alpha=0.045, rings=5)
+    s += oval_glow(lx - 40, 372, 220, 44, FLAME, alpha=0.05, rings=4)
+    s += shade_away(0, 38, 620, 440, "l", alpha=0.5, steps=5)
+    s += barrel(566, 252, 78, 88) + candle()
+    return room_look("uyRoom_753", s)
+
+
 # ================================================================ the manager
 
 VIEWS = [(1, crate_view), (2, jar_view), (3, wall_view), (4, chest_view), (5, machine_view),
@@ -568,4 +681,4 @@ NOTE = ("Scene \"f4\" (Cellar): the hotspot manager Symbol38_753 with its zoom v
         "the board; the sooty plate (m8) the Hall panel's seven red and two blue.")
 
 if __name__ == "__main__":
-    sys.exit(scene_main("scenes/f4.json", NOTE, "Symbol38_753", "uy", VIEWS, HOTSPOTS))
+    sys.exit(scene_with_room("scenes/f4.json", NOTE, "Symbol38_753", "uy", VIEWS, HOTSPOTS, cellar_room()))
