@@ -7,6 +7,7 @@ import math
 import sys
 
 from common import *
+from shading import *
 
 WOOD = "#7a5230"
 WOOD_D = "#5b3b22"
@@ -17,6 +18,11 @@ BRICK = "#8a4a36"
 DARK = "#17120e"
 BACK = "#3d3328"
 BACK_EDGE = "#5e4e3c"
+WALL = "#3d3328"
+BOARD_D = "#2e261e"
+MOON = "#d8e4ff"
+# The room's one light: the small window under the roof, its moonlight falling into the room.
+LIGHT = (400, 100)
 
 # The number of positions of each dial of the lock (frame k shows k).
 DIAL_POSITIONS = 9
@@ -33,15 +39,22 @@ def small_pic(name, pic, scale):
 
 # ================================================================ hotspot 1: the trunk
 
+def side(x):
+    """The side of a thing at x that faces the window."""
+    return "r" if x < LIGHT[0] else "l"
+
+
 def trunk(x, y, w, h, open_):
-    s = [rect(x, y + 21, w, h - 21, fill=WOOD, stroke=INK, width=2),
-         rect(x + 11, y + 21, 8, h - 21, fill="#8b8f99", alpha=0.8),
-         rect(x + w - 19, y + 21, 8, h - 21, fill="#8b8f99", alpha=0.8)]
+    s = floor_shadow(x, y + h, w, LIGHT[0], h=12, reach=20)
+    s += block(x, y + 21, w, h - 21, WOOD, WOOD_L, WOOD_D, side(x + w / 2))
+    for bx in (x + 11, x + w - 19):
+        s += [rect(bx, y + 21, 8, h - 21, fill="#6f747d"), rect(bx + 5, y + 21, 3, h - 21, fill="#b4b9c1", alpha=0.9)]
     if open_:
         s += [rect(x + 4, y + 14, w - 8, 10, fill=DARK),
               rrect(x, y - 8, w, 18, 6, fill=WOOD_D, stroke=INK, width=2)]
     else:
-        s += [rrect(x, y, w, 23, 8, fill=WOOD_D, stroke=INK, width=2),
+        s += block(x, y, w, 23, WOOD_D, WOOD, "#3a2616", side(x + w / 2), r=8)
+        s += [line([(x + 10, y + 3), (x + w * 0.6, y + 3)], stroke=MOON, width=1.5, alpha=0.5),
               rect(x + w / 2 - 6, y + 16, 12, 14, fill="#c9a86a", stroke=INK, width=1)]
     return s
 
@@ -83,9 +96,11 @@ def board_view():
         hint("A narrow gap between the crate and the wall")],
         children=[place("oiuPick_board", name="pt1", x=428, y=214)])
     # The board's zoom view: one closed look (the crate, the board leaning on it) and the close-up.
-    crate = [rect(470, 280, 90, 60, fill="#9b7446", stroke=INK, width=2),
-             line([(474, 284), (556, 336)], stroke=WOOD_D, width=4),
-             line([(556, 284), (474, 336)], stroke=WOOD_D, width=4)]
+    crate = floor_shadow(470, 340, 90, LIGHT[0], reach=18) + block(470, 280, 90, 60, "#9b7446", "#b8905e", WOOD_D,
+                                                                         "l")
+    crate += [line([(474, 284), (556, 336)], stroke=WOOD_D, width=4),
+              line([(556, 284), (474, 336)], stroke=WOOD_D, width=4),
+              line([(472, 281), (540, 281)], stroke=MOON, width=1.5, alpha=0.5)]
     th = sym("oiuSymbol13_849", frames=2, arts=[art(1, crate)],
              children=[place("oiuPic_board", name="pt1", frames=1, x=540, y=300)] + zoom_frame2(W))
     return [th, view, pickup("oiuPick_board", "pic_board", 0.9, 96), small_pic("oiuPic_board", "pic_board", 0.3)]
@@ -104,7 +119,8 @@ def star(cx, cy, r1, r2, fill, stroke=INK, width=2, alpha=None):
 
 def plaque_small(open_):
     x, y, w, h = 200, 120, 90, 70
-    s = [rect(x, y, w, h, fill="#8a6a2a", stroke=INK, width=2)]
+    board = rect(x, y, w, h, fill="#8a6a2a")
+    s = [wall_shadow(board, *LIGHT, reach=8)] + block(x, y, w, h, "#8a6a2a", "#b08a3e", "#5e4818", "r")
     if open_:
         s += [rect(x + 8, y + 8, w - 16, h - 16, fill=DARK), star(x + w / 2, y + h / 2, 14, 6, "#c0c4c8")]
     else:
@@ -163,7 +179,8 @@ def dial():
 
 def safe_small(open_):
     x, y, w, h = 600, 268, 70, 72
-    s = [rrect(x, y, w, h, 4, fill="#555a63", stroke="#22252a", width=3)]
+    s = floor_shadow(x, y + h, w, LIGHT[0], reach=18) + block(x, y, w, h, "#555a63", "#7c828c", "#3a3e45", "l", r=4,
+                                                             stroke="#22252a", width=3)
     if open_:
         s += [rect(x + 6, y + 6, w - 12, h - 12, fill=DARK),
               poly([(x + w, y), (x + w + 16, y + 8), (x + w + 16, y + h - 8), (x + w, y + h)], fill="#666c76",
@@ -216,7 +233,7 @@ def safe_view():
 
 def chimney_small(open_):
     x, y, w, h = 336, 250, 48, 94
-    s = [rect(x, y, w, h, fill=BRICK, stroke=INK, width=2)]
+    s = floor_shadow(x, y + h, w, LIGHT[0] + 60, reach=14) + block(x, y, w, h, BRICK, "#a86048", "#5e2f22", "r")
     for r in range(6):
         s.append(line([(x, y + 16 * r + 14), (x + w, y + 16 * r + 14)], stroke="#5e2f22", width=2))
     if open_:
@@ -264,7 +281,8 @@ def chimney_view():
 
 def winch_small(open_):
     x, y, w, h = 560, 392, 90, 50
-    s = [rect(x, y, w, h, fill=IRON, stroke=INK, width=2), circ(x + 20, y + 25, 8, fill=IRON_D)]
+    s = floor_shadow(x, y + h, w, LIGHT[0], reach=18) + block(x, y, w, h, IRON, "#8a9099", IRON_D, "l")
+    s += [circ(x + 20, y + 25, 8, fill=IRON_D), circ(x + 18, y + 23, 2, fill="#8a9099")]
     if open_:
         s += [rect(x + 40, y + 8, 42, 34, fill=DARK)]
     else:
@@ -300,6 +318,55 @@ def winch_view():
             caption("oiuCaption12_846", "A spring lies behind the flap", "Nothing more lies behind the flap")]
 
 
+# ================================================================ the room
+
+def attic_room():
+    """The Attic itself: a boarded wall under the two slopes of the roof, the small window with the
+    moon in it, its light falling in a pale shaft onto the floorboards, the dark gathering in the
+    corners under the roof."""
+    lx, ly = LIGHT
+    s = [rect(0, 38, 800, 302, fill=WALL)]
+    # The wall's boards, upright, each with a lit edge on the side of the window.
+    for k, xx in enumerate(range(0, 800, 46)):
+        s.append(line([(xx, 38), (xx, 340)], stroke=BOARD_D, width=2))
+        s.append(line([(xx + (2 if xx < lx else -2), 40), (xx + (2 if xx < lx else -2), 338)], stroke="#5e4e3c",
+                      width=1, alpha=0.6))
+        if k % 3 == 1:
+            s.append(line([(xx + 14, 120 + 37 * (k % 4)), (xx + 30, 124 + 37 * (k % 4))], stroke=BOARD_D, width=1.5))
+    # The slopes of the roof, with their rafters, closing in from both sides.
+    for side in (0, 800):
+        d = 1 if side == 0 else -1
+        s += [poly([(side, 38), (side + d * 330, 38), (side, 232)], fill="#2a2119"),
+              line([(side + d * 330, 38), (side, 232)], stroke="#5b3b22", width=10),
+              line([(side + d * 334, 44), (side + d * 8, 236)], stroke=WOOD_L, width=2, alpha=0.6)]
+        s += [line([(side + d * t, 38), (side, 38 + t * 194 / 330)], stroke="#3a2c1f", width=5)
+              for t in (110, 220)]
+    # The floorboards, running away from the eye.
+    s += [rect(0, 340, 800, 100, fill="#3a2c20")]
+    s += [line([(xx, 340), (round(400 + (xx - 400) * 2.3, 1), 440)], stroke="#221a13", width=2)
+          for xx in range(-60, 880, 70)]
+    s += [line([(0, 376), (800, 376)], stroke="#221a13", width=1.5, alpha=0.6),
+          rect(0, 334, 800, 8, fill=WOOD_D), line([(0, 334), (800, 334)], stroke=WOOD_L, width=1.5, alpha=0.7)]
+    # The window: a deep frame, the night sky and the moon, the panes' bars.
+    x, y, w, h = 354, 54, 92, 92
+    s += [rect(x - 6, y - 6, w + 12, h + 12, fill="#2a1d13"), rect(x, y, w, h, fill="#22384f"),
+          rect(x, y + h / 2, w, h / 2, fill="#2a4560"),
+          circ(x + 64, y + 26, 11, fill="#eef2f8"), circ(x + 68, y + 23, 9, fill="#22384f", alpha=0.25),
+          line([(x + w / 2, y), (x + w / 2, y + h)], stroke="#3b2f22", width=5),
+          line([(x, y + h / 2), (x + w, y + h / 2)], stroke="#3b2f22", width=5),
+          line([(x + 8, y + 40), (x + 36, y + 10)], stroke="#ffffff", width=2, alpha=0.25),
+          rect(x - 10, y + h + 4, w + 20, 8, fill=WOOD, stroke=INK, width=1.5),
+          line([(x - 8, y + h + 5), (x + w + 8, y + h + 5)], stroke=WOOD_L, width=1.5)]
+    # The moonlight: a shaft from the window down to the floor, and the pool it makes there.
+    s += [poly([(x, y + h), (x + w, y + h), (x + w + 150, 430), (x - 70, 430)], fill=MOON, alpha=0.05),
+          poly([(x + 14, y + h), (x + w - 14, y + h), (x + w + 100, 430), (x - 30, 430)], fill=MOON, alpha=0.04)]
+    s += oval_glow(430, 396, 170, 34, MOON, alpha=0.05, rings=3)
+    s += glow(lx, ly, 150, MOON, alpha=0.035, rings=3)
+    s += shade_away(0, 38, 280, 440, "l", alpha=0.4, steps=4) + shade_away(540, 38, 800, 440, "r", alpha=0.45,
+                                                                             steps=4)
+    return room_look("oiuRoom_817", s)
+
+
 # ================================================================ the manager
 
 VIEWS = [(1, trunk_view), (2, board_view), (3, plaque_view), (4, safe_view), (5, chimney_view), (6, winch_view)]
@@ -321,4 +388,5 @@ NOTE = ("Scene \"f5\" (Attic): the hotspot manager Symbol48_817 with its zoom vi
         "(oiuDial_820) show the number k on frame k.")
 
 if __name__ == "__main__":
-    sys.exit(scene_main("scenes/f5.json", NOTE, "Symbol48_817", "oiu", VIEWS, HOTSPOTS))
+    sys.exit(scene_with_room("scenes/f5.json", NOTE, "Symbol48_817", "oiu", VIEWS, HOTSPOTS, attic_room(),
+                             glint_left=tuple(HOTSPOTS)))
