@@ -8,6 +8,7 @@ import math
 import sys
 
 from common import *
+from shading import *
 
 IRON = "#5f656e"
 IRON_D = "#3c4047"
@@ -23,8 +24,19 @@ DARK = "#07080c"
 BACK = "#2b2f3d"
 BACK_EDGE = "#4a5068"
 DAY = "#fff4c8"
-# The room's door (drawn by the shell on its frame "f6"): its panel stands in this box.
+# The room's door: its panel stands in this box.
 DOOR = (340, 130, 120, 210)
+WALL = "#2b2f3d"
+STONE = "#4a4d58"
+STONE_D = "#33363f"
+# The room's one light: the day outside, at the doorway (through the cracks round the door until it
+# opens).
+LIGHT = (400, 236)
+
+
+def side(x):
+    """The side of a thing at x that faces the doorway."""
+    return "r" if x < LIGHT[0] else "l"
 
 
 def plain_zoom(name, view, look):
@@ -42,7 +54,9 @@ def bolt(w):
 def reader_small():
     """The brass reader on the door, as it stands in the room."""
     x, y = 410, 214
-    return [rrect(x, y, 36, 44, 5, fill=BRASS, stroke=INK, width=2),
+    return [rrect(x - 2, y + 3, 36, 44, 5, fill=SHADOW, alpha=0.4),
+            rrect(x, y, 36, 44, 5, fill=BRASS, stroke=INK, width=2),
+            rect(x + 3, y + 3, 5, 38, fill="#d8b45a", alpha=0.8),
             rect(x + 6, y + 10, 24, 5, fill=DARK),
             circ(x + 18, y + 32, 5, fill=BRASS_D, stroke=INK, width=1)]
 
@@ -51,7 +65,9 @@ def gate_bolts_small():
     x, w = DOOR[0] - 6, DOOR[2] + 12
     s = []
     for yy in (176, 294):
-        s += [rect(x, yy - 6, w, 12, fill=IRON_L, stroke=INK, width=1.5),
+        s += [rect(x, yy - 3, w, 12, fill=SHADOW, alpha=0.35),
+              rect(x, yy - 6, w, 12, fill=IRON_L, stroke=INK, width=1.5),
+              line([(x + 2, yy - 4), (x + w - 2, yy - 4)], stroke="#c4c8ce", width=1.5, alpha=0.8),
               rect(x - 6, yy - 10, 10, 20, fill=IRON, stroke=INK, width=1.5),
               rect(x + w - 4, yy - 10, 10, 20, fill=IRON, stroke=INK, width=1.5)]
     return s
@@ -167,7 +183,9 @@ def exit_view():
 
 def niche_small(lit):
     x, y, w, h = 196, 90, 92, 70
-    s = [rect(x - 4, y - 4, w + 8, h + 8, fill="#1b1d26", stroke=INK, width=2),
+    s = [wall_shadow(rect(x - 4, y - 4, w + 8, h + 8), *LIGHT, reach=7),
+         rect(x - 4, y - 4, w + 8, h + 8, fill="#1b1d26", stroke=INK, width=2),
+         rect(x + w, y - 2, 4, h + 4, fill="#4a5068", alpha=0.8),
          poly([(x, y + h), (x, y + 18), (x + w / 2, y), (x + w, y + 18), (x + w, y + h)], fill=DARK)]
     if lit:
         s += [poly([(x, y + h), (x, y + 18), (x + w / 2, y), (x + w, y + 18), (x + w, y + h)],
@@ -225,7 +243,9 @@ def bricks(x, y, w, h, bw=40, bh=18, fill=BRICK):
 
 def brick_small(open_):
     x, y, w, h = 192, 384, 106, 54
-    s = bricks(x, y, w, h, 24, 11, fill="#7a4030")
+    s = floor_shadow(x, y + h, w, LIGHT[0], reach=16) + bricks(x, y, w, h, 24, 11, fill="#7a4030")
+    s += [rect(x + w - 10, y, 10, h, fill="#b06a50", alpha=0.35), rect(x, y, 14, h, fill=SHADOW, alpha=0.3),
+          line([(x, y + 1), (x + w, y + 1)], stroke="#c07a5a", width=2, alpha=0.7)]
     if open_:
         s += [rect(x + 14, y + 8, w - 28, h - 16, fill=DARK),
               rect(x + 6, y + h - 6, 30, 6, fill="#7a4030"), rect(x + 66, y + h - 5, 26, 5, fill="#7a4030")]
@@ -269,7 +289,10 @@ def brick_view():
 # ================================================================ hotspot 4: the vase
 
 def vase_small():
-    return [ell(510, 298, 40, 42, fill="#3f6f8f", stroke=INK, width=2),
+    return floor_shadow(510, 340, 40, LIGHT[0], h=8, reach=14) + [
+            ell(510, 298, 40, 42, fill="#3f6f8f", stroke=INK, width=2),
+            ell(528, 302, 18, 34, fill="#2c5270", alpha=0.8),
+            ell(514, 304, 10, 22, fill="#8fc0dc", alpha=0.55),
             rect(522.8, 283, 14.4, 21, fill="#3f6f8f", stroke=INK, width=2),
             rect(518.8, 280, 22.4, 6, fill="#5a8fb0", stroke=INK, width=1),
             line([(518, 319), (542, 319)], stroke="#d4a43799", width=2)]
@@ -295,7 +318,7 @@ def vase_view():
 
 def drawers_small(open_):
     x, y, w, h = 560, 258, 80, 82
-    s = [rect(x, y, w, h, fill=WOOD, stroke=INK, width=2),
+    s = floor_shadow(x, y + h, w, LIGHT[0], reach=18) + block(x, y, w, h, WOOD, WOOD_L, WOOD_D, "l") + [
          rect(x + 6, y + 44, w - 12, 31, fill=WOOD_D, stroke=INK, width=1),
          circ(x + w / 2, y + 60, 4, fill=GOLD)]
     if open_:
@@ -363,7 +386,9 @@ def small_face(cx, cy, hour, number=True):
 
 
 def clock_small():
-    return [circ(548, 124, 28, fill="#e8dcc0", stroke=INK, width=3),
+    return [circ(551, 128, 28, fill=SHADOW, alpha=0.35),
+            circ(548, 124, 28, fill="#e8dcc0", stroke=INK, width=3),
+            ell(524, 100, 20, 48, fill="#fff8e8", alpha=0.35),
             circ(548, 124, 9, fill="#2a1d13"),
             circ(536, 140, 5, fill="#c9bda4"), circ(548, 144, 5, fill="#c9bda4"), circ(560, 140, 5, fill="#c9bda4")]
 
@@ -402,7 +427,8 @@ def clock_view():
 # ================================================================ hotspot 7: the crate
 
 def crate_small():
-    return [rect(250, 290, 70, 50, fill="#9b7446", stroke=INK, width=2),
+    return floor_shadow(250, 340, 70, LIGHT[0], reach=18) + block(250, 290, 70, 50, "#9b7446", "#b8905e", WOOD_D,
+                                                                   "r") + [
             line([(254, 294), (316, 336)], stroke="#5b3b22", width=4),
             line([(316, 294), (254, 336)], stroke="#5b3b22", width=4),
             rect(250, 312.5, 70, 5, fill="#5b3b22")]
@@ -439,8 +465,9 @@ def crate_view():
 
 def nailbox_small(open_):
     x, y = 640, 128
-    s = [rect(626, 158, 78, 6, fill=WOOD_D, stroke=INK, width=1),
-         rect(x, y, 50, 30, fill="#a8743e", stroke=INK, width=2)]
+    s = [rect(630, 164, 76, 6, fill=SHADOW, alpha=0.35), rect(626, 158, 78, 6, fill=WOOD_D, stroke=INK, width=1),
+         oval(x + 28, y + 29, 26, 3, fill=SHADOW, alpha=0.5)] + block(x, y, 50, 30, "#a8743e", "#c8945a", "#7a5228",
+                                                                      "l")
     if open_:
         s += [rect(x + 3, y - 2, 44, 6, fill="#2a1d13"),
               poly([(x + 50, y), (x + 64, y - 18), (x + 68, y - 12), (x + 54, y + 4)], fill="#8a5a2c",
@@ -494,7 +521,8 @@ def wheel():
 
 def safe_small(open_):
     x, y, w, h = 600, 380, 70, 60
-    s = [rrect(x, y, w, h, 4, fill="#555a63", stroke="#22252a", width=3)]
+    s = floor_shadow(x, y + h, w, LIGHT[0], reach=18) + block(x, y, w, h, "#555a63", "#7c828c", "#3a3e45", "l", r=4,
+                                                             stroke="#22252a", width=3)
     if open_:
         s += [rect(x + 7, y + 6, w - 14, h - 12, fill="#16191d"),
               poly([(x + 7, y + 6), (x - 12, y + 12), (x - 12, y + h - 12), (x + 7, y + h - 6)], fill="#666c76",
@@ -548,6 +576,72 @@ def safe_view():
             caption("rrCaption2_865", "Take what lies inside", "The safe is empty")]
 
 
+# ================================================================ the room
+
+def gate_room():
+    """The Gate room itself: plastered walls over a panelled dado, the gate in its arch of stone in
+    the middle, daylight showing through the cracks round it and under it, the walls darkening
+    towards the corners far from it, the flagstones in front of it catching its light."""
+    lx, ly = LIGHT
+    x, y, w, h = DOOR
+    s = [rect(0, 38, 800, 302, fill=WALL)]
+    # Plaster: a few fine cracks and stains.
+    s += [line([(150, 70), (166, 96), (160, 118)], stroke="#22252f", width=1.5),
+          line([(690, 210), (676, 232), (684, 250)], stroke="#22252f", width=1.5),
+          oval(250, 200, 50, 22, fill="#353a4a", alpha=0.6), oval(640, 70, 70, 18, fill="#353a4a", alpha=0.6)]
+    # The dado: wooden panels along the foot of the wall.
+    s += [rect(0, 262, 800, 78, fill="#2a2620"), line([(0, 262), (800, 262)], stroke=WOOD_L, width=3)]
+    for px in range(10, 800, 92):
+        if px + 80 < x - 24 or px > x + w + 24:
+            s += [rect(px, 274, 80, 54, fill="#332d25", stroke="#1d1a15", width=2),
+                  line([(px + (80 if px < lx else 0), 276), (px + (80 if px < lx else 0), 326)], stroke=WOOD,
+                       width=1.5, alpha=0.8)]
+    s += [rect(0, 38, 800, 10, fill="#1d2029"), line([(0, 48), (800, 48)], stroke="#4a5068", width=2)]
+    # The floor of stone slabs.
+    s += [rect(0, 340, 800, 100, fill="#23232a")]
+    s += [line([(xx, 342), (round(400 + (xx - 400) * 2.2, 1), 440)], stroke="#17171c", width=2)
+          for xx in range(-40, 860, 96)]
+    s += [line([(0, 372), (800, 372)], stroke="#17171c", width=2), line([(0, 410), (800, 410)], stroke="#17171c",
+                                                                          width=2),
+          rect(0, 334, 800, 8, fill="#3f4456"), line([(0, 334), (800, 334)], stroke="#5a6078", width=1.5)]
+    # The arch of stone round the gate, its blocks lit on the inner side.
+    arch = []
+    for k, (bx, by, bw, bh) in enumerate([(x - 34, y - 8 + 44 * i, 26, 40) for i in range(5)] +
+                                         [(x + w + 8, y - 8 + 44 * i, 26, 40) for i in range(5)]):
+        arch += [rect(bx, by, bw, bh, fill=STONE if k % 2 == 0 else "#52555f", stroke="#1d1f26", width=2),
+                 rect(bx + (bw - 5 if bx < lx else 0), by + 2, 5, bh - 4, fill="#6a6e7a", alpha=0.8)]
+    # Over the jambs a round arch of seven stones, the keystone in the middle, over a dark tympanum.
+    cy, r0, r1 = y - 8, w / 2 + 6, w / 2 + 24
+    arch.append(poly([(round(lx + r0 * math.cos(math.pi * t / 24), 1), round(cy - r0 * math.sin(math.pi * t / 24), 1))
+                      for t in range(25)], fill="#1d2029"))
+    for k in range(7):
+        a0, a1 = math.pi * k / 7, math.pi * (k + 1) / 7
+        pts = [(lx + r * math.cos(a), cy - r * math.sin(a)) for r, a in ((r0, a0), (r1, a0), (r1, a1), (r0, a1))]
+        arch.append(poly([(round(px, 1), round(py, 1)) for px, py in pts],
+                         fill="#5a5e6a" if k == 3 else (STONE if k % 2 else "#52555f"), stroke="#1d1f26", width=2))
+    arch += [line([(round(lx + (r0 + 2) * math.cos(math.pi * t / 12), 1),
+                    round(cy - (r0 + 2) * math.sin(math.pi * t / 12), 1)) for t in range(2, 11)],
+                  stroke="#6a6e7a", width=2, alpha=0.8)]
+    s += arch
+    # The gate's frame and its door, bound in iron; the day shows through the cracks.
+    s += [rect(x - 8, y - 8, w + 16, h + 8, fill=INK),
+          rect(x - 2, y - 2, w + 4, h + 2, fill=DAY, alpha=0.55),
+          rect(x, y, w, h, fill="#3d4a5c"),
+          rect(x, y, 10, h, fill="#4c5b70", alpha=0.9), rect(x + w - 10, y, 10, h, fill="#4c5b70", alpha=0.9),
+          rect(x + 12, y + 14, w - 24, 80, stroke="#00000055", width=3),
+          rect(x + 12, y + 105, w - 24, 88, stroke="#00000055", width=3),
+          line([(x + 13, y + 95), (x + w - 13, y + 95)], stroke="#6a7a90", width=1.5, alpha=0.7),
+          circ(x + w - 20, y + 111, 6, fill=GOLD)]
+    s += [circ(x + 8 + 26 * i, yy, 2.5, fill="#8a9099") for i in range(5) for yy in (y + 6, y + h - 8)]
+    # The day under the door, and the light it throws on the floor and the walls round the gate.
+    s += [rect(x, y + h - 3, w, 4, fill=DAY, alpha=0.9),
+          poly([(x, y + h + 1), (x + w, y + h + 1), (x + w + 40, 384), (x - 40, 384)], fill=DAY, alpha=0.08)]
+    s += oval_glow(lx, 356, 170, 34, DAY, alpha=0.05, rings=3)
+    s += glow(lx, ly, 260, DAY, alpha=0.03, rings=4)
+    s += shade_away(0, 38, 320, 440, "l", alpha=0.5, steps=4) + shade_away(480, 38, 800, 440, "r", alpha=0.5, steps=4)
+    return room_look("rrRoom_862", s)
+
+
 # ================================================================ the manager
 
 HOTSPOTS = {
@@ -574,4 +668,5 @@ NOTE = ("Scene \"f6\" (Gate room): the hotspot manager Symbol52_862 with its zoo
         "escape through the gate in the room.")
 
 if __name__ == "__main__":
-    sys.exit(scene_main("scenes/f6.json", NOTE, "Symbol52_862", "rr", VIEWS, HOTSPOTS, glint_left=(5, 8, 9)))
+    sys.exit(scene_with_room("scenes/f6.json", NOTE, "Symbol52_862", "rr", VIEWS, HOTSPOTS, gate_room(),
+                             glint_left=(4, 5, 6, 8, 9)))
