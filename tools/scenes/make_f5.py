@@ -61,10 +61,25 @@ def trunk(x, y, w, h, open_):
 
 def trunk_view():
     W = "oiuSymbol10_841"
-    body = [rect(268, 210, 320, 116, fill=WOOD, stroke=INK, width=3),
-            rect(290, 210, 16, 116, fill="#8b8f99", alpha=0.85), rect(550, 210, 16, 116, fill="#8b8f99", alpha=0.85)]
+    body = [oval(436, 326, 176, 12, fill=SHADOW, alpha=0.5), rect(268, 210, 320, 116, fill=WOOD)]
+    # Planks with their grain, lit from the top left; iron bands with their rivets.
+    body += [line([(270, yy), (586, yy)], stroke=WOOD_D, width=2) for yy in (248, 288)]
+    body += [line([(280 + 40 * k, 222 + 40 * j + (k % 3) * 4), (310 + 40 * k, 224 + 40 * j + (k % 3) * 4)],
+                  stroke=WOOD_D, width=1.5, alpha=0.7) for k in range(7) for j in range(3) if (k + j) % 2]
+    body += [rect(268, 210, 320, 14, fill=SHADOW, alpha=0.35), rect(560, 210, 28, 116, fill=SHADOW, alpha=0.25)]
+    body += bevel(268, 210, 320, 116, WOOD_L, "#3a2616", "l", width=3) + [rect(268, 210, 320, 116, stroke=INK, width=3)]
+    for bx in (290, 550):
+        body += [rect(bx, 210, 16, 116, fill="#6f747d", stroke=INK, width=1.5), rect(bx + 2, 210, 4, 116, fill="#b4b9c1"),
+                 circ(bx + 8, 236, 2.5, fill="#3c4047"), circ(bx + 8, 300, 2.5, fill="#3c4047")]
     lid = sym("oiuTrunkLid_841", arts=[art(None, [
+        rrect(-158, -56, 324, 66, 16, fill=SHADOW, alpha=0.35),
         rrect(-162, -62, 324, 66, 16, fill=WOOD_D, stroke=INK, width=3),
+        rrect(-156, -58, 312, 16, 10, fill=WOOD, alpha=0.8),
+        line([(-140, -56), (60, -56)], stroke=MOON, width=2, alpha=0.45),
+        line([(-150, -30), (150, -30)], stroke="#3a2616", width=2),
+        rect(-140, -60, 16, 62, fill="#6f747d", stroke=INK, width=1.5), rect(124, -60, 16, 62, fill="#6f747d", stroke=INK,
+                                                                            width=1.5),
+        rect(-138, -60, 4, 62, fill="#b4b9c1"), rect(126, -60, 4, 62, fill="#b4b9c1"),
         # The clasp hangs loose from one screw, its hinge snapped.
         rect(-20, -16, 40, 10, fill="#8a6a3a", stroke=INK, width=2),
         circ(-12, -11, 2.5, fill=INK), line([(4, -16), (8, -10), (5, -6)], stroke=INK, width=2),
@@ -173,7 +188,10 @@ def dial():
         a = i * 2 * math.pi / DIAL_POSITIONS - math.pi / 2
         marks.append(text(round(50 * math.cos(a) - 8, 1), round(50 * math.sin(a) - 8, 1), 16, 16, str(i + 1), size=11,
                           color=INK, bold=True))
-    face = [circ(0, 4, 62, fill="#00000055"), circ(0, 0, 62, fill="#efe6cf", stroke="#8a6a2a", width=5)] + marks
+    face = [circ(5, 7, 62, fill="#00000066"), circ(0, 0, 62, fill="#efe6cf", stroke="#8a6a2a", width=5),
+            oval(-14, -18, 34, 26, fill="#fffaf0", alpha=0.6)]
+    face += ring_light(0, 0, 62, "#e8c878", "#5e4818", "l", width=3) + ring_light(0, 0, 56, "#b8a888", "#ffffff", "l",
+                                                                                  width=1.5) + marks
     return sym("oiuDial_820", frames=DIAL_POSITIONS, arts=[art(None, face)] + frames, hit=[-62, -62, 124, 124])
 
 
@@ -194,16 +212,32 @@ def safe_small(open_):
 def safe_view():
     W = "oiuSymbol2_820"
     x, y, w, h = 258, 110, 340, 200
-    closed = sym("oiuSafeClosed_820", arts=[art(None, [
-        rrect(x, y, w, h, 8, fill="#555a63", stroke="#22252a", width=4),
+    body = rrect(x, y, w, h, 8, fill="#555a63", stroke="#22252a", width=4)
+    steel = [cast(body, 10, 12), body] + bevel(x, y, w, h, "#8a909a", "#33373e", "l", width=4)
+    closed = sym("oiuSafeClosed_820", arts=[art(None, steel + [
         rect(x + 14, y + 14, w - 28, h - 28, fill="#666c76", stroke="#2c3036", width=2)] +
-        [circ(x + 85 + 85 * i, y + 100, 30, fill="#efe6cf", stroke="#8a6a2a", width=4) for i in range(3)])],
+        bevel(x + 16, y + 16, w - 32, h - 32, "#3f444c", "#8a909a", "l", width=2) +
+        [circ(x + 22 + (w - 44) * i, y + 22 + (h - 44) * j, 4, fill="#8a909a", stroke="#2c3036", width=1)
+         for i in (0, 1) for j in (0, 1)] +
+        sum([[circ(x + 85 + 85 * i + 3, y + 104, 30, fill=SHADOW, alpha=0.5),
+              circ(x + 85 + 85 * i, y + 100, 30, fill="#efe6cf", stroke="#8a6a2a", width=4),
+              oval(x + 77 + 85 * i, y + 90, 12, 9, fill="#ffffff", alpha=0.5)] for i in range(3)], []))],
         hit=[x, y, w, h])
-    plate = [rrect(182, 96, 492, 226, 16, fill="#555a63", stroke="#22252a", width=3),
-             text(182, 102, 492, 22, "left  ·  middle  ·  right", size=14, color="#e4e7ec")]
+    plate = [cast(rrect(182, 96, 492, 226, 16), 8, 10, alpha=0.45),
+             rrect(182, 96, 492, 226, 16, fill="#555a63", stroke="#22252a", width=3)]
+    plate += bevel(182, 96, 492, 226, "#8a909a", "#33373e", "l", width=3)
+    plate += [line([(200, 150 + 36 * k), (656, 150 + 36 * k)], stroke="#5d636c", width=2) for k in range(4)]
+    plate += [circ(px, py, 5, fill="#8a909a", stroke="#2c3036", width=1) for px in (198, 658) for py in (112, 306)]
+    plate += [text(182, 102, 492, 22, "left  ·  middle  ·  right", size=14, color="#e4e7ec")]
     door = sym("oiuSafeDoor_820", arts=[art(None, [
-        rrect(0, 0, w, h, 8, fill="#555a63", stroke="#22252a", width=4)])])
-    inside = [rrect(x, y, w, h, 8, fill=DARK, stroke="#22252a", width=4), rect(x + 10, y + h - 50, w - 20, 6, fill=IRON_D)]
+        rrect(0, 0, w, h, 8, fill="#555a63", stroke="#22252a", width=4)] + bevel(0, 0, w, h, "#8a909a", "#33373e", "l",
+                                                                                  width=4))])
+    inside = [cast(rrect(x, y, w, h, 8), 10, 12), rrect(x, y, w, h, 8, fill=DARK, stroke="#22252a", width=4),
+              rect(x + 6, y + 6, w - 12, 26, fill=SHADOW, alpha=0.5),
+              poly([(x + 6, y + h - 6), (x + 30, y + h - 44), (x + w - 30, y + h - 44), (x + w - 6, y + h - 6)],
+                   fill="#2a221a"),
+              rect(x + 10, y + h - 50, w - 20, 6, fill=IRON_D),
+              line([(x + 12, y + h - 50), (x + w - 12, y + h - 50)], stroke="#8a909a", width=1.5, alpha=0.7)]
     view = sym(W, frames=7, labels={"end": 7}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Dial safe  ·  Attic")]),
         art(2, plate),

@@ -5,6 +5,8 @@ shaded face.
 
 A room's light is a point on the stage, (lx, ly). A thing's lit side is the side that faces it,
 and the shadow it casts on the floor or a wall falls on the other side."""
+import math
+
 from common import *
 
 SHADOW = "#000000"
@@ -117,3 +119,36 @@ def scene_with_room(rel, note, manager, prefix, views, hotspots, room, glint_lef
     path = os.path.join(ROOT, "assets", "content", rel)
     script = os.path.relpath(os.path.abspath(sys.argv[0]), ROOT)
     return write_or_check({path: scene_text(note, symbols, manager)}, script, "--check" in argv)
+
+
+def bevel(x, y, w, h, lit, dark, side, width=3):
+    """The edges of a raised face, just inside its outline: lit along the top and down the side
+    towards the light (`side` "l" or "r"), dark along the bottom and up the far side."""
+    i = width / 2 + 1
+    left, right, top, bottom = x + i, x + w - i, y + i, y + h - i
+    near, far = (left, right) if side == "l" else (right, left)
+    return [line([(near, bottom), (near, top), (far, top)], stroke=lit, width=width, alpha=0.8),
+            line([(far, top), (far, bottom), (near, bottom)], stroke=dark, width=width, alpha=0.8)]
+
+
+def cast(shape, dx, dy, alpha=0.4):
+    """The shadow a shape casts on the surface just behind it: its silhouette moved by (dx, dy),
+    in black at low opacity (drawn before the shape)."""
+    s = dict(shape)
+    s.pop("stroke", None)
+    s.pop("width", None)
+    s["fill"] = SHADOW
+    s["alpha"] = alpha
+    return _moved(s, dx, dy)
+
+
+def ring_light(cx, cy, r, lit, dark, side, width=3):
+    """The rim of a round raised thing (a dial's bezel, a knob): the half turned to the light (the
+    top left, or the top right for `side` "r") in `lit`, the other half in `dark`."""
+    towards = 3 * math.pi / 4 if side == "l" else math.pi / 4
+
+    def half(a0):
+        return [(round(cx + r * math.cos(a0 + math.pi * t / 12), 1), round(cy - r * math.sin(a0 + math.pi * t / 12), 1))
+                for t in range(13)]
+    return [line(half(towards + math.pi / 2), stroke=dark, width=width, alpha=0.85),
+            line(half(towards - math.pi / 2), stroke=lit, width=width, alpha=0.85)]
