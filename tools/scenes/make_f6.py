@@ -47,8 +47,12 @@ def plain_zoom(name, view, look):
 # ================================================================ hotspot 1: the gate and the escape
 
 def bolt(w):
-    return [rect(0, -9, w, 18, fill=IRON_L, stroke=INK, width=2),
-            rect(w - 14, -13, 14, 26, fill=IRON, stroke=INK, width=2)]
+    return [rect(4, -4, w, 18, fill=SHADOW, alpha=0.35),
+            rect(0, -9, w, 18, fill=IRON_L, stroke=INK, width=2),
+            line([(2, -6), (w - 16, -6)], stroke="#c4c8ce", width=2, alpha=0.9),
+            line([(2, 6), (w - 16, 6)], stroke=IRON_D, width=2, alpha=0.8),
+            rect(w - 14, -13, 14, 26, fill=IRON, stroke=INK, width=2),
+            line([(w - 12, -11), (w - 12, 11)], stroke="#c4c8ce", width=1.5, alpha=0.8)]
 
 
 def reader_small():
@@ -89,15 +93,28 @@ def walker():
 def exit_view():
     W = "rrSymbol19_916"
     x, y, w, h = 236, 104, 384, 212
-    plate = [rect(x, y, w, h, fill=IRON, stroke=INK, width=3),
-             rect(x + 10, y + 10, w - 20, h - 20, stroke=IRON_D, width=2)] + [
-        circ(cx, cy, 6, fill=IRON_D) for cx in (x + 18, x + w - 18) for cy in (y + 18, y + h - 18)]
-    reader = [rrect(356, 138, 144, 110, 12, fill=BRASS, stroke=INK, width=3),
-              rrect(368, 150, 120, 38, 6, fill=BRASS_D, stroke=INK, width=1.5),
-              text(368, 198, 120, 20, "· R E A D E R ·", size=12, color=INK, bold=True)]
+    plate = [cast(rect(x, y, w, h), 6, 10, alpha=0.5), rect(x, y, w, h, fill=IRON)]
+    plate += [line([(x + 14, yy), (x + w - 14, yy)], stroke="#666c75", width=2) for yy in range(y + 24, y + h - 10, 22)]
+    plate += bevel(x, y, w, h, IRON_L, "#2a2d33", "l", width=4) + [
+        rect(x, y, w, h, stroke=INK, width=3), rect(x + 10, y + 10, w - 20, h - 20, stroke=IRON_D, width=2)]
+    plate += sum([[circ(cx, cy, 6, fill=IRON_D), circ(cx - 1.5, cy - 1.5, 2.5, fill=IRON_L)]
+                  for cx in (x + 18, x + w - 18) for cy in (y + 18, y + h - 18)], [])
+    # The reader: a brass box, its slot above and, engraved under it, a paper roll feeding in.
+    reader = [cast(rrect(356, 138, 144, 110, 12), 5, 8, alpha=0.45),
+              rrect(356, 138, 144, 110, 12, fill=BRASS, stroke=INK, width=3)]
+    reader += bevel(356, 138, 144, 110, "#e8c878", BRASS_D, "l", width=3)
+    reader += [rrect(368, 150, 120, 38, 6, fill=BRASS_D, stroke=INK, width=1.5),
+               line([(371, 186), (485, 186)], stroke="#e8c878", width=1.5, alpha=0.8),
+               rrect(396, 200, 64, 22, 4, stroke=BRASS_D, width=2),
+               circ(396, 211, 7, stroke=BRASS_D, width=2), circ(460, 211, 7, stroke=BRASS_D, width=2),
+               line([(410, 207), (446, 207)], stroke=BRASS_D, width=1.5),
+               line([(410, 215), (440, 215)], stroke=BRASS_D, width=1.5),
+               poly([(422, 226), (434, 226), (428, 234)], fill=BRASS_D)]
     # Staples the bolts run through, on both sides of the reader.
-    staples = [rect(xx, yy - 16, 18, 32, fill=IRON_D, stroke=INK, width=2)
-               for xx in (262, 576) for yy in (150, 276)]
+    staples = sum([[rect(xx + 3, yy - 12, 18, 32, fill=SHADOW, alpha=0.4),
+                    rect(xx, yy - 16, 18, 32, fill=IRON_D, stroke=INK, width=2),
+                    line([(xx + 3, yy - 13), (xx + 3, yy + 13)], stroke=IRON_L, width=1.5, alpha=0.8)]
+                   for xx in (262, 576) for yy in (150, 276)], [])
     slot = sym("rrSlot_916", arts=[art(None, [
         rect(-50, -6, 100, 12, fill=DARK, stroke="#f6e7a8", width=1.5, alpha=0.9)])],
         hit=[-60, -22, 120, 44])
@@ -512,8 +529,12 @@ def nailbox_view():
 def wheel():
     """A number wheel: frame k shows the digit k in its window (9 frames)."""
     frames = [art(k, [text(-30, -30, 60, 60, str(k), size=40, color="#f3ead2", bold=True)]) for k in range(1, 10)]
-    face = [rrect(-44, -62, 88, 124, 10, fill=IRON_D, stroke=INK, width=3),
+    face = [rrect(-40, -56, 88, 124, 10, fill=SHADOW, alpha=0.45),
+            rrect(-44, -62, 88, 124, 10, fill=IRON_D, stroke=INK, width=3)] + bevel(-44, -62, 88, 124, IRON_L, "#22252a",
+                                                                                  "l", width=3) + [
             rect(-34, -36, 68, 72, fill="#1a1c20", stroke=BRASS, width=3),
+            line([(-32, -33), (32, -33)], stroke=SHADOW, width=4, alpha=0.6),
+            line([(-36, -38), (36, -38)], stroke="#e8c878", width=1.5, alpha=0.8),
             poly([(-10, -56), (10, -56), (0, -44)], fill=BRASS),
             poly([(-10, 56), (10, 56), (0, 44)], fill=BRASS)]
     return sym("rrWheel_865", frames=9, arts=[art(None, face)] + frames, hit=[-44, -62, 88, 124])
@@ -536,14 +557,24 @@ def safe_small(open_):
 def safe_view():
     W = "rrSymbol2_865"
     x, y, w, h = 268, 120, 320, 190
-    closed = sym("rrSafe_865", arts=[art(None, [
-        rrect(x, y, w, h, 10, fill="#555a63", stroke="#22252a", width=4),
-        rect(x + 16, y + 14, w - 32, h - 28, fill="#666c76", stroke="#2c3036", width=2)] + [
-        rect(x + 74 + 64 * i, y + 70, 44, 50, fill="#1a1c20", stroke=BRASS, width=2) for i in range(3)])],
+    body = rrect(x, y, w, h, 10, fill="#555a63", stroke="#22252a", width=4)
+    closed = sym("rrSafe_865", arts=[art(None, [cast(body, 6, 12), body] + bevel(x, y, w, h, "#8a909a", "#33373e", "l",
+                                                                                 width=4) + [
+        rect(x + 16, y + 14, w - 32, h - 28, fill="#666c76", stroke="#2c3036", width=2)] +
+        bevel(x + 18, y + 16, w - 36, h - 32, "#3f444c", "#8a909a", "l", width=2) + [
+        rect(x + 74 + 64 * i, y + 70, 44, 50, fill="#1a1c20", stroke=BRASS, width=2) for i in range(3)] + [
+        line([(x + 76 + 64 * i, y + 73), (x + 116 + 64 * i, y + 73)], stroke=SHADOW, width=4, alpha=0.6)
+        for i in range(3)])],
         hit=[x, y, w, h])
-    plate = [rrect(192, 100, 472, 220, 16, fill="#666c76", stroke="#22252a", width=3)]
-    inside = [rrect(x, y, w, h, 10, fill="#555a63", stroke="#22252a", width=4),
-              rect(x + 16, y + 14, w - 32, h - 28, fill="#16191d")]
+    plate = [cast(rrect(192, 100, 472, 220, 16), 6, 10, alpha=0.45),
+             rrect(192, 100, 472, 220, 16, fill="#666c76", stroke="#22252a", width=3)]
+    plate += bevel(192, 100, 472, 220, "#9aa0aa", "#3a3e45", "l", width=3)
+    plate += [circ(px, py, 5, fill="#8a909a", stroke="#2c3036", width=1) for px in (208, 648) for py in (116, 304)]
+    inside = [cast(rrect(x, y, w, h, 10), 6, 12), rrect(x, y, w, h, 10, fill="#555a63", stroke="#22252a", width=4),
+              rect(x + 16, y + 14, w - 32, h - 28, fill="#16191d"),
+              rect(x + 16, y + 14, w - 32, 22, fill=SHADOW, alpha=0.5),
+              poly([(x + 16, y + h - 14), (x + 40, y + h - 40), (x + w - 40, y + h - 40), (x + w - 16, y + h - 14)],
+                   fill="#262a30")]
     door = sym("rrSafeDoor_865", arts=[art(None, [
         rect(0, -h / 2 + 14, w - 32, h - 28, fill="#666c76", stroke="#2c3036", width=2)])])
     door_open = sym("rrSafeDoorOpen_865", arts=[art(None, [
