@@ -69,10 +69,18 @@ def crate(x, y, w, h, open_=False):
 def crate_view():
     W = "uySymbol4_762"
     x, y, w, h = 258, 170, 340, 150
-    body = [rect(x, y, w, h, fill=WOOD, stroke=INK, width=3),
-            rect(x, y + 60, w, 10, fill=WOOD_D), rect(x + 10, y + 10, w - 20, 42, fill=DARK)]
+    body = [cast(rect(x, y, w, h), -10, 10, alpha=0.5), rect(x, y, w, h, fill=WOOD)]
+    body += [line([(x + 2, yy), (x + w - 2, yy)], stroke=WOOD_D, width=2) for yy in (y + 100, y + 126)]
+    body += [line([(x + 30 + 60 * k, y + 86 + 20 * (k % 2)), (x + 70 + 60 * k, y + 88 + 20 * (k % 2))], stroke=WOOD_D,
+                  width=1.5, alpha=0.7) for k in range(5)]
+    body += bevel(x, y, w, h, WOOD_L, "#3a2616", "r", width=4) + [
+        rect(x, y, w, h, stroke=INK, width=3), rect(x, y + 60, w, 10, fill=WOOD_D),
+        line([(x + w * 0.4, y + 60), (x + w - 3, y + 60)], stroke=WOOD_L, width=1.5),
+        rect(x + 10, y + 10, w - 20, 42, fill=DARK), rect(x + 10, y + 10, w - 20, 10, fill=SHADOW, alpha=0.5)]
     lid = sym("uyCrateLid_762", arts=[art(None, [
+        rect(-184, -22, 352, 60, fill=SHADOW, alpha=0.4),
         rect(-176, -30, 352, 60, fill=WOOD_L, stroke=INK, width=3),
+        line([(-170, -26), (172, -26), (172, 26)], stroke="#c8986a", width=2.5),
         line([(-170, -24), (170, 24)], stroke=WOOD_D, width=6), line([(170, -24), (-170, 24)], stroke=WOOD_D, width=6),
         circ(-160, 0, 4, fill=IRON_D), circ(160, 0, 4, fill=IRON_D)])])
     stick = sym("uyStick_762", arts=[art(None, [
@@ -122,9 +130,15 @@ def jar(x, y, open_):
 def jar_view():
     W = "uySymbol2_756"
     cx = 428
-    glass = [rrect(cx - 90, 160, 180, 160, 36, fill="#b9d6e066", stroke="#e0f0f5", width=3),
-             rect(cx - 70, 250, 140, 60, fill="#e0a53a", alpha=0.55),
-             ell(cx - 70, 170, 30, 90, fill="#ffffff", alpha=0.18)]
+    glass = [oval(cx - 14, 320, 110, 10, fill=SHADOW, alpha=0.5),
+             rrect(cx - 90, 160, 180, 160, 36, fill="#b9d6e066", stroke="#e0f0f5", width=3),
+             rrect(cx - 78, 250, 156, 64, 26, fill="#e0a53a", alpha=0.6),
+             rect(cx - 78, 250, 156, 6, fill="#f6c96a", alpha=0.7),
+             rrect(cx + 30, 256, 40, 54, 18, fill="#f6c96a", alpha=0.35),
+             ell(cx - 70, 170, 30, 90, fill="#ffffff", alpha=0.1),
+             # the candle's light on the glass: a long stroke down the right shoulder, a short one
+             line([(cx + 70, 184), (cx + 76, 214), (cx + 76, 262)], stroke="#ffffff", width=5, alpha=0.55),
+             line([(cx + 60, 276), (cx + 62, 296)], stroke="#ffffff", width=3, alpha=0.35)]
     lid = sym("uyJarLid_756", arts=[art(None, [
         rect(-80, -16, 160, 32, fill="#9b5b2b", stroke=INK, width=3)] +
         [line([(-70 + 14 * i, -14), (-70 + 14 * i, 14)], stroke="#6b3b1b", width=2) for i in range(11)])])
@@ -188,9 +202,18 @@ def dial_face(cx, cy, r, n, of=9):
 def wall_view():
     W = "uySymbol18_802"
     x, y, w, h = 248, 104, 360, 200
-    plaster = [rect(x, y, w, h, fill="#5a5448", stroke=INK, width=3)] + scratches(x + 10, y + 12, w - 20, h - 24, 26)
-    pegs = [circ(x + 16, y + 16, 7, fill=IRON_D, stroke=INK, width=1.5),
-            circ(x + w - 16, y + 16, 7, fill=IRON_D, stroke=INK, width=1.5)]
+    plaster = [cast(rect(x, y, w, h), -8, 8, alpha=0.5), rect(x, y, w, h, fill="#5a5448")]
+    # Cracks and knocks in the plaster, and stray scratches among the numbers that mean nothing.
+    plaster += [line([(x + 30, y + h - 4), (x + 46, y + h - 30), (x + 40, y + h - 52)], stroke="#3f3a32", width=2),
+                line([(x + w - 60, y + 4), (x + w - 52, y + 26)], stroke="#3f3a32", width=2)]
+    plaster += [line([(x + 40 + 47 * k, y + 40 + 41 * (k % 4)), (x + 60 + 47 * k, y + 30 + 41 * (k % 4))],
+                     stroke="#8a8272", width=1.5, alpha=0.7) for k in range(7)]
+    plaster += bevel(x, y, w, h, "#7a7262", "#3a352d", "r", width=4) + [rect(x, y, w, h, stroke=INK, width=3)]
+    plaster += scratches(x + 10, y + 12, w - 20, h - 24, 26)
+    pegs = []
+    for px in (x + 16, x + w - 16):
+        pegs += [circ(px - 3, y + 19, 7, fill=SHADOW, alpha=0.5), circ(px, y + 16, 7, fill=IRON_D, stroke=INK, width=1.5),
+                 circ(px + 2, y + 14, 2.5, fill="#8a9099")]
     # The board (item 54): a plank with three windows; laid on the pegs it lets three of the
     # scratched numbers through, each under a little dial like the Attic lock's.
     wins = [(x + 50 + 100 * i, y + 70) for i in range(3)]
@@ -241,13 +264,23 @@ def chest(x, y, w, h):
 
 def chest_view():
     W = "uySymbol11_787"
-    body = [rect(268, 210, 320, 116, fill="#7a5230", stroke=INK, width=3),
-            rect(290, 210, 16, 116, fill="#8b8f99", alpha=0.85), rect(550, 210, 16, 116, fill="#8b8f99", alpha=0.85)]
+    body = [oval(420, 326, 176, 12, fill=SHADOW, alpha=0.5), rect(268, 210, 320, 116, fill="#7a5230")]
+    body += [line([(270, yy), (586, yy)], stroke=WOOD_D, width=2) for yy in (248, 288)]
+    body += [rect(268, 210, 28, 116, fill=SHADOW, alpha=0.3)] + bevel(268, 210, 320, 116, WOOD_L, "#3a2616", "r", width=3)
+    body += [rect(268, 210, 320, 116, stroke=INK, width=3)]
+    for bx in (290, 550):
+        body += [rect(bx, 210, 16, 116, fill="#6f747d", stroke=INK, width=1.5), rect(bx + 10, 210, 4, 116, fill="#b4b9c1"),
+                 circ(bx + 8, 236, 2.5, fill=IRON_D), circ(bx + 8, 300, 2.5, fill=IRON_D)]
     inside = [rect(276, 176, 304, 44, fill=DARK)]
     lid = sym("uyChestLid_787", arts=[art(None, [
+        rrect(-170, -56, 324, 66, 16, fill=SHADOW, alpha=0.35),
         rrect(-162, -62, 324, 66, 16, fill=WOOD_D, stroke=INK, width=3),
-        rect(-140, -60, 16, 62, fill="#8b8f99", alpha=0.85), rect(124, -60, 16, 62, fill="#8b8f99", alpha=0.85),
-        rect(-14, -10, 28, 26, fill=GOLD, stroke=INK, width=2)])])
+        rrect(-150, -58, 308, 16, 10, fill="#7a5230", alpha=0.8),
+        line([(-40, -57), (150, -57)], stroke="#ffd9a0", width=2, alpha=0.45),
+        rect(-140, -60, 16, 62, fill="#6f747d", stroke=INK, width=1.5), rect(124, -60, 16, 62, fill="#6f747d", stroke=INK,
+                                                                            width=1.5),
+        rect(-130, -60, 4, 62, fill="#b4b9c1"), rect(134, -60, 4, 62, fill="#b4b9c1"),
+        rect(-14, -10, 28, 26, fill=GOLD, stroke=INK, width=2), rect(4, -8, 6, 22, fill="#f3d27a")])])
     lid_open = sym("uyChestLidOpen_787", arts=[art(None, [
         rrect(-162, -30, 324, 34, 12, fill="#4a3019", stroke=INK, width=3)])])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
@@ -294,9 +327,18 @@ def piece_shapes(k, s=1.0):
 def machine_view():
     W = "uySymbol9_778"
     x, y, w, h = 238, 100, 380, 220
-    cabinet = [rect(x, y, w, h, fill=IRON, stroke=INK, width=3)]
+    cabinet = [cast(rect(x, y, w, h), -10, 10, alpha=0.5), rect(x, y, w, h, fill=IRON)]
+    cabinet += bevel(x, y, w, h, "#8a9099", "#2a2d33", "r", width=4) + [rect(x, y, w, h, stroke=INK, width=3)]
+    cabinet += sum([[circ(cx, cy, 4, fill=IRON_D), circ(cx + 1, cy - 1, 1.5, fill="#8a9099")]
+                    for cx in (x + 8, x + w - 8) for cy in (y + 8, y + h - 8)], [])
+    # Inside, a plate stamped with waves running off under an arrow: where the water goes.
     inner = [rect(x + 14, y + 14, w - 28, h - 28, fill="#2a2d31", stroke=INK, width=2),
-             text(x + 20, y + 20, 200, 22, "SLUICE  ·  to the Workshop", size=13, color=HINT, align="left")]
+             rect(x + 14, y + 14, w - 28, 12, fill=SHADOW, alpha=0.5),
+             rrect(x + 22, y + 22, 86, 24, 4, fill="#3a3d42", stroke="#5f656e", width=1.5)]
+    inner += [line([(x + 28 + 8 * t, y + 31 + (3 if t % 2 else -3) + 7 * k) for t in range(6)], stroke=HINT,
+                   width=1.5, alpha=0.8) for k in (0, 1)]
+    inner += [line([(x + 80, y + 34), (x + 100, y + 34)], stroke=HINT, width=2),
+              poly([(x + 100, y + 29), (x + 106, y + 34), (x + 100, y + 39)], fill=HINT)]
     door = sym("uyMachineDoor_778", arts=[art(None, [
         rect(0, 0, w - 28, h - 28, fill="#6f757e", stroke=INK, width=3),
         rect(w - 70, (h - 28) / 2 - 14, 20, 28, fill=GOLD, stroke=INK, width=2),
@@ -391,10 +433,19 @@ def iconbox_small(open_):
 def iconbox_view():
     W = "uySymbol20_805"
     x, y, w, h = 268, 190, 320, 120
-    body = [rect(x, y, w, h, fill="#a8743e", stroke=INK, width=3), rect(x, y + 50, w, 8, fill="#8a5a2c"),
-            text(x, y + 70, w, 24, "circle  ·  triangle  ·  square", size=15, color="#1e1006", bold=True)]
+    body = [cast(rect(x, y, w, h), -10, 10, alpha=0.5), rect(x, y, w, h, fill="#a8743e")]
+    body += bevel(x, y, w, h, "#c8945a", "#6a4420", "r", width=4) + [
+        rect(x, y, w, h, stroke=INK, width=3), rect(x, y + 50, w, 8, fill="#8a5a2c")]
+    # Burnt into the front, in the order the icons go: a circle, a triangle, a square.
+    cy = y + 84
+    body += [circ(x + 80, cy, 11, stroke="#3a2410", width=3),
+             poly([(x + 160, cy - 12), (x + 172, cy + 10), (x + 148, cy + 10)], stroke="#3a2410", width=3),
+             rect(x + 229, cy - 11, 22, 22, stroke="#3a2410", width=3)]
+    body += [poly([(x + 108 + 80 * k, cy - 4), (x + 116 + 80 * k, cy), (x + 108 + 80 * k, cy + 4)], fill="#3a2410")
+             for k in (0, 1)]
     lid = sym("uyIconLid_805", arts=[art(None, [
-        rect(-170, -50, 340, 56, fill="#8a5a2c", stroke=INK, width=3)])])
+        rect(-170, -50, 340, 56, fill="#8a5a2c", stroke=INK, width=3),
+        line([(-166, -46), (166, -46), (166, 2)], stroke="#b07a44", width=2.5)])])
     lid_open = sym("uyIconLidOpen_805", arts=[art(None, [
         poly([(-170, 0), (170, 0), (150, -80), (-150, -80)], fill="#8a5a2c", stroke=INK, width=3),
         poly([(-150, -6), (150, -6), (134, -70), (-134, -70)], fill="#5b3b22")])])
