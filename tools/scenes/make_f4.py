@@ -501,16 +501,31 @@ def basket(x, y, w, sealed):
 def basket_view():
     W = "uySymbol16_796"
     x, y, w = 278, 180, 300
-    body = [poly([(x, y + 30), (x + w, y + 30), (x + w - 40, y + 150), (x + 40, y + 150)], fill="#b08a4e",
-                 stroke=INK, width=3)]
+    outline = [(x, y + 30), (x + w, y + 30), (x + w - 40, y + 150), (x + 40, y + 150)]
+    body = [oval(x + w / 2 - 16, y + 150, w / 2 - 20, 10, fill=SHADOW, alpha=0.5), poly(outline, fill="#b08a4e"),
+            # the side away from the candle in shade, the near side warm
+            poly([(x, y + 30), (x + 60, y + 30), (x + 80, y + 150), (x + 40, y + 150)], fill="#7a5a2e", alpha=0.6),
+            poly([(x + w - 50, y + 30), (x + w, y + 30), (x + w - 40, y + 150), (x + w - 70, y + 150)], fill="#e0bc7a",
+                 alpha=0.45)]
+    # The weave: rows of withies across the uprights.
+    body += [line([(x + 6 + k * 3.4, y + 30 + k * 12), (x + w - 6 - k * 3.4, y + 30 + k * 12)], stroke="#8a6a3a",
+                  width=2) for k in range(1, 10)]
     body += [line([(x + 50 + 40 * i, y + 32), (x + 60 + 40 * i, y + 148)], stroke="#7a5a2e", width=3)
              for i in range(6)]
+    body += [poly(outline, stroke=INK, width=3)]
     lid = sym("uyBasketLid_796", arts=[art(None, [
-        ell(-156, -22, 312, 44, fill="#8a6a3a", stroke=INK, width=3)])])
+        ell(-156, -22, 312, 44, fill="#8a6a3a", stroke=INK, width=3),
+        ell(-130, -16, 260, 26, stroke="#6b4a25", width=2),
+        line([(40, -19), (120, -12)], stroke="#e0bc7a", width=2.5, alpha=0.7)])])
     seal = sym("uyWaxSeal_796", arts=[art(None, [
+        circ(-3, 4, 26, fill=SHADOW, alpha=0.4),
         circ(0, 0, 26, fill="#b0302a", stroke=INK, width=2), circ(0, 0, 16, stroke="#7a1f1a", width=2),
+        line([(8, -20), (18, -12)], stroke="#ff9a80", width=3, alpha=0.7),
         text(-26, -12, 52, 24, "W", size=16, color="#fbe3d4", bold=True)])], hit=[-30, -30, 60, 60])
-    candle = [rect(650, 220, 16, 56, fill="#efe6cf", stroke=INK, width=1.5), ell(652, 204, 12, 18, fill="#ffd866")]
+    candle = glow(658, 212, 60, "#ffd27a", alpha=0.1, rings=3) + [
+        oval(652, 278, 22, 5, fill=SHADOW, alpha=0.5),
+        rect(650, 220, 16, 56, fill="#efe6cf", stroke=INK, width=1.5), rect(650, 220, 5, 56, fill="#fff8e8", alpha=0.8),
+        ell(652, 204, 12, 18, fill="#ffd866"), oval(658, 216, 2.5, 5, fill="#fff6dc")]
     view = sym(W, frames=5, labels={"s1": 5}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Sealed basket  ·  Cellar")] + candle + body),
         hint("A wax seal holds the lid fast; a candle burns beside it", 1),
@@ -551,7 +566,9 @@ def sooty_small():
 def sooty_view():
     W = "uySymbol13_792"
     x, y, w, h = 238, 120, 380, 170
-    plate = [rect(x, y, w, h, fill="#9a9588", stroke=INK, width=3)]
+    plate = [cast(rect(x, y, w, h), -8, 8, alpha=0.5), rect(x, y, w, h, fill="#9a9588")]
+    plate += bevel(x, y, w, h, "#c4bfb0", "#6a665c", "r", width=4) + [rect(x, y, w, h, stroke=INK, width=3)]
+    plate += [circ(cx, cy, 4, fill="#6a665c") for cx in (x + 10, x + w - 10) for cy in (y + 10, y + h - 10)]
     # Under the soot, painted on the plate: the Hall panel's buttons in the order to press them.
     dots = []
     for i in range(9):
@@ -566,8 +583,10 @@ def sooty_view():
     soot = sym("uySoot_792", arts=[art(None, [
         rect(0, 0, w, h, fill="#1c1a18"), ell(40, 30, 140, 80, fill="#2a2724"), ell(200, 70, 150, 70, fill="#24211e")])],
         hit=[0, 0, w, h])
-    pipe = [line([(x + w - 40, 92), (x + w - 40, y - 6)], stroke="#5f656e", width=10),
-            circ(x + w - 40, y - 2, 5, fill="#7fb4d8")]
+    pipe = [line([(x + w - 46, 94), (x + w - 46, y - 4)], stroke=SHADOW, width=10, alpha=0.4),
+            line([(x + w - 40, 92), (x + w - 40, y - 6)], stroke="#5f656e", width=10),
+            line([(x + w - 37, 92), (x + w - 37, y - 6)], stroke="#b4b9c1", width=2.5, alpha=0.8),
+            circ(x + w - 40, y - 2, 5, fill="#7fb4d8"), circ(x + w - 39, y - 3, 1.8, fill="#ffffff", alpha=0.8)]
     view = sym(W, frames=5, labels={"end": 5}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Sooty plate  ·  Cellar")] + pipe + plate + dots),
         hint("A plate black with soot; water drips from the pipe above", 1),
@@ -600,16 +619,29 @@ def cupboard_small(open_):
 def cupboard_view():
     W = "uySymbol6_770"
     x, y, w, h = 318, 104, 220, 220
-    far = [rect(x, y, w, h, fill="#6e4a2a", stroke=INK, width=3), rect(x + w / 2 - 2, y, 4, h, fill=INK),
-           rect(x + w / 2 - 14, y + h / 2 - 10, 28, 30, fill=GOLD, stroke=INK, width=2)]
+    far = [cast(rect(x, y, w, h), -10, 10, alpha=0.5), rect(x, y, w, h, fill="#6e4a2a")]
+    for dx in (x + 14, x + w / 2 + 12):
+        far += [rect(dx, y + 16, w / 2 - 26, h - 32, fill="#5e3e22", stroke="#4f3520", width=2),
+                line([(dx + w / 2 - 27, y + 18), (dx + w / 2 - 27, y + h - 18)], stroke="#8e6238", width=2)]
+    far += bevel(x, y, w, h, "#8e6238", "#3a2616", "r", width=4) + [
+        rect(x, y, w, h, stroke=INK, width=3), rect(x + w / 2 - 2, y, 4, h, fill=INK),
+        rect(x + w / 2 - 14, y + h / 2 - 10, 28, 30, fill=GOLD, stroke=INK, width=2),
+        rect(x + w / 2 + 6, y + h / 2 - 8, 5, 26, fill="#f3d27a")]
     padlock_far = spot("uyPadlockFar_770", (x + w / 2 - 40, y + h / 2 - 40, 80, 90))
-    near = [rrect(298, 110, 260, 200, 20, fill="#6e4a2a", stroke=INK, width=3)]
+    near = [rrect(298, 110, 260, 200, 20, fill="#6e4a2a", stroke=INK, width=3)] + [
+        line([(310, 140 + 40 * k), (546, 142 + 40 * k)], stroke="#5e3e22", width=2) for k in range(4)]
     padlock = sym("uyPadlock_770", arts=[art(None, [
-        ell(-50, -110, 100, 120, stroke="#c0c4c8", width=14),
-        rrect(-80, -40, 160, 130, 16, fill=GOLD, stroke=INK, width=3),
+        ell(-56, -104, 100, 120, stroke=SHADOW, width=14, alpha=0.4),
+        ell(-50, -110, 100, 120, stroke="#9ca1a8", width=14),
+        line([(34, -80), (46, -60), (48, -40)], stroke="#e8ecf0", width=4, alpha=0.8),
+        rrect(-88, -34, 160, 130, 16, fill=SHADOW, alpha=0.45),
+        rrect(-80, -40, 160, 130, 16, fill=GOLD, stroke=INK, width=3)] +
+        bevel(-80, -40, 160, 130, "#f3d27a", "#8a6a2a", "r", width=5) + [
         circ(0, 10, 14, fill=INK), poly([(-7, 14), (7, 14), (10, 50), (-10, 50)], fill=INK)])],
         hit=[-80, -60, 160, 150])
-    inside = [rect(x, y, w, h, fill=DARK, stroke=INK, width=3), rect(x, y + 130, w, 8, fill="#4f3520")]
+    inside = [rect(x, y, w, h, fill=DARK, stroke=INK, width=3), rect(x + 2, y + 2, w - 4, 20, fill="#000000", alpha=0.5),
+              rect(x, y + 130, w, 8, fill="#4f3520"), line([(x + 2, y + 130), (x + w - 2, y + 130)], stroke="#8e6238",
+                                                                width=1.5)]
     doors_open = [poly([(x, y), (x - 60, y + 16), (x - 60, y + h - 16), (x, y + h)], fill="#6e4a2a", stroke=INK,
                        width=3),
                   poly([(x + w, y), (x + w + 60, y + 16), (x + w + 60, y + h - 16), (x + w, y + h)], fill="#6e4a2a",
