@@ -105,7 +105,9 @@ def trunk_view():
 
 def board_view():
     W = "oiuSymbol14_851"
-    leaning = [poly([(300, 320), (330, 120), (560, 120), (590, 320)], fill="#2a2620", alpha=0.5)]
+    leaning = [poly([(300, 320), (330, 120), (560, 120), (590, 320)], fill="#2a2620", alpha=0.5),
+               poly([(520, 320), (546, 120), (560, 120), (590, 320)], fill=SHADOW, alpha=0.3),
+               line([(332, 122), (300, 318)], stroke=MOON, width=2, alpha=0.3)]
     view = sym(W, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Behind the crate  ·  Attic")] + leaning),
         hint("A narrow gap between the crate and the wall")],
@@ -146,9 +148,14 @@ def plaque_small(open_):
 def plaque_view():
     W = "oiuSymbol6_830"
     x, y, w, h = 278, 104, 300, 210
-    frame_ = [rect(x, y, w, h, fill="#8a6a2a", stroke=INK, width=3), rect(x + 14, y + 14, w - 28, h - 28, fill=DARK)]
+    frame_ = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill="#8a6a2a")]
+    frame_ += bevel(x, y, w, h, "#c8a050", "#5e4818", "l", width=5) + [
+        rect(x, y, w, h, stroke=INK, width=3), rect(x + 14, y + 14, w - 28, h - 28, fill=DARK),
+        line([(x + 15, y + h - 15), (x + 15, y + 15), (x + w - 15, y + 15)], stroke=SHADOW, width=3, alpha=0.6)]
     door = sym("oiuPlaqueDoor_830", arts=[art(None, [
-        rect(0, 0, w - 28, h - 28, fill="#6b4f1f", stroke=INK, width=2),
+        rect(0, 0, w - 28, h - 28, fill="#6b4f1f", stroke=INK, width=2)] +
+        bevel(0, 0, w - 28, h - 28, "#9a7a3a", "#4a3412", "l", width=3) + [
+        star((w - 28) / 2 - 3, (h - 28) / 2 - 3, 46, 19, None, stroke="#e8c878", width=1.5, alpha=0.5),
         star((w - 28) / 2, (h - 28) / 2, 44, 18, "#2a1d13", stroke="#c9a86a", width=2)])])
     socket = sym("oiuStarSocket_830", arts=[art(None, [
         star(0, 0, 44, 18, "#2a1d13", stroke="#c9a86a", width=2)])], hit=[-46, -46, 92, 92])
@@ -280,7 +287,12 @@ def chimney_small(open_):
 def chimney_view():
     W = "oiuSymbol8_835"
     x, y, w, h = 278, 100, 300, 220
-    wall = [rect(x, y, w, h, fill=BRICK, stroke=INK, width=3)]
+    wall = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill=BRICK)]
+    # a shade of difference from brick to brick, the lit upper edge of every course
+    wall += [rect(x + 60 * ((r * 5 + 2) % 5) + (30 if r % 2 else 0), y + 30 * r, 58, 28,
+                  fill="#9a5440" if r % 2 else "#7a4030") for r in range(7)]
+    wall += [line([(x, y + 30 * r + 30), (x + w, y + 30 * r + 30)], stroke="#b0685a", width=1.5, alpha=0.5)
+             for r in range(7)]
     for r in range(7):
         yy = y + 30 * r + 28
         wall.append(line([(x, yy), (x + w, yy)], stroke="#5e2f22", width=3))
@@ -289,8 +301,10 @@ def chimney_view():
             xx = x + off + 60 * c
             if x < xx < x + w:
                 wall.append(line([(xx, yy - 28), (xx, yy)], stroke="#5e2f22", width=3))
-    hole = [rect(398, 178, 60, 30, fill=DARK)]
+    wall += bevel(x, y, w, h, "#c07a5a", "#4a2418", "l", width=4) + [rect(x, y, w, h, stroke=INK, width=3)]
+    hole = [rect(398, 178, 60, 30, fill=DARK), line([(399, 180), (457, 180)], stroke=SHADOW, width=5, alpha=0.7)]
     brick = sym("oiuBrick_835", arts=[art(None, [
+        rect(-27, -11, 60, 30, fill=SHADOW, alpha=0.45),
         rect(-30, -15, 60, 30, fill="#a05a42", stroke=INK, width=2),
         line([(-24, -9), (20, -9)], stroke="#c07a5a", width=2)])], hit=[-34, -19, 68, 38])
     view = sym(W, frames=6, labels={"end": 6}, arts=[
@@ -327,11 +341,16 @@ def winch_small(open_):
 def winch_view():
     W = "oiuSymbol12_846"
     x, y, w, h = 258, 120, 340, 190
-    box = [rect(x, y, w, h, fill=IRON, stroke=INK, width=3), rect(x + 140, y + 20, 180, 150, fill=DARK)]
+    box = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill=IRON)]
+    box += bevel(x, y, w, h, "#8a9099", "#2a2d33", "l", width=4) + [rect(x, y, w, h, stroke=INK, width=3)]
+    box += sum([[circ(cx, cy, 4, fill=IRON_D), circ(cx - 1, cy - 1, 1.5, fill="#8a9099")]
+                for cx in (x + 10, x + w - 10) for cy in (y + 10, y + h - 10)], [])
+    box += [rect(x + 140, y + 20, 180, 150, fill=DARK), rect(x + 140, y + 20, 180, 16, fill=SHADOW, alpha=0.5)]
     flap = sym("oiuFlap_846", arts=[art(None, [rect(0, 0, 180, 150, fill=IRON_D, stroke=INK, width=2)] + [
         line([(0, 14 + 16 * i), (180, 14 + 16 * i)], stroke="#2a2e33", width=3) for i in range(9)])])
     socket = sym("oiuSocket_846", arts=[art(None, [
-        circ(0, 0, 30, fill=IRON_D, stroke=INK, width=3), rect(-10, -10, 20, 20, fill="#0c0e10")])],
+        circ(0, 0, 30, fill=IRON_D, stroke=INK, width=3)] + ring_light(0, 0, 26, "#8a9099", "#22252a", "l", width=2) + [
+        rect(-10, -10, 20, 20, fill="#0c0e10")])],
         hit=[-34, -34, 68, 68])
     sx, sy = x + 70, y + h / 2
     view = sym(W, frames=4, labels={"end": 4}, arts=[
