@@ -374,18 +374,21 @@ def winch_view():
 # ================================================================ the room
 
 def attic_room():
-    """The Attic itself: a boarded wall under the two slopes of the roof, the small window with the
-    moon in it, its light falling in a pale shaft onto the floorboards, the dark gathering in the
-    corners under the roof."""
-    lx, ly = LIGHT
-    s = [rect(0, 38, 800, 302, fill=WALL)]
-    # The wall's boards, upright, each with a lit edge on the side of the window.
+    """The Attic itself: a boarded wall under the two slopes of the roof, each board in the
+    moonlight it gets from the small window, the moon in the window, its light falling in a pale
+    shaft onto the floorboards, the dark gathering in the corners under the roof."""
+    light = LIGHT
+    x, y, w, h = 354, 54, 92, 92     # the window
+
+    def at(base, px, py):
+        return lit(base, px, py, light, MOON, 230, dark=0.6, warm=0.12)
+    s = [rect(0, 38, 800, 302, fill=BOARD_D)]
+    # The wall's boards, upright, each in the light it gets, the gaps between them the dark
+    # ground beneath; a knot here and there.
     for k, xx in enumerate(range(0, 800, 46)):
-        s.append(line([(xx, 38), (xx, 340)], stroke=BOARD_D, width=2))
-        s.append(line([(xx + (2 if xx < lx else -2), 40), (xx + (2 if xx < lx else -2), 338)], stroke="#5e4e3c",
-                      width=1, alpha=0.6))
-        if k % 3 == 1:
-            s.append(line([(xx + 14, 120 + 37 * (k % 4)), (xx + 30, 124 + 37 * (k % 4))], stroke=BOARD_D, width=1.5))
+        s.append(rect(xx + 1, 38, 44, 302, fill=lit(WALL if k % 4 else "#43382c", xx + 23, 200, light, MOON, 230,
+                                                       dark=0.6, warm=0.12)))
+    s += [oval(46 * k + 22, 110 + 37 * (k % 4), 6, 3, stroke=BOARD_D, width=1.5) for k in range(1, 18, 3)]
     # The slopes of the roof, with their rafters, closing in from both sides.
     for side in (0, 800):
         d = 1 if side == 0 else -1
@@ -394,16 +397,14 @@ def attic_room():
               line([(side + d * 334, 44), (side + d * 8, 236)], stroke=WOOD_L, width=2, alpha=0.6)]
         s += [line([(side + d * t, 38), (side, 38 + t * 194 / 330)], stroke="#3a2c1f", width=5)
               for t in (110, 220)]
-    # The floorboards, running away from the eye.
-    s += [rect(0, 340, 800, 100, fill="#3a2c20")]
-    s += [line([(xx, 340), (round(400 + (xx - 400) * 2.3, 1), 440)], stroke="#221a13", width=2)
-          for xx in range(-60, 880, 70)]
-    s += [line([(0, 376), (800, 376)], stroke="#221a13", width=1.5, alpha=0.6),
-          rect(0, 334, 800, 8, fill=WOOD_D), line([(0, 334), (800, 334)], stroke=WOOD_L, width=1.5, alpha=0.7)]
+    # The floorboards, running away from the eye, each lit as the wall's boards.
+    s += floor(-190, 990, (342, 376, 440), 17, 400, 2.3, "#3a2c20", (light[0] + 30, light[1] + 220), MOON, 260,
+               "#1c150f", dark=0.6, warm=0.1, vary=lambda k, j: "#33271c" if (k + j) % 3 == 0 else None)
+    s += [rect(0, 334, 800, 8, fill=WOOD_D), line([(0, 334), (800, 334)], stroke=WOOD_L, width=1.5, alpha=0.7)]
     # The window: a deep frame, the night sky and the moon, the panes' bars.
-    x, y, w, h = 354, 54, 92, 92
-    s += [rect(x - 6, y - 6, w + 12, h + 12, fill="#2a1d13"), rect(x, y, w, h, fill="#22384f"),
-          rect(x, y + h / 2, w, h / 2, fill="#2a4560"),
+    s += glow(x + w / 2, y + h / 2, 70, MOON, alpha=0.22)
+    s += [rect(x - 6, y - 6, w + 12, h + 12, fill="#2a1d13"),
+          rect(x, y, w, h, fill="#1c3048"), rect(x, y + h / 2, w, h / 2, fill="#2a4560"),
           circ(x + 64, y + 26, 11, fill="#eef2f8"), circ(x + 68, y + 23, 9, fill="#22384f", alpha=0.25),
           line([(x + w / 2, y), (x + w / 2, y + h)], stroke="#3b2f22", width=5),
           line([(x, y + h / 2), (x + w, y + h / 2)], stroke="#3b2f22", width=5),
@@ -411,12 +412,8 @@ def attic_room():
           rect(x - 10, y + h + 4, w + 20, 8, fill=WOOD, stroke=INK, width=1.5),
           line([(x - 8, y + h + 5), (x + w + 8, y + h + 5)], stroke=WOOD_L, width=1.5)]
     # The moonlight: a shaft from the window down to the floor, and the pool it makes there.
-    s += [poly([(x, y + h), (x + w, y + h), (x + w + 150, 430), (x - 70, 430)], fill=MOON, alpha=0.05),
-          poly([(x + 14, y + h), (x + w - 14, y + h), (x + w + 100, 430), (x - 30, 430)], fill=MOON, alpha=0.04)]
-    s += oval_glow(430, 396, 170, 34, MOON, alpha=0.05, rings=3)
-    s += glow(lx, ly, 150, MOON, alpha=0.035, rings=3)
-    s += shade_away(0, 38, 280, 440, "l", alpha=0.4, steps=4) + shade_away(540, 38, 800, 440, "r", alpha=0.45,
-                                                                             steps=4)
+    s += [poly([(x, y + h), (x + w, y + h), (x + w + 130, 430), (x - 60, 430)], fill=MOON, alpha=0.07)]
+    s += oval_glow(430, 396, 170, 34, MOON, alpha=0.15)
     return room_look("oiuRoom_817", s)
 
 

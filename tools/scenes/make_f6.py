@@ -611,30 +611,30 @@ def safe_view():
 
 def gate_room():
     """The Gate room itself: plastered walls over a panelled dado, the gate in its arch of stone in
-    the middle, daylight showing through the cracks round it and under it, the walls darkening
-    towards the corners far from it, the flagstones in front of it catching its light."""
+    the middle, daylight showing through the cracks round it and under it; the plaster, the
+    panels and the flagstones each in the light they get from it, darker towards the corners."""
     lx, ly = LIGHT
     x, y, w, h = DOOR
-    s = [rect(0, 38, 800, 302, fill=WALL)]
-    # Plaster: a few fine cracks and stains.
-    s += [line([(150, 70), (166, 96), (160, 118)], stroke="#22252f", width=1.5),
-          line([(690, 210), (676, 232), (684, 250)], stroke="#22252f", width=1.5),
-          oval(250, 200, 50, 22, fill="#353a4a", alpha=0.6), oval(640, 70, 70, 18, fill="#353a4a", alpha=0.6)]
+
+    def at(base, px, py):
+        return lit(base, px, py, LIGHT, DAY, 250, dark=0.6, warm=0.1)
+    # The plaster, in upright strips each in its own light; a few fine cracks and stains.
+    s = lit_strips(0, 800, 38, 262, 25, WALL, LIGHT, DAY, 250, dark=0.6, warm=0.1)
+    s += [line([(150, 70), (166, 96), (160, 118)], stroke="#1a1c24", width=1.5),
+          line([(690, 210), (676, 232), (684, 250)], stroke="#1a1c24", width=1.5),
+          oval(250, 200, 50, 22, fill="#000000", alpha=0.06), oval(640, 70, 70, 18, fill="#000000", alpha=0.06)]
     # The dado: wooden panels along the foot of the wall.
     s += [rect(0, 262, 800, 78, fill="#2a2620"), line([(0, 262), (800, 262)], stroke=WOOD_L, width=3)]
     for px in range(10, 800, 92):
         if px + 80 < x - 24 or px > x + w + 24:
-            s += [rect(px, 274, 80, 54, fill="#332d25", stroke="#1d1a15", width=2),
-                  line([(px + (80 if px < lx else 0), 276), (px + (80 if px < lx else 0), 326)], stroke=WOOD,
-                       width=1.5, alpha=0.8)]
+            s += [rect(px, 274, 80, 54, fill=at("#3a332a", px + 40, 300), stroke="#1d1a15", width=2),
+                  line([(px + (80 if px < lx else 0), 276), (px + (80 if px < lx else 0), 326)],
+                       stroke=at(WOOD, px + 40, 300), width=1.5)]
     s += [rect(0, 38, 800, 10, fill="#1d2029"), line([(0, 48), (800, 48)], stroke="#4a5068", width=2)]
     # The floor of stone slabs.
-    s += [rect(0, 340, 800, 100, fill="#23232a")]
-    s += [line([(xx, 342), (round(400 + (xx - 400) * 2.2, 1), 440)], stroke="#17171c", width=2)
-          for xx in range(-40, 860, 96)]
-    s += [line([(0, 372), (800, 372)], stroke="#17171c", width=2), line([(0, 410), (800, 410)], stroke="#17171c",
-                                                                          width=2),
-          rect(0, 334, 800, 8, fill="#3f4456"), line([(0, 334), (800, 334)], stroke="#5a6078", width=1.5)]
+    s += floor(-232, 1032, (342, 372, 410, 440), 13, 400, 2.2, "#2a2a32", (lx, ly + 160), DAY, 260, "#141418",
+               dark=0.6, warm=0.1, vary=lambda k, j: "#24242b" if (k + j) % 3 == 0 else None)
+    s += [rect(0, 334, 800, 8, fill="#3f4456"), line([(0, 334), (800, 334)], stroke="#5a6078", width=1.5)]
     # The arch of stone round the gate, its blocks lit on the inner side.
     arch = []
     for k, (bx, by, bw, bh) in enumerate([(x - 34, y - 8 + 44 * i, 26, 40) for i in range(5)] +
@@ -667,9 +667,7 @@ def gate_room():
     # The day under the door, and the light it throws on the floor and the walls round the gate.
     s += [rect(x, y + h - 3, w, 4, fill=DAY, alpha=0.9),
           poly([(x, y + h + 1), (x + w, y + h + 1), (x + w + 40, 384), (x - 40, 384)], fill=DAY, alpha=0.08)]
-    s += oval_glow(lx, 356, 170, 34, DAY, alpha=0.05, rings=3)
-    s += glow(lx, ly, 260, DAY, alpha=0.03, rings=4)
-    s += shade_away(0, 38, 320, 440, "l", alpha=0.5, steps=4) + shade_away(480, 38, 800, 440, "r", alpha=0.5, steps=4)
+    s += oval_glow(lx, 356, 170, 34, DAY, alpha=0.16)
     return room_look("rrRoom_862", s)
 
 

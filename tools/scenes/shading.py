@@ -19,24 +19,21 @@ def away(x, lx, reach):
     return max(-reach, min(reach, d * 0.08))
 
 
-def floor_shadow(x, y, w, lx, h=10, reach=14, alpha=0.45):
+def floor_shadow(x, y, w, lx, h=10, reach=14, alpha=0.5):
     """The shadow a thing of foot x..x+w standing on a floor at y casts away from the light at lx:
-    a flat ellipse a little wider than its foot, pushed away from the light."""
+    a flat ellipse a little wider than its foot, pushed away from the light, with a fainter rim
+    round it for its soft edge."""
     dx = away(x + w / 2, lx, reach)
-    return [oval(round(x + w / 2 + dx, 1), y, w * 0.56 + abs(dx), h / 2, fill=SHADOW, alpha=alpha)]
+    cx, rx = round(x + w / 2 + dx, 1), w * 0.56 + abs(dx)
+    return [oval(cx, y, rx + 4, h / 2 + 2, fill=SHADOW, alpha=alpha * 0.4),
+            oval(cx, y, rx - 2, h / 2 - 1, fill=SHADOW, alpha=alpha * 0.75)]
 
 
-def wall_shadow(shape, lx, ly, reach=6, alpha=0.35):
-    """The shadow of a thing hung on a wall: its own outline, moved away from the light and
-    filled with black at low opacity (drawn before the thing)."""
-    s = dict(shape)
-    cx, cy = _centre(s)
-    dx, dy = away(cx, lx, reach), max(2, away(cy, ly, reach))
-    s.pop("stroke", None)
-    s.pop("width", None)
-    s["fill"] = SHADOW
-    s["alpha"] = alpha
-    return _moved(s, dx, dy)
+def wall_shadow(shape, lx, ly, reach=6, alpha=0.4):
+    """The shadow of a thing hung on a wall: its own outline, moved away from the light, filled
+    with black at low opacity, its edge soft (drawn before the thing)."""
+    cx, cy = _centre(shape)
+    return cast(shape, away(cx, lx, reach), max(2, away(cy, ly, reach)), alpha)
 
 
 def _centre(s):
@@ -63,44 +60,42 @@ def moved(shapes, dx, dy):
     return [_moved(s, dx, dy) for s in shapes]
 
 
-def glow(cx, cy, r, colour, alpha=0.08, rings=4):
-    """A soft pool of light: rings of the light's colour, each smaller one over the last, so the
-    light is strongest at the centre and fades to nothing at radius r."""
-    return [circ(cx, cy, round(r * (rings - k) / rings, 1), fill=colour, alpha=alpha) for k in range(rings)]
+def _a(colour, alpha):
+    """A colour "#rrggbb" at the opacity alpha (0..1), as "#rrggbbaa"."""
+    return "%s%02x" % (colour[:7], max(0, min(255, round(alpha * 255))))
 
 
-def oval_glow(cx, cy, rx, ry, colour, alpha=0.08, rings=4):
-    """A pool of light on a floor or a wall, seen at a slant: as glow, in an ellipse."""
+def glow(cx, cy, r, colour, alpha=0.3, rings=3):
+    """A soft pool of light round a light's source: rings of the light's colour, each smaller one
+    over the last, strongest at the centre and gone at radius r (flat shapes, which a phone draws
+    far faster than a gradient or a feathered edge)."""
+    return [circ(cx, cy, round(r * (rings - k) / rings, 1), fill=colour, alpha=round(alpha / rings, 3))
+            for k in range(rings)]
+
+
+def oval_glow(cx, cy, rx, ry, colour, alpha=0.2, rings=3):
+    """A pool of light on a floor or a wall seen at a slant: rings of the light's colour, each
+    smaller one over the last, strongest in the middle (flat shapes: a pool this large costs too
+    much drawn with a gradient)."""
     return [oval(cx, cy, round(rx * (rings - k) / rings, 1), round(ry * (rings - k) / rings, 1), fill=colour,
-                 alpha=alpha) for k in range(rings)]
+                 alpha=round(alpha / rings, 3)) for k in range(rings)]
 
 
-def block(x, y, w, h, fill, lit, dark, side, edge=None, stroke=INK, width=2, r=None):
+def block(x, y, w, h, fill, lit, dark, side, stroke=INK, width=2, r=None):
     """A body seen from the front, lit from `side` ("l" or "r"): its face in `fill`, a band of
-    `lit` down the side towards the light and along the top, a band of `dark` down the far side,
-    outlined in ink."""
-    e = edge or max(3, round(min(w, h) * 0.12))
-    body = rrect(x, y, w, h, r, fill=fill) if r else rect(x, y, w, h, fill=fill)
+    `lit` down the side towards the light, a band of `dark` down the far side and a bright line
+    along its top, outlined in ink. Flat bands: a gradient on every thing in a room costs more
+    than a phone's frame allows."""
+    e = max(3, round(min(w, h) * 0.14))
     near = x if side == "l" else x + w - e
-    far = x + w - e * 1.4 if side == "l" else x
-    s = [body,
-         rect(round(far, 1), y, round(e * 1.4, 1), h, fill=dark, alpha=0.85),
-         rect(near, y, e, h, fill=lit, alpha=0.55),
-         rect(x, y, w, min(e * 0.6, h / 4), fill=lit, alpha=0.45)]
+    far = x + w - e * 1.6 if side == "l" else x
+    body = rrect(x, y, w, h, r, fill=fill) if r else rect(x, y, w, h, fill=fill)
+    inset = (width or 0) / 2 + 1
     outline = rrect(x, y, w, h, r, stroke=stroke, width=width) if r else rect(x, y, w, h, stroke=stroke, width=width)
-    return s + [outline]
-
-
-def shade_away(x0, y0, x1, y1, side, alpha=0.32, steps=4):
-    """The dark that gathers in the part of a room far from its light: bands of black over the
-    region x0..x1, y0..y1, deepest at the far edge (`side` "l": the left edge is far)."""
-    out = []
-    w = (x1 - x0) / steps
-    for k in range(steps):
-        bw = w * (steps - k)
-        bx = x0 if side == "l" else x1 - bw
-        out.append(rect(round(bx, 1), y0, round(bw, 1), y1 - y0, fill=SHADOW, alpha=round(alpha / steps, 3)))
-    return out
+    return [body, rect(round(far, 1), y, round(e * 1.6, 1), h, fill=dark, alpha=0.7),
+            rect(near, y, e, h, fill=lit, alpha=0.45), outline,
+            line([(x + inset + (r or 0) / 2, y + inset), (x + w - inset - (r or 0) / 2, y + inset)], stroke=lit,
+                 width=1.5, alpha=0.7)]
 
 
 def room_look(name, shapes):
@@ -131,14 +126,14 @@ def bevel(x, y, w, h, lit, dark, side, width=3):
             line([(far, top), (far, bottom), (near, bottom)], stroke=dark, width=width, alpha=0.8)]
 
 
-def cast(shape, dx, dy, alpha=0.4):
+def cast(shape, dx, dy, alpha=0.4, soft=0):
     """The shadow a shape casts on the surface just behind it: its silhouette moved by (dx, dy),
-    in black at low opacity (drawn before the shape)."""
-    s = dict(shape)
-    s.pop("stroke", None)
-    s.pop("width", None)
+    in black at low opacity, its edge feathered over `soft` units (drawn before the shape)."""
+    s = {k: v for k, v in shape.items() if k not in ("stroke", "width", "shadow")}
     s["fill"] = SHADOW
     s["alpha"] = alpha
+    if soft:
+        s["blur"] = soft
     return _moved(s, dx, dy)
 
 
@@ -152,3 +147,54 @@ def ring_light(cx, cy, r, lit, dark, side, width=3):
                 for t in range(13)]
     return [line(half(towards + math.pi / 2), stroke=dark, width=width, alpha=0.85),
             line(half(towards - math.pi / 2), stroke=lit, width=width, alpha=0.85)]
+
+
+def mix(c0, c1, t):
+    """The colour t of the way from c0 to c1 ("#rrggbb")."""
+    a = [int(c0[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(round(p + (q - p) * t) for p, q in zip(a, b))
+
+
+def lit(base, x, y, light, colour, reach, dark=0.45, warm=0.3):
+    """The colour of a surface of colour `base` at (x, y) in a room lit by `colour` from the point
+    `light`: near the light tinged with its colour, far from it darkened by up to `dark`. `reach`
+    is the distance at which the light has fallen to half. Surfaces drawn in these colours, piece
+    by piece (stones, boards, strips of plaster), carry the room's light without a shape laid
+    over them."""
+    d = math.hypot(x - light[0], y - light[1])
+    k = 1 / (1 + (d / reach) ** 2)
+    return mix(mix(base, "#000000", dark * (1 - k)), colour, warm * k)
+
+
+def lit_strips(x0, x1, y0, y1, n, base, light, colour, reach, dark=0.55, warm=0.3):
+    """A surface from x0 to x1 and y0 to y1 in `n` upright strips, each in the light it gets at its
+    middle (lit): the light's fall across a wall or a floor in a few flat shapes."""
+    w = (x1 - x0) / n
+    return [rect(round(x0 + k * w, 1), y0, round(w + 0.5, 1), y1 - y0,
+                 fill=lit(base, x0 + (k + 0.5) * w, (y0 + y1) / 2, light, colour, reach, dark, warm))
+            for k in range(n)]
+
+
+def floor(x0, x1, rows, n, vx, spread, base, light, colour, reach, joint, dark=0.55, warm=0.3, vary=None):
+    """A floor of boards or slabs running away from the eye, seen at a slant: `n` of them across
+    from x0 to x1 at the back edge (rows[0]), fanning out from the middle vx by `spread` at the
+    front (rows[-1]), cut across at each y of `rows`; each piece in the light it gets (lit, taken
+    a little behind it, where the light falls), with a thin gap of `joint` between them (the
+    ground drawn once beneath: no stroked outline, which costs more to draw). `vary(i, j)` may
+    give a piece a colour of its own."""
+    y0, y1 = rows[0], rows[-1]
+    w = (x1 - x0) / n
+
+    def at(bx, y):
+        return round(vx + (bx - vx) * (1 + (spread - 1) * (y - y0) / (y1 - y0)), 1)
+    s = [rect(0, y0, 800, y1 - y0, fill=joint)]
+    for j in range(len(rows) - 1):
+        ya, yb = rows[j] + 1, rows[j + 1] - 1
+        for k in range(n):
+            a, b = x0 + k * w + 1, x0 + (k + 1) * w - 1
+            fill = (vary and vary(k, j)) or base
+            cx = (at(a, ya) + at(b, yb)) / 2
+            s.append(poly([(at(a, ya), ya), (at(b, ya), ya), (at(b, yb), yb), (at(a, yb), yb)],
+                          fill=lit(fill, cx, (ya + yb) / 2 - 60, light, colour, reach, dark, warm)))
+    return s
