@@ -215,14 +215,20 @@ def niche_small(lit):
 def dark_view():
     W = "rrSymbol13_902"
     arch = [(262, 320), (262, 150), (428, 104), (594, 150), (594, 320)]
-    niche = sym("rrNiche_902", arts=[art(None, [poly(arch, fill=DARK, stroke="#1b1d26", width=4)])])
+    rim = [cast(poly(arch), -6, 8, alpha=0.5), poly(arch, fill=STONE_D, stroke=INK, width=3)]
+    rim += [line([(594, 318), (594, 150), (428, 104)], stroke="#6a6e7a", width=3, alpha=0.8)]
+    inner = [(276, 320), (276, 158), (428, 118), (580, 158), (580, 320)]
+    niche = sym("rrNiche_902", arts=[art(None, [poly(inner, fill=DARK), poly([(276, 158), (428, 118), (580, 158),
+                                                                              (560, 176), (428, 140), (296, 176)],
+                                                                             fill="#000000", alpha=0.6)])])
     glow = sym("rrGlow_902", arts=[art(None, [
         poly(arch, fill="#f3c96b", alpha=0.35),
         circ(428, 230, 92, fill="#fff3b0", alpha=0.18)])])
-    numbers = [rrect(300, 150, 256, 96, 10, fill="#e8d8b0", alpha=0.85),
+    numbers = [rrect(296, 154, 256, 96, 10, fill=SHADOW, alpha=0.3),
+               rrect(300, 150, 256, 96, 10, fill="#e8d8b0", alpha=0.85),
                text(300, 156, 256, 84, "3   7   1", size=52, color="#5a1f1f", bold=True)]
     view = sym(W, frames=5, labels={"s1": 5}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Dark alcove  ·  Gate room")]),
+        art(None, backdrop(BACK, BACK_EDGE) + [title("Dark alcove  ·  Gate room")] + rim),
         hint("A deep alcove, too dark to see anything in it", 1),
         hint("The lantern lights the alcove...", (2, 4)),
         hint("Three numbers are painted on the back wall: 3, 7, 1", 5)],
@@ -272,10 +278,17 @@ def brick_small(open_):
 def brick_view():
     W = "rrSymbol5_877"
     x, y, w, h = 262, 128, 332, 176
-    wall = bricks(122, 90, 612, 228, 68, 38, fill="#6e3c2c")
-    patch = sym("rrBricks_877", arts=[art(None, bricks(0, 0, w, h, 66, 35))], hit=[0, 0, w, h])
-    chunk = sym("rrChunk_877", arts=[art(None, [rect(-30, -14, 60, 28, fill=BRICK, stroke=BRICK_D, width=2)])])
-    hole = [rect(x + 12, y + 10, w - 24, h - 20, fill=DARK, stroke=BRICK_D, width=4)]
+    wall = bricks(122, 90, 612, 228, 68, 38, fill="#6e3c2c") + [
+        rect(122, 90, 200, 228, fill=SHADOW, alpha=0.2), rect(122, 90, 100, 228, fill=SHADOW, alpha=0.15),
+        rect(562, 90, 172, 228, fill="#ffd9a0", alpha=0.05)]
+    patch = sym("rrBricks_877", arts=[art(None, [cast(rect(0, 0, w, h), -4, 5, alpha=0.5)] + bricks(0, 0, w, h, 66, 35) +
+                                         bevel(0, 0, w, h, "#c07a5a", "#3e1c12", "r", width=3))], hit=[0, 0, w, h])
+    chunk = sym("rrChunk_877", arts=[art(None, [rect(-34, -9, 60, 28, fill=SHADOW, alpha=0.4),
+                                                rect(-30, -14, 60, 28, fill=BRICK, stroke=BRICK_D, width=2),
+                                                line([(-27, -11), (27, -11)], stroke="#c07a5a", width=2)])])
+    hole = [rect(x + 12, y + 10, w - 24, h - 20, fill=DARK, stroke=BRICK_D, width=4),
+            rect(x + 14, y + 12, w - 28, 18, fill="#000000", alpha=0.6),
+            line([(x + w - 14, y + 14), (x + w - 14, y + h - 12)], stroke="#8a4a36", width=3, alpha=0.8)]
     chunks = [place("rrChunk_877", frames=(4, 7), x=cx, y=cy, mouse=False,
                     keys=[key(4, y=cy), key(6, y=296, alpha=0.8), key(7, y=302)])
               for cx, cy in ((320, 170), (420, 200), (520, 160), (370, 260), (480, 250))]
@@ -322,7 +335,11 @@ def vase_view():
             rect(cx - 40, 120, 80, 70, fill="#3f6f8f", stroke=INK, width=3),
             rect(cx - 56, 110, 112, 18, fill="#5a8fb0", stroke=INK, width=2),
             line([(cx - 88, 256), (cx + 88, 256)], stroke="#d4a437", width=4),
-            ell(cx - 60, 200, 36, 60, fill="#ffffff", alpha=0.12)]
+            ell(cx - 60, 200, 36, 60, fill="#ffffff", alpha=0.12),
+            ell(cx + 20, 176, 70, 130, fill="#1f4260", alpha=0.45),
+            line([(cx - 70, 196), (cx - 84, 232), (cx - 84, 270)], stroke="#cfe6f4", width=4, alpha=0.6),
+            line([(cx - 34, 124), (cx - 34, 160)], stroke="#cfe6f4", width=3, alpha=0.5)]
+    vase = [oval(cx + 14, 318, 96, 9, fill=SHADOW, alpha=0.5)] + vase
     view = sym(W, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Blue vase  ·  Gate room")] + vase)],
         children=[place("rrPick_photo", name="pt1", x=cx + 6, y=124),
@@ -350,12 +367,16 @@ def drawers_small(open_):
 def drawers_view():
     W = "rrSymbol9_891"
     x, y, w, h = 288, 104, 280, 212
-    body = [rect(x, y, w, h, fill=WOOD, stroke=INK, width=3),
+    body = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill=WOOD)]
+    body += bevel(x, y, w, h, WOOD_L, "#2e1e10", "l", width=4) + [rect(x, y, w, h, stroke=INK, width=3),
             rect(x + 14, y + 116, w - 28, 82, fill=WOOD_D, stroke=INK, width=2),
-            circ(x + w / 2, y + 157, 9, fill=GOLD, stroke=INK, width=1.5)]
+            line([(x + 16, y + 118), (x + w - 16, y + 118)], stroke=WOOD_L, width=1.5, alpha=0.8),
+            circ(x + w / 2, y + 157, 9, fill=GOLD, stroke=INK, width=1.5), circ(x + w / 2 - 3, y + 154, 3, fill="#f3d27a")]
     drawer = sym("rrDrawer_891", arts=[art(None, [
         rect(0, 0, w - 28, 92, fill=WOOD_D, stroke=INK, width=2),
-        rrect((w - 28) / 2 - 24, 38, 48, 14, 5, fill=GOLD, stroke=INK, width=1.5)])])
+        line([(2, 2), (w - 30, 2)], stroke=WOOD_L, width=1.5, alpha=0.8),
+        rrect((w - 28) / 2 - 24, 38, 48, 14, 5, fill=GOLD, stroke=INK, width=1.5),
+        line([(w / 2 - 32, 41), (w / 2 + 4, 41)], stroke="#f3d27a", width=2)])])
     drawer_out = sym("rrDrawerOut_891", arts=[art(None, [
         rect(-16, 0, w + 4, 110, fill=WOOD_L, stroke=INK, width=3),
         rect(-4, 8, w - 20, 60, fill="#2a1d13"),
@@ -413,11 +434,15 @@ def clock_small():
 def clock_view():
     W = "rrSymbol15_905"
     cx, cy = 428, 196
-    case = [rrect(cx - 170, 100, 340, 216, 24, fill=WOOD, stroke=INK, width=3),
-            rrect(cx - 156, 112, 312, 192, 18, fill="#e8dcc0", stroke=WOOD_D, width=3)]
+    case = [cast(rrect(cx - 170, 100, 340, 216, 24), 8, 10, alpha=0.5),
+            rrect(cx - 170, 100, 340, 216, 24, fill=WOOD, stroke=INK, width=3),
+            line([(cx - 160, 290), (cx - 166, 124), (cx - 146, 104), (cx + 120, 104)], stroke=WOOD_L, width=3),
+            rrect(cx - 156, 112, 312, 192, 18, fill="#e8dcc0", stroke=WOOD_D, width=3),
+            poly([(cx - 150, 118), (cx - 60, 118), (cx - 150, 220)], fill="#ffffff", alpha=0.18)]
     socket = sym("rrSocket_905", arts=[art(None, [
         circ(0, 0, 34, fill="#2a1d13", stroke=BRASS, width=4),
-        text(-34, -12, 68, 24, "?", size=22, color="#c9bda4", bold=True, alpha=0.6)])], hit=[-40, -40, 80, 80])
+        circ(3, 4, 26, fill="#000000", alpha=0.6)] + ring_light(0, 0, 36, "#e8c878", BRASS_D, "l", width=2))],
+        hit=[-40, -40, 80, 80])
     targets = (9, 6, 10)
     faces = [cx - 108, cx, cx + 108]
     arts = [art(None, backdrop(BACK, BACK_EDGE) + [title("Wall clock  ·  Gate room")] + case)]
@@ -454,11 +479,17 @@ def crate_small():
 def crate_view():
     W = "rrSymbol17_908"
     x, y, w, h = 278, 172, 300, 140
-    body = [rect(x, y, w, h, fill="#9b7446", stroke=INK, width=3),
-            line([(x + 10, y + 10), (x + w - 10, y + h - 10)], stroke="#5b3b22", width=8),
-            line([(x + w - 10, y + 10), (x + 10, y + h - 10)], stroke="#5b3b22", width=8)]
+    body = [cast(rect(x, y, w, h), -8, 10, alpha=0.5), rect(x, y, w, h, fill="#9b7446")]
+    body += [line([(x + 2, yy), (x + w - 2, yy)], stroke="#7a5a32", width=2) for yy in (y + 46, y + 92)]
+    body += bevel(x, y, w, h, "#c8a070", "#4a3018", "r", width=4) + [
+        rect(x, y, w, h, stroke=INK, width=3),
+        line([(x + 10, y + 10), (x + w - 10, y + h - 10)], stroke="#5b3b22", width=8),
+        line([(x + w - 10, y + 10), (x + 10, y + h - 10)], stroke="#5b3b22", width=8),
+        line([(x + w - 12, y + 8), (x + w / 2 + 4, y + h / 2 - 4)], stroke="#c8a070", width=2)]
     lid = sym("rrCrateLid_908", arts=[art(None, [
+        rect(-16, -24, w + 20, 34, fill=SHADOW, alpha=0.35),
         rect(-10, -30, w + 20, 34, fill="#b08552", stroke=INK, width=3),
+        line([(-6, -26), (w + 6, -26)], stroke="#d8b07a", width=2.5),
         rect(w / 2 - 30, -24, 60, 10, fill="#5b3b22")])], hit=[-10, -30, w + 20, 34])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Crate  ·  Gate room")] + body),
@@ -498,12 +529,17 @@ def nailbox_small(open_):
 def nailbox_view():
     W = "rrSymbol7_886"
     x, y, w, h = 278, 170, 300, 140
-    body = [rect(x, y, w, h, fill="#a8743e", stroke=INK, width=3),
-            rect(x + 20, y + 40, w - 40, 8, fill="#8a5a2c"),
-            rect(x + 20, y + 96, w - 40, 8, fill="#8a5a2c")]
+    body = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill="#a8743e")]
+    body += bevel(x, y, w, h, "#c8945a", "#5a3a18", "l", width=4) + [
+        rect(x, y, w, h, stroke=INK, width=3),
+        rect(x + 20, y + 40, w - 40, 8, fill="#8a5a2c"),
+        rect(x + 20, y + 96, w - 40, 8, fill="#8a5a2c")]
     lid = sym("rrNailLid_886", arts=[art(None, [
-        rect(-10, -36, w + 20, 40, fill="#8a5a2c", stroke=INK, width=3)] + [
-        circ(10 + 40 * i, -16, 4, fill="#c9ccd2", stroke=INK, width=1) for i in range(8)])],
+        rect(-4, -30, w + 20, 40, fill=SHADOW, alpha=0.35),
+        rect(-10, -36, w + 20, 40, fill="#8a5a2c", stroke=INK, width=3),
+        line([(-6, -32), (w + 6, -32)], stroke="#b07a44", width=2.5)] + [
+        circ(10 + 40 * i, -16, 4, fill="#c9ccd2", stroke=INK, width=1) for i in range(8)] + [
+        circ(8.5 + 40 * i, -17.5, 1.5, fill="#ffffff") for i in range(8)])],
         hit=[-10, -36, w + 20, 40])
     view = sym(W, frames=9, labels={"end": 9}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Nailed box  ·  Gate room")] + body),
