@@ -1,5 +1,7 @@
 #include "raster.h"
 
+#include "paint.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -77,6 +79,8 @@ inline void overRun(uint8_t* p, int n, uint32_t c, uint32_t a) {
   }
 }
 }  // namespace
+
+void blendWords(uint8_t* p, int n, uint32_t word, uint32_t a) { overRun(p, n, word, a); }
 
 void fillWords(uint8_t* p, size_t n, uint32_t word) {
   const Words4 w4 = {word, word, word, word};
@@ -315,6 +319,7 @@ void Rasterizer::fill(Outline& o, const Target& t, const IRect* clips, size_t nc
 
 // Fills the outline in `area`, which lies inside the target.
 void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const Paint& p) {
+  shade_ = p.shade;
   const int W = area.x1 - area.x0;
   const uint32_t colour = opaqueWord(p);
   const float k = float(p.a * 256.0);
@@ -512,20 +517,21 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
 // each stretch is painted as one run (or skipped when empty).
 void Rasterizer::paintRow(const Target& t, int y, int x0, int W, uint32_t colour, float k, const int* events,
                           const float* cover, const float* diff, size_t n) {
-  uint8_t* row = t.at(x0, y);
-  float acc = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const int e = events[i];
-    if (e >= W) break;
-    acc += diff[i];
-    uint32_t a = opacity(cover[i] + acc, k);
-    if (a) over(row + e * 4, colour, a);
-    const int end = i + 1 < n ? std::min(events[i + 1], W) : W;
-    if (end > e + 1 && acc > 0) {
-      uint32_t ra = opacity(acc, k);
-      if (ra) overRun(row + (e + 1) * 4, end - e - 1, colour, ra);
-    }
+  // A gradient: a row of one colour (across a gradient that runs up or down) is painted as a
+  // fill of that colour, any other pixel by pixel.
+  if (shade_ && !shade_->rowColour(y, colour, k)) {
+    shadeRow(t, y, x0, W, events, cover, diff, n);
+    return;
   }
+  uint8_t* row = t.at(x0, y);
+  eachCoverage(
+      W, events, cover, diff, n,
+      [&](int e, float c) {
+        if (uint32_t a = opacity(c, k)) over(row + e * 4, colour, a);
+      },
+      [&](int from, int to, float c) {
+        if (uint32_t a = opacity(c, k)) overRun(row + from * 4, to - from, colour, a);
+      });
 }
 
 void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip, const Paint& p) {
@@ -541,6 +547,12 @@ void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip,
   for (int x = 0; x < W; ++x) {
     rectCover_[x] = float(overlap(area.x0 + x, r.x, r.right()));
     if (rectCover_[x] >= 1) in0 = std::min(in0, x), in1 = x + 1;
+  }
+  // A gradient (paint.cpp).
+  if (p.shade) {
+    shade_ = p.shade;
+    shadeRect(r, t, area, in0, in1);
+    return;
   }
   for (int y = area.y0; y < area.y1; ++y) {
     float yc = float(overlap(y, r.y, r.bottom()));

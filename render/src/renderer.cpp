@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -152,7 +153,7 @@ struct Renderer::Impl {
   // kept takes more than kOutlineBytes. The coverage of its rows is kept only from the second
   // draw that fills it unchanged on: the first draw of a screen does not pay for keeping what
   // a moving clip never uses again.
-  enum Part { kFill, kStroke };
+  enum Part { kFill, kStroke, kShadowMask, kFillMask, kStrokeMask, kGradient };
   struct OutlineKey {
     const rt::Clip* clip;
     const rt::Shape* shape;
@@ -173,9 +174,30 @@ struct Renderer::Impl {
     double x, y, w, h, radius, strokeWidth;
     std::vector<rt::Point> points;
     Outline outline;
+    // A shape's soft parts keep their mask here instead (see drawSoft), made over `maskArea`
+    // with the parts `maskParts` blurred by `maskRadius` pixels; a gradient its colours. Apart,
+    // so that the slots of plain outlines stay small.
+    struct Soft {
+      Mask mask;
+      IRect maskArea;
+      unsigned maskParts = 0;
+      int maskRadius = 0;
+      Shade shade;
+      double shadeAlpha = -1;
+      std::vector<rt::Gradient::Stop> shadeStops;  // what its colours were made from
+    };
+    std::unique_ptr<Soft> soft;
+    Soft& softPart() {
+      if (!soft) soft = std::make_unique<Soft>();
+      return *soft;
+    }
     uint64_t used = 0;  // the last draw that used it
     double usedAt = 0;  // and the stage's clock then
     size_t bytes = 0;   // the memory it holds, as last counted
+    void makeFrom(const rt::Shape& s, const rt::Transform& t) {
+      tf = t, kind = s.kind, x = s.x, y = s.y, w = s.w, h = s.h, radius = s.radius;
+      strokeWidth = s.strokeWidth, points = s.points;
+    }
     bool madeFrom(const rt::Shape& s, const rt::Transform& t) const {
       return t.sx == tf.sx && t.sy == tf.sy && t.tx == tf.tx && t.ty == tf.ty && s.kind == kind && s.x == x &&
              s.y == y && s.w == w && s.h == h && s.radius == radius && s.strokeWidth == strokeWidth &&
@@ -204,7 +226,10 @@ struct Renderer::Impl {
   static constexpr size_t kOutlineBytes = size_t(8) << 20;  // what all kept outlines may hold
 
   static size_t bytesOf(const KeptOutline& k) {
-    size_t n = k.outline.edges.capacity() * sizeof(Outline::Edge) + k.points.capacity() * sizeof(rt::Point);
+    size_t n = k.outline.edges.capacity() * sizeof(Outline::Edge) + k.points.capacity() * sizeof(rt::Point) +
+               (k.soft ? sizeof(KeptOutline::Soft) + k.soft->mask.a.capacity() +
+                             k.soft->shadeStops.capacity() * sizeof(rt::Gradient::Stop)
+                       : 0);
     for (const Outline::Rows& r : k.outline.rows)
       n += r.row.capacity() * sizeof(r.row[0]) + r.events.capacity() * sizeof(int) +
            (r.cover.capacity() + r.diff.capacity()) * sizeof(float);
@@ -255,6 +280,11 @@ struct Renderer::Impl {
     // A very large outline does not hold on to its memory.
     if (k.outline.edges.capacity() > 4096) std::vector<Outline::Edge>().swap(k.outline.edges);
     if (k.points.capacity() > 4096) std::vector<rt::Point>().swap(k.points);
+    if (k.soft) {
+      if (k.soft->mask.a.capacity() > 16384) std::vector<uint8_t>().swap(k.soft->mask.a);
+      k.soft->maskParts = 0;
+      k.soft->shadeAlpha = -1;
+    }
     keptBytes -= k.bytes;
     k.bytes = 0;
     freeSlots.push_back(slot);
@@ -290,14 +320,21 @@ struct Renderer::Impl {
   void fillOutline(const rt::Shape& s, Part part, const rt::Transform& tf, const Target& t, const Paint& p,
                    Make&& make) {
     if (p.a <= 0) return;
+    if (masking) {
+      // A mask is made once and kept itself (see keptMask), often at another scale: its
+      // outlines are not kept.
+      path.clear();
+      make(path);
+      ras.fill(path, t, parts.data(), parts.size(), p);
+      return;
+    }
     KeptOutline& k = keptOutline({drawing, &s, part});
     if (k.used == 0 || !k.madeFrom(s, tf)) {
       path.clear();
       make(path);
       ras.makeOutline(path, k.outline);
       k.outline.keepRows = false;
-      k.tf = tf, k.kind = s.kind, k.x = s.x, k.y = s.y, k.w = s.w, k.h = s.h, k.radius = s.radius;
-      k.strokeWidth = s.strokeWidth, k.points = s.points;
+      k.makeFrom(s, tf);
     } else if (k.used != draws) {
       k.outline.keepRows = true;
     }
@@ -334,9 +371,9 @@ struct Renderer::Impl {
     const double sc = stageScale(tf);
     const double hw = s.strokeWidth / 2;
     // Only the parts asked for (see drawSoft); in a mask, in the mask's white.
-    const bool filledPart = (partsWanted & kFillBit) && (masking ? s.filled() : s.fill != 0);
+    const bool filledPart = (partsWanted & kFillBit) && s.filled();
     const bool stroked = s.stroke != 0 && s.strokeWidth > 0 && (partsWanted & kStrokeBit);
-    const Paint fillPaint = masking ? maskPaint() : paintOf(s.fill, a);
+    const Paint fillPaint = masking ? maskPaint() : s.gradient ? gradientPaint(s, tf, a) : paintOf(s.fill, a);
     const Paint strokePaint = masking ? maskPaint() : paintOf(s.stroke, a);
     switch (s.kind) {
       case rt::Shape::Kind::RoundRect:
@@ -431,19 +468,97 @@ struct Renderer::Impl {
   Mask mask;
   Shade shade;
   static bool soft(const rt::Shape& s) {
-    return (s.gradient || s.shadow || s.blur > 0) && s.kind != rt::Shape::Kind::Text &&
+    return (s.shadow || s.blur > 0) && s.kind != rt::Shape::Kind::Text &&
            s.kind != rt::Shape::Kind::Image;
   }
-  // The mask of the parts `which` of the shape over `area`.
+  // The mask of the parts `which` of the shape over `area`, made in bands of rows so that the
+  // picture it is filled into stays small.
   void makeMask(const rt::Shape& s, const rt::Transform& tf, unsigned which, const IRect& area, Mask& out) {
-    Target mt = maskPainter.begin(area);
-    std::vector<IRect> drawnParts{area};
+    out.reset(area);
+    if (area.empty()) return;
+    std::vector<IRect> drawnParts;
     drawnParts.swap(parts);
     partsWanted = which, masking = true;
-    if (!area.empty()) drawShapeIn(s, tf, 1, mt);
+    constexpr int kBand = 64;
+    for (int y = area.y0; y < area.y1; y += kBand) {
+      const IRect band{area.x0, y, area.x1, std::min(area.y1, y + kBand)};
+      parts.assign(1, band);
+      const Target mt = maskPainter.begin(band);
+      drawShapeIn(s, tf, 1, mt);
+      maskPainter.end(out);
+    }
     partsWanted = kFillBit | kStrokeBit, masking = false;
     drawnParts.swap(parts);
-    maskPainter.end(out);
+  }
+  // The mask of the parts `which` over `area`, blurred by `radius` pixels. A wide blur leaves
+  // no detail finer than a few pixels of it: such a mask is made and blurred at a fraction of
+  // the size (a pixel of it `f` pixels a side, the blur a quarter of the radius or so) and then
+  // enlarged, which costs a small part of making it whole.
+  Mask smallMask;
+  void makeSoftMask(const rt::Shape& s, const rt::Transform& tf, unsigned which, const IRect& area, int radius,
+                    Mask& out) {
+    const int f = std::min(16, radius / 4);
+    if (f < 2 || area.empty()) {
+      makeMask(s, tf, which, area, out);
+      blurMask(out, radius);
+      return;
+    }
+    const int w = (area.x1 - area.x0 + f - 1) / f, h = (area.y1 - area.y0 + f - 1) / f;
+    const rt::Transform small{tf.sx / f, tf.sy / f, (tf.tx - area.x0) / f, (tf.ty - area.y0) / f};
+    makeMask(s, small, which, IRect{0, 0, w, h}, smallMask);
+    blurMask(smallMask, (radius + f / 2) / f);
+    out.reset(area);
+    enlargeMask(smallMask, f, out);
+  }
+  // The kept mask of a part of the shape, made again when the shape, its transform, the area or
+  // the blur is another.
+  const Mask& keptMask(const rt::Shape& s, Part part, const rt::Transform& tf, unsigned which, const IRect& area,
+                       int radius) {
+    const unsigned present = (s.filled() ? kFillBit : 0) | (s.stroke != 0 && s.strokeWidth > 0 ? kStrokeBit : 0);
+    KeptOutline* k = &keptOutline({drawing, &s, part});
+    KeptOutline::Soft* soft = &k->softPart();
+    if (k->used == 0 || !k->madeFrom(s, tf) || !sameArea(soft->maskArea, area) || soft->maskRadius != radius ||
+        soft->maskParts != (which & present)) {
+      makeSoftMask(s, tf, which, area, radius, freshMask);
+      k = &keptOutline({drawing, &s, part});  // making the mask may have moved the slots
+      soft = &k->softPart();
+      std::swap(soft->mask, freshMask);
+      k->makeFrom(s, tf);
+      soft->maskArea = area, soft->maskRadius = radius, soft->maskParts = which & present;
+    }
+    k->used = draws;
+    k->usedAt = drawTime;
+    recount(*k);
+    return soft->mask;
+  }
+  Mask freshMask;
+  static bool sameStops(const std::vector<rt::Gradient::Stop>& a, const std::vector<rt::Gradient::Stop>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i].offset != b[i].offset || a[i].colour != b[i].colour) return false;
+    return true;
+  }
+  static bool sameArea(const IRect& a, const IRect& b) {
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+  }
+  // The fill of a gradient: its colour table is kept with the shape's outlines (made again when
+  // the shape's opacity is another), the way along it follows the transform.
+  Paint gradientPaint(const rt::Shape& s, const rt::Transform& tf, double a) {
+    KeptOutline& k = keptOutline({drawing, &s, kGradient});
+    KeptOutline::Soft& soft = k.softPart();
+    if (k.used == 0 || soft.shadeAlpha != a || !sameStops(soft.shadeStops, s.gradient->stops)) {
+      soft.shade.colours(*s.gradient, a);
+      soft.shadeAlpha = a;
+      soft.shadeStops = s.gradient->stops;
+    }
+    soft.shade.place(*s.gradient, tf);
+    k.used = draws;
+    k.usedAt = drawTime;
+    recount(k);
+    Paint p;
+    p.a = a;
+    p.shade = &soft.shade;
+    return p;
   }
   void drawSoft(const rt::Shape& s, const rt::Transform& tf, double a, const Target& t) {
     const double sc = stageScale(tf);
@@ -457,32 +572,31 @@ struct Renderer::Impl {
       const int dy = int(std::clamp(std::lround(sh.dy * tf.sy), -1000000L, 1000000L));
       const IRect reach = t.extent().grown(r + 1);
       const IRect area = own.grown(r + 1).intersected({reach.x0 - dx, reach.y0 - dy, reach.x1 - dx, reach.y1 - dy});
-      makeMask(s, tf, kFillBit | kStrokeBit, area, mask);
-      blurMask(mask, r);
+      const Mask& m = keptMask(s, kShadowMask, tf, kFillBit | kStrokeBit, area, r);
       shade.solid(sh.colour, a);
-      for (const IRect& part : parts) paintMask(mask, dx, dy, shade, t, part);
+      for (const IRect& part : parts) paintMask(m, dx, dy, shade, t, part);
     }
     const int feather = int(std::lround(s.blur / 2 * sc));
+    if (feather <= 0) {
+      // Hard edges: drawn as any shape is, straight into the target (a gradient through its paint).
+      drawShapeIn(s, tf, a, t);
+      return;
+    }
     const IRect area = own.grown(feather + 1).intersected(t.extent().grown(feather + 1));
     if (s.filled()) {
-      if (s.gradient) shade.gradient(*s.gradient, tf, a);
-      else shade.solid(s.fill, a);
-      makeMask(s, tf, kFillBit, area, mask);
-      blurMask(mask, feather);
-      for (const IRect& part : parts) paintMask(mask, 0, 0, shade, t, part);
+      const Paint fp = s.gradient ? gradientPaint(s, tf, a) : Paint{};
+      const Shade* fill = fp.shade;
+      if (!fill) {
+        shade.solid(s.fill, a);
+        fill = &shade;
+      }
+      const Mask& m = keptMask(s, kFillMask, tf, kFillBit, area, feather);
+      for (const IRect& part : parts) paintMask(m, 0, 0, *fill, t, part);
     }
     if (stroked) {
-      if (feather > 0) {
-        shade.solid(s.stroke, a);
-        makeMask(s, tf, kStrokeBit, area, mask);
-        blurMask(mask, feather);
-        for (const IRect& part : parts) paintMask(mask, 0, 0, shade, t, part);
-      } else {
-        // A hard stroke is drawn as any stroke is, straight into the target.
-        partsWanted = kStrokeBit;
-        drawShapeIn(s, tf, a, t);
-        partsWanted = kFillBit | kStrokeBit;
-      }
+      shade.solid(s.stroke, a);
+      const Mask& m = keptMask(s, kStrokeMask, tf, kStrokeBit, area, feather);
+      for (const IRect& part : parts) paintMask(m, 0, 0, shade, t, part);
     }
   }
 
