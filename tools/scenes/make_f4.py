@@ -522,7 +522,7 @@ def basket_view():
         circ(0, 0, 26, fill="#b0302a", stroke=INK, width=2), circ(0, 0, 16, stroke="#7a1f1a", width=2),
         line([(8, -20), (18, -12)], stroke="#ff9a80", width=3, alpha=0.7),
         text(-26, -12, 52, 24, "W", size=16, color="#fbe3d4", bold=True)])], hit=[-30, -30, 60, 60])
-    candle = glow(658, 212, 44, "#ffd27a", alpha=0.45) + [
+    candle = ring_glow(658, 212, 44, "#ffd27a", alpha=0.45) + [
         oval(652, 278, 22, 5, fill=SHADOW, alpha=0.5),
         rect(650, 220, 16, 56, fill="#efe6cf", stroke=INK, width=1.5), rect(650, 220, 5, 56, fill="#fff8e8", alpha=0.8),
         ell(652, 204, 12, 18, fill="#ffd866"), oval(658, 216, 2.5, 5, fill="#fff6dc")]
@@ -692,7 +692,7 @@ def barrel(x, y, w, h):
 def candle():
     """The candle on its iron sconce: the room's light."""
     lx, ly = LIGHT
-    s = glow(lx, ly - 18, 48, "#ffd27a", alpha=0.45)
+    s = ring_glow(lx, ly - 18, 48, "#ffd27a", alpha=0.45)
     s += [rect(lx - 3, ly + 16, 6, 40, fill=IRON_D, stroke=INK, width=1.5),
           rrect(lx - 14, ly + 50, 28, 10, 3, fill=IRON_D, stroke=INK, width=1.5),
           line([(lx, ly + 30), (lx - 20, ly + 54)], stroke=IRON_D, width=3),
@@ -722,15 +722,15 @@ def cellar_room():
             k = (r * 7 + c * 3) % 9
             base = "#4e4a43" if k == 0 else "#36332e" if k == 4 else WALL
             s.append(rect(max(x + 2, 0), y + 2, min(72, x + 74) if x < 0 else 72, h - 3,
-                          fill=lit(base, x + 38, y + h / 2, LIGHT, FLAME, 260, dark=0.55, warm=0.32)))
-    s += glow(lx, ly, 170, FLAME, alpha=0.15, rings=3)
+                          fill=lit_by(base, x + 38, y + h / 2, LIGHT, FLAME, 260, dark=0.55, warm=0.32)))
+    s += ring_glow(lx, ly, 170, FLAME, alpha=0.15, rings=3)
     # The vault's beam.
     s += [rect(0, 38, 800, 24, fill="#2a211a"), line([(0, 62), (800, 62)], stroke="#5b4630", width=2),
           rect(0, 62, 800, 6, fill=SHADOW, alpha=0.35)]
     # The floor of flagstones seen at a slant, and the ledge where it meets the wall.
     s += floor(-100, 900, (342, 364, 396, 440), 9, 400, 2.1, FLOOR, (lx - 40, ly + 140), FLAME, 300, "#1c1916",
                vary=lambda k, j: "#302b26" if (k + j) % 3 == 0 else None)
-    s += oval_glow(lx - 60, 372, 200, 40, FLAME, alpha=0.12)
+    s += ring_pool(lx - 60, 372, 200, 40, FLAME, alpha=0.12)
     s += [rect(0, 334, 800, 8, fill="#4a4640"), line([(0, 334), (800, 334)], stroke="#6a655c", width=1.5),
           rect(0, 342, 800, 5, fill=SHADOW, alpha=0.3)]
     s += barrel(566, 252, 78, 88) + candle()

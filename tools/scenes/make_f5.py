@@ -381,12 +381,12 @@ def attic_room():
     x, y, w, h = 354, 54, 92, 92     # the window
 
     def at(base, px, py):
-        return lit(base, px, py, light, MOON, 230, dark=0.6, warm=0.12)
+        return lit_by(base, px, py, light, MOON, 230, dark=0.6, warm=0.12)
     s = [rect(0, 38, 800, 302, fill=BOARD_D)]
     # The wall's boards, upright, each in the light it gets, the gaps between them the dark
     # ground beneath; a knot here and there.
     for k, xx in enumerate(range(0, 800, 46)):
-        s.append(rect(xx + 1, 38, 44, 302, fill=lit(WALL if k % 4 else "#43382c", xx + 23, 200, light, MOON, 230,
+        s.append(rect(xx + 1, 38, 44, 302, fill=lit_by(WALL if k % 4 else "#43382c", xx + 23, 200, light, MOON, 230,
                                                        dark=0.6, warm=0.12)))
     s += [oval(46 * k + 22, 110 + 37 * (k % 4), 6, 3, stroke=BOARD_D, width=1.5) for k in range(1, 18, 3)]
     # The slopes of the roof, with their rafters, closing in from both sides.
@@ -402,7 +402,7 @@ def attic_room():
                "#1c150f", dark=0.6, warm=0.1, vary=lambda k, j: "#33271c" if (k + j) % 3 == 0 else None)
     s += [rect(0, 334, 800, 8, fill=WOOD_D), line([(0, 334), (800, 334)], stroke=WOOD_L, width=1.5, alpha=0.7)]
     # The window: a deep frame, the night sky and the moon, the panes' bars.
-    s += glow(x + w / 2, y + h / 2, 70, MOON, alpha=0.22)
+    s += ring_glow(x + w / 2, y + h / 2, 70, MOON, alpha=0.22)
     s += [rect(x - 6, y - 6, w + 12, h + 12, fill="#2a1d13"),
           rect(x, y, w, h, fill="#1c3048"), rect(x, y + h / 2, w, h / 2, fill="#2a4560"),
           circ(x + 64, y + 26, 11, fill="#eef2f8"), circ(x + 68, y + 23, 9, fill="#22384f", alpha=0.25),
@@ -413,7 +413,7 @@ def attic_room():
           line([(x - 8, y + h + 5), (x + w + 8, y + h + 5)], stroke=WOOD_L, width=1.5)]
     # The moonlight: a shaft from the window down to the floor, and the pool it makes there.
     s += [poly([(x, y + h), (x + w, y + h), (x + w + 130, 430), (x - 60, 430)], fill=MOON, alpha=0.07)]
-    s += oval_glow(430, 396, 170, 34, MOON, alpha=0.15)
+    s += ring_pool(430, 396, 170, 34, MOON, alpha=0.15)
     return room_look("oiuRoom_817", s)
 
 

@@ -9,6 +9,7 @@ import sys
 
 from common import *
 from shading import *
+from materials import faded
 
 IRON = "#5f656e"
 IRON_D = "#3c4047"
@@ -156,23 +157,37 @@ def exit_view():
     # The ending clip: the gate in the room (frame 1), the exit view (frame 2), then the escape.
     door = sym("rrGateDoor_914", arts=[art(None, [
         rect(0, 0, DOOR[2], DOOR[3], fill="#3d4a5c", stroke=INK, width=2),
+        rect(0, 0, 10, DOOR[3], fill="#4c5b70", alpha=0.9), rect(DOOR[2] - 10, 0, 10, DOOR[3], fill="#4c5b70", alpha=0.9),
         rect(12, 14, DOOR[2] - 24, 80, stroke="#00000055", width=3),
         rect(12, 105, DOOR[2] - 24, 88, stroke="#00000055", width=3),
-        circ(DOOR[2] - 20, 111, 6, fill=GOLD)])])
+        circ(DOOR[2] - 20, 111, 6, fill=GOLD)] + [circ(8 + 26 * i, yy, 2.5, fill="#8a9099") for i in range(5)
+                                                  for yy in (6, DOOR[3] - 8)])])
     gbolt = sym("rrGateBolt_914", arts=[art(None, [
         rect(0, -6, DOOR[2] + 12, 12, fill=IRON_L, stroke=INK, width=1.5)])])
     light = sym("rrLight_914", arts=[art(None, [rect(0, 0, 800, 480, fill="#fff8e0")])])
-    outside = [rect(DOOR[0], DOOR[1], DOOR[2], DOOR[3], fill=DAY),
-               rect(DOOR[0], DOOR[1], DOOR[2], 120, fill="#bfe3f5"),
-               circ(DOOR[0] + 90, DOOR[1] + 34, 14, fill="#fff6b0"),
+    # Outside: the morning sky paling to the horizon, the sun with its glare, far hills, the meadow
+    # and the path away from the gate.
+    X, Y = DOOR[0], DOOR[1]
+    outside = [rect(X, Y, DOOR[2], DOOR[3], fill=DAY),
+               rect(X, Y, DOOR[2], 120, fill=lin(X, Y, X, Y + 120, (0, "#7fb8e0"), (1, "#e4f2f8"))),
+               circ(X + 90, Y + 34, 40, fill=rad(X + 90, Y + 34, 40, (0, "#fff6b0cc"), (1, "#fff6b000"))),
+               circ(X + 90, Y + 34, 14, fill="#fff6b0"),
+               poly([(X, Y + 124), (X + 30, Y + 104), (X + 70, Y + 116), (X + DOOR[2], Y + 98), (X + DOOR[2], Y + 140),
+                     (X, Y + 140)], fill="#9cc4b8"),
                poly([(DOOR[0], DOOR[1] + 150), (DOOR[0] + 40, DOOR[1] + 118), (DOOR[0] + 84, DOOR[1] + 136),
                      (DOOR[0] + DOOR[2], DOOR[1] + 112), (DOOR[0] + DOOR[2], DOOR[1] + DOOR[3]),
-                     (DOOR[0], DOOR[1] + DOOR[3])], fill="#7cbf6a"),
+                     (DOOR[0], DOOR[1] + DOOR[3])], fill=lin(X, Y + 112, X, Y + DOOR[3], (0, "#8fd07a"),
+                                                              (1, "#5a9a4a"))),
                poly([(DOOR[0] + 46, DOOR[1] + DOOR[3]), (DOOR[0] + 56, DOOR[1] + 130), (DOOR[0] + 64, DOOR[1] + 130),
                      (DOOR[0] + 78, DOOR[1] + DOOR[3])], fill="#e8d49a")]
     # The light pours out of the doorway onto the floor.
     spill = poly([(DOOR[0], 340), (DOOR[0] + DOOR[2], 340), (DOOR[0] + DOOR[2] + 120, 480), (DOOR[0] - 120, 480)],
-                 fill="#fff4c8", alpha=0.22)
+                 fill=lin(0, 340, 0, 480, (0, faded(DAY, 0.55)), (1, faded(DAY, 0.05))))
+    # and round the doorway onto the walls and the arch
+    halo = ring_glow(DOOR[0] + DOOR[2] / 2, DOOR[1] + DOOR[3] / 2, 230, DAY, alpha=0.24, rings=4)
+    out_words = sym("rrOutWords_914", arts=[art(None, [
+        text(100, 180, 600, 60, "Out at last!", size=40, color="#5a3d12", bold=True),
+        text(100, 240, 600, 30, "The gate stands open behind you", size=18, color="#7d6124")])])
     # Step by step towards the doorway, growing smaller; gone into the light at the last.
     steps = [key(f, x=round(430 - (f - 20) * 1.2, 1), y=round(478 - (f - 20) * 5.2, 1),
                  scale=round(1.25 - (f - 20) * 0.032, 3), alpha=1 if f < 46 else 0) for f in range(20, 47, 2)]
@@ -185,15 +200,14 @@ def exit_view():
               keys=[key(8, scaleX=1), key(14, scaleX=0.7), key(20, scaleX=0.25), key(24, scaleX=0.1)]),
         place("rrWalker_914", frames=(20, 46), x=430, y=478, mouse=False, keys=steps),
         place("rrLight_914", frames=(40, 57), mouse=False, keys=[key(40, alpha=0), key(54, alpha=0.92)]),
+        place("rrOutWords_914", frames=(50, 57), mouse=False, keys=[key(50, alpha=0), key(54, alpha=1)]),
     ]
     ending = sym("rrSymbol18_914", frames=57, labels={"end": 57}, arts=[
         art(1, gate_bolts_small() + reader_small()),
         art((3, 57), outside),
-        art((14, 57), [spill]),
-        art((50, 57), [text(100, 180, 600, 60, "Out at last!", size=40, color="#5a3d12", bold=True),
-                       text(100, 240, 600, 30, "The gate stands open behind you", size=18, color="#7d6124")])],
+        art((14, 57), halo + [spill])],
         children=zoom_frame2(W) + escape_kids)
-    return [ending, view, slot, roll, handle, bolt_sym, door, gbolt, light, walker()]
+    return [ending, view, slot, roll, handle, bolt_sym, door, gbolt, light, out_words, walker()]
 
 
 # ================================================================ hotspot 2: the dark alcove
@@ -653,7 +667,7 @@ def gate_room():
     x, y, w, h = DOOR
 
     def at(base, px, py):
-        return lit(base, px, py, LIGHT, DAY, 250, dark=0.6, warm=0.1)
+        return lit_by(base, px, py, LIGHT, DAY, 250, dark=0.6, warm=0.1)
     # The plaster, in upright strips each in its own light; a few fine cracks and stains.
     s = lit_strips(0, 800, 38, 262, 25, WALL, LIGHT, DAY, 250, dark=0.6, warm=0.1)
     s += [line([(150, 70), (166, 96), (160, 118)], stroke="#1a1c24", width=1.5),
@@ -703,7 +717,7 @@ def gate_room():
     # The day under the door, and the light it throws on the floor and the walls round the gate.
     s += [rect(x, y + h - 3, w, 4, fill=DAY, alpha=0.9),
           poly([(x, y + h + 1), (x + w, y + h + 1), (x + w + 40, 384), (x - 40, 384)], fill=DAY, alpha=0.08)]
-    s += oval_glow(lx, 356, 170, 34, DAY, alpha=0.16)
+    s += ring_pool(lx, 356, 170, 34, DAY, alpha=0.16)
     return room_look("rrRoom_862", s)
 
 
@@ -722,8 +736,9 @@ HOTSPOTS = {
 }
 
 
-VIEWS = [(1, exit_view), (2, dark_view), (3, brick_view), (4, vase_view), (5, drawers_view),
-         (6, clock_view), (7, crate_view), (8, nailbox_view), (9, safe_view)]
+# The ending's clip (m1) is placed last of the views: the light it ends in covers the others.
+VIEWS = [(2, dark_view), (3, brick_view), (4, vase_view), (5, drawers_view), (6, clock_view), (7, crate_view),
+         (8, nailbox_view), (9, safe_view), (1, exit_view)]
 
 
 NOTE = ("Scene \"f6\" (Gate room): the hotspot manager Symbol52_862 with its zoom views m1..m9 (frame 1 "

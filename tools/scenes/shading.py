@@ -7,6 +7,7 @@ A room's light is a point on the stage, (lx, ly). A thing's lit side is the side
 and the shadow it casts on the floor or a wall falls on the other side."""
 import math
 
+from materials import faded, mix
 from common import *
 
 SHADOW = "#000000"
@@ -60,12 +61,7 @@ def moved(shapes, dx, dy):
     return [_moved(s, dx, dy) for s in shapes]
 
 
-def _a(colour, alpha):
-    """A colour "#rrggbb" at the opacity alpha (0..1), as "#rrggbbaa"."""
-    return "%s%02x" % (colour[:7], max(0, min(255, round(alpha * 255))))
-
-
-def glow(cx, cy, r, colour, alpha=0.3, rings=3):
+def ring_glow(cx, cy, r, colour, alpha=0.3, rings=3):
     """A soft pool of light round a light's source: rings of the light's colour, each smaller one
     over the last, strongest at the centre and gone at radius r (flat shapes, which a phone draws
     far faster than a gradient or a feathered edge)."""
@@ -73,7 +69,7 @@ def glow(cx, cy, r, colour, alpha=0.3, rings=3):
             for k in range(rings)]
 
 
-def oval_glow(cx, cy, rx, ry, colour, alpha=0.2, rings=3):
+def ring_pool(cx, cy, rx, ry, colour, alpha=0.2, rings=3):
     """A pool of light on a floor or a wall seen at a slant: rings of the light's colour, each
     smaller one over the last, strongest in the middle (flat shapes: a pool this large costs too
     much drawn with a gradient)."""
@@ -149,14 +145,7 @@ def ring_light(cx, cy, r, lit, dark, side, width=3):
             line(half(towards - math.pi / 2), stroke=lit, width=width, alpha=0.85)]
 
 
-def mix(c0, c1, t):
-    """The colour t of the way from c0 to c1 ("#rrggbb")."""
-    a = [int(c0[i:i + 2], 16) for i in (1, 3, 5)]
-    b = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#%02x%02x%02x" % tuple(round(p + (q - p) * t) for p, q in zip(a, b))
-
-
-def lit(base, x, y, light, colour, reach, dark=0.45, warm=0.3):
+def lit_by(base, x, y, light, colour, reach, dark=0.45, warm=0.3):
     """The colour of a surface of colour `base` at (x, y) in a room lit by `colour` from the point
     `light`: near the light tinged with its colour, far from it darkened by up to `dark`. `reach`
     is the distance at which the light has fallen to half. Surfaces drawn in these colours, piece
@@ -169,10 +158,10 @@ def lit(base, x, y, light, colour, reach, dark=0.45, warm=0.3):
 
 def lit_strips(x0, x1, y0, y1, n, base, light, colour, reach, dark=0.55, warm=0.3):
     """A surface from x0 to x1 and y0 to y1 in `n` upright strips, each in the light it gets at its
-    middle (lit): the light's fall across a wall or a floor in a few flat shapes."""
+    middle (lit_by): the light's fall across a wall or a floor in a few flat shapes."""
     w = (x1 - x0) / n
     return [rect(round(x0 + k * w, 1), y0, round(w + 0.5, 1), y1 - y0,
-                 fill=lit(base, x0 + (k + 0.5) * w, (y0 + y1) / 2, light, colour, reach, dark, warm))
+                 fill=lit_by(base, x0 + (k + 0.5) * w, (y0 + y1) / 2, light, colour, reach, dark, warm))
             for k in range(n)]
 
 
@@ -196,5 +185,5 @@ def floor(x0, x1, rows, n, vx, spread, base, light, colour, reach, joint, dark=0
             fill = (vary and vary(k, j)) or base
             cx = (at(a, ya) + at(b, yb)) / 2
             s.append(poly([(at(a, ya), ya), (at(b, ya), ya), (at(b, yb), yb), (at(a, yb), yb)],
-                          fill=lit(fill, cx, (ya + yb) / 2 - 60, light, colour, reach, dark, warm)))
+                          fill=lit_by(fill, cx, (ya + yb) / 2 - 60, light, colour, reach, dark, warm)))
     return s
