@@ -61,18 +61,26 @@ class Path {
   std::vector<std::vector<rt::Point>> contours_;
 };
 
-// A path made ready to fill: its edges, top end first, in the order they start (those that
-// start together in the path's order), and the bounds of its points. A caller that fills the
+// A path made ready to fill: its edges, top end first, in chains that run down the rows (the
+// chains in the order they start, those that start together in the path's order), and the
+// bounds of its points. A caller that fills the
 // same path again keeps it instead of the path; when it says so (`keepRows`), the outline also
 // keeps the coverage of the rows of the last few areas it was filled in, which depends only on
 // the edges and the area, and a fill in one of those areas paints from it.
 struct Outline {
-  struct Edge {
-    double x0, y0, x1, y1;
+  struct Edge {  // from (x0, y0) down to the row y1
+    double x0, y0, y1;
     double dxdy;
-    int dir;
   };
   std::vector<Edge> edges;
+  // The edges in chains that run down the rows, each edge starting where the one before it
+  // ends: chain i is edges[chains[i].first .. chains[i + 1].first), the chains in the order
+  // they start (and one more at the end). `dir` is 1 where the path goes down, -1 up.
+  struct Chain {
+    uint32_t first;
+    int dir;
+  };
+  std::vector<Chain> chains;
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
   bool empty() const { return edges.empty(); }
 
@@ -103,19 +111,26 @@ class Rasterizer {
   using Edge = Outline::Edge;
   Outline outline_;  // of the path being filled
   std::vector<Edge> made_;
-  std::vector<std::pair<double, int>> byStart_, merged_;
-  std::vector<size_t> runs_;  // where each run of byStart_ starts, and its end
-  void sortByStart();
-  std::vector<int> active_;
+  struct MadeChain {  // made_[first .. end)
+    uint32_t first, end;
+    int dir;
+  };
+  std::vector<MadeChain> chainsMade_;
+  std::vector<std::pair<double, int>> byStart_;
+  // The chains that cross the rows being filled, in the order of their last crossings, and the
+  // edge each is at.
+  std::vector<uint32_t> active_, at_, nextActive_, nextAt_;
   struct Crossing {
     double x;
     int dir;
-    int edge;
+    uint32_t slot;  // of its chain in active_
   };
   std::vector<Crossing> crossings_;
   // A row's coverage and its changes, pixel by pixel; all zero outside fill().
   std::vector<float> cover_, diff_;
-  // The pixels of a row where coverage changes, and the coverage and its change there.
+  // The pixels of a row where coverage changes, marked (a bit a pixel; all zero outside
+  // fill()), and in order with the coverage and its change there.
+  std::vector<uint64_t> marks_;
   std::vector<int> events_;
   std::vector<float> rowCover_, rowDiff_;
   // The last row's, for a row that takes it over.

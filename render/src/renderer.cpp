@@ -152,7 +152,9 @@ struct Renderer::Impl {
   // kOutlineAgeMs of the stage's clock, and the least recently used go first when all that is
   // kept takes more than kOutlineBytes. The coverage of its rows is kept only from the second
   // draw that fills it unchanged on: the first draw of a screen does not pay for keeping what
-  // a moving clip never uses again.
+  // a moving clip never uses again. A new clip that draws the same art with the same transform
+  // as one that did not draw since (a view closed and opened again) takes that one's outline
+  // over, with its coverage, and the old one is let go.
   enum Part { kFill, kStroke, kShadowMask, kFillMask, kStrokeMask, kGradient };
   struct OutlineKey {
     const rt::Clip* clip;
@@ -165,8 +167,21 @@ struct Renderer::Impl {
       return size_t(h ^ (h >> 29));
     }
   };
+  // What an outline was made of, for finding it from another clip: the shape, the part and
+  // the transform (a view opened again makes new clips of the same art in the same place).
+  static uint64_t artHash(const rt::Shape* shape, int part, const rt::Transform& tf) {
+    uint64_t h = (uint64_t(reinterpret_cast<uintptr_t>(shape)) + uint64_t(part)) * 0x9E3779B97F4A7C15ull;
+    for (double d : {tf.sx, tf.sy, tf.tx, tf.ty}) {
+      uint64_t u;
+      std::memcpy(&u, &d, sizeof u);
+      h = (h ^ u) * 0xC2B2AE3D27D4EB4Full;
+      h ^= h >> 31;
+    }
+    return h | 1;  // 0 is for none
+  }
   struct KeptOutline {
     OutlineKey key{};
+    uint64_t art = 0;  // artHash() of what it was made of
     bool live = false;
     // What the outline was made from.
     rt::Transform tf;
@@ -216,6 +231,12 @@ struct Renderer::Impl {
   std::vector<KeptOutline> kept;
   std::vector<uint32_t> freeSlots;
   std::vector<uint32_t> slotOf;  // a power of two long, at most half full
+  size_t slotTaken = 0;          // its entries
+  // The slots by artHash() (slot + 1, 0 for none), a power of two long: an entry whose slot
+  // holds another outline now is passed over, and the table is made anew from the live slots
+  // once half of it has been taken.
+  std::vector<uint32_t> slotOfArt;
+  size_t artTaken = 0;
   size_t liveOutlines = 0;
   uint64_t draws = 0;                 // paint() calls so far
   double drawTime = 0;                // the stage's clock at this draw
@@ -226,7 +247,8 @@ struct Renderer::Impl {
   static constexpr size_t kOutlineBytes = size_t(8) << 20;  // what all kept outlines may hold
 
   static size_t bytesOf(const KeptOutline& k) {
-    size_t n = k.outline.edges.capacity() * sizeof(Outline::Edge) + k.points.capacity() * sizeof(rt::Point) +
+    size_t n = k.outline.edges.capacity() * sizeof(Outline::Edge) + k.outline.chains.capacity() * sizeof(Outline::Chain) +
+               k.points.capacity() * sizeof(rt::Point) +
                (k.soft ? sizeof(KeptOutline::Soft) + k.soft->mask.a.capacity() +
                              k.soft->shadeStops.capacity() * sizeof(rt::Gradient::Stop)
                        : 0);
@@ -246,18 +268,21 @@ struct Renderer::Impl {
     size_t i = kept[slot].key.hash() & mask;
     while (slotOf[i]) i = (i + 1) & mask;
     slotOf[i] = slot + 1;
+    ++slotTaken;
   }
   void reindex(size_t size) {
     slotOf.assign(size, 0);
+    slotTaken = 0;
     for (uint32_t j = 0; j < kept.size(); ++j)
       if (kept[j].live) index(j);
   }
-  // The kept outline of the key, or a slot taken for it (`used` 0).
+  // The kept outline of the key, or a slot taken for it (`used` 0). An entry of the table whose
+  // slot was let go (or holds another key now) is passed over.
   KeptOutline& keptOutline(const OutlineKey& key) {
     if (slotOf.empty()) slotOf.assign(256, 0);
     const size_t mask = slotOf.size() - 1;
     for (size_t i = key.hash() & mask; slotOf[i]; i = (i + 1) & mask)
-      if (kept[slotOf[i] - 1].key == key) return kept[slotOf[i] - 1];
+      if (kept[slotOf[i] - 1].live && kept[slotOf[i] - 1].key == key) return kept[slotOf[i] - 1];
     uint32_t slot;
     if (!freeSlots.empty()) {
       slot = freeSlots.back();
@@ -269,16 +294,52 @@ struct Renderer::Impl {
     KeptOutline& k = kept[slot];
     k.key = key, k.live = true, k.used = 0;
     ++liveOutlines;
-    if (2 * liveOutlines > slotOf.size()) reindex(2 * slotOf.size());
+    if (2 * (slotTaken + 1) > slotOf.size()) reindex(4 * liveOutlines > slotOf.size() ? 2 * slotOf.size() : slotOf.size());
     else index(slot);
     return k;
   }
+  void indexArt(uint32_t slot) {
+    const size_t mask = slotOfArt.size() - 1;
+    size_t i = kept[slot].art & mask;
+    while (slotOfArt[i]) i = (i + 1) & mask;
+    slotOfArt[i] = slot + 1;
+    ++artTaken;
+  }
+  void reindexArt() {
+    size_t size = 256;
+    while (size < 4 * liveOutlines) size *= 2;
+    slotOfArt.assign(size, 0);
+    artTaken = 0;
+    for (uint32_t j = 0; j < kept.size(); ++j)
+      if (kept[j].live && kept[j].art) indexArt(j);
+  }
+  void setArt(uint32_t slot, uint64_t art) {
+    kept[slot].art = art;
+    if (slotOfArt.empty() || 2 * (artTaken + 1) > slotOfArt.size()) reindexArt();
+    else indexArt(slot);
+  }
+  // A live outline of the same art made with the same transform that no draw used since the
+  // last (its clip is gone, or not drawn now), or none.
+  KeptOutline* artOutline(uint64_t art, const rt::Shape& s, int part, const rt::Transform& tf) {
+    if (slotOfArt.empty()) return nullptr;
+    const size_t mask = slotOfArt.size() - 1;
+    for (size_t i = art & mask; slotOfArt[i]; i = (i + 1) & mask) {
+      KeptOutline& d = kept[slotOfArt[i] - 1];
+      if (d.live && d.art == art && d.key.shape == &s && d.key.part == part && d.used != 0 && d.used < draws &&
+          d.madeFrom(s, tf))
+        return &d;
+    }
+    return nullptr;
+  }
+
   void letGo(uint32_t slot) {
     KeptOutline& k = kept[slot];
     k.live = false;
+    k.art = 0;
     k.outline.rows.clear();
     // A very large outline does not hold on to its memory.
     if (k.outline.edges.capacity() > 4096) std::vector<Outline::Edge>().swap(k.outline.edges);
+    if (k.outline.chains.capacity() > 4096) std::vector<Outline::Chain>().swap(k.outline.chains);
     if (k.points.capacity() > 4096) std::vector<rt::Point>().swap(k.points);
     if (k.soft) {
       if (k.soft->mask.a.capacity() > 16384) std::vector<uint8_t>().swap(k.soft->mask.a);
@@ -313,6 +374,8 @@ struct Renderer::Impl {
     for (uint32_t j = 0; j < kept.size(); ++j)
       if (kept[j].live) letGo(j);
     std::fill(slotOf.begin(), slotOf.end(), 0);
+    std::fill(slotOfArt.begin(), slotOfArt.end(), 0);
+    slotTaken = artTaken = 0;
   }
 
   // Fills the outline of part of the shape that `make` adds to a path, in the parts.
@@ -330,11 +393,23 @@ struct Renderer::Impl {
     }
     KeptOutline& k = keptOutline({drawing, &s, part});
     if (k.used == 0 || !k.madeFrom(s, tf)) {
-      path.clear();
-      make(path);
-      ras.makeOutline(path, k.outline);
-      k.outline.keepRows = false;
+      const uint64_t art = artHash(&s, part, tf);
+      KeptOutline* d = k.used == 0 ? artOutline(art, s, part, tf) : nullptr;
+      if (d) {
+        // Taken over, with the coverage it keeps, from a clip that drew the same art in the
+        // same place.
+        std::swap(k.outline, d->outline);
+        std::swap(k.points, d->points);
+        k.outline.keepRows = true;
+        letGo(uint32_t(d - kept.data()));
+      } else {
+        path.clear();
+        make(path);
+        ras.makeOutline(path, k.outline);
+        k.outline.keepRows = false;
+      }
       k.makeFrom(s, tf);
+      setArt(uint32_t(&k - kept.data()), art);
     } else if (k.used != draws) {
       k.outline.keepRows = true;
     }
@@ -1085,21 +1160,23 @@ struct Renderer::Impl {
       held = still.items.size() == same ? same : 0;
     }
 
+    // The still picture, or black, goes only around the board drawn after it that paints the
+    // most of the area wholly: its pixels come out the board's whatever lies beneath. When
+    // this draw keeps a still picture on the way, only a board within that picture will do.
+    const size_t before = whole && same > held ? same : now.size();
+    IRect board;
+    if (hidingOn)
+      for (const Cover& cv : covers)
+        if (cv.index >= held && cv.index < before && areaOf(cv.inside.intersected(area)) > areaOf(board))
+          board = cv.inside.intersected(area);
     if (held > 0) {
-      for (int y = area.y0; y < area.y1; ++y) {
-        const size_t at = (size_t(y) * w + area.x0) * 4;
-        std::memcpy(out.rgba.data() + at, still.px.data() + at, size_t(area.x1 - area.x0) * 4);
-      }
+      outsideBoard(area, board, [&](const IRect& part) {
+        for (int y = part.y0; y < part.y1; ++y) {
+          const size_t at = (size_t(y) * w + part.x0) * 4;
+          std::memcpy(out.rgba.data() + at, still.px.data() + at, size_t(part.x1 - part.x0) * 4);
+        }
+      });
     } else {
-      // The black goes only around the board that paints the most of the area wholly: its
-      // pixels come out the board's whatever lies beneath. When this draw keeps a still
-      // picture on the way, only a board within that picture will do.
-      const size_t before = whole && same > held ? same : now.size();
-      IRect board;
-      if (hidingOn)
-        for (const Cover& cv : covers)
-          if (cv.index < before && areaOf(cv.inside.intersected(area)) > areaOf(board))
-            board = cv.inside.intersected(area);
       outsideBoard(area, board, [&](const IRect& part) { fillBlack(out.rgba, w, part); });
     }
     if (held == now.size() && held > 0) return;  // all of it is in the still picture

@@ -178,6 +178,7 @@ struct Page {
   // Real ms the page chose to sleep before the frame now asked for (infinity: nothing was due).
   double sleptMs = 0;
   bool frameAsked = false;
+  bool laterStarted = false;  // the start-up's later slices (after the first frame)
   long wakeTimer = 0;
   long draws = 0, frames = 0;
 };
@@ -188,6 +189,7 @@ Page* page = nullptr;
 bool playable() { return page && page->loading && page->loading->done() && !page->stopped; }
 
 EM_BOOL onFrame(double time, void*);
+void laterSlice(void*);
 
 void askFrame() {
   Page& p = *page;
@@ -349,6 +351,12 @@ EM_BOOL onFrame(double time, void*) {
     js_present(p.canvas.rgba.data(), p.canvas.width, p.canvas.height, r.x, r.y, r.w, r.h);
     ++p.draws;
     frameTimes.drew();
+  }
+  // What the first frame does not need follows it: started from the first frame rather than
+  // beside it, the slices would run before the browser gets to the frame.
+  if (!p.laterStarted) {
+    p.laterStarted = true;
+    emscripten_set_immediate(laterSlice, nullptr);
   }
   if (f.ringMoved) {
     const rt::Rect r = p.step->ring().value_or(rt::Rect{});
@@ -549,7 +557,6 @@ void startGame() {
   js_status("");
   js_expose_commands();
   askFrame();
-  emscripten_set_immediate(laterSlice, nullptr);
 }
 
 }  // namespace
