@@ -265,8 +265,7 @@ def pictures():
     p = {}
     # A wooden stick: a rounded length of wood with a knot and a twig's stub.
     a, b = (-60, 46), (58, -44)
-    p["stick"] = [cast(rod(a, b, 17, WOOD)), sheen(a, b, 17),
-                  rod((8, -6), (22, -30), 8, WOOD, width=2.5, cap=0.6),
+    p["stick"] = [cast(rod((4, -4), (14, -30), 7, WOOD, width=2.5, cap=0.6, w1=4)), cast(rod(a, b, 17, WOOD)), sheen(a, b, 17),
                   oval(-24, 18, 5, 3, WOOD_D), line([(30, -20), (42, -30)], WOOD_D, 2.5),
                   line([(-44, 34), (-30, 24)], WOOD_D, 2)]
     # A stone: a grey rock, the facet that faces the light paler, a few pits.
@@ -681,10 +680,17 @@ def plain(shapes):
 
 
 # ---------------------------------------------------------------- symbols
+SELECTED = {"radial": [0, 0, 44], "stops": [[0, "#fff1b8d9"], [0.6, "#ffd86b99"], [1, "#ffb4008c"]]}
+
+
+def fin(shapes):
+    """The shapes as this renderer draws them (see FANCY)."""
+    return shapes if FANCY else plain(shapes)
+
+
 def symbols(items, defined_elsewhere):
     pics = pictures()
-    if not FANCY:
-        pics = {k: v if v == [EGGS] else plain(v) for k, v in pics.items()}
+    pics = {k: v if v == [EGGS] else fin(v) for k, v in pics.items()}
     out = []
     out.append({"name": "EggPicture", "art": [{"shapes": [
         oval(0, 0, 24, 32, "#f6ecd9", INK, 3), oval(-7, 8, 3.5, 3.5, "#b89a6a"), oval(9, 18, 3, 3, "#b89a6a"),
@@ -702,17 +708,23 @@ def symbols(items, defined_elsewhere):
                                                 "bold": True, "initial": ""}})
     for i, key, _ in items:
         sym = {"name": "item_" + key, "frames": 2, "hit": [-30, -30, 60, 60],
-               "art": [{"frames": [2, 2], "shapes": [rrect(-31, -31, 62, 62, 9, "#ffd86b", "#ffb400", 3, alpha=0.55)]}],
+               "art": [{"frames": [2, 2], "shapes": fin([rrect(-31, -31, 62, 62, 9, SELECTED, "#ffb400", 3)])}],
                "children": [{"name": "pic", "symbol": "pic_" + key, "scale": ITEM_SCALE, "frames": [1, 2], "mouse": False}]}
         if i in STACKED:
             sym["children"].append({"symbol": "CountBadge", "x": 16, "y": 18, "frames": [1, 2], "mouse": False})
             sym["children"].append({"name": "gtxt", "symbol": "ItemCount", "x": 1, "y": 8, "frames": [1, 2], "mouse": False})
         out.append(sym)
-    out.append({"name": "CountBadge", "art": [{"shapes": [oval(0, 0, 14, 11, "#c0392b", "#ffffff", 2)]}]})
+    out.append({"name": "CountBadge", "art": [{"shapes": fin([cast(oval(0, 0, 14, 11, dome(0, 0, 14, "#c0392b", "matte"), "#ffffff", 2),
+                                                                   1, 2, 2, "#00000099")])}]})
 
+    # A slot is a hollow in the bar: its upper left inside in shade, its lower right catching the
+    # light; the slot that takes the selected item glows.
     out.append({"name": "SlotMarker", "frames": 2, "art": [
-        {"frames": [1, 1], "shapes": [rrect(-32, -32, 64, 64, 9, "#ffffff14", "#8a8f9c", 1)]},
-        {"frames": [2, 2], "shapes": [rrect(-33, -33, 66, 66, 10, "#ffd86b33", "#ffd86b", 3)]}]})
+        {"frames": [1, 1], "shapes": fin([rrect(-32, -32, 64, 64, 9, {"linear": [-32, -32, 24, 32], "stops": [[0, "#00000070"], [1, "#ffffff14"]]}, "#6e7382", 1),
+                                          line([(-27, 31.5), (27, 31.5)], "#ffffff", 1, alpha=0.12)])},
+        {"frames": [2, 2], "shapes": fin([glow(0, 0, 40, 40, "#ffd86b", 8, 0.35),
+                                          rrect(-33, -33, 66, 66, 10, {"radial": [0, 0, 46], "stops": [[0, "#ffd86b55"], [1, "#ffd86b22"]]},
+                                                "#ffd86b", 3)])}]})
     children = [{"name": "nn%d" % n, "symbol": "SlotMarker", "x": FIRST_X, "y": FIRST_Y + PITCH * n, "mouse": False}
                 for n in range(SLOTS)]
     # Items never held wait off-screen; a pickup sets y and the re-layout brings them to a slot.
@@ -720,13 +732,17 @@ def symbols(items, defined_elsewhere):
                   "mouseChildren": False} for i, key, _ in items]
     out.append({"name": "InvContent", "children": children})
 
-    out.append({"name": "ScrollUpBtn", "hit": [-14, -22, 28, 44], "art": [{"shapes": [
-        rrect(-12, -22, 24, 44, 8, "#2b2f3b", "#d4a437", 2), poly([(-7, -4), (0, 8), (7, -4)], "#d4a437")]}]})
-    out.append({"name": "ScrollDownBtn", "hit": [-14, -22, 28, 44], "art": [{"shapes": [
-        rrect(-12, -22, 24, 44, 8, "#2b2f3b", "#d4a437", 2), poly([(-7, 4), (0, -8), (7, 4)], "#d4a437")]}]})
+    def scroll_button(tip, base):
+        return fin([cast(rrect(-12, -22, 24, 44, 8, grad((-12, -22), (12, 22), "#2b2f3b", "matte"), GOLD, 2), 0, 2, 3, "#00000099"),
+                    line([(-6, -18), (6, -18)], "#ffffff", 1, alpha=0.2),
+                    poly([(-7, base), (0, tip), (7, base)], {"linear": [0, -8, 0, 8], "stops": [[0, "#f2d27a"], [1, "#a87e22"]]})])
+    out.append({"name": "ScrollUpBtn", "hit": [-14, -22, 28, 44], "art": [{"shapes": scroll_button(8, -4)}]})
+    out.append({"name": "ScrollDownBtn", "hit": [-14, -22, 28, 44], "art": [{"shapes": scroll_button(-8, 4)}]})
     x, y, w, h = WINDOW
     out.append({"name": "Symbol407copy3_269", "mask": WINDOW,
-                "art": [{"shapes": [rect(x, y, w, h, "#0b0d12cc"), line([(76, y), (76, y + h)], "#5a5f6e", 1)]}],
+                "art": [{"shapes": fin([rect(x, y, w, h, {"linear": [x, 0, x + w, 0], "stops": [[0, "#0b0d12d9"], [0.7, "#14171fd9"], [1, "#0b0d12e6"]]}),
+                                        line([(76, y), (76, y + h)], "#5a5f6e", 1), line([(77.5, y), (77.5, y + h)], "#000000", 1, alpha=0.5),
+                                        line([(w - 1, y), (w - 1, y + h)], GOLD, 1, alpha=0.35)])}],
                 "children": [{"name": "content", "symbol": "InvContent"},
                              {"name": "mov_dwn", "symbol": "ScrollDownBtn", "x": 90, "y": y + 26, "button": True},
                              {"name": "mov_up1", "symbol": "ScrollUpBtn", "x": 90, "y": y + h - 26, "button": True}]})
@@ -734,8 +750,10 @@ def symbols(items, defined_elsewhere):
     # Caption: the shell places it at (100, 440), where the banner covers the screen during play;
     # it is drawn in the free strip at the top left of the screen instead.
     cx, cy = CAPTION_AT
-    art = [{"frames": [i, i], "shapes": [rrect(8 - cx, 12 - cy, 290, 32, 8, "#0b0d12cc", "#5a5f6e", 1),
-                                          text(18 - cx, 12 - cy, 274, 32, caption, 16, "#f6e7a8", align="left", bold=True)]}
+    plate = fin([cast(rrect(8 - cx, 12 - cy, 290, 32, 8, {"linear": [0, 12 - cy, 0, 44 - cy], "stops": [[0, "#1a1e28e6"], [1, "#07080ce6"]]},
+                            "#5a5f6e", 1), 0, 2, 4, "#00000088"),
+                 line([(14 - cx, 14.5 - cy), (292 - cx, 14.5 - cy)], "#ffffff", 1, alpha=0.12)])
+    art = [{"frames": [i, i], "shapes": plate + [text(18 - cx, 12 - cy, 274, 32, caption, 16, "#f6e7a8", align="left", bold=True)]}
            for i, _, caption in items]
     out.append({"name": "ItemCaption", "frames": 62, "labels": {"end": 62}, "art": art})
 
@@ -750,11 +768,17 @@ def symbols(items, defined_elsewhere):
     px, py, pw, ph = PANEL
     page_children.append({"name": "close_btn", "symbol": "fgdxgdfg_181", "frames": [2, 18], "x": px + pw - 30,
                           "y": py + 30, "button": True})
-    out.append({"name": "InvPanel", "frames": 18, "art": [{"frames": [2, 18], "shapes": [
-        rrect(px, py, pw, ph, 16, "#000000", alpha=0.45),
-        rrect(px + 6, py + 6, pw - 12, ph - 12, 14, "#efe4c8", "#6b4a2b", 4)]}], "children": page_children})
-    out.append({"name": "fgdxgdfg_181", "hit": [-22, -22, 44, 44], "art": [{"shapes": [
-        oval(0, 0, 20, 20, "#b03a2e", "#ffffff", 3), line([(-8, -8), (8, 8)], "#ffffff", 4), line([(-8, 8), (8, -8)], "#ffffff", 4)]}]})
+    # The panel: a sheet of paper in a wooden frame, lit from the top left, its edges a little
+    # darker than its middle.
+    out.append({"name": "InvPanel", "frames": 18, "art": [{"frames": [2, 18], "shapes": fin([
+        cast(rrect(px, py, pw, ph, 16, boxlit(px, py, pw, ph, "#6b4a2b", "wood"), INK, 2), 4, 6, 10, "#00000099"),
+        line([(px + 16, py + 3), (px + pw - 16, py + 3)], lit("#6b4a2b", 0.6), 1.5, alpha=0.7),
+        rrect(px + 6, py + 6, pw - 12, ph - 12, 14, {"radial": [px + pw * 0.45, py + ph * 0.4, pw * 0.62],
+                                                      "stops": [[0, "#f8f0dc"], [0.7, "#efe3c4"], [1, "#dfcfa8"]]}, "#4f341d", 2)])}],
+        "children": page_children})
+    out.append({"name": "fgdxgdfg_181", "hit": [-22, -22, 44, 44], "art": [{"shapes": fin([
+        cast(oval(0, 0, 20, 20, dome(0, 0, 20, "#b03a2e", "matte"), "#ffffff", 3), 1, 3, 4, "#00000088"),
+        line([(-8, -8), (8, 8)], "#ffffff", 4), line([(-8, 8), (8, -8)], "#ffffff", 4)])}]})
     for f, cls in sorted(PAGES.items()):
         if cls not in defined_elsewhere:
             out.append({"name": cls})
