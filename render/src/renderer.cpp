@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "paint.h"
 #include "raster.h"
 #include "render/renderer.h"
 #include "stb_image.h"
@@ -323,18 +324,28 @@ struct Renderer::Impl {
     if (!parts.empty()) drawShapeIn(s, tf, a, t);
   }
   void drawShapeIn(const rt::Shape& s, const rt::Transform& tf, double a, const Target& t) {
+    if (soft(s) && !softening) {
+      softening = true;
+      drawSoft(s, tf, a, t);
+      softening = false;
+      return;
+    }
     const rt::Rect box{s.x, s.y, s.w, s.h};
     const double sc = stageScale(tf);
     const double hw = s.strokeWidth / 2;
-    const bool stroked = s.stroke != 0 && s.strokeWidth > 0;
+    // Only the parts asked for (see drawSoft); in a mask, in the mask's white.
+    const bool filledPart = (partsWanted & kFillBit) && (masking ? s.filled() : s.fill != 0);
+    const bool stroked = s.stroke != 0 && s.strokeWidth > 0 && (partsWanted & kStrokeBit);
+    const Paint fillPaint = masking ? maskPaint() : paintOf(s.fill, a);
+    const Paint strokePaint = masking ? maskPaint() : paintOf(s.stroke, a);
     switch (s.kind) {
       case rt::Shape::Kind::RoundRect:
         if (s.radius > 0) {
-          if (s.fill)
-            fillOutline(s, kFill, tf, t, paintOf(s.fill, a),
+          if (filledPart)
+            fillOutline(s, kFill, tf, t, fillPaint,
                         [&](Path& path) { path.add(transformed(roundRectContour(box, s.radius, sc), tf)); });
           if (stroked)
-            fillOutline(s, kStroke, tf, t, paintOf(s.stroke, a), [&](Path& path) {
+            fillOutline(s, kStroke, tf, t, strokePaint, [&](Path& path) {
               path.addOriented(transformed(roundRectContour(grown(box, hw), s.radius + hw, sc), tf));
               rt::Rect inner = grown(box, -hw);
               if (!inner.empty())
@@ -344,12 +355,12 @@ struct Renderer::Impl {
         }
         [[fallthrough]];
       case rt::Shape::Kind::Rect:
-        if (s.fill)
-          for (const IRect& clip : parts) ras.fillRect(tf.apply(box), t, clip, paintOf(s.fill, a));
+        if (filledPart)
+          for (const IRect& clip : parts) ras.fillRect(tf.apply(box), t, clip, fillPaint);
         if (stroked) {
           // Four bands that do not overlap, so a translucent stroke stays even at the corners.
           rt::Rect o = grown(box, hw), i = grown(box, -hw);
-          Paint p = paintOf(s.stroke, a);
+          const Paint& p = strokePaint;
           if (i.empty()) {
             for (const IRect& clip : parts) ras.fillRect(tf.apply(o), t, clip, p);
           } else {
@@ -364,11 +375,11 @@ struct Renderer::Impl {
         break;
       case rt::Shape::Kind::Ellipse: {
         double r = std::max(box.w, box.h) / 2 * sc;
-        if (s.fill)
-          fillOutline(s, kFill, tf, t, paintOf(s.fill, a),
+        if (filledPart)
+          fillOutline(s, kFill, tf, t, fillPaint,
                       [&](Path& path) { path.add(transformed(ellipseContour(box, r), tf)); });
         if (stroked)
-          fillOutline(s, kStroke, tf, t, paintOf(s.stroke, a), [&](Path& path) {
+          fillOutline(s, kStroke, tf, t, strokePaint, [&](Path& path) {
             path.addOriented(transformed(ellipseContour(grown(box, hw), r + hw * sc), tf));
             rt::Rect inner = grown(box, -hw);
             if (!inner.empty()) path.addOriented(transformed(ellipseContour(inner, r), tf), true);
@@ -377,14 +388,14 @@ struct Renderer::Impl {
       }
       case rt::Shape::Kind::Line:
         if (stroked)
-          fillOutline(s, kStroke, tf, t, paintOf(s.stroke, a),
+          fillOutline(s, kStroke, tf, t, strokePaint,
                       [&](Path& path) { strokePolyline(s.points, false, s.strokeWidth, tf, path); });
         break;
       case rt::Shape::Kind::Polygon:
-        if (s.fill)
-          fillOutline(s, kFill, tf, t, paintOf(s.fill, a), [&](Path& path) { path.add(transformed(s.points, tf)); });
+        if (filledPart)
+          fillOutline(s, kFill, tf, t, fillPaint, [&](Path& path) { path.add(transformed(s.points, tf)); });
         if (stroked)
-          fillOutline(s, kStroke, tf, t, paintOf(s.stroke, a),
+          fillOutline(s, kStroke, tf, t, strokePaint,
                       [&](Path& path) { strokePolyline(s.points, true, s.strokeWidth, tf, path); });
         break;
       case rt::Shape::Kind::Text:
@@ -407,10 +418,89 @@ struct Renderer::Impl {
     }
   }
 
+  // ---- gradients, feathered edges and shadows (paint.h)
+  // Such a shape's parts are made as coverage masks: the same outlines filled in white into a
+  // picture of their own (only the parts `partsWanted` names), then softened and painted with the
+  // shadow's colour, the fill's colour or gradient and the stroke's colour. A mask covers the
+  // whole shape, whatever parts of it this draw paints, so a shape drawn in parts is the shape
+  // drawn whole.
+  static constexpr unsigned kFillBit = 1, kStrokeBit = 2;
+  unsigned partsWanted = kFillBit | kStrokeBit;
+  bool masking = false, softening = false;
+  MaskPainter maskPainter;
+  Mask mask;
+  Shade shade;
+  static bool soft(const rt::Shape& s) {
+    return (s.gradient || s.shadow || s.blur > 0) && s.kind != rt::Shape::Kind::Text &&
+           s.kind != rt::Shape::Kind::Image;
+  }
+  // The mask of the parts `which` of the shape over `area`.
+  void makeMask(const rt::Shape& s, const rt::Transform& tf, unsigned which, const IRect& area, Mask& out) {
+    Target mt = maskPainter.begin(area);
+    std::vector<IRect> drawnParts{area};
+    drawnParts.swap(parts);
+    partsWanted = which, masking = true;
+    if (!area.empty()) drawShapeIn(s, tf, 1, mt);
+    partsWanted = kFillBit | kStrokeBit, masking = false;
+    drawnParts.swap(parts);
+    maskPainter.end(out);
+  }
+  void drawSoft(const rt::Shape& s, const rt::Transform& tf, double a, const Target& t) {
+    const double sc = stageScale(tf);
+    const IRect own = pixelsOf(tf.apply(outlineBounds(s)));
+    if (own.empty()) return;
+    const bool stroked = s.stroke != 0 && s.strokeWidth > 0;
+    if (s.shadow && (s.filled() || stroked)) {
+      const rt::Shadow& sh = *s.shadow;
+      const int r = int(std::lround(sh.blur * sc));
+      const int dx = int(std::clamp(std::lround(sh.dx * tf.sx), -1000000L, 1000000L));
+      const int dy = int(std::clamp(std::lround(sh.dy * tf.sy), -1000000L, 1000000L));
+      const IRect reach = t.extent().grown(r + 1);
+      const IRect area = own.grown(r + 1).intersected({reach.x0 - dx, reach.y0 - dy, reach.x1 - dx, reach.y1 - dy});
+      makeMask(s, tf, kFillBit | kStrokeBit, area, mask);
+      blurMask(mask, r);
+      shade.solid(sh.colour, a);
+      for (const IRect& part : parts) paintMask(mask, dx, dy, shade, t, part);
+    }
+    const int feather = int(std::lround(s.blur / 2 * sc));
+    const IRect area = own.grown(feather + 1).intersected(t.extent().grown(feather + 1));
+    if (s.filled()) {
+      if (s.gradient) shade.gradient(*s.gradient, tf, a);
+      else shade.solid(s.fill, a);
+      makeMask(s, tf, kFillBit, area, mask);
+      blurMask(mask, feather);
+      for (const IRect& part : parts) paintMask(mask, 0, 0, shade, t, part);
+    }
+    if (stroked) {
+      if (feather > 0) {
+        shade.solid(s.stroke, a);
+        makeMask(s, tf, kStrokeBit, area, mask);
+        blurMask(mask, feather);
+        for (const IRect& part : parts) paintMask(mask, 0, 0, shade, t, part);
+      } else {
+        // A hard stroke is drawn as any stroke is, straight into the target.
+        partsWanted = kStrokeBit;
+        drawShapeIn(s, tf, a, t);
+        partsWanted = kFillBit | kStrokeBit;
+      }
+    }
+  }
+
   // ---- bounds (stage space) of what a clip draws, for sizing a glow's layer
 
-  // Local bounds of what a shape inks (boxes given the wrong way round are turned the right way).
+  // Local bounds of what a shape inks: its outline's, and its feathered edge and its shadow.
   rt::Rect shapeBounds(const rt::Shape& s) {
+    const rt::Rect b = outlineBounds(s);
+    if (!soft(s) || b.empty()) return b;
+    rt::Rect r = grown(b, s.blur / 2);
+    if (s.shadow) {
+      const rt::Rect sh = grown(b, s.shadow->blur);
+      r = r.united({sh.x + s.shadow->dx, sh.y + s.shadow->dy, sh.w, sh.h});
+    }
+    return r;
+  }
+  // Local bounds of a shape's outline (boxes given the wrong way round are turned the right way).
+  rt::Rect outlineBounds(const rt::Shape& s) {
     double hw = s.stroke && s.strokeWidth > 0 ? s.strokeWidth / 2 : 0;
     if (s.kind == rt::Shape::Kind::Line || s.kind == rt::Shape::Kind::Polygon) {
       if (s.points.empty()) return {};
@@ -670,7 +760,7 @@ struct Renderer::Impl {
       if (art.first > f || f > art.last) continue;
       for (const auto& s : art.shapes) {
         if (s.kind != rt::Shape::Kind::Rect && s.kind != rt::Shape::Kind::RoundRect) continue;
-        if (((s.fill >> 24) & 0xFF) != 0xFF || a * s.alpha != 1.0 || !(s.w > 0) || !(s.h > 0)) continue;
+        if (((s.fill >> 24) & 0xFF) != 0xFF || s.blur > 0 || a * s.alpha != 1.0 || !(s.w > 0) || !(s.h > 0)) continue;
         const rt::Rect b = tf.apply(rt::Rect{s.x, s.y, s.w, s.h});
         // A rectangle paints the pixels inside its edges wholly; a round rectangle its middle
         // band (between the round corners, top to bottom), kept a little off the corners' points.

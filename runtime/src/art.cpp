@@ -94,7 +94,7 @@ bool shapeHit(const Shape& s, Point p) {
   const double band = s.strokeWidth / 2 + 2;  // how near an outline or a line counts as on it
   // A filled closed shape takes touches inside, an outline alone only near its line, and a shape
   // with neither draws nothing and takes nothing.
-  const bool interior = s.fill != 0;
+  const bool interior = s.filled();
   if (!interior && s.stroke == 0 && s.kind != Shape::Kind::Text && s.kind != Shape::Kind::Image) return false;
   const double half = s.stroke != 0 ? s.strokeWidth / 2 : 0;
   Rect box = normalised(s.x, s.y, s.w, s.h);

@@ -189,7 +189,11 @@ class Reader {
   bool colour(const json& o, const char* key, Argb& out, const std::string& where) {
     auto it = o.find(key);
     if (it == o.end()) return true;
-    std::string bad = std::string("\"") + key + "\" must be a colour \"#rrggbb\" or \"#rrggbbaa\"";
+    return colour(*it, std::string("\"") + key + "\"", out, where);
+  }
+  bool colour(const json& value, const std::string& what, Argb& out, const std::string& where) {
+    const json* it = &value;
+    std::string bad = what + " must be a colour \"#rrggbb\" or \"#rrggbbaa\"";
     if (!it->is_string()) return fail(where, bad + ", not " + typeName(*it));
     const std::string s = it->get<std::string>();
     if (s == "none") {
@@ -274,6 +278,65 @@ class Reader {
     return true;
   }
 
+  // {"linear": [x0, y0, x1, y1] or "radial": [cx, cy, r], "stops": [[offset, colour], ...]}.
+  bool gradient(const json& v, Gradient& g, const std::string& where) {
+    const std::string bad = "\"fill\" must be a colour or a gradient {\"linear\": [x0, y0, x1, y1] or \"radial\": "
+                            "[cx, cy, r], \"stops\": [[offset, colour], ...]}";
+    if (!onlyKeys(v, where + " \"fill\"", {"linear", "radial", "stops"})) return false;
+    auto lin = v.find("linear"), rad = v.find("radial");
+    if ((lin == v.end()) == (rad == v.end())) return fail(where, bad);
+    g.radial = rad != v.end();
+    const json& geo = g.radial ? *rad : *lin;
+    const size_t n = g.radial ? 3 : 4;
+    double c[4] = {0, 0, 0, 0};
+    if (!geo.is_array() || geo.size() != n) return fail(where, bad);
+    for (size_t i = 0; i < n; ++i) {
+      if (!geo[i].is_number() || !std::isfinite(geo[i].get<double>())) return fail(where, bad);
+      c[i] = geo[i].get<double>();
+    }
+    g.x0 = c[0], g.y0 = c[1];
+    if (g.radial) {
+      g.r = c[2];
+      if (!(g.r > 0)) return fail(where, "a radial gradient's radius must be more than 0");
+    } else {
+      g.x1 = c[2], g.y1 = c[3];
+      if (g.x0 == g.x1 && g.y0 == g.y1) return fail(where, "a linear gradient's two ends must differ");
+    }
+    auto st = v.find("stops");
+    if (st == v.end() || !st->is_array()) return fail(where, "a gradient needs \"stops\": [[offset, colour], ...]");
+    if (st->size() < 2 || st->size() > Gradient::kMaxStops)
+      return fail(where, "a gradient has 2 to " + std::to_string(Gradient::kMaxStops) + " stops, not " +
+                             std::to_string(st->size()));
+    for (size_t i = 0; i < st->size(); ++i) {
+      const json& e = (*st)[i];
+      const std::string at = "gradient stop " + std::to_string(i);
+      if (!e.is_array() || e.size() != 2 || !e[0].is_number())
+        return fail(where, at + " must be [offset, colour]");
+      Gradient::Stop stop;
+      stop.offset = e[0].get<double>();
+      if (!(stop.offset >= 0 && stop.offset <= 1)) return fail(where, at + ": the offset must lie between 0 and 1");
+      if (i > 0 && stop.offset < g.stops.back().offset)
+        return fail(where, at + ": the offsets must not go down");
+      if (!colour(e[1], at + "'s colour", stop.colour, where)) return false;
+      g.stops.push_back(stop);
+    }
+    return true;
+  }
+
+  // {"dx", "dy", "blur", "color"}: only the colour is required.
+  bool shadow(const json& v, Shadow& sh, const std::string& where) {
+    const std::string at = where + " \"shadow\"";
+    if (!v.is_object()) return fail(where, std::string("\"shadow\" must be an object, not ") + typeName(v));
+    if (!onlyKeys(v, at, {"dx", "dy", "blur", "color"})) return false;
+    if (v.find("color") == v.end()) return fail(at, "\"color\" is required");
+    if (!number(v, "dx", sh.dx, at) || !number(v, "dy", sh.dy, at) || !number(v, "blur", sh.blur, at) ||
+        !colour(v, "color", sh.colour, at))
+      return false;
+    if (sh.blur < 0 || sh.blur > kMaxBlur) return fail(at, "\"blur\" must lie between 0 and " + std::to_string(int(kMaxBlur)));
+    if (std::abs(sh.dx) > 1e6 || std::abs(sh.dy) > 1e6) return fail(at, "\"dx\" and \"dy\" are out of range");
+    return true;
+  }
+
   bool shape(const json& v, Shape& s, const std::string& where) {
     if (!isObject(v, where)) return false;
     auto t = v.find("type");
@@ -292,16 +355,18 @@ class Reader {
     switch (s.kind) {
       case Shape::Kind::Rect:
       case Shape::Kind::Ellipse:
-        if (!onlyKeys(v, where, {"type", "box", "fill", "stroke", "width", "alpha"})) return false;
+        if (!onlyKeys(v, where, {"type", "box", "fill", "stroke", "width", "alpha", "shadow", "blur"})) return false;
         break;
       case Shape::Kind::RoundRect:
-        if (!onlyKeys(v, where, {"type", "box", "r", "fill", "stroke", "width", "alpha"})) return false;
+        if (!onlyKeys(v, where, {"type", "box", "r", "fill", "stroke", "width", "alpha", "shadow", "blur"}))
+          return false;
         break;
       case Shape::Kind::Line:
-        if (!onlyKeys(v, where, {"type", "points", "stroke", "width", "alpha"})) return false;
+        if (!onlyKeys(v, where, {"type", "points", "stroke", "width", "alpha", "shadow"})) return false;
         break;
       case Shape::Kind::Polygon:
-        if (!onlyKeys(v, where, {"type", "points", "fill", "stroke", "width", "alpha"})) return false;
+        if (!onlyKeys(v, where, {"type", "points", "fill", "stroke", "width", "alpha", "shadow", "blur"}))
+          return false;
         break;
       case Shape::Kind::Text:
         if (!onlyKeys(v, where, {"type", "box", "text", "size", "color", "align", "bold", "alpha"})) return false;
@@ -343,7 +408,17 @@ class Reader {
       return true;
     }
     if (s.kind == Shape::Kind::Line) s.stroke = 0xFF000000;  // a line is drawn black unless told
-    if (!colour(v, "fill", s.fill, where) || !colour(v, "stroke", s.stroke, where)) return false;
+    auto f = v.find("fill");
+    if (f != v.end() && f->is_object()) {
+      if (!gradient(*f, s.gradient.emplace(), where)) return false;
+    } else if (!colour(v, "fill", s.fill, where)) {
+      return false;
+    }
+    if (!colour(v, "stroke", s.stroke, where)) return false;
+    if (!number(v, "blur", s.blur, where)) return false;
+    if (s.blur < 0 || s.blur > kMaxBlur) return fail(where, "\"blur\" must lie between 0 and " + std::to_string(int(kMaxBlur)));
+    auto sh = v.find("shadow");
+    if (sh != v.end() && !shadow(*sh, s.shadow.emplace(), where)) return false;
     s.strokeWidth = s.stroke ? 1 : 0;
     if (!number(v, "width", s.strokeWidth, where)) return false;
     if (s.strokeWidth < 0) return fail(where, "\"width\" must not be negative");

@@ -2,7 +2,9 @@
 these), placements and symbols, the pieces every close-up shares, the manager builder of a
 scene, and the writers with their --check.
 
-Shapes take their colours as "#rrggbb" or "#rrggbbaa"; a key left at None is not written.
+Shapes take their colours as "#rrggbb" or "#rrggbbaa"; a key left at None is not written. A
+fill may be a gradient (lin, rad), and rect, rrect, ell, circ, oval and poly take a `shadow`
+(shadow()) and a `blur` (feathered edges, in units); line takes a `shadow`.
 
 Scene scripts (tools/scenes/make_<scene>.py) `from common import *` and end with
 `sys.exit(scene_main(...))` (see scene_main). The other scripts (tools/make_inventory.py,
@@ -28,38 +30,56 @@ def _clean(d):
     return {k: v for k, v in d.items() if v is not None}
 
 
-def rect(x, y, w, h, fill=None, stroke=None, width=None, alpha=None):
+def lin(x0, y0, x1, y1, *stops):
+    """A linear gradient fill from (x0, y0) to (x1, y1) in the clip's units; each stop is
+    (offset 0..1, colour)."""
+    return {"linear": [x0, y0, x1, y1], "stops": [[o, c] for o, c in stops]}
+
+
+def rad(cx, cy, r, *stops):
+    """A radial gradient fill from the centre (cx, cy) out to the radius r; stops as for lin."""
+    return {"radial": [cx, cy, r], "stops": [[o, c] for o, c in stops]}
+
+
+def shadow(dx, dy, blur, color):
+    """A shadow for a shape: its silhouette moved by (dx, dy), blurred over `blur` units."""
+    return {"dx": dx, "dy": dy, "blur": blur, "color": color}
+
+
+def rect(x, y, w, h, fill=None, stroke=None, width=None, alpha=None, shadow=None, blur=None):
     return _clean({"type": "rect", "box": [x, y, w, h], "fill": fill, "stroke": stroke,
-                   "width": width, "alpha": alpha})
+                   "width": width, "alpha": alpha, "shadow": shadow, "blur": blur})
 
 
-def rrect(x, y, w, h, r, fill=None, stroke=None, width=None, alpha=None):
+def rrect(x, y, w, h, r, fill=None, stroke=None, width=None, alpha=None, shadow=None, blur=None):
     return _clean({"type": "roundrect", "box": [x, y, w, h], "r": r, "fill": fill,
-                   "stroke": stroke, "width": width, "alpha": alpha})
+                   "stroke": stroke, "width": width, "alpha": alpha, "shadow": shadow,
+                   "blur": blur})
 
 
-def ell(x, y, w, h, fill=None, stroke=None, width=None, alpha=None):
+def ell(x, y, w, h, fill=None, stroke=None, width=None, alpha=None, shadow=None, blur=None):
     return _clean({"type": "ellipse", "box": [x, y, w, h], "fill": fill, "stroke": stroke,
-                   "width": width, "alpha": alpha})
+                   "width": width, "alpha": alpha, "shadow": shadow, "blur": blur})
 
 
-def circ(cx, cy, r, fill=None, stroke=None, width=None, alpha=None):
-    return ell(cx - r, cy - r, 2 * r, 2 * r, fill, stroke, width, alpha)
+def circ(cx, cy, r, fill=None, stroke=None, width=None, alpha=None, shadow=None, blur=None):
+    return ell(cx - r, cy - r, 2 * r, 2 * r, fill, stroke, width, alpha, shadow, blur)
 
 
-def oval(cx, cy, rx, ry, fill=None, stroke=None, width=None, alpha=None):
+def oval(cx, cy, rx, ry, fill=None, stroke=None, width=None, alpha=None, shadow=None, blur=None):
     """An ellipse given by its centre and its two radii."""
-    return ell(cx - rx, cy - ry, 2 * rx, 2 * ry, fill, stroke, width, alpha)
+    return ell(cx - rx, cy - ry, 2 * rx, 2 * ry, fill, stroke, width, alpha, shadow, blur)
 
 
-def line(points, stroke=INK, width=None, alpha=None):
+def line(points, stroke=INK, width=None, alpha=None, shadow=None):
     return _clean({"type": "line", "points": [list(p) for p in points], "stroke": stroke,
-                   "width": width, "alpha": alpha})
+                   "width": width, "alpha": alpha, "shadow": shadow})
 
 
-def poly(points, fill=None, stroke=None, width=None, alpha=None):
+def poly(points, fill=None, stroke=None, width=None, alpha=None, shadow=None, blur=None):
     return _clean({"type": "polygon", "points": [list(p) for p in points], "fill": fill,
-                   "stroke": stroke, "width": width, "alpha": alpha})
+                   "stroke": stroke, "width": width, "alpha": alpha, "shadow": shadow,
+                   "blur": blur})
 
 
 def text(x, y, w, h, s, size=16, color="#ffffff", align="center", bold=None, alpha=None):

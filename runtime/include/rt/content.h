@@ -12,6 +12,32 @@
 
 namespace rt {
 
+// A fill that changes colour across a shape: along the line from (x0, y0) to (x1, y1) (linear),
+// or outwards from the centre (x0, y0) to the radius r (radial), in the owning clip's local
+// units. Colours between two stops are mixed in straight RGBA; beyond the first and the last
+// stop the end's colour carries on.
+struct Gradient {
+  struct Stop {
+    double offset = 0;  // 0..1, not decreasing from stop to stop
+    Argb colour = 0;
+  };
+  bool radial = false;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // linear: the two ends
+  double r = 0;                          // radial: the radius about (x0, y0)
+  std::vector<Stop> stops;               // 2 to kMaxStops
+  static constexpr size_t kMaxStops = 8;
+};
+
+// A soft copy of a shape's silhouette (fill and stroke) in one colour, moved by (dx, dy) and
+// blurred over `blur` units, drawn beneath the shape.
+struct Shadow {
+  double dx = 0, dy = 0, blur = 0;
+  Argb colour = 0;
+};
+
+// The widest blur or feather a shape may have, in local units.
+constexpr double kMaxBlur = 64;
+
 // One drawn shape. Coordinates are in the owning clip's local units.
 struct Shape {
   enum class Kind { Rect, RoundRect, Ellipse, Line, Polygon, Text, Image };
@@ -23,6 +49,12 @@ struct Shape {
   Argb stroke = 0;                    // 0 = no stroke
   double strokeWidth = 0;
   double alpha = 1;
+  // Rect, round rect, ellipse and polygon: a gradient in place of the fill colour (`fill` is 0
+  // then), and edges feathered over `blur` units; those and lines: a shadow.
+  std::optional<Gradient> gradient;
+  std::optional<Shadow> shadow;
+  double blur = 0;
+  bool filled() const { return fill != 0 || gradient.has_value(); }
   // Text shapes (static text drawn in the box).
   std::string text;
   double fontSize = 16;
