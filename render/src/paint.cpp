@@ -93,12 +93,16 @@ void Shade::row(int x, int y, int n, uint32_t* words, uint16_t* opacity) const {
     opacity[i] = opacities_[size_t(k)];
   };
   if (radial_) {
+    // Each pixel's place worked out from its own column, not summed along the row, so that a
+    // row begun at any column (a region drawn alone) gives the same pixels as a whole draw.
     const double v = v0_ + y * vy_, v2 = v * v;
-    double u = u0_ + x * ux_;
-    for (int i = 0; i < n; ++i, u += ux_) at(i, std::sqrt(u * u + v2));
+    for (int i = 0; i < n; ++i) {
+      const double u = u0_ + (x + i) * ux_;
+      at(i, std::sqrt(u * u + v2));
+    }
   } else {
-    double t = t0_ + x * tx_ + y * ty_;
-    for (int i = 0; i < n; ++i, t += tx_) at(i, t);
+    const double ty = t0_ + y * ty_;
+    for (int i = 0; i < n; ++i) at(i, ty + (x + i) * tx_);
   }
 }
 
