@@ -30,7 +30,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenes"))
-from common import ROOT, line, oval, poly, rect, render, rrect, text, write_or_check  # noqa: E402
+from common import ROOT, lin, line, oval, poly, rad, rect, render, rrect, shadow, text, write_or_check  # noqa: E402
 
 CATALOGUE = os.path.join(ROOT, "inventory", "Catalogue.cpp")
 OUT = os.path.join(ROOT, "assets", "content", "inventory.json")
@@ -64,7 +64,6 @@ def read_catalogue():
 
 
 INK = "#2a1d12"
-FANCY = False  # the renderer draws gradients, shadows and feathered edges
 # The glazed tile and the piece broken out of it.
 EGGS = "three eggs"  # drawn as three placements of EggPicture, not as shapes
 TILE_GLAZE, TILE_BLUE = "#f3f5f7", "#2f5d9e"
@@ -78,7 +77,7 @@ TILE_NOTCH = [(-15, -55), (-10, -45), (-12, -37), (-3, -33), (6, -39), (10, -35)
 # and to the right, where it would lie on a shelf or the bar's slot.
 LIGHT = "#fff4dc"   # the warm light every lit face turns towards
 SHADE = "#140c06"   # the dark every turned-away face turns towards
-CAST = {"dx": 5, "dy": 7, "blur": 6, "color": "#00000070"}
+CAST = shadow(5, 7, 6, "#00000070")
 
 
 def rgba(c):
@@ -114,8 +113,7 @@ FINISH = {
 
 def grad(p0, p1, base, finish="matte"):
     """A linear fill from the lit point p0 to the shaded point p1."""
-    return {"linear": [round(v, 1) for v in (*p0, *p1)],
-            "stops": [[o, c] for o, c in FINISH[finish](base)]}
+    return lin(*(round(v, 1) for v in (*p0, *p1)), *FINISH[finish](base))
 
 
 def boxlit(x, y, w, h, base, finish="matte"):
@@ -125,8 +123,7 @@ def boxlit(x, y, w, h, base, finish="matte"):
 
 def dome(cx, cy, r, base, finish="gloss"):
     """A round body of radius r about (cx, cy): lit from a spot up and left of its centre."""
-    return {"radial": [round(cx - 0.38 * r, 1), round(cy - 0.42 * r, 1), round(1.45 * r, 1)],
-            "stops": [[o, c] for o, c in FINISH[finish](base)]}
+    return rad(round(cx - 0.38 * r, 1), round(cy - 0.42 * r, 1), round(1.45 * r, 1), *FINISH[finish](base))
 
 
 def cast(shape, dx=None, dy=None, blur=None, color=None):
@@ -402,8 +399,8 @@ def pictures():
         poly([(-54, -36), (54, -36), (58, -24), (-58, -24)], grad((-54, -36), (-40, -20), "#c0392b", "matte"), INK, 2),
         poly([(-54, -36), (54, -36), (44, -52), (-44, -52)], grad((-40, -52), (20, -30), "#e0e0d0", "matte"), INK, 2),
         line([(-30, -46), (24, -46)], "#ffffff", 2, alpha=0.6),
-        rrect(-30, -8, 60, 30, 4, grad((-30, -8), (20, 22), "#f3efe2", "matte"), INK, 2),
-        text(-30, -8, 60, 30, "HONEY", 13, INK, bold=True),
+        rrect(-42, -10, 84, 34, 4, "#f6f2e6", INK, 2),
+        text(-42, -10, 84, 34, "HONEY", 14, INK, bold=True),
         poly([(36, -24), (44, -24), (42, -4), (38, 4), (34, -4)], "#f2b631", INK, 1.5)])
     p["redbutton"] = button("#d63a2f")
     p["bluebutton"] = button("#2f6fd6")
@@ -653,44 +650,12 @@ def pictures():
     return p
 
 
-def plain(shapes):
-    """The shapes as a renderer without gradients, shadows and feathering draws them: a gradient
-    becomes its middle colour, a shadow a flat offset copy, a feather a hard edge."""
-    out = []
-    for s in shapes:
-        s = dict(s)
-        sh = s.pop("shadow", None)
-        s.pop("blur", None)
-        if isinstance(s.get("fill"), dict):
-            stops = s["fill"]["stops"]
-            s["fill"] = stops[len(stops) // 2][1]
-        if sh:
-            c = dict(s)
-            for k in ("box", "points"):
-                if k in c:
-                    c[k] = ([c[k][0] + sh["dx"], c[k][1] + sh["dy"]] + c[k][2:]) if k == "box" else \
-                        [[x + sh["dx"], y + sh["dy"]] for x, y in c[k]]
-            if "fill" in c and c["fill"]:
-                c["fill"] = sh["color"]
-            if "stroke" in c and c["stroke"]:
-                c["stroke"] = sh["color"]
-            out.append(c)
-        out.append(s)
-    return out
-
-
 # ---------------------------------------------------------------- symbols
 SELECTED = {"radial": [0, 0, 44], "stops": [[0, "#fff1b8d9"], [0.6, "#ffd86b99"], [1, "#ffb4008c"]]}
 
 
-def fin(shapes):
-    """The shapes as this renderer draws them (see FANCY)."""
-    return shapes if FANCY else plain(shapes)
-
-
 def symbols(items, defined_elsewhere):
     pics = pictures()
-    pics = {k: v if v == [EGGS] else fin(v) for k, v in pics.items()}
     out = []
     out.append({"name": "EggPicture", "art": [{"shapes": [
         oval(0, 0, 24, 32, "#f6ecd9", INK, 3), oval(-7, 8, 3.5, 3.5, "#b89a6a"), oval(9, 18, 3, 3, "#b89a6a"),
@@ -708,23 +673,23 @@ def symbols(items, defined_elsewhere):
                                                 "bold": True, "initial": ""}})
     for i, key, _ in items:
         sym = {"name": "item_" + key, "frames": 2, "hit": [-30, -30, 60, 60],
-               "art": [{"frames": [2, 2], "shapes": fin([rrect(-31, -31, 62, 62, 9, SELECTED, "#ffb400", 3)])}],
+               "art": [{"frames": [2, 2], "shapes": [rrect(-31, -31, 62, 62, 9, SELECTED, "#ffb400", 3)]}],
                "children": [{"name": "pic", "symbol": "pic_" + key, "scale": ITEM_SCALE, "frames": [1, 2], "mouse": False}]}
         if i in STACKED:
             sym["children"].append({"symbol": "CountBadge", "x": 16, "y": 18, "frames": [1, 2], "mouse": False})
             sym["children"].append({"name": "gtxt", "symbol": "ItemCount", "x": 1, "y": 8, "frames": [1, 2], "mouse": False})
         out.append(sym)
-    out.append({"name": "CountBadge", "art": [{"shapes": fin([cast(oval(0, 0, 14, 11, dome(0, 0, 14, "#c0392b", "matte"), "#ffffff", 2),
-                                                                   1, 2, 2, "#00000099")])}]})
+    out.append({"name": "CountBadge", "art": [{"shapes": [cast(oval(0, 0, 14, 11, rad(-5, -5, 20, (0, "#c0392b"), (1, "#7e1d15")), "#ffffff", 2),
+                                                                   1, 2, 2, "#00000099")]}]})
 
     # A slot is a hollow in the bar: its upper left inside in shade, its lower right catching the
     # light; the slot that takes the selected item glows.
     out.append({"name": "SlotMarker", "frames": 2, "art": [
-        {"frames": [1, 1], "shapes": fin([rrect(-32, -32, 64, 64, 9, {"linear": [-32, -32, 24, 32], "stops": [[0, "#00000070"], [1, "#ffffff14"]]}, "#6e7382", 1),
-                                          line([(-27, 31.5), (27, 31.5)], "#ffffff", 1, alpha=0.12)])},
-        {"frames": [2, 2], "shapes": fin([glow(0, 0, 40, 40, "#ffd86b", 8, 0.35),
+        {"frames": [1, 1], "shapes": [rrect(-32, -32, 64, 64, 9, {"linear": [-32, -32, 24, 32], "stops": [[0, "#00000070"], [1, "#ffffff14"]]}, "#6e7382", 1),
+                                          line([(-27, 31.5), (27, 31.5)], "#ffffff", 1, alpha=0.12)]},
+        {"frames": [2, 2], "shapes": [glow(0, 0, 40, 40, "#ffd86b", 8, 0.35),
                                           rrect(-33, -33, 66, 66, 10, {"radial": [0, 0, 46], "stops": [[0, "#ffd86b55"], [1, "#ffd86b22"]]},
-                                                "#ffd86b", 3)])}]})
+                                                "#ffd86b", 3)]}]})
     children = [{"name": "nn%d" % n, "symbol": "SlotMarker", "x": FIRST_X, "y": FIRST_Y + PITCH * n, "mouse": False}
                 for n in range(SLOTS)]
     # Items never held wait off-screen; a pickup sets y and the re-layout brings them to a slot.
@@ -733,16 +698,16 @@ def symbols(items, defined_elsewhere):
     out.append({"name": "InvContent", "children": children})
 
     def scroll_button(tip, base):
-        return fin([cast(rrect(-12, -22, 24, 44, 8, grad((-12, -22), (12, 22), "#2b2f3b", "matte"), GOLD, 2), 0, 2, 3, "#00000099"),
+        return [cast(rrect(-12, -22, 24, 44, 8, grad((-12, -22), (12, 22), "#2b2f3b", "matte"), GOLD, 2), 0, 2, 3, "#00000099"),
                     line([(-6, -18), (6, -18)], "#ffffff", 1, alpha=0.2),
-                    poly([(-7, base), (0, tip), (7, base)], {"linear": [0, -8, 0, 8], "stops": [[0, "#f2d27a"], [1, "#a87e22"]]})])
+                    poly([(-7, base), (0, tip), (7, base)], {"linear": [0, -8, 0, 8], "stops": [[0, "#f2d27a"], [1, "#a87e22"]]})]
     out.append({"name": "ScrollUpBtn", "hit": [-14, -22, 28, 44], "art": [{"shapes": scroll_button(8, -4)}]})
     out.append({"name": "ScrollDownBtn", "hit": [-14, -22, 28, 44], "art": [{"shapes": scroll_button(-8, 4)}]})
     x, y, w, h = WINDOW
     out.append({"name": "Symbol407copy3_269", "mask": WINDOW,
-                "art": [{"shapes": fin([rect(x, y, w, h, {"linear": [x, 0, x + w, 0], "stops": [[0, "#0b0d12d9"], [0.7, "#14171fd9"], [1, "#0b0d12e6"]]}),
+                "art": [{"shapes": [rect(x, y, w, h, {"linear": [x, 0, x + w, 0], "stops": [[0, "#0b0d12d9"], [0.7, "#14171fd9"], [1, "#0b0d12e6"]]}),
                                         line([(76, y), (76, y + h)], "#5a5f6e", 1), line([(77.5, y), (77.5, y + h)], "#000000", 1, alpha=0.5),
-                                        line([(w - 1, y), (w - 1, y + h)], GOLD, 1, alpha=0.35)])}],
+                                        line([(w - 1, y), (w - 1, y + h)], GOLD, 1, alpha=0.35)]}],
                 "children": [{"name": "content", "symbol": "InvContent"},
                              {"name": "mov_dwn", "symbol": "ScrollDownBtn", "x": 90, "y": y + 26, "button": True},
                              {"name": "mov_up1", "symbol": "ScrollUpBtn", "x": 90, "y": y + h - 26, "button": True}]})
@@ -750,9 +715,9 @@ def symbols(items, defined_elsewhere):
     # Caption: the shell places it at (100, 440), where the banner covers the screen during play;
     # it is drawn in the free strip at the top left of the screen instead.
     cx, cy = CAPTION_AT
-    plate = fin([cast(rrect(8 - cx, 12 - cy, 290, 32, 8, {"linear": [0, 12 - cy, 0, 44 - cy], "stops": [[0, "#1a1e28e6"], [1, "#07080ce6"]]},
+    plate = [cast(rrect(8 - cx, 12 - cy, 290, 32, 8, {"linear": [0, 12 - cy, 0, 44 - cy], "stops": [[0, "#1a1e28e6"], [1, "#07080ce6"]]},
                             "#5a5f6e", 1), 0, 2, 4, "#00000088"),
-                 line([(14 - cx, 14.5 - cy), (292 - cx, 14.5 - cy)], "#ffffff", 1, alpha=0.12)])
+                 line([(14 - cx, 14.5 - cy), (292 - cx, 14.5 - cy)], "#ffffff", 1, alpha=0.12)]
     art = [{"frames": [i, i], "shapes": plate + [text(18 - cx, 12 - cy, 274, 32, caption, 16, "#f6e7a8", align="left", bold=True)]}
            for i, _, caption in items]
     out.append({"name": "ItemCaption", "frames": 62, "labels": {"end": 62}, "art": art})
@@ -770,15 +735,15 @@ def symbols(items, defined_elsewhere):
                           "y": py + 30, "button": True})
     # The panel: a sheet of paper in a wooden frame, lit from the top left, its edges a little
     # darker than its middle.
-    out.append({"name": "InvPanel", "frames": 18, "art": [{"frames": [2, 18], "shapes": fin([
+    out.append({"name": "InvPanel", "frames": 18, "art": [{"frames": [2, 18], "shapes": [
         cast(rrect(px, py, pw, ph, 16, boxlit(px, py, pw, ph, "#6b4a2b", "wood"), INK, 2), 4, 6, 10, "#00000099"),
         line([(px + 16, py + 3), (px + pw - 16, py + 3)], lit("#6b4a2b", 0.6), 1.5, alpha=0.7),
         rrect(px + 6, py + 6, pw - 12, ph - 12, 14, {"radial": [px + pw * 0.45, py + ph * 0.4, pw * 0.62],
-                                                      "stops": [[0, "#f8f0dc"], [0.7, "#efe3c4"], [1, "#dfcfa8"]]}, "#4f341d", 2)])}],
+                                                      "stops": [[0, "#f8f0dc"], [0.7, "#efe3c4"], [1, "#dfcfa8"]]}, "#4f341d", 2)]}],
         "children": page_children})
-    out.append({"name": "fgdxgdfg_181", "hit": [-22, -22, 44, 44], "art": [{"shapes": fin([
+    out.append({"name": "fgdxgdfg_181", "hit": [-22, -22, 44, 44], "art": [{"shapes": [
         cast(oval(0, 0, 20, 20, dome(0, 0, 20, "#b03a2e", "matte"), "#ffffff", 3), 1, 3, 4, "#00000088"),
-        line([(-8, -8), (8, 8)], "#ffffff", 4), line([(-8, 8), (8, -8)], "#ffffff", 4)])}]})
+        line([(-8, -8), (8, 8)], "#ffffff", 4), line([(-8, 8), (8, -8)], "#ffffff", 4)]}]})
     for f, cls in sorted(PAGES.items()):
         if cls not in defined_elsewhere:
             out.append({"name": cls})

@@ -24,7 +24,7 @@ from common import ROOT, line, oval, poly, rect, render, rrect, text, write_or_c
 from loose import LOOSE  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_inventory import boxlit, cast, dome, fin, glow, grad, lit, shaded  # noqa: E402
+from make_inventory import boxlit, cast, dome, glow, grad, lit  # noqa: E402
 
 PANEL_OUT = os.path.join(ROOT, "assets", "content", "panel.json")
 LOOSE_OUT = os.path.join(ROOT, "assets", "content", "loose.json")
@@ -103,14 +103,14 @@ def spot_symbol(name, ghost=None, ghost_scale=0.36, r=36):
     children = []
     if ghost:
         children.append(put(pic(ghost), scale=ghost_scale, alpha=0.3, mouse=False))
-    return {"name": name, "hit": [-r - 4, -r - 4, 2 * r + 8, 2 * r + 8], "art": [art(1, fin([
+    return {"name": name, "hit": [-r - 4, -r - 4, 2 * r + 8, 2 * r + 8], "art": [art(1, [
             glow(0, 0, r + 4, r + 4, "#fff6d8", 6, 0.6), oval(0, 0, r, r, None, SPOT, 3),
-            oval(0, 0, r - 7, r - 7, None, SPOT, 1, alpha=0.6)]))], "children": children}
+            oval(0, 0, r - 7, r - 7, None, SPOT, 1, alpha=0.6)])], "children": children}
 
 
 def result_symbol(name, result_key, caption, scale=0.9):
     """A result pickup on a page: the new item, large, in a halo, with its name."""
-    return {"name": name, "hit": [-80, -80, 160, 160], "art": [art(1, fin(halo(0, 0)),
+    return {"name": name, "hit": [-80, -80, 160, 160], "art": [art(1, halo(0, 0),
             text(-90, 66, 180, 24, caption, 16, PAPER_INK, bold=True))],
             "children": [put(pic(result_key), scale=scale, mouse=False)]}
 
@@ -151,12 +151,12 @@ def rails(second=True, alpha=None):
     for y in (RAIL_TOP, RAIL_BOTTOM) if second else (RAIL_TOP,):
         shapes += [cast(rrect(RAIL_X0, y - 9, RAIL_X1 - RAIL_X0, 18, 5, grad((0, y - 9), (0, y + 9), "#8e9aa4", "metal"), INK, 3, alpha=alpha)),
                    line([(RAIL_X0 + 8, y - 4), (RAIL_X1 - 8, y - 4)], "#ffffff", 2, alpha=0.6 * (alpha or 1))]
-    return fin(shapes)
+    return shapes
 
 
 def rung(x, alpha=None):
-    return fin([rrect(x - 7, RAIL_TOP + 9, 14, RAIL_BOTTOM - RAIL_TOP - 18, 3, grad((x - 7, 0), (x + 7, 0), "#9b6a3c", "wood"), INK, 2,
-                      alpha=alpha)])
+    return [rrect(x - 7, RAIL_TOP + 9, 14, RAIL_BOTTOM - RAIL_TOP - 18, 3, grad((x - 7, 0), (x + 7, 0), "#9b6a3c", "wood"), INK, 2,
+                      alpha=alpha)]
 
 
 def nail_positions():
@@ -187,7 +187,7 @@ def page_item12():
                     line([(-3, 30), (3, 40)], "#6e4725", 2), line([(-2, 80), (3, 92)], "#6e4725", 2))]},
             {"name": "Symbol176_220", "frames": 2, "art": [
                 art(1, oval(0, 0, 7, 7, None, "#5f646a", 2, alpha=0.6)),
-                art(2, fin([oval(0, 0, 8, 8, dome(0, 0, 8, "#b7c0c7", "metal"), INK, 2)]), oval(-2, -2, 3, 3, "#ffffff", alpha=0.7))]}]
+                art(2, [oval(0, 0, 8, 8, dome(0, 0, 8, "#b7c0c7", "metal"), INK, 2)], oval(-2, -2, 3, 3, "#ffffff", alpha=0.7))]}]
     children = [
         put("Page12_mc1", "mc1", 1, x=360, y=RAIL_BOTTOM),
     ]
@@ -215,7 +215,7 @@ def page_item12():
                     art(2, rails(), hint("Rungs: six sticks, one at a time.")),
                     art([3, 40], rails(), [r for x in RUNGS for r in rung(x)]),
                     art(3, hint("Twelve nails to hold the rungs.")),
-                    art([4, 40], fin([oval(x, y, 8, 8, dome(x, y, 8, "#b7c0c7", "metal"), INK, 2) for x, y in nail_positions()])),
+                    art([4, 40], [oval(x, y, 8, 8, dome(x, y, 8, "#b7c0c7", "metal"), INK, 2) for x, y in nail_positions()]),
                     art(4, hint("Now knock the nails in.")),
                     art(41, rails(alpha=0.2))],
             "children": children}
@@ -231,11 +231,11 @@ def page_item48():
     syms = []
     for s, (c, button) in buttons.items():
         syms.append({"name": "Page48_" + s, "frames": 2, "art": [
-            art(1, fin([oval(0, 0, 26, 26, {"radial": [6, 8, 30], "stops": [[0, "#000000"], [1, "#2e2e2e"]]}, INK, 3)]),
+            art(1, [oval(0, 0, 26, 26, {"radial": [6, 8, 30], "stops": [[0, "#000000"], [1, "#2e2e2e"]]}, INK, 3)],
                 oval(0, 0, 26, 26, None, c, 2, alpha=0.7))],
             "children": [put(pic(button), frames=2, scale=0.5, mouse=False)]})
     syms.append({"name": "Page48_mc2", "art": [art(1, rrect(244, 226, 312, 84, 12, "#ffffff", SPOT, 2, alpha=0.14))]})
-    screen = fin([rrect(290, 132, 220, 62, 8, {"linear": [0, 132, 0, 194], "stops": [[0, "#08170e"], [1, "#10261a"]]}, INK, 3)])
+    screen = [rrect(290, 132, 220, 62, 8, {"linear": [0, 132, 0, 194], "stops": [[0, "#08170e"], [1, "#10261a"]]}, INK, 3)]
     # The slots live on frame 1; from frame 2 on, when all three are in, the board shows them in
     # place whether it lit up just now or at an earlier opening.
     children = [put("Page48_" + s, s, 1, x=xs[s], y=268, mouse=False) for s in ("s1", "s2", "s3")]
@@ -244,9 +244,9 @@ def page_item48():
                                                      for s, (_, b) in buttons.items()]})
     children.append(put("Page48_full", frames=[2, 5], mouse=False))
     page = {"name": "wqSymbol25_224", "frames": 5, "labels": {"end": 5},
-            "art": [art([1, 5], title("Button board"), fin([cast(rrect(236, 116, 328, 210, 14, boxlit(236, 116, 328, 210, "#9b6a3c", "wood"), INK, 4)),
+            "art": [art([1, 5], title("Button board"), [cast(rrect(236, 116, 328, 210, 14, boxlit(236, 116, 328, 210, "#9b6a3c", "wood"), INK, 4)),
                         rrect(248, 128, 304, 186, 10, grad((248, 128), (480, 314), "#8a5a2b", "wood"), None),
-                        line([(252, 121), (548, 121)], lit("#9b6a3c", 0.6), 2, alpha=0.8)]), screen),
+                        line([(252, 121), (548, 121)], lit("#9b6a3c", 0.6), 2, alpha=0.8)], screen),
                     art(1, text(290, 132, 220, 62, "- -  - -", 30, "#5fa87a", bold=True),
                         hint("Three buttons are missing: blue, green and red.")),
                     art(2, rrect(294, 136, 212, 54, 6, "#7dff9a", alpha=0.5)),
@@ -277,8 +277,8 @@ def page_item23():
 
 def page_item26():
     """wqSymbol27_234: a tap lifts the lid (frame 1), the salt inside ("s1" 2)."""
-    lid = fin([oval(0, 0, 62, 16, grad((-40, -16), (30, 16), "#b5653a", "gloss"), INK, 3),
-               oval(0, -16, 14, 9, dome(0, -16, 14, "#8a4a2a", "matte"), INK, 2)])
+    lid = [oval(0, 0, 62, 16, grad((-40, -16), (30, 16), "#b5653a", "gloss"), INK, 3),
+               oval(0, -16, 14, 9, dome(0, -16, 14, "#8a4a2a", "matte"), INK, 2)]
     syms = [{"name": "Page26_mc", "hit": [-70, -34, 140, 56], "art": [art(1,
                 oval(0, -6, 76, 34, "#fff6d8", alpha=0.5), oval(0, -6, 76, 34, None, SPOT, 3), lid)]},
             result_symbol("Page26_pt1", "salt", "Salt", 0.75)]
@@ -352,11 +352,11 @@ def page_item41():
     tiles = []
     for i in range(7):
         x = 198 + 60 * i
-        tiles += [fin([rrect(x, 200, 50, 50, 4, grad((x, 200), (x + 35, 250), "#ddccA6", "matte"), INK, 2)])[0],
+        tiles += [[rrect(x, 200, 50, 50, 4, grad((x, 200), (x + 35, 250), "#ddccA6", "matte"), INK, 2)][0],
                   text(x, 200, 50, 50, str(i + 1), 24, INK, bold=True)]
     page = {"name": "wqSymbol31_244", "frames": 4, "labels": {"end": 4},
             "art": [art([1, 4], title("Folded note")), art(1, hint("Unfold it.")),
-                    art(4, fin([cast(rrect(184, 120, 432, 220, 6, grad((184, 120), (480, 340), "#fbf6e8", "matte"), PAPER_INK, 2))]),
+                    art(4, [cast(rrect(184, 120, 432, 220, 6, grad((184, 120), (480, 340), "#fbf6e8", "matte"), PAPER_INK, 2))],
                         text(184, 130, 432, 40, "The pictures, in this order:", 18, PAPER_INK),
                         tiles, text(184, 270, 432, 40, "(tile 7 is the one that moves)", 15, "#7a5a3a"))],
             "children": [
@@ -394,9 +394,9 @@ def page_item52():
     the mended watch ("end" 6)."""
     c = (390, 240)
     r = 100
-    face = fin([cast(oval(c[0], c[1], r + 12, r + 12, grad((c[0] - r, c[1] - r), (c[0] + r * 0.7, c[1] + r), "#c9a227", "metal"), INK, 4)),
+    face = [cast(oval(c[0], c[1], r + 12, r + 12, grad((c[0] - r, c[1] - r), (c[0] + r * 0.7, c[1] + r), "#c9a227", "metal"), INK, 4)),
                 oval(c[0], c[1], r, r, {"radial": [c[0] - 20, c[1] - 24, r * 1.3], "stops": [[0, "#ffffff"], [0.7, "#fbf6e8"], [1, "#e0d6b8"]]}, INK, 2),
-                rrect(c[0] - 10, c[1] - r - 30, 20, 20, 4, grad((c[0] - 10, 0), (c[0] + 10, 0), "#c9a227", "metal"), INK, 2)])
+                rrect(c[0] - 10, c[1] - r - 30, 20, 20, 4, grad((c[0] - 10, 0), (c[0] + 10, 0), "#c9a227", "metal"), INK, 2)]
     for i in range(12):
         import math
         a = math.radians(30 * i)
@@ -428,8 +428,8 @@ def page_item52():
 def page_item53():
     """wqSymbol23_252, a clue: the old photo; seeing it is enough."""
     x0, y0 = 250, 112
-    photo = fin([cast(rrect(x0, y0, 300, 240, 4, grad((x0, y0), (x0 + 210, y0 + 240), "#f4ecd8", "matte"), INK, 3)),
-                 rect(x0 + 16, y0 + 16, 268, 170, {"linear": [0, y0 + 16, 0, y0 + 186], "stops": [[0, "#cbb488"], [1, "#9c8258"]]}, INK, 2)]) + [
+    photo = [cast(rrect(x0, y0, 300, 240, 4, grad((x0, y0), (x0 + 210, y0 + 240), "#f4ecd8", "matte"), INK, 3)),
+                 rect(x0 + 16, y0 + 16, 268, 170, {"linear": [0, y0 + 16, 0, y0 + 186], "stops": [[0, "#cbb488"], [1, "#9c8258"]]}, INK, 2)] + [
              poly([(x0 + 70, y0 + 186), (x0 + 70, y0 + 110), (x0 + 150, y0 + 60), (x0 + 230, y0 + 110),
                    (x0 + 230, y0 + 186)], "#8a6f48", INK, 2),
              rect(x0 + 130, y0 + 130, 40, 56, "#5a4630", INK, 2),
@@ -488,8 +488,8 @@ def loose_symbols():
     for cls, spot, key_name, scale, _, _, _, _ in LOOSE:
         spot_sym = "Loose_" + cls
         # A thing lying on the floor: the room's light faintly round it, its shadow soft beneath.
-        out.append({"name": spot_sym, "hit": [-30, -26, 60, 52], "art": [art(1, fin([
-                    glow(0, 2, 34, 26, "#fff3b0", 8, 0.1), glow(3, 16, 28, 7, "#000000", 4, 0.45)]))],
+        out.append({"name": spot_sym, "hit": [-30, -26, 60, 52], "art": [art(1, [
+                    glow(0, 2, 34, 26, "#fff3b0", 8, 0.1), glow(3, 16, 28, 7, "#000000", 4, 0.45)])],
                     "children": [put(pic(key_name), scale=scale, mouse=False)]})
         out.append({"name": cls, "children": [put(spot_sym, spot, button=True)]})
     return out
@@ -514,16 +514,16 @@ def three_step_symbols():
     tx, ty = TARGET
     # The stove's fire lights the workshop from the low left: the stand's and the target's faces
     # towards it are lit, their shadows fall up and to the right on the wall behind.
-    stand = fin([glow(sx + 10, sy + 124, 70, 8, "#000000", 5, 0.45),
+    stand = [glow(sx + 10, sy + 124, 70, 8, "#000000", 5, 0.45),
                  cast(rect(sx - 8, sy, 16, 110, grad((sx - 8, 0), (sx + 8, 0), "#6e4725", "wood"), INK, 2), 6, -4, 6, "#00000066"),
                  cast(rrect(sx - 50, sy + 104, 100, 14, 4, grad((sx - 50, sy + 104), (sx + 20, sy + 118), "#6e4725", "wood"), INK, 2)),
                  line([(sx - 26, sy - 30), (sx, sy + 4), (sx + 26, sy - 30)], INK, 11),
                  line([(sx - 26, sy - 30), (sx, sy + 4), (sx + 26, sy - 30)], "#6e4725", 8),
-                 line([(sx - 25, sy - 28), (sx, sy + 1)], lit("#6e4725", 0.5), 2, alpha=0.8)])
-    target = fin([line([(tx, 92), (tx, ty - 62)], "#c8a165", 4),
+                 line([(sx - 25, sy - 28), (sx, sy + 1)], lit("#6e4725", 0.5), 2, alpha=0.8)]
+    target = [line([(tx, 92), (tx, ty - 62)], "#c8a165", 4),
                   cast(oval(tx, ty, 62, 62, grad((tx - 60, ty + 40), (tx + 50, ty - 50), "#f4ecd8", "matte"), INK, 3), 8, -6, 10, "#00000066"),
                   oval(tx, ty, 44, 44, grad((tx - 40, ty + 30), (tx + 40, ty - 30), "#c0392b", "matte"), INK, 2),
-                  oval(tx, ty, 26, 26, "#f4ecd8", INK, 2), oval(tx, ty, 10, 10, "#c0392b", INK, 2)])
+                  oval(tx, ty, 26, 26, "#f4ecd8", INK, 2), oval(tx, ty, 10, 10, "#c0392b", INK, 2)]
     bow = put(pic("bow"), frames=[2, 11], x=sx + 6, y=sy - 22, scale=0.62, mouse=False)
     syms = [spot_symbol("View7_mc", "bow", 0.36, 40), spot_symbol("View7_mc1", "arrow", 0.36, 40),
             {"name": "View7_mc2", "hit": [-70, -60, 140, 120], "art": [art(1,
