@@ -20,11 +20,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenes"))
-from common import ROOT, line, oval, poly, rect, render, rrect, text, write_or_check  # noqa: E402
+from common import ROOT, lin, line, oval, poly, rad, rect, render, rrect, text, write_or_check  # noqa: E402
 from loose import LOOSE  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_inventory import boxlit, cast, dome, glow, grad, lit  # noqa: E402
+from make_inventory import dome, glow, grad, lit, soft_drop  # noqa: E402
 
 PANEL_OUT = os.path.join(ROOT, "assets", "content", "panel.json")
 LOOSE_OUT = os.path.join(ROOT, "assets", "content", "loose.json")
@@ -92,6 +92,11 @@ def hint(t):
     return text(PAPER[0] + 20, 384, PAPER[2] - 40, 26, t, 15, HINT_INK)
 
 
+def lifted(shape, dx=4, dy=6, alpha=0.4):
+    """A large shape standing out from the page: the shape over its flat, stepped shadow."""
+    return soft_drop(shape, dx / 3, dy / 3, alpha=alpha) + [shape]
+
+
 def halo(cx, cy, r=78):
     """The warm light a result stands in."""
     return [glow(cx, cy, r, r, HALO, 14, 0.6), glow(cx, cy, r - 24, r - 24, "#fffbe6", 10, 0.7)]
@@ -149,7 +154,7 @@ RUNGS = [196 + 66 * i for i in range(6)]
 def rails(second=True, alpha=None):
     shapes = []
     for y in (RAIL_TOP, RAIL_BOTTOM) if second else (RAIL_TOP,):
-        shapes += [cast(rrect(RAIL_X0, y - 9, RAIL_X1 - RAIL_X0, 18, 5, grad((0, y - 9), (0, y + 9), "#8e9aa4", "metal"), INK, 3, alpha=alpha)),
+        shapes += [*lifted(rrect(RAIL_X0, y - 9, RAIL_X1 - RAIL_X0, 18, 5, grad((0, y - 9), (0, y + 9), "#8e9aa4", "metal"), INK, 3, alpha=alpha)),
                    line([(RAIL_X0 + 8, y - 4), (RAIL_X1 - 8, y - 4)], "#ffffff", 2, alpha=0.6 * (alpha or 1))]
     return shapes
 
@@ -231,11 +236,11 @@ def page_item48():
     syms = []
     for s, (c, button) in buttons.items():
         syms.append({"name": "Page48_" + s, "frames": 2, "art": [
-            art(1, [oval(0, 0, 26, 26, {"radial": [6, 8, 30], "stops": [[0, "#000000"], [1, "#2e2e2e"]]}, INK, 3)],
+            art(1, [oval(0, 0, 26, 26, rad(6, 8, 30, (0, "#000000"), (1, "#2e2e2e")), INK, 3)],
                 oval(0, 0, 26, 26, None, c, 2, alpha=0.7))],
             "children": [put(pic(button), frames=2, scale=0.5, mouse=False)]})
     syms.append({"name": "Page48_mc2", "art": [art(1, rrect(244, 226, 312, 84, 12, "#ffffff", SPOT, 2, alpha=0.14))]})
-    screen = [rrect(290, 132, 220, 62, 8, {"linear": [0, 132, 0, 194], "stops": [[0, "#08170e"], [1, "#10261a"]]}, INK, 3)]
+    screen = [rrect(290, 132, 220, 62, 8, lin(0, 132, 0, 194, (0, "#08170e"), (1, "#10261a")), INK, 3)]
     # The slots live on frame 1; from frame 2 on, when all three are in, the board shows them in
     # place whether it lit up just now or at an earlier opening.
     children = [put("Page48_" + s, s, 1, x=xs[s], y=268, mouse=False) for s in ("s1", "s2", "s3")]
@@ -244,8 +249,8 @@ def page_item48():
                                                      for s, (_, b) in buttons.items()]})
     children.append(put("Page48_full", frames=[2, 5], mouse=False))
     page = {"name": "wqSymbol25_224", "frames": 5, "labels": {"end": 5},
-            "art": [art([1, 5], title("Button board"), [cast(rrect(236, 116, 328, 210, 14, boxlit(236, 116, 328, 210, "#9b6a3c", "wood"), INK, 4)),
-                        rrect(248, 128, 304, 186, 10, grad((248, 128), (480, 314), "#8a5a2b", "wood"), None),
+            "art": [art([1, 5], title("Button board"), [*lifted(rrect(236, 116, 328, 210, 14, grad((0, 116), (0, 326), "#9b6a3c", "wood"), INK, 4)),
+                        rrect(248, 128, 304, 186, 10, grad((0, 128), (0, 314), "#8a5a2b", "wood"), None),
                         line([(252, 121), (548, 121)], lit("#9b6a3c", 0.6), 2, alpha=0.8)], screen),
                     art(1, text(290, 132, 220, 62, "- -  - -", 30, "#5fa87a", bold=True),
                         hint("Three buttons are missing: blue, green and red.")),
@@ -352,11 +357,11 @@ def page_item41():
     tiles = []
     for i in range(7):
         x = 198 + 60 * i
-        tiles += [[rrect(x, 200, 50, 50, 4, grad((x, 200), (x + 35, 250), "#ddccA6", "matte"), INK, 2)][0],
+        tiles += [rrect(x, 200, 50, 50, 4, grad((x, 200), (x + 35, 250), "#ddcca6", "matte"), INK, 2),
                   text(x, 200, 50, 50, str(i + 1), 24, INK, bold=True)]
     page = {"name": "wqSymbol31_244", "frames": 4, "labels": {"end": 4},
             "art": [art([1, 4], title("Folded note")), art(1, hint("Unfold it.")),
-                    art(4, [cast(rrect(184, 120, 432, 220, 6, grad((184, 120), (480, 340), "#fbf6e8", "matte"), PAPER_INK, 2))],
+                    art(4, [*lifted(rrect(184, 120, 432, 220, 6, grad((0, 120), (0, 340), "#fbf6e8", "matte"), PAPER_INK, 2))],
                         text(184, 130, 432, 40, "The pictures, in this order:", 18, PAPER_INK),
                         tiles, text(184, 270, 432, 40, "(tile 7 is the one that moves)", 15, "#7a5a3a"))],
             "children": [
@@ -394,8 +399,8 @@ def page_item52():
     the mended watch ("end" 6)."""
     c = (390, 240)
     r = 100
-    face = [cast(oval(c[0], c[1], r + 12, r + 12, grad((c[0] - r, c[1] - r), (c[0] + r * 0.7, c[1] + r), "#c9a227", "metal"), INK, 4)),
-                oval(c[0], c[1], r, r, {"radial": [c[0] - 20, c[1] - 24, r * 1.3], "stops": [[0, "#ffffff"], [0.7, "#fbf6e8"], [1, "#e0d6b8"]]}, INK, 2),
+    face = [*lifted(oval(c[0], c[1], r + 12, r + 12, grad((0, c[1] - r), (0, c[1] + r), "#c9a227", "metal"), INK, 4)),
+                oval(c[0], c[1], r, r, rad(c[0] - 20, c[1] - 24, r * 1.3, (0, "#ffffff"), (0.7, "#fbf6e8"), (1, "#e0d6b8")), INK, 2),
                 rrect(c[0] - 10, c[1] - r - 30, 20, 20, 4, grad((c[0] - 10, 0), (c[0] + 10, 0), "#c9a227", "metal"), INK, 2)]
     for i in range(12):
         import math
@@ -428,8 +433,8 @@ def page_item52():
 def page_item53():
     """wqSymbol23_252, a clue: the old photo; seeing it is enough."""
     x0, y0 = 250, 112
-    photo = [cast(rrect(x0, y0, 300, 240, 4, grad((x0, y0), (x0 + 210, y0 + 240), "#f4ecd8", "matte"), INK, 3)),
-                 rect(x0 + 16, y0 + 16, 268, 170, {"linear": [0, y0 + 16, 0, y0 + 186], "stops": [[0, "#cbb488"], [1, "#9c8258"]]}, INK, 2)] + [
+    photo = [*lifted(rrect(x0, y0, 300, 240, 4, grad((0, y0), (0, y0 + 240), "#f4ecd8", "matte"), INK, 3)),
+                 rect(x0 + 16, y0 + 16, 268, 170, lin(0, y0 + 16, 0, y0 + 186, (0, "#cbb488"), (1, "#9c8258")), INK, 2)] + [
              poly([(x0 + 70, y0 + 186), (x0 + 70, y0 + 110), (x0 + 150, y0 + 60), (x0 + 230, y0 + 110),
                    (x0 + 230, y0 + 186)], "#8a6f48", INK, 2),
              rect(x0 + 130, y0 + 130, 40, 56, "#5a4630", INK, 2),
@@ -515,13 +520,13 @@ def three_step_symbols():
     # The stove's fire lights the workshop from the low left: the stand's and the target's faces
     # towards it are lit, their shadows fall up and to the right on the wall behind.
     stand = [glow(sx + 10, sy + 124, 70, 8, "#000000", 5, 0.45),
-                 cast(rect(sx - 8, sy, 16, 110, grad((sx - 8, 0), (sx + 8, 0), "#6e4725", "wood"), INK, 2), 6, -4, 6, "#00000066"),
-                 cast(rrect(sx - 50, sy + 104, 100, 14, 4, grad((sx - 50, sy + 104), (sx + 20, sy + 118), "#6e4725", "wood"), INK, 2)),
+                 *lifted(rect(sx - 8, sy, 16, 110, grad((sx - 8, 0), (sx + 8, 0), "#6e4725", "wood"), INK, 2), 6, -4),
+                 *lifted(rrect(sx - 50, sy + 104, 100, 14, 4, grad((sx - 50, sy + 104), (sx + 20, sy + 118), "#6e4725", "wood"), INK, 2)),
                  line([(sx - 26, sy - 30), (sx, sy + 4), (sx + 26, sy - 30)], INK, 11),
                  line([(sx - 26, sy - 30), (sx, sy + 4), (sx + 26, sy - 30)], "#6e4725", 8),
                  line([(sx - 25, sy - 28), (sx, sy + 1)], lit("#6e4725", 0.5), 2, alpha=0.8)]
     target = [line([(tx, 92), (tx, ty - 62)], "#c8a165", 4),
-                  cast(oval(tx, ty, 62, 62, grad((tx - 60, ty + 40), (tx + 50, ty - 50), "#f4ecd8", "matte"), INK, 3), 8, -6, 10, "#00000066"),
+                  *lifted(oval(tx, ty, 62, 62, grad((tx - 60, ty + 40), (tx + 50, ty - 50), "#f4ecd8", "matte"), INK, 3), 8, -6),
                   oval(tx, ty, 44, 44, grad((tx - 40, ty + 30), (tx + 40, ty - 30), "#c0392b", "matte"), INK, 2),
                   oval(tx, ty, 26, 26, "#f4ecd8", INK, 2), oval(tx, ty, 10, 10, "#c0392b", INK, 2)]
     bow = put(pic("bow"), frames=[2, 11], x=sx + 6, y=sy - 22, scale=0.62, mouse=False)
