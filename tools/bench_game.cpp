@@ -20,16 +20,23 @@
 //                   and the largest as regionFrameMaxMs)
 //   regionShare     the mean part of the stage those frames redrew
 //   fullDraw, coldDraw, fullDraw3, coldDraw3   [min, median, max] of the batches' means
+//   softDraw, softCold, softDraw3, softCold3   [min, median, max] of the batches' means of
+//                   whole draws of a room drawn with gradients, shadows and feathered edges on
+//                   most of its shapes (tests/render/soft_room.json, written by
+//                   tools/make_bench_room.py), as fullDraw and coldDraw: kept, then first draws
+//                   (the masks of shadows and feathered edges made afresh too), at 1x and 3x
 //   startupMs       loading and checking the content and launching the game
 //   saveMs          a full save of the record and the shell to a store on disk (the best of 30)
 //
-//   bench_game [--assets DIR] [--store DIR]
+//   bench_game [--assets DIR] [--store DIR] [--room FILE]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,6 +45,7 @@
 #include "driver.h"
 #include "frontend/startup.h"
 #include "render/renderer.h"
+#include "rt/stage.h"
 #include "shell/Ads.h"
 
 namespace {
@@ -58,11 +66,12 @@ bool ok(app::Driver& d, const std::string& line) {
 
 int main(int argc, char** argv) {
   // Without --store the saves go to a folder of its own, removed at the end; a named one is kept.
-  std::string assets, store = "/tmp/escape-bench-" + std::to_string(::getpid());
+  std::string assets, room, store = "/tmp/escape-bench-" + std::to_string(::getpid());
   bool ownStore = true;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
     if (a == "--assets") assets = argv[i + 1];
+    else if (a == "--room") room = argv[i + 1];
     else if (a == "--store") {
       store = argv[i + 1];
       ownStore = false;
@@ -123,15 +132,15 @@ int main(int argc, char** argv) {
   // The mean draw of each of several batches; the best of them, for the same reason, and the
   // median and the largest beside it (`spread`).
   std::string spread;
-  auto bestOf = [&](const std::function<void()>& before, const char* name = nullptr) {
+  auto batchesOf = [&](const std::function<void()>& before, const std::function<void()>& draw, const char* name) {
     std::vector<double> batches;
-    painter.draw(d->stage(), canvas);
+    draw();
     for (int batch = 0; batch < 7; ++batch) {
       const int n = 60;
       auto t1 = Clock::now();
       for (int i = 0; i < n; ++i) {
         before();
-        painter.draw(d->stage(), canvas);
+        draw();
       }
       batches.push_back(msSince(t1) / n);
     }
@@ -143,6 +152,9 @@ int main(int argc, char** argv) {
       spread += text;
     }
     return batches.front();
+  };
+  auto bestOf = [&](const std::function<void()>& before, const char* name = nullptr) {
+    return batchesOf(before, [&] { painter.draw(d->stage(), canvas); }, name);
   };
   const auto forgetDrawn = [&] { painter.renderer().forgetDrawn(); };
   const auto forgetAll = [&] {
@@ -167,6 +179,33 @@ int main(int argc, char** argv) {
   double full3Ms = bestOf(forgetDrawn, "fullDraw3");
   double cold3Ms = bestOf(forgetAll, "coldDraw3");
   painter.renderer().setPixelScale(1);
+
+  // The room drawn with gradients, shadows and feathered edges, on a stage of its own.
+  if (room.empty()) room = assets + "/../tests/render/soft_room.json";
+  std::ifstream roomFile(room, std::ios::binary);
+  const std::string roomText((std::istreambuf_iterator<char>(roomFile)), std::istreambuf_iterator<char>());
+  rt::Library roomLib;
+  rt::ClassRegistry roomClasses;
+  rt::ContentError roomError;
+  if (!rt::parseContent(room, roomText, roomLib, roomError)) {
+    std::fprintf(stderr, "bench_game: %s\n", roomError.message().c_str());
+    return 1;
+  }
+  rt::Stage roomStage(roomLib, roomClasses);
+  roomStage.setRoot("Root");
+  render::Renderer roomRenderer([](const std::string&, std::vector<uint8_t>&) { return false; });
+  render::Canvas roomCanvas;
+  const auto drawRoom = [&] { roomRenderer.draw(roomStage, roomCanvas); };
+  const auto roomKept = [&] { roomRenderer.forgetDrawn(); };
+  const auto roomCold = [&] {
+    roomRenderer.forgetDrawn();
+    roomRenderer.forgetOutlines();
+  };
+  batchesOf(roomKept, drawRoom, "softDraw");
+  batchesOf(roomCold, drawRoom, "softCold");
+  roomRenderer.setPixelScale(3);
+  batchesOf(roomKept, drawRoom, "softDraw3");
+  batchesOf(roomCold, drawRoom, "softCold3");
 
   // A full save, as leaving the app makes it.
   double saveMs = 1e9;

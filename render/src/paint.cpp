@@ -4,6 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#elif defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace render {
 
 namespace {
@@ -36,13 +42,12 @@ inline uint16_t opacityOf(double a) { return uint16_t(std::clamp(int(a * 256 + 0
 
 void Shade::solid(rt::Argb colour, double alpha) {
   gradient_ = false;
-  word_ = opaqueWordOf(colour);
-  opacity_ = opacityOf(((colour >> 24) & 0xFF) / 255.0 * alpha);
+  words_[0] = opaqueWordOf(colour);
+  opacities_[0] = opacityOf(((colour >> 24) & 0xFF) / 255.0 * alpha);
 }
 
-void Shade::gradient(const rt::Gradient& g, const rt::Transform& tf, double alpha) {
+void Shade::colours(const rt::Gradient& g, double alpha) {
   gradient_ = true;
-  radial_ = g.radial;
   // The colour table: each entry the stops' colours mixed in straight RGBA at its t.
   const auto& stops = g.stops;
   for (int i = 0; i < kTable; ++i) {
@@ -66,6 +71,14 @@ void Shade::gradient(const rt::Gradient& g, const rt::Transform& tf, double alph
     words_[size_t(i)] = uint32_t(ch[2]) | (uint32_t(ch[1]) << 8) | (uint32_t(ch[0]) << 16) | 0xFF000000u;
     opacities_[size_t(i)] = opacityOf(ch[3] / 255.0 * alpha);
   }
+  // Entries side by side that paint alike are one: a subtle gradient has long runs of them.
+  same_[0] = 0;
+  for (size_t i = 1; i < size_t(kTable); ++i)
+    same_[i] = words_[i] == words_[i - 1] && opacities_[i] == opacities_[i - 1] ? same_[i - 1] : uint8_t(i);
+}
+
+void Shade::place(const rt::Gradient& g, const rt::Transform& tf) {
+  radial_ = g.radial;
   // Stage pixel centre to local units: ((x + 0.5 - tx) / sx, (y + 0.5 - ty) / sy).
   const double isx = tf.sx != 0 ? 1 / tf.sx : 0, isy = tf.sy != 0 ? 1 / tf.sy : 0;
   const double lx0 = (0.5 - tf.tx) * isx, ly0 = (0.5 - tf.ty) * isy;
@@ -81,25 +94,147 @@ void Shade::gradient(const rt::Gradient& g, const rt::Transform& tf, double alph
   }
 }
 
-void Shade::row(int x, int y, int n, uint32_t* words, uint16_t* opacity) const {
-  if (!gradient_) {
-    for (int i = 0; i < n; ++i) words[i] = word_, opacity[i] = opacity_;
-    return;
+namespace {
+// Four lanes at a time where the compiler has vectors; each lane's sums are those of one pixel
+// worked out alone, so the results do not depend on the width of the vectors.
+typedef float Floats4 __attribute__((vector_size(16)));
+typedef int32_t Ints4 __attribute__((vector_size(16)));
+inline Floats4 sqrt4(Floats4 v) {
+#if defined(__wasm_simd128__)
+  return (Floats4)wasm_f32x4_sqrt((v128_t)v);
+#elif defined(__SSE__)
+  return (Floats4)_mm_sqrt_ps((__m128)v);
+#else
+  return Floats4{std::sqrt(v[0]), std::sqrt(v[1]), std::sqrt(v[2]), std::sqrt(v[3])};
+#endif
+}
+constexpr float kTopF = Shade::kTable - 1;
+// t clamped to 0..1, to the nearest entry of the table.
+inline Ints4 entries4(Floats4 t) {
+  const Floats4 zero = {0, 0, 0, 0}, one = {1, 1, 1, 1};
+  const Floats4 top = {kTopF, kTopF, kTopF, kTopF}, half = {0.5f, 0.5f, 0.5f, 0.5f};
+  t = t < zero ? zero : t;
+  t = t > one ? one : t;
+  return __builtin_convertvector(t * top + half, Ints4);
+}
+inline uint8_t entry1(float t) { return uint8_t(std::min(std::max(t, 0.0f), 1.0f) * kTopF + 0.5f); }
+}  // namespace
+
+Shade::Runs::Runs(const Shade& s, int x, int y, int n) : n_(n) {
+  if (!s.gradient_) return;
+  if (!s.radial_ && s.tx_ == 0) {
+    only_ = s.same_[entry1(float(s.t0_ + y * s.ty_))];
+    return;  // one colour all along the row
   }
-  constexpr double kTop = kTable - 1;
-  auto at = [&](int i, double t) {
-    const int k = t <= 0 ? 0 : t >= 1 ? kTable - 1 : int(t * kTop + 0.5);
-    words[i] = words_[size_t(k)];
-    opacity[i] = opacities_[size_t(k)];
-  };
-  if (radial_) {
-    const double v = v0_ + y * vy_, v2 = v * v;
-    double u = u0_ + x * ux_;
-    for (int i = 0; i < n; ++i, u += ux_) at(i, std::sqrt(u * u + v2));
+  if (s.entries_.size() < size_t(n)) s.entries_.resize(size_t(n));
+  uint8_t* k = s.entries_.data();
+  const uint8_t* same = s.same_.data();
+  int i = 0;
+  if (s.radial_) {
+    const float v = float(s.v0_ + y * s.vy_), v2 = v * v;
+    const float u0 = float(s.u0_), ux = float(s.ux_);
+    const Floats4 u0s = {u0, u0, u0, u0}, uxs = {ux, ux, ux, ux}, v2s = {v2, v2, v2, v2};
+    const Floats4 four = {4, 4, 4, 4};
+    Floats4 xs = {float(x), float(x + 1), float(x + 2), float(x + 3)};  // whole numbers: exact
+    for (; i + 4 <= n; i += 4, xs += four) {
+      const Floats4 u = u0s + xs * uxs;
+      const Ints4 e = entries4(sqrt4(u * u + v2s));
+      k[i] = same[e[0]], k[i + 1] = same[e[1]], k[i + 2] = same[e[2]], k[i + 3] = same[e[3]];
+    }
+    for (; i < n; ++i) {
+      const float u = u0 + float(x + i) * ux;
+      k[i] = same[entry1(std::sqrt(u * u + v2))];
+    }
   } else {
-    double t = t0_ + x * tx_ + y * ty_;
-    for (int i = 0; i < n; ++i, t += tx_) at(i, t);
+    const float row = float(s.t0_ + y * s.ty_), tx = float(s.tx_);
+    const Floats4 rows = {row, row, row, row}, txs = {tx, tx, tx, tx};
+    const Floats4 four = {4, 4, 4, 4};
+    Floats4 xs = {float(x), float(x + 1), float(x + 2), float(x + 3)};
+    for (; i + 4 <= n; i += 4, xs += four) {
+      const Ints4 e = entries4(rows + xs * txs);
+      k[i] = same[e[0]], k[i + 1] = same[e[1]], k[i + 2] = same[e[2]], k[i + 3] = same[e[3]];
+    }
+    for (; i < n; ++i) k[i] = same[entry1(row + float(x + i) * tx)];
   }
+  k_ = k;
+}
+
+bool Shade::rowColour(int y, uint32_t& word, float& opacity) const {
+  if (gradient_ && (radial_ || tx_ != 0)) return false;
+  uint8_t k = 0;
+  Runs(*this, 0, y, 1).end(0, k);
+  word = words_[k];
+  opacity = opacities_[k];
+  return true;
+}
+
+// The rasteriser's opacity of a coverage at one opacity k (0..256).
+static inline uint32_t opacityAt(float cover, float k) {
+  if (cover >= 1) cover = 1;
+  return cover <= 0 ? 0 : uint32_t(cover * k + 0.5f);
+}
+
+void Shade::blendRow(const Target& t, int y, int x, int n, const float* cover, float scale, int in0, int in1) const {
+  uint8_t* d = t.at(x, y);
+  if (in0 >= in1) in0 = in1 = n;
+  // The edge columns pixel by pixel, the columns between (wholly covered across) as a run.
+  auto edge = [&](int from, int to) {
+    if (from >= to) return;
+    const Runs runs(*this, x + from, y, to - from);
+    uint8_t k = 0;
+    for (int i = from; i < to; ++i) {
+      runs.end(i - from, k);
+      if (uint32_t a = opacityAt(cover[i] * scale, opacities_[k])) blendOver(d + i * 4, words_[k], a);
+    }
+  };
+  edge(0, in0);
+  if (in0 < in1) blendRun(d + in0 * 4, x + in0, y, in1 - in0, scale);
+  edge(in1, n);
+}
+
+void Shade::blendRun(uint8_t* d, int x, int y, int n, float cover) const {
+  const Runs runs(*this, x, y, n);
+  uint8_t k = 0;
+  for (int i = 0; i < n;) {
+    const int end = runs.end(i, k);
+    if (uint32_t a = opacityAt(cover, opacities_[k])) blendWords(d + i * 4, end - i, words_[k], a);
+    i = end;
+  }
+}
+
+void Rasterizer::shadeRect(const rt::Rect& r, const Target& t, const IRect& area, int in0, int in1) {
+  const int W = area.x1 - area.x0;
+  for (int y = area.y0; y < area.y1; ++y) {
+    // How much of the row lies inside the rectangle.
+    const float yc = float(std::max(0.0, std::min<double>(y + 1, r.bottom()) - std::max<double>(y, r.y)));
+    if (yc <= 0) continue;
+    uint32_t word = 0;
+    float opacity = 0;
+    if (!shade_->rowColour(y, word, opacity)) {
+      shade_->blendRow(t, y, area.x0, W, rectCover_.data(), yc, in0, in1);
+      continue;
+    }
+    // A row of one colour.
+    uint8_t* row = t.at(area.x0, y);
+    const float k = opacity * yc;
+    for (int x = 0; x < W; ++x) {
+      if (x == in0 && in0 < in1) {
+        if (uint32_t a = opacityAt(1, k)) blendWords(row + x * 4, in1 - in0, word, a);
+        x = in1 - 1;
+        continue;
+      }
+      if (uint32_t a = opacityAt(rectCover_[size_t(x)], k)) blendOver(row + x * 4, word, a);
+    }
+  }
+}
+
+// The rasteriser's row of coverage changes (see Rasterizer::paintRow), painted with a gradient.
+void Rasterizer::shadeRow(const Target& t, int y, int x0, int W, const int* events, const float* cover,
+                          const float* diff, size_t n) {
+  uint8_t* row = t.at(x0, y);
+  eachCoverage(
+      W, events, cover, diff, n, [&](int e, float c) { shade_->blendRun(row + e * 4, x0 + e, y, 1, c); },
+      [&](int from, int to, float c) { shade_->blendRun(row + from * 4, x0 + from, y, to - from, c); });
 }
 
 // ---------------------------------------------------------------- masks
@@ -117,37 +252,104 @@ Target MaskPainter::begin(const IRect& area) {
 }
 
 void MaskPainter::end(Mask& out) {
-  out.area = area_;
-  out.a.resize(px_.size() / 4);
-  for (size_t i = 0, n = out.a.size(); i < n; ++i) out.a[i] = px_[i * 4 + 3];
+  const IRect r = area_.intersected(out.area);
+  if (r.empty()) return;
+  const int w = area_.x1 - area_.x0, n = r.x1 - r.x0;
+  for (int y = r.y0; y < r.y1; ++y) {
+    const uint8_t* s = px_.data() + (size_t(y - area_.y0) * size_t(w) + size_t(r.x0 - area_.x0)) * 4 + 3;
+    uint8_t* d = out.row(y) + (r.x0 - out.area.x0);
+    for (int i = 0; i < n; ++i) d[i] = s[size_t(i) * 4];
+  }
 }
 
 Paint maskPaint() { return Paint{255, 255, 255, 1.0}; }
 
 namespace {
-// One box blur of radius r along a line of n values `step` apart, through `tmp`.
-void boxLine(uint8_t* p, size_t step, int n, int r, uint8_t* tmp) {
-  const int w = 2 * r + 1;
-  int sum = 0;
-  for (int i = 0; i < std::min(r, n); ++i) sum += p[size_t(i) * step];
-  for (int i = 0; i < n; ++i) {
-    if (i + r < n) sum += p[size_t(i + r) * step];
-    if (i - r - 1 >= 0) sum -= p[size_t(i - r - 1) * step];
-    tmp[i] = uint8_t((sum + w / 2) / w);
+// One box blur of radius r along each row of a plane w wide and h high, then down each column
+// (the columns a row at a time, with a running sum for each, so that memory is read in order).
+// Values beyond the plane count as 0; each result is rounded to the nearest.
+void boxBlur2(uint8_t* a, int w, int h, int r, std::vector<uint8_t>& tmp, std::vector<int>& sums) {
+  const int win = 2 * r + 1;
+  tmp.resize(size_t(std::max(w, h)));
+  for (int y = 0; y < h; ++y) {
+    uint8_t* p = a + size_t(y) * size_t(w);
+    int sum = 0;
+    for (int i = 0; i < std::min(r, w); ++i) sum += p[i];
+    for (int i = 0; i < w; ++i) {
+      if (i + r < w) sum += p[i + r];
+      if (i - r - 1 >= 0) sum -= p[i - r - 1];
+      tmp[size_t(i)] = uint8_t((sum + win / 2) / win);
+    }
+    std::copy(tmp.begin(), tmp.begin() + w, p);
   }
-  for (int i = 0; i < n; ++i) p[size_t(i) * step] = tmp[i];
+  // Down the columns: the rows entering and leaving the window are read before the row they
+  // leave is written, so the plane is blurred in place with a copy of the last 2r + 1 rows.
+  const size_t W = size_t(w);
+  std::vector<uint8_t> ring(W * size_t(win));
+  sums.assign(W, 0);
+  auto rowAt = [&](int y) { return a + size_t(y) * W; };
+  auto enter = [&](int y) {
+    const uint8_t* p = rowAt(y);
+    std::copy(p, p + W, ring.begin() + long(size_t(y % win) * W));
+    for (size_t x = 0; x < W; ++x) sums[x] += p[x];
+  };
+  for (int y = 0; y < std::min(r, h); ++y) enter(y);
+  for (int y = 0; y < h; ++y) {
+    // Row y - r - 1 leaves the window before row y + r takes its place in the ring.
+    if (y - r - 1 >= 0) {
+      const uint8_t* p = ring.data() + size_t((y - r - 1) % win) * W;
+      for (size_t x = 0; x < W; ++x) sums[x] -= p[x];
+    }
+    if (y + r < h) enter(y + r);
+    uint8_t* out = rowAt(y);
+    for (size_t x = 0; x < W; ++x) out[x] = uint8_t((sums[x] + win / 2) / win);
+  }
 }
 }  // namespace
 
 void blurMask(Mask& m, int radius) {
   const int w = m.width(), h = m.area.y1 - m.area.y0;
   if (radius <= 0 || w <= 0 || h <= 0) return;
-  std::vector<uint8_t> tmp(size_t(std::max(w, h)));
+  std::vector<uint8_t> tmp;
+  std::vector<int> sums;
   for (int pass = 0; pass < 3; ++pass) {
     const int r = radius / 3 + (pass < radius % 3 ? 1 : 0);
-    if (r <= 0) continue;
-    for (int y = 0; y < h; ++y) boxLine(m.a.data() + size_t(y) * w, 1, w, r, tmp.data());
-    for (int x = 0; x < w; ++x) boxLine(m.a.data() + x, size_t(w), h, r, tmp.data());
+    if (r > 0) boxBlur2(m.a.data(), w, h, r, tmp, sums);
+  }
+}
+
+void enlargeMask(const Mask& small, int f, Mask& out) {
+  const int sw = small.width(), sh = small.area.y1 - small.area.y0;
+  const int W = out.width(), H = out.area.y1 - out.area.y0;
+  if (sw <= 0 || sh <= 0 || W <= 0 || H <= 0) return;
+  // Where a pixel's centre falls among the small pixels' centres: the first of the two it lies
+  // between and the weight of the second (0..256).
+  auto place = [f](int i, int n, int& at, uint32_t& w) {
+    const int num = 2 * i + 1 - f;  // (i + 0.5) / f - 0.5, times 2f
+    if (num <= 0) {
+      at = 0, w = 0;
+      return;
+    }
+    at = num / (2 * f);
+    w = uint32_t((num - at * 2 * f) * 256 / (2 * f));
+    if (at >= n - 1) at = n - 1, w = 0;
+  };
+  std::vector<int> col(static_cast<size_t>(W));
+  std::vector<uint32_t> colW(static_cast<size_t>(W));
+  for (int x = 0; x < W; ++x) place(x, sw, col[size_t(x)], colW[size_t(x)]);
+  for (int y = 0; y < H; ++y) {
+    int r0;
+    uint32_t wv;
+    place(y, sh, r0, wv);
+    const uint8_t* a = small.a.data() + size_t(r0) * size_t(sw);
+    const uint8_t* b = r0 + 1 < sh ? a + sw : a;
+    uint8_t* d = out.row(out.area.y0 + y);
+    for (int x = 0; x < W; ++x) {
+      const int c0 = col[size_t(x)], c1 = c0 + 1 < sw ? c0 + 1 : c0;
+      const uint32_t wu = colW[size_t(x)];
+      const uint32_t top = a[c0] * (256 - wu) + a[c1] * wu, bottom = b[c0] * (256 - wu) + b[c1] * wu;
+      d[x] = uint8_t((top * (256 - wv) + bottom * wv + 32768) >> 16);
+    }
   }
 }
 
@@ -156,16 +358,26 @@ void paintMask(const Mask& m, int dx, int dy, const Shade& shade, const Target& 
   const IRect area = placed.intersected(clip).intersected(t.extent());
   if (area.empty()) return;
   const int n = area.x1 - area.x0;
-  std::vector<uint32_t> words(static_cast<size_t>(n));
-  std::vector<uint16_t> opacity(static_cast<size_t>(n));
   for (int y = area.y0; y < area.y1; ++y) {
     const uint8_t* cov = m.row(y - dy) + (area.x0 - placed.x0);
-    shade.row(area.x0, y, n, words.data(), opacity.data());
     uint8_t* d = t.at(area.x0, y);
-    for (int i = 0; i < n; ++i, d += 4) {
-      if (!cov[i]) continue;
-      const uint32_t a = (uint32_t(cov[i]) * opacity[i] + 127) / 255;
-      if (a) blendOver(d, words[i], a);
+    // Pixels of one coverage and one colour entry go as one run; none where nothing is covered.
+    int i = 0;
+    while (i < n && !cov[i]) ++i;
+    if (i == n) continue;
+    const Shade::Runs runs(shade, area.x0, y, n);
+    uint8_t k = 0;
+    while (i < n) {
+      const int end = runs.end(i, k);
+      const uint32_t word = shade.word(k), op = shade.opacity(k);
+      for (int j = i; i < end; i = j) {
+        while (j < end && cov[j] == cov[i]) ++j;
+        if (!cov[i]) continue;
+        const uint32_t a = (uint32_t(cov[i]) * op + 127) / 255;
+        if (!a) continue;
+        if (j == i + 1) blendOver(d + i * 4, word, a);
+        else blendWords(d + i * 4, j - i, word, a);
+      }
     }
   }
 }

@@ -16,29 +16,67 @@ class Shade {
  public:
   // One colour at opacity `alpha`.
   void solid(rt::Argb colour, double alpha);
-  // A gradient whose points are in the units of `tf` (a clip's local units to stage pixels).
-  void gradient(const rt::Gradient& g, const rt::Transform& tf, double alpha);
+  // A gradient whose points are in the units of `tf` (a clip's local units to stage pixels):
+  // its colours at opacity `alpha`, then where it lies.
+  void gradient(const rt::Gradient& g, const rt::Transform& tf, double alpha) {
+    colours(g, alpha);
+    place(g, tf);
+  }
+  void colours(const rt::Gradient& g, double alpha);
+  void place(const rt::Gradient& g, const rt::Transform& tf);
   bool isGradient() const { return gradient_; }
 
-  // The colours of `n` pixels of row y from x on: opaque colour words (R in the low byte) and
-  // their opacities 0..256.
-  void row(int x, int y, int n, uint32_t* words, uint16_t* opacity) const;
+  // Whether row y has one colour all along (one colour, or a gradient that runs straight up or
+  // down); if so its colour word and its opacity 0..256.
+  bool rowColour(int y, uint32_t& word, float& opacity) const;
+  // Blends `n` pixels of row y from x on at coverage cover[i] × scale (0..1), which is whole
+  // from pixel in0 to in1.
+  void blendRow(const Target& t, int y, int x, int n, const float* cover, float scale, int in0, int in1) const;
+  // Blends `n` pixels of row y from x on, all at one coverage (0..1), into `d` (pixel x).
+  void blendRun(uint8_t* d, int x, int y, int n, float cover) const;
+  // The runs of a row: pixels side by side that take one entry of the colour table (see
+  // kTable). Each pixel's entry is worked out from its own place alone, so a pixel has the same
+  // colour whether the row is painted whole or in parts.
+  class Runs {
+   public:
+    Runs(const Shade& s, int x, int y, int n);
+    // Each pixel's entry; none when one entry holds all along (end() gives it).
+    const uint8_t* entries() const { return k_; }
+    // Where the run of pixel i (0..n) ends, and its entry.
+    int end(int i, uint8_t& k) const {
+      if (!k_) {
+        k = only_;
+        return n_;
+      }
+      k = k_[i];
+      int j = i + 1;
+      while (j < n_ && k_[j] == k) ++j;
+      return j;
+    }
+
+   private:
+    const uint8_t* k_ = nullptr;  // each pixel's entry; none for one entry all along, `only_`
+    int n_;
+    uint8_t only_ = 0;
+  };
+  uint32_t word(uint8_t k) const { return words_[k]; }
+  uint16_t opacity(uint8_t k) const { return opacities_[k]; }
 
   // The colour and opacity (0..256) where the gradient's parameter t (0..1 along it) is
   // `index` / (kTable - 1).
   static constexpr int kTable = 256;
 
  private:
-  bool gradient_ = false;
+  bool gradient_ = false;  // one colour: the table's first entry
   bool radial_ = false;
-  uint32_t word_ = 0;
-  uint16_t opacity_ = 0;
   // Stage pixel centre (x + 0.5, y + 0.5) to the gradient's parameter: linear,
   // t = t0 + x·tx + y·ty; radial, (u, v) = (u0 + x·ux, v0 + y·vy) and t = |(u, v)|.
   double t0_ = 0, tx_ = 0, ty_ = 0;
   double u0_ = 0, ux_ = 0, v0_ = 0, vy_ = 0;
   std::array<uint32_t, kTable> words_{};
   std::array<uint16_t, kTable> opacities_{};
+  std::array<uint8_t, kTable> same_{};    // the first of the entries that paint as each does
+  mutable std::vector<uint8_t> entries_;  // a row's, while it is painted
 };
 
 // An 8-bit coverage plane over a rectangle of stage pixels.
@@ -58,7 +96,7 @@ class MaskPainter {
  public:
   // A cleared picture of `area` to fill into.
   Target begin(const IRect& area);
-  // The coverage of what was filled into it since begin().
+  // The coverage of what was filled into it since begin(), into those pixels of `out`.
   void end(Mask& out);
 
  private:
@@ -72,6 +110,11 @@ Paint maskPaint();
 // Softens a mask by a blur of about `radius` pixels each way (three box blurs of a third of it
 // each: close to a Gaussian, and nothing reaches further than `radius` from where it was).
 void blurMask(Mask& m, int radius);
+
+// Fills `out` (its area set) from a mask `f` times smaller whose pixel (0, 0) covers the f × f
+// pixels at out's top left: each pixel of `out` takes the small mask's coverage at its centre,
+// mixed from the four nearest (bilinear).
+void enlargeMask(const Mask& small, int f, Mask& out);
 
 // Paints the mask, moved by (dx, dy) pixels, with `shade` into the target, inside `clip`.
 void paintMask(const Mask& m, int dx, int dy, const Shade& shade, const Target& t, const IRect& clip);

@@ -1,5 +1,7 @@
 #include "raster.h"
 
+#include "paint.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -77,6 +79,8 @@ inline void overRun(uint8_t* p, int n, uint32_t c, uint32_t a) {
   }
 }
 }  // namespace
+
+void blendWords(uint8_t* p, int n, uint32_t word, uint32_t a) { overRun(p, n, word, a); }
 
 void fillWords(uint8_t* p, size_t n, uint32_t word) {
   const Words4 w4 = {word, word, word, word};
@@ -224,78 +228,71 @@ void compositeLayer(const Target& dst, const IRect& clip, const Target& layer, d
 
 void Rasterizer::makeOutline(const Path& path, Outline& out) {
   // The edges are written in place (made_ only grows): an edge made whole and then copied in
-  // costs more than its fields.
+  // costs more than its fields. They go in chains: runs of a contour's edges that go the same
+  // way, each starting where the one before it ends (a horizontal edge between two is no
+  // break); a run that goes up the rows is turned round, so that every chain runs down them.
   size_t most = 0;
   for (const auto& c : path.contours()) most += c.size();
   if (made_.size() < most) made_.resize(most);
   Edge* const made = made_.data();
   size_t ne = 0;
+  chainsMade_.clear();
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  auto endRun = [&](size_t from, int dir) {
+    if (ne == from) return;
+    if (dir < 0) std::reverse(made + from, made + ne);
+    chainsMade_.push_back({uint32_t(from), uint32_t(ne), dir});
+  };
   for (const auto& c : path.contours()) {
     const size_t n = c.size();
+    size_t run = ne;  // where the chain being made starts
+    int runDir = 0;
+    double runEnd = 0;  // the y where its last edge ends, in the path's order
     for (size_t i = 0; i < n; ++i) {
-      rt::Point p = c[i], q = c[i + 1 < n ? i + 1 : 0];
-      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(q.x) || !std::isfinite(q.y)) continue;
+      const rt::Point& p = c[i];
+      const rt::Point& q = c[i + 1 < n ? i + 1 : 0];
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(q.x) || !std::isfinite(q.y)) {
+        endRun(run, runDir);
+        run = ne, runDir = 0;
+        continue;
+      }
       x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
       y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
       if (p.y == q.y) continue;
+      const int dir = q.y > p.y ? 1 : -1;
+      if (dir != runDir || p.y != runEnd) {
+        endRun(run, runDir);
+        run = ne, runDir = dir;
+      }
+      runEnd = q.y;
       Edge& e = made[ne++];
-      e.dir = q.y > p.y ? 1 : -1;
-      if (p.y > q.y) std::swap(p, q);
-      e.x0 = p.x, e.y0 = p.y, e.x1 = q.x, e.y1 = q.y;
-      e.dxdy = (q.x - p.x) / (q.y - p.y);
+      const rt::Point& a = dir > 0 ? p : q;
+      const rt::Point& b = dir > 0 ? q : p;
+      e.x0 = a.x, e.y0 = a.y, e.y1 = b.y;
+      e.dxdy = (b.x - a.x) / (b.y - a.y);
     }
+    endRun(run, runDir);
   }
   out.minX = x0, out.minY = y0, out.maxX = x1, out.maxY = y1;
   out.rows.clear();
   out.nextRows = 0;
-  // By where they start, then by their place in the path: the order does not depend on how
-  // the sort goes, and the edges that reach some rows are in the same order as these.
-  byStart_.resize(ne);
-  for (size_t j = 0; j < ne; ++j) byStart_[j].first = made[j].y0, byStart_[j].second = int(j);
-  sortByStart();
+  // The chains by where they start, then by their place in the path: the order does not
+  // depend on how the sort goes.
+  const size_t nch = chainsMade_.size();
+  byStart_.resize(nch);
+  for (size_t j = 0; j < nch; ++j) byStart_[j] = {made[chainsMade_[j].first].y0, int(j)};
+  std::sort(byStart_.begin(), byStart_.end());
   out.edges.resize(ne);
+  out.chains.resize(nch + 1);
   Edge* const edges = out.edges.data();
-  for (size_t j = 0; j < ne; ++j) edges[j] = made[byStart_[j].second];
-}
-
-// Sorts byStart_ (no two alike: each holds its own place in the path). A contour's edges come
-// in runs that go down or up the rows (a convex one has three or so), so it is mostly a merge
-// of a few runs, each put in order first; a path of many short runs is sorted as a whole.
-void Rasterizer::sortByStart() {
-  using Key = std::pair<double, int>;
-  std::vector<Key>& a = byStart_;
-  const size_t n = a.size();
-  runs_.clear();
-  for (size_t i = 0; i < n;) {
-    size_t j = i + 1;
-    if (j < n && a[j].first < a[i].first) {
-      while (j < n && a[j].first < a[j - 1].first) ++j;
-      std::reverse(a.begin() + long(i), a.begin() + long(j));
-    } else {
-      while (j < n && a[j].first >= a[j - 1].first) ++j;
-    }
-    runs_.push_back(i);
-    i = j;
-    if (runs_.size() * 8 > n + 64) {
-      std::sort(a.begin(), a.end());
-      return;
-    }
+  uint32_t k = 0;
+  for (size_t j = 0; j < nch; ++j) {
+    const MadeChain& ch = chainsMade_[size_t(byStart_[j].second)];
+    out.chains[j] = {k, ch.dir};
+    std::memcpy(edges + k, made + ch.first, (ch.end - ch.first) * sizeof(Edge));
+    k += ch.end - ch.first;
   }
-  runs_.push_back(n);
-  merged_.resize(n);
-  while (runs_.size() > 2) {
-    size_t k = 0;
-    for (size_t r = 0; r + 1 < runs_.size(); r += 2) {
-      const size_t lo = runs_[r], mid = runs_[r + 1], hi = r + 2 < runs_.size() ? runs_[r + 2] : mid;
-      std::merge(a.begin() + long(lo), a.begin() + long(mid), a.begin() + long(mid), a.begin() + long(hi),
-                 merged_.begin() + long(lo));
-      runs_[k++] = lo;
-    }
-    runs_[k++] = n;
-    runs_.resize(k);
-    a.swap(merged_);
-  }
+  out.chains[nch] = {k, 0};
 }
 
 void Rasterizer::fill(const Path& path, const Target& t, const IRect* clips, size_t nclips, const Paint& p) {
@@ -315,6 +312,7 @@ void Rasterizer::fill(Outline& o, const Target& t, const IRect* clips, size_t nc
 
 // Fills the outline in `area`, which lies inside the target.
 void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const Paint& p) {
+  shade_ = p.shade;
   const int W = area.x1 - area.x0;
   const uint32_t colour = opaqueWord(p);
   const float k = float(p.a * 256.0);
@@ -342,7 +340,7 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
   }
   std::pair<uint32_t, uint32_t> keptRow{0, 0};  // where the kept row's changes went in `keep`
 
-  active_.clear();
+  active_.clear(), at_.clear();
   // The coverage buffers are all zero between rows (each row clears what it used), so they
   // only grow here.
   if (cover_.size() < size_t(W) + 2) {
@@ -350,19 +348,20 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     diff_.resize(size_t(W) + 2, 0.f);
   }
   const Edge* const edges = o.edges.data();
-  const size_t ne = o.edges.size();
-  if (crossings_.size() < ne) crossings_.resize(ne);
+  const Outline::Chain* const chains = o.chains.data();
+  const size_t nch = o.chains.size() - 1;
+  const size_t words = (size_t(W) + 2 + 63) / 64;
+  if (marks_.size() < words) marks_.resize(words, 0);
   float* const cover = cover_.data();
   float* const diff = diff_.data();
-  Crossing* const crossings = crossings_.data();
+  uint64_t* const marks = marks_.data();
   constexpr int kSub = 4;
   constexpr float kWeight = 1.0f / kSub;
-  size_t next = 0;
-  // Skip the edges that end above the area (clipped off).
+  size_t next = 0;  // the first chain not yet taken in
+  // Skip the chains that end above the area (clipped off).
   const double startY = area.y0;
 
-  bool eventsSorted = true;
-  events_.clear();
+  events_.clear(), rowCover_.clear(), rowDiff_.clear();
   // A row whose crossing edges are all vertical and stay the same through it and the row
   // before (the straight sides of a box, a round rectangle or a stroke) has the same crossings
   // on every sub-scanline as that row, so it gets the same coverage: it is taken over instead
@@ -370,9 +369,9 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
   bool steady = false;  // the last row's coverage is kept and may be taken over
   double minEnd = 0;    // where the first of the last row's edges ends
   for (int y = area.y0; y < area.y1; ++y) {
-    int hi = -1;
+    int lo = W + 2, hi = -1;
     const double lastSub = y + (kSub - 0.5) / kSub;
-    if (steady && minEnd > lastSub && (next >= ne || edges[next].y0 > lastSub)) {
+    if (steady && minEnd > lastSub && (next >= nch || edges[chains[next].first].y0 > lastSub)) {
       paintRow(t, y, area.x0, W, colour, k, keptEvents_.data(), keptCover_.data(), keptDiff_.data(),
                keptEvents_.size());
       if (keep) keep->row[size_t(y - area.y0)] = keptRow;
@@ -380,31 +379,16 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     }
     bool changed = false, vertical = true;
     minEnd = 1e300;
-    // The pixels where coverage changes, kept sorted and without repeats while they are few
-    // (the sub-scanlines of a row mostly give the same ones); many are sorted once at the end.
-    auto addEvent = [&](int e) {
-      if (!eventsSorted) {
-        events_.push_back(e);
-        return;
-      }
-      const size_t n = events_.size();
-      const int* ev = events_.data();
-      size_t i = n;
-      while (i > 0 && ev[i - 1] > e) --i;
-      if (i > 0 && ev[i - 1] == e) return;
-      if (n >= 32) eventsSorted = false;
-      events_.push_back(e);
-      if (eventsSorted && i < n) {
-        int* w = events_.data();
-        std::memmove(w + i + 1, w + i, (n - i) * sizeof(int));
-        w[i] = e;
-      }
-    };
+    // The pixels where coverage changes are marked in a bit for each pixel of the row, and
+    // taken out in order at the end of the row.
+    auto mark = [marks](int e) { marks[e >> 6] |= uint64_t(1) << (e & 63); };
     auto addSpan = [&](double xa, double xb) {
       xa = std::max(xa, double(area.x0)) - area.x0;
       xb = std::min(xb, double(area.x1)) - area.x0;
       if (xb <= xa) return;
-      int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
+      const int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
+      lo = std::min(lo, ia), hi = std::max(hi, ib);
+      mark(ia);
       if (ia == ib) {
         cover[ia] += float(xb - xa) * kWeight;
       } else {
@@ -412,80 +396,118 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
         diff[ia + 1] += kWeight;
         diff[ib] -= kWeight;
         cover[ib] += float(xb - ib) * kWeight;
+        mark(ia + 1);
+        mark(ib);
       }
-      addEvent(ia);
-      if (ib != ia) {
-        addEvent(ia + 1);
-        addEvent(ib);
-      }
-      hi = 0;
     };
-    for (int s = 0; s < kSub; ++s) {
-      double sy = y + (s + 0.5) / kSub;
-      for (; next < ne && edges[next].y0 <= sy; ++next)
-        if (edges[next].y1 > startY) active_.push_back(int(next)), changed = true;
-      // Crossings are made in the order of the active list, which is kept in the order of the
-      // last sub-scanline's crossings: from one sub-scanline to the next only edges that cross
-      // each other (and new edges) move, so the insertion sort is near linear. When the order
-      // changed a lot (a polygon whose edges cross everywhere) it gives up for a full sort.
-      size_t nc = 0;
-      int* const active = active_.data();
-      const size_t na = active_.size();
-      for (size_t i = 0; i < na; ++i) {
-        const Edge& e = edges[active[i]];
-        if (e.y1 <= sy) {
-          changed = true;
-          continue;
-        }
-        if (e.dxdy != 0) vertical = false;
-        minEnd = std::min(minEnd, e.y1);
-        crossings[nc].x = e.x0 + (sy - e.y0) * e.dxdy;
-        crossings[nc].dir = e.dir;
-        crossings[nc].edge = active[i];
-        ++nc;
+    // The chains that start by the row's last sub-scanline join the active ones. Each active
+    // chain's crossings of the row's sub-scanlines are made in one go, into a list for each
+    // sub-scanline: on each, the chain's edge is the one that reaches below it (the edges of a
+    // chain follow one another without a gap, so once the chain has begun that edge begins
+    // above the sub-scanline).
+    double sy[kSub];
+    for (int s = 0; s < kSub; ++s) sy[s] = y + (s + 0.5) / kSub;
+    for (; next < nch && edges[chains[next].first].y0 <= lastSub; ++next)
+      if (edges[chains[next + 1].first - 1].y1 > startY) {
+        active_.push_back(uint32_t(next)), at_.push_back(chains[next].first);
+        changed = true;
       }
-      active_.resize(nc);
+    const size_t na = active_.size();
+    if (crossings_.size() < kSub * na) crossings_.resize(kSub * na);
+    Crossing* const crossings = crossings_.data();
+    size_t count[kSub] = {};
+    uint32_t* const at = at_.data();
+    for (size_t i = 0; i < na; ++i) {
+      const Edge* e = edges + at[i];
+      const Edge* const end = edges + chains[active_[i] + 1].first;
+      const int dir = chains[active_[i]].dir;
+      int s = 0;
+      while (s < kSub && e->y0 > sy[s]) ++s;
+      for (; s < kSub; ++s) {
+        while (e->y1 <= sy[s])
+          if (++e == end) goto ended;
+        vertical &= e->dxdy == 0;
+        minEnd = std::min(minEnd, e->y1);
+        {
+          Crossing& c = crossings[s * na + count[s]++];
+          c.x = e->x0 + (sy[s] - e->y0) * e->dxdy;
+          c.dir = dir;
+          c.slot = uint32_t(i);
+        }
+      }
+    ended:
+      const uint32_t now = uint32_t(e - edges);
+      if (now != at[i]) changed = true;
+      at[i] = now;
+    }
+    for (int s = 0; s < kSub; ++s) {
+      const size_t nc = count[s];
+      Crossing* const row = crossings + s * na;
+      if (nc == 2) {
+        // One span when they go opposite ways (the same way, they never close one).
+        if (row[0].dir != row[1].dir) {
+          if (row[1].x < row[0].x) std::swap(row[0], row[1]);
+          addSpan(row[0].x, row[1].x);
+        }
+        continue;
+      }
       if (nc == 0) continue;
+      // The active chains are in the order of the last row's crossings: from one sub-scanline
+      // to the next only edges that cross each other (and new chains) move, so the insertion
+      // sort is near linear. When the order changed a lot (a polygon whose edges cross
+      // everywhere) it gives up for a full sort.
       size_t moves = 0;
       const size_t budget = 8 * nc + 64;
       for (size_t i = 1; i < nc && moves <= budget; ++i) {
-        Crossing c = crossings[i];
+        Crossing c = row[i];
         size_t j = i;
-        for (; j > 0 && crossings[j - 1].x > c.x; --j) crossings[j] = crossings[j - 1];
+        for (; j > 0 && row[j - 1].x > c.x; --j) row[j] = row[j - 1];
         moves += i - j;
-        crossings[j] = c;
+        row[j] = c;
       }
-      if (moves > budget)
-        std::sort(crossings, crossings + nc, [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
-      for (size_t i = 0; i < nc; ++i) active[i] = crossings[i].edge;
+      if (moves > budget) std::sort(row, row + nc, [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
       int winding = 0;
       double xa = 0;
       for (size_t i = 0; i < nc; ++i) {
         int before = winding;
-        winding += crossings[i].dir;
-        if (before == 0 && winding != 0) xa = crossings[i].x;
-        else if (before != 0 && winding == 0) addSpan(xa, crossings[i].x);
+        winding += row[i].dir;
+        if (before == 0 && winding != 0) xa = row[i].x;
+        else if (before != 0 && winding == 0) addSpan(xa, row[i].x);
       }
+    }
+    // The chains that go on below the row, in the order of the last sub-scanline's crossings
+    // (which every chain still going crosses).
+    {
+      const Crossing* last = crossings + (kSub - 1) * na;
+      const size_t nl = count[kSub - 1];
+      nextActive_.resize(nl), nextAt_.resize(nl);
+      size_t left = 0;
+      for (size_t i = 0; i < nl; ++i) {
+        const uint32_t slot = last[i].slot;
+        nextActive_[left] = active_[slot], nextAt_[left] = at[slot];
+        ++left;
+      }
+      // A chain that ended in this row (or crosses no sub-scanline of it) is left out.
+      if (left != na) changed = true;
+      active_.swap(nextActive_), at_.swap(nextAt_);
     }
     steady = false;
     if (hi < 0) {
-      if (active_.empty() && next >= ne) break;
+      if (active_.empty() && next >= nch) break;
       continue;
     }
-    if (!eventsSorted) {
-      std::sort(events_.begin(), events_.end());
-      events_.erase(std::unique(events_.begin(), events_.end()), events_.end());
-    }
-    eventsSorted = true;
     // The row's coverage where it changes, taken out of the buffers (which are left zero).
-    const size_t n = events_.size();
-    if (rowCover_.size() < n) rowCover_.resize(n), rowDiff_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-      const int e = events_[i];
-      rowCover_[i] = cover[e];
-      rowDiff_[i] = diff[e];
-      cover[e] = diff[e] = 0;
+    for (int w = lo >> 6, wend = hi >> 6; w <= wend; ++w) {
+      for (uint64_t bits = marks[w]; bits; bits &= bits - 1) {
+        const int e = w * 64 + __builtin_ctzll(bits);
+        events_.push_back(e);
+        rowCover_.push_back(cover[e]);
+        rowDiff_.push_back(diff[e]);
+        cover[e] = diff[e] = 0;
+      }
+      marks[w] = 0;
     }
+    const size_t n = events_.size();
     if (keep) {
       keptRow = {uint32_t(keep->events.size()), uint32_t(n)};
       keep->row[size_t(y - area.y0)] = keptRow;
@@ -503,7 +525,7 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     } else {
       paintRow(t, y, area.x0, W, colour, k, events_.data(), rowCover_.data(), rowDiff_.data(), n);
     }
-    events_.clear();
+    events_.clear(), rowCover_.clear(), rowDiff_.clear();
   }
 }
 
@@ -512,20 +534,21 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
 // each stretch is painted as one run (or skipped when empty).
 void Rasterizer::paintRow(const Target& t, int y, int x0, int W, uint32_t colour, float k, const int* events,
                           const float* cover, const float* diff, size_t n) {
-  uint8_t* row = t.at(x0, y);
-  float acc = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const int e = events[i];
-    if (e >= W) break;
-    acc += diff[i];
-    uint32_t a = opacity(cover[i] + acc, k);
-    if (a) over(row + e * 4, colour, a);
-    const int end = i + 1 < n ? std::min(events[i + 1], W) : W;
-    if (end > e + 1 && acc > 0) {
-      uint32_t ra = opacity(acc, k);
-      if (ra) overRun(row + (e + 1) * 4, end - e - 1, colour, ra);
-    }
+  // A gradient: a row of one colour (across a gradient that runs up or down) is painted as a
+  // fill of that colour, any other pixel by pixel.
+  if (shade_ && !shade_->rowColour(y, colour, k)) {
+    shadeRow(t, y, x0, W, events, cover, diff, n);
+    return;
   }
+  uint8_t* row = t.at(x0, y);
+  eachCoverage(
+      W, events, cover, diff, n,
+      [&](int e, float c) {
+        if (uint32_t a = opacity(c, k)) over(row + e * 4, colour, a);
+      },
+      [&](int from, int to, float c) {
+        if (uint32_t a = opacity(c, k)) overRun(row + from * 4, to - from, colour, a);
+      });
 }
 
 void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip, const Paint& p) {
@@ -541,6 +564,12 @@ void Rasterizer::fillRect(const rt::Rect& r, const Target& t, const IRect& clip,
   for (int x = 0; x < W; ++x) {
     rectCover_[x] = float(overlap(area.x0 + x, r.x, r.right()));
     if (rectCover_[x] >= 1) in0 = std::min(in0, x), in1 = x + 1;
+  }
+  // A gradient (paint.cpp).
+  if (p.shade) {
+    shade_ = p.shade;
+    shadeRect(r, t, area, in0, in1);
+    return;
   }
   for (int y = area.y0; y < area.y1; ++y) {
     float yc = float(overlap(y, r.y, r.bottom()));

@@ -2,6 +2,7 @@
 // edges (coverage sampled on sub-scanlines, exact across each sub-scanline), an axis-aligned
 // rectangle fast path, coverage masks (glyphs) and stretched images.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -32,11 +33,16 @@ struct Target {
   uint8_t* at(int x, int y) const { return px + (size_t(y - oy) * w + size_t(x - ox)) * 4; }
 };
 
+class Shade;  // paint.h
+
 // A colour to paint with: straight RGB 0..255 and an opacity 0..1 (the colour's own alpha times
 // every multiplier down the tree).
 struct Paint {
   int r = 0, g = 0, b = 0;
   double a = 1;
+  // A gradient's colours in place of r, g, b (the opacities its own, `a` only the multiplier
+  // they were made with); none for one colour.
+  const Shade* shade = nullptr;
 };
 Paint paintOf(rt::Argb c, double alpha);
 
@@ -55,18 +61,26 @@ class Path {
   std::vector<std::vector<rt::Point>> contours_;
 };
 
-// A path made ready to fill: its edges, top end first, in the order they start (those that
-// start together in the path's order), and the bounds of its points. A caller that fills the
+// A path made ready to fill: its edges, top end first, in chains that run down the rows (the
+// chains in the order they start, those that start together in the path's order), and the
+// bounds of its points. A caller that fills the
 // same path again keeps it instead of the path; when it says so (`keepRows`), the outline also
 // keeps the coverage of the rows of the last few areas it was filled in, which depends only on
 // the edges and the area, and a fill in one of those areas paints from it.
 struct Outline {
-  struct Edge {
-    double x0, y0, x1, y1;
+  struct Edge {  // from (x0, y0) down to the row y1
+    double x0, y0, y1;
     double dxdy;
-    int dir;
   };
   std::vector<Edge> edges;
+  // The edges in chains that run down the rows, each edge starting where the one before it
+  // ends: chain i is edges[chains[i].first .. chains[i + 1].first), the chains in the order
+  // they start (and one more at the end). `dir` is 1 where the path goes down, -1 up.
+  struct Chain {
+    uint32_t first;
+    int dir;
+  };
+  std::vector<Chain> chains;
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
   bool empty() const { return edges.empty(); }
 
@@ -97,19 +111,26 @@ class Rasterizer {
   using Edge = Outline::Edge;
   Outline outline_;  // of the path being filled
   std::vector<Edge> made_;
-  std::vector<std::pair<double, int>> byStart_, merged_;
-  std::vector<size_t> runs_;  // where each run of byStart_ starts, and its end
-  void sortByStart();
-  std::vector<int> active_;
+  struct MadeChain {  // made_[first .. end)
+    uint32_t first, end;
+    int dir;
+  };
+  std::vector<MadeChain> chainsMade_;
+  std::vector<std::pair<double, int>> byStart_;
+  // The chains that cross the rows being filled, in the order of their last crossings, and the
+  // edge each is at.
+  std::vector<uint32_t> active_, at_, nextActive_, nextAt_;
   struct Crossing {
     double x;
     int dir;
-    int edge;
+    uint32_t slot;  // of its chain in active_
   };
   std::vector<Crossing> crossings_;
   // A row's coverage and its changes, pixel by pixel; all zero outside fill().
   std::vector<float> cover_, diff_;
-  // The pixels of a row where coverage changes, and the coverage and its change there.
+  // The pixels of a row where coverage changes, marked (a bit a pixel; all zero outside
+  // fill()), and in order with the coverage and its change there.
+  std::vector<uint64_t> marks_;
   std::vector<int> events_;
   std::vector<float> rowCover_, rowDiff_;
   // The last row's, for a row that takes it over.
@@ -119,10 +140,37 @@ class Rasterizer {
   void fillArea(Outline& o, const Target& t, const IRect& area, const Paint& p);
   void paintRow(const Target& t, int y, int x0, int W, uint32_t colour, float k, const int* events,
                 const float* cover, const float* diff, size_t n);
+  // Gradient fills (paint.cpp): the gradient of the fill under way, and a row painted with it
+  // pixel by pixel where its colour changes along the row.
+  const Shade* shade_ = nullptr;
+  void shadeRow(const Target& t, int y, int x0, int W, const int* events, const float* cover, const float* diff,
+                size_t n);
+  // fillRect's rows with a gradient, its columns' coverage made (whole from in0 to in1).
+  void shadeRect(const rt::Rect& r, const Target& t, const IRect& area, int in0, int in1);
 };
+
+// Walks a row's coverage changes, as a fill keeps them: `n` pixels where coverage changes (in
+// order, below `W`), with the coverage and the change of coverage there; between two of them it
+// is constant. Calls `pixel(e, coverage)` for each such pixel and `run(from, to, coverage)` for
+// the stretch of one coverage after it, where something is covered.
+template <class Pixel, class Run>
+__attribute__((always_inline)) inline void eachCoverage(int W, const int* events, const float* cover, const float* diff, size_t n, Pixel&& pixel,
+                         Run&& run) {
+  float acc = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const int e = events[i];
+    if (e >= W) break;
+    acc += diff[i];
+    pixel(e, cover[i] + acc);
+    const int end = i + 1 < n ? std::min(events[i + 1], W) : W;
+    if (end > e + 1 && acc > 0) run(e + 1, end, acc);
+  }
+}
 
 // Sets `n` pixels from `p` on to one colour word (R in the low byte).
 void fillWords(uint8_t* p, size_t n, uint32_t word);
+// Blends `n` pixels from `p` on with one opaque colour word at opacity a / 256 (a run of a fill).
+void blendWords(uint8_t* p, int n, uint32_t word, uint32_t a);
 // Blends one pixel: premultiplied source colour (r, g, b times a) at opacity a (0..255).
 void blendPixel(uint8_t* d, int r, int g, int b, int a);
 // Paints a run of pixels of a row with coverage values 0..1.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -151,8 +152,10 @@ struct Renderer::Impl {
   // kOutlineAgeMs of the stage's clock, and the least recently used go first when all that is
   // kept takes more than kOutlineBytes. The coverage of its rows is kept only from the second
   // draw that fills it unchanged on: the first draw of a screen does not pay for keeping what
-  // a moving clip never uses again.
-  enum Part { kFill, kStroke };
+  // a moving clip never uses again. A new clip that draws the same art with the same transform
+  // as one that did not draw since (a view closed and opened again) takes that one's outline
+  // over, with its coverage, and the old one is let go.
+  enum Part { kFill, kStroke, kShadowMask, kFillMask, kStrokeMask, kGradient };
   struct OutlineKey {
     const rt::Clip* clip;
     const rt::Shape* shape;
@@ -164,8 +167,21 @@ struct Renderer::Impl {
       return size_t(h ^ (h >> 29));
     }
   };
+  // What an outline was made of, for finding it from another clip: the shape, the part and
+  // the transform (a view opened again makes new clips of the same art in the same place).
+  static uint64_t artHash(const rt::Shape* shape, int part, const rt::Transform& tf) {
+    uint64_t h = (uint64_t(reinterpret_cast<uintptr_t>(shape)) + uint64_t(part)) * 0x9E3779B97F4A7C15ull;
+    for (double d : {tf.sx, tf.sy, tf.tx, tf.ty}) {
+      uint64_t u;
+      std::memcpy(&u, &d, sizeof u);
+      h = (h ^ u) * 0xC2B2AE3D27D4EB4Full;
+      h ^= h >> 31;
+    }
+    return h | 1;  // 0 is for none
+  }
   struct KeptOutline {
     OutlineKey key{};
+    uint64_t art = 0;  // artHash() of what it was made of
     bool live = false;
     // What the outline was made from.
     rt::Transform tf;
@@ -173,9 +189,30 @@ struct Renderer::Impl {
     double x, y, w, h, radius, strokeWidth;
     std::vector<rt::Point> points;
     Outline outline;
+    // A shape's soft parts keep their mask here instead (see drawSoft), made over `maskArea`
+    // with the parts `maskParts` blurred by `maskRadius` pixels; a gradient its colours. Apart,
+    // so that the slots of plain outlines stay small.
+    struct Soft {
+      Mask mask;
+      IRect maskArea;
+      unsigned maskParts = 0;
+      int maskRadius = 0;
+      Shade shade;
+      double shadeAlpha = -1;
+      std::vector<rt::Gradient::Stop> shadeStops;  // what its colours were made from
+    };
+    std::unique_ptr<Soft> soft;
+    Soft& softPart() {
+      if (!soft) soft = std::make_unique<Soft>();
+      return *soft;
+    }
     uint64_t used = 0;  // the last draw that used it
     double usedAt = 0;  // and the stage's clock then
     size_t bytes = 0;   // the memory it holds, as last counted
+    void makeFrom(const rt::Shape& s, const rt::Transform& t) {
+      tf = t, kind = s.kind, x = s.x, y = s.y, w = s.w, h = s.h, radius = s.radius;
+      strokeWidth = s.strokeWidth, points = s.points;
+    }
     bool madeFrom(const rt::Shape& s, const rt::Transform& t) const {
       return t.sx == tf.sx && t.sy == tf.sy && t.tx == tf.tx && t.ty == tf.ty && s.kind == kind && s.x == x &&
              s.y == y && s.w == w && s.h == h && s.radius == radius && s.strokeWidth == strokeWidth &&
@@ -194,6 +231,12 @@ struct Renderer::Impl {
   std::vector<KeptOutline> kept;
   std::vector<uint32_t> freeSlots;
   std::vector<uint32_t> slotOf;  // a power of two long, at most half full
+  size_t slotTaken = 0;          // its entries
+  // The slots by artHash() (slot + 1, 0 for none), a power of two long: an entry whose slot
+  // holds another outline now is passed over, and the table is made anew from the live slots
+  // once half of it has been taken.
+  std::vector<uint32_t> slotOfArt;
+  size_t artTaken = 0;
   size_t liveOutlines = 0;
   uint64_t draws = 0;                 // paint() calls so far
   double drawTime = 0;                // the stage's clock at this draw
@@ -204,7 +247,11 @@ struct Renderer::Impl {
   static constexpr size_t kOutlineBytes = size_t(8) << 20;  // what all kept outlines may hold
 
   static size_t bytesOf(const KeptOutline& k) {
-    size_t n = k.outline.edges.capacity() * sizeof(Outline::Edge) + k.points.capacity() * sizeof(rt::Point);
+    size_t n = k.outline.edges.capacity() * sizeof(Outline::Edge) + k.outline.chains.capacity() * sizeof(Outline::Chain) +
+               k.points.capacity() * sizeof(rt::Point) +
+               (k.soft ? sizeof(KeptOutline::Soft) + k.soft->mask.a.capacity() +
+                             k.soft->shadeStops.capacity() * sizeof(rt::Gradient::Stop)
+                       : 0);
     for (const Outline::Rows& r : k.outline.rows)
       n += r.row.capacity() * sizeof(r.row[0]) + r.events.capacity() * sizeof(int) +
            (r.cover.capacity() + r.diff.capacity()) * sizeof(float);
@@ -221,18 +268,21 @@ struct Renderer::Impl {
     size_t i = kept[slot].key.hash() & mask;
     while (slotOf[i]) i = (i + 1) & mask;
     slotOf[i] = slot + 1;
+    ++slotTaken;
   }
   void reindex(size_t size) {
     slotOf.assign(size, 0);
+    slotTaken = 0;
     for (uint32_t j = 0; j < kept.size(); ++j)
       if (kept[j].live) index(j);
   }
-  // The kept outline of the key, or a slot taken for it (`used` 0).
+  // The kept outline of the key, or a slot taken for it (`used` 0). An entry of the table whose
+  // slot was let go (or holds another key now) is passed over.
   KeptOutline& keptOutline(const OutlineKey& key) {
     if (slotOf.empty()) slotOf.assign(256, 0);
     const size_t mask = slotOf.size() - 1;
     for (size_t i = key.hash() & mask; slotOf[i]; i = (i + 1) & mask)
-      if (kept[slotOf[i] - 1].key == key) return kept[slotOf[i] - 1];
+      if (kept[slotOf[i] - 1].live && kept[slotOf[i] - 1].key == key) return kept[slotOf[i] - 1];
     uint32_t slot;
     if (!freeSlots.empty()) {
       slot = freeSlots.back();
@@ -244,17 +294,58 @@ struct Renderer::Impl {
     KeptOutline& k = kept[slot];
     k.key = key, k.live = true, k.used = 0;
     ++liveOutlines;
-    if (2 * liveOutlines > slotOf.size()) reindex(2 * slotOf.size());
+    if (2 * (slotTaken + 1) > slotOf.size()) reindex(4 * liveOutlines > slotOf.size() ? 2 * slotOf.size() : slotOf.size());
     else index(slot);
     return k;
   }
+  void indexArt(uint32_t slot) {
+    const size_t mask = slotOfArt.size() - 1;
+    size_t i = kept[slot].art & mask;
+    while (slotOfArt[i]) i = (i + 1) & mask;
+    slotOfArt[i] = slot + 1;
+    ++artTaken;
+  }
+  void reindexArt() {
+    size_t size = 256;
+    while (size < 4 * liveOutlines) size *= 2;
+    slotOfArt.assign(size, 0);
+    artTaken = 0;
+    for (uint32_t j = 0; j < kept.size(); ++j)
+      if (kept[j].live && kept[j].art) indexArt(j);
+  }
+  void setArt(uint32_t slot, uint64_t art) {
+    kept[slot].art = art;
+    if (slotOfArt.empty() || 2 * (artTaken + 1) > slotOfArt.size()) reindexArt();
+    else indexArt(slot);
+  }
+  // A live outline of the same art made with the same transform that no draw used since the
+  // last (its clip is gone, or not drawn now), or none.
+  KeptOutline* artOutline(uint64_t art, const rt::Shape& s, int part, const rt::Transform& tf) {
+    if (slotOfArt.empty()) return nullptr;
+    const size_t mask = slotOfArt.size() - 1;
+    for (size_t i = art & mask; slotOfArt[i]; i = (i + 1) & mask) {
+      KeptOutline& d = kept[slotOfArt[i] - 1];
+      if (d.live && d.art == art && d.key.shape == &s && d.key.part == part && d.used != 0 && d.used < draws &&
+          d.madeFrom(s, tf))
+        return &d;
+    }
+    return nullptr;
+  }
+
   void letGo(uint32_t slot) {
     KeptOutline& k = kept[slot];
     k.live = false;
+    k.art = 0;
     k.outline.rows.clear();
     // A very large outline does not hold on to its memory.
     if (k.outline.edges.capacity() > 4096) std::vector<Outline::Edge>().swap(k.outline.edges);
+    if (k.outline.chains.capacity() > 4096) std::vector<Outline::Chain>().swap(k.outline.chains);
     if (k.points.capacity() > 4096) std::vector<rt::Point>().swap(k.points);
+    if (k.soft) {
+      if (k.soft->mask.a.capacity() > 16384) std::vector<uint8_t>().swap(k.soft->mask.a);
+      k.soft->maskParts = 0;
+      k.soft->shadeAlpha = -1;
+    }
     keptBytes -= k.bytes;
     k.bytes = 0;
     freeSlots.push_back(slot);
@@ -283,6 +374,8 @@ struct Renderer::Impl {
     for (uint32_t j = 0; j < kept.size(); ++j)
       if (kept[j].live) letGo(j);
     std::fill(slotOf.begin(), slotOf.end(), 0);
+    std::fill(slotOfArt.begin(), slotOfArt.end(), 0);
+    slotTaken = artTaken = 0;
   }
 
   // Fills the outline of part of the shape that `make` adds to a path, in the parts.
@@ -290,14 +383,33 @@ struct Renderer::Impl {
   void fillOutline(const rt::Shape& s, Part part, const rt::Transform& tf, const Target& t, const Paint& p,
                    Make&& make) {
     if (p.a <= 0) return;
-    KeptOutline& k = keptOutline({drawing, &s, part});
-    if (k.used == 0 || !k.madeFrom(s, tf)) {
+    if (masking) {
+      // A mask is made once and kept itself (see keptMask), often at another scale: its
+      // outlines are not kept.
       path.clear();
       make(path);
-      ras.makeOutline(path, k.outline);
-      k.outline.keepRows = false;
-      k.tf = tf, k.kind = s.kind, k.x = s.x, k.y = s.y, k.w = s.w, k.h = s.h, k.radius = s.radius;
-      k.strokeWidth = s.strokeWidth, k.points = s.points;
+      ras.fill(path, t, parts.data(), parts.size(), p);
+      return;
+    }
+    KeptOutline& k = keptOutline({drawing, &s, part});
+    if (k.used == 0 || !k.madeFrom(s, tf)) {
+      const uint64_t art = artHash(&s, part, tf);
+      KeptOutline* d = k.used == 0 ? artOutline(art, s, part, tf) : nullptr;
+      if (d) {
+        // Taken over, with the coverage it keeps, from a clip that drew the same art in the
+        // same place.
+        std::swap(k.outline, d->outline);
+        std::swap(k.points, d->points);
+        k.outline.keepRows = true;
+        letGo(uint32_t(d - kept.data()));
+      } else {
+        path.clear();
+        make(path);
+        ras.makeOutline(path, k.outline);
+        k.outline.keepRows = false;
+      }
+      k.makeFrom(s, tf);
+      setArt(uint32_t(&k - kept.data()), art);
     } else if (k.used != draws) {
       k.outline.keepRows = true;
     }
@@ -334,9 +446,9 @@ struct Renderer::Impl {
     const double sc = stageScale(tf);
     const double hw = s.strokeWidth / 2;
     // Only the parts asked for (see drawSoft); in a mask, in the mask's white.
-    const bool filledPart = (partsWanted & kFillBit) && (masking ? s.filled() : s.fill != 0);
+    const bool filledPart = (partsWanted & kFillBit) && s.filled();
     const bool stroked = s.stroke != 0 && s.strokeWidth > 0 && (partsWanted & kStrokeBit);
-    const Paint fillPaint = masking ? maskPaint() : paintOf(s.fill, a);
+    const Paint fillPaint = masking ? maskPaint() : s.gradient ? gradientPaint(s, tf, a) : paintOf(s.fill, a);
     const Paint strokePaint = masking ? maskPaint() : paintOf(s.stroke, a);
     switch (s.kind) {
       case rt::Shape::Kind::RoundRect:
@@ -431,19 +543,97 @@ struct Renderer::Impl {
   Mask mask;
   Shade shade;
   static bool soft(const rt::Shape& s) {
-    return (s.gradient || s.shadow || s.blur > 0) && s.kind != rt::Shape::Kind::Text &&
+    return (s.shadow || s.blur > 0) && s.kind != rt::Shape::Kind::Text &&
            s.kind != rt::Shape::Kind::Image;
   }
-  // The mask of the parts `which` of the shape over `area`.
+  // The mask of the parts `which` of the shape over `area`, made in bands of rows so that the
+  // picture it is filled into stays small.
   void makeMask(const rt::Shape& s, const rt::Transform& tf, unsigned which, const IRect& area, Mask& out) {
-    Target mt = maskPainter.begin(area);
-    std::vector<IRect> drawnParts{area};
+    out.reset(area);
+    if (area.empty()) return;
+    std::vector<IRect> drawnParts;
     drawnParts.swap(parts);
     partsWanted = which, masking = true;
-    if (!area.empty()) drawShapeIn(s, tf, 1, mt);
+    constexpr int kBand = 64;
+    for (int y = area.y0; y < area.y1; y += kBand) {
+      const IRect band{area.x0, y, area.x1, std::min(area.y1, y + kBand)};
+      parts.assign(1, band);
+      const Target mt = maskPainter.begin(band);
+      drawShapeIn(s, tf, 1, mt);
+      maskPainter.end(out);
+    }
     partsWanted = kFillBit | kStrokeBit, masking = false;
     drawnParts.swap(parts);
-    maskPainter.end(out);
+  }
+  // The mask of the parts `which` over `area`, blurred by `radius` pixels. A wide blur leaves
+  // no detail finer than a few pixels of it: such a mask is made and blurred at a fraction of
+  // the size (a pixel of it `f` pixels a side, the blur a quarter of the radius or so) and then
+  // enlarged, which costs a small part of making it whole.
+  Mask smallMask;
+  void makeSoftMask(const rt::Shape& s, const rt::Transform& tf, unsigned which, const IRect& area, int radius,
+                    Mask& out) {
+    const int f = std::min(16, radius / 4);
+    if (f < 2 || area.empty()) {
+      makeMask(s, tf, which, area, out);
+      blurMask(out, radius);
+      return;
+    }
+    const int w = (area.x1 - area.x0 + f - 1) / f, h = (area.y1 - area.y0 + f - 1) / f;
+    const rt::Transform small{tf.sx / f, tf.sy / f, (tf.tx - area.x0) / f, (tf.ty - area.y0) / f};
+    makeMask(s, small, which, IRect{0, 0, w, h}, smallMask);
+    blurMask(smallMask, (radius + f / 2) / f);
+    out.reset(area);
+    enlargeMask(smallMask, f, out);
+  }
+  // The kept mask of a part of the shape, made again when the shape, its transform, the area or
+  // the blur is another.
+  const Mask& keptMask(const rt::Shape& s, Part part, const rt::Transform& tf, unsigned which, const IRect& area,
+                       int radius) {
+    const unsigned present = (s.filled() ? kFillBit : 0) | (s.stroke != 0 && s.strokeWidth > 0 ? kStrokeBit : 0);
+    KeptOutline* k = &keptOutline({drawing, &s, part});
+    KeptOutline::Soft* soft = &k->softPart();
+    if (k->used == 0 || !k->madeFrom(s, tf) || !sameArea(soft->maskArea, area) || soft->maskRadius != radius ||
+        soft->maskParts != (which & present)) {
+      makeSoftMask(s, tf, which, area, radius, freshMask);
+      k = &keptOutline({drawing, &s, part});  // making the mask may have moved the slots
+      soft = &k->softPart();
+      std::swap(soft->mask, freshMask);
+      k->makeFrom(s, tf);
+      soft->maskArea = area, soft->maskRadius = radius, soft->maskParts = which & present;
+    }
+    k->used = draws;
+    k->usedAt = drawTime;
+    recount(*k);
+    return soft->mask;
+  }
+  Mask freshMask;
+  static bool sameStops(const std::vector<rt::Gradient::Stop>& a, const std::vector<rt::Gradient::Stop>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i].offset != b[i].offset || a[i].colour != b[i].colour) return false;
+    return true;
+  }
+  static bool sameArea(const IRect& a, const IRect& b) {
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+  }
+  // The fill of a gradient: its colour table is kept with the shape's outlines (made again when
+  // the shape's opacity is another), the way along it follows the transform.
+  Paint gradientPaint(const rt::Shape& s, const rt::Transform& tf, double a) {
+    KeptOutline& k = keptOutline({drawing, &s, kGradient});
+    KeptOutline::Soft& soft = k.softPart();
+    if (k.used == 0 || soft.shadeAlpha != a || !sameStops(soft.shadeStops, s.gradient->stops)) {
+      soft.shade.colours(*s.gradient, a);
+      soft.shadeAlpha = a;
+      soft.shadeStops = s.gradient->stops;
+    }
+    soft.shade.place(*s.gradient, tf);
+    k.used = draws;
+    k.usedAt = drawTime;
+    recount(k);
+    Paint p;
+    p.a = a;
+    p.shade = &soft.shade;
+    return p;
   }
   void drawSoft(const rt::Shape& s, const rt::Transform& tf, double a, const Target& t) {
     const double sc = stageScale(tf);
@@ -457,32 +647,31 @@ struct Renderer::Impl {
       const int dy = int(std::clamp(std::lround(sh.dy * tf.sy), -1000000L, 1000000L));
       const IRect reach = t.extent().grown(r + 1);
       const IRect area = own.grown(r + 1).intersected({reach.x0 - dx, reach.y0 - dy, reach.x1 - dx, reach.y1 - dy});
-      makeMask(s, tf, kFillBit | kStrokeBit, area, mask);
-      blurMask(mask, r);
+      const Mask& m = keptMask(s, kShadowMask, tf, kFillBit | kStrokeBit, area, r);
       shade.solid(sh.colour, a);
-      for (const IRect& part : parts) paintMask(mask, dx, dy, shade, t, part);
+      for (const IRect& part : parts) paintMask(m, dx, dy, shade, t, part);
     }
     const int feather = int(std::lround(s.blur / 2 * sc));
+    if (feather <= 0) {
+      // Hard edges: drawn as any shape is, straight into the target (a gradient through its paint).
+      drawShapeIn(s, tf, a, t);
+      return;
+    }
     const IRect area = own.grown(feather + 1).intersected(t.extent().grown(feather + 1));
     if (s.filled()) {
-      if (s.gradient) shade.gradient(*s.gradient, tf, a);
-      else shade.solid(s.fill, a);
-      makeMask(s, tf, kFillBit, area, mask);
-      blurMask(mask, feather);
-      for (const IRect& part : parts) paintMask(mask, 0, 0, shade, t, part);
+      const Paint fp = s.gradient ? gradientPaint(s, tf, a) : Paint{};
+      const Shade* fill = fp.shade;
+      if (!fill) {
+        shade.solid(s.fill, a);
+        fill = &shade;
+      }
+      const Mask& m = keptMask(s, kFillMask, tf, kFillBit, area, feather);
+      for (const IRect& part : parts) paintMask(m, 0, 0, *fill, t, part);
     }
     if (stroked) {
-      if (feather > 0) {
-        shade.solid(s.stroke, a);
-        makeMask(s, tf, kStrokeBit, area, mask);
-        blurMask(mask, feather);
-        for (const IRect& part : parts) paintMask(mask, 0, 0, shade, t, part);
-      } else {
-        // A hard stroke is drawn as any stroke is, straight into the target.
-        partsWanted = kStrokeBit;
-        drawShapeIn(s, tf, a, t);
-        partsWanted = kFillBit | kStrokeBit;
-      }
+      shade.solid(s.stroke, a);
+      const Mask& m = keptMask(s, kStrokeMask, tf, kStrokeBit, area, feather);
+      for (const IRect& part : parts) paintMask(m, 0, 0, shade, t, part);
     }
   }
 
@@ -971,21 +1160,23 @@ struct Renderer::Impl {
       held = still.items.size() == same ? same : 0;
     }
 
+    // The still picture, or black, goes only around the board drawn after it that paints the
+    // most of the area wholly: its pixels come out the board's whatever lies beneath. When
+    // this draw keeps a still picture on the way, only a board within that picture will do.
+    const size_t before = whole && same > held ? same : now.size();
+    IRect board;
+    if (hidingOn)
+      for (const Cover& cv : covers)
+        if (cv.index >= held && cv.index < before && areaOf(cv.inside.intersected(area)) > areaOf(board))
+          board = cv.inside.intersected(area);
     if (held > 0) {
-      for (int y = area.y0; y < area.y1; ++y) {
-        const size_t at = (size_t(y) * w + area.x0) * 4;
-        std::memcpy(out.rgba.data() + at, still.px.data() + at, size_t(area.x1 - area.x0) * 4);
-      }
+      outsideBoard(area, board, [&](const IRect& part) {
+        for (int y = part.y0; y < part.y1; ++y) {
+          const size_t at = (size_t(y) * w + part.x0) * 4;
+          std::memcpy(out.rgba.data() + at, still.px.data() + at, size_t(part.x1 - part.x0) * 4);
+        }
+      });
     } else {
-      // The black goes only around the board that paints the most of the area wholly: its
-      // pixels come out the board's whatever lies beneath. When this draw keeps a still
-      // picture on the way, only a board within that picture will do.
-      const size_t before = whole && same > held ? same : now.size();
-      IRect board;
-      if (hidingOn)
-        for (const Cover& cv : covers)
-          if (cv.index < before && areaOf(cv.inside.intersected(area)) > areaOf(board))
-            board = cv.inside.intersected(area);
       outsideBoard(area, board, [&](const IRect& part) { fillBlack(out.rgba, w, part); });
     }
     if (held == now.size() && held > 0) return;  // all of it is in the still picture

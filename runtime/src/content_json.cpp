@@ -36,14 +36,54 @@ bool insideAssets(const std::string& path) {
   }
 }
 
-// A first pass over the text with the SAX interface: finds where a syntax error is, and keys
-// written twice in one object (the DOM parser would silently keep the last one, so a label
-// written twice would vanish without a word).
-class FirstPass : public nlohmann::json_sax<json> {
+// Keys written twice in one object, found from the parser's events as the text is read (the
+// parser would silently keep the last one, so a label written twice would vanish without a
+// word), and the symbol that holds the first such key. The event's depth is the number of
+// objects and lists around it (a key's: around and including its object).
+class DuplicateKeys {
  public:
-  std::string syntaxError;
-  std::string duplicateKey;
-  int duplicateSymbol = -1;  // index in "symbols" of the symbol holding it, -1 outside any
+  std::string key;
+  int symbol = -1;  // index in "symbols" of the symbol holding it, -1 outside any
+
+  bool event(int depth, json::parse_event_t e, const json& parsed) {
+    switch (e) {
+      case json::parse_event_t::object_start:
+        if (depth == 2 && inSymbols_) ++symbolIndex_;  // root object, "symbols" list, one symbol
+        objects_.emplace_back();
+        break;
+      case json::parse_event_t::object_end:
+        objects_.pop_back();
+        break;
+      case json::parse_event_t::array_start:
+        if (depth == 1) inSymbols_ = rootKey_ == "symbols";
+        break;
+      case json::parse_event_t::key: {
+        if (objects_.empty()) break;
+        const std::string& k = parsed.get_ref<const std::string&>();
+        if (depth == 1) rootKey_ = k;
+        if (!objects_.back().insert(k).second && key.empty()) {
+          key = k;
+          symbol = depth >= 3 && inSymbols_ ? symbolIndex_ : -1;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    return true;
+  }
+
+ private:
+  std::vector<std::set<std::string>> objects_;
+  int symbolIndex_ = -1;
+  std::string rootKey_;
+  bool inSymbols_ = false;
+};
+
+// A pass over a text that is not valid JSON with the SAX interface: says what is wrong where.
+class SyntaxError : public nlohmann::json_sax<json> {
+ public:
+  std::string what;
 
   bool null() override { return true; }
   bool boolean(bool) override { return true; }
@@ -52,53 +92,18 @@ class FirstPass : public nlohmann::json_sax<json> {
   bool number_float(number_float_t, const string_t&) override { return true; }
   bool string(string_t&) override { return true; }
   bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override {
-    ++depth_;
-    if (depth_ == 3 && inSymbols_) ++symbolIndex_;  // root object, "symbols" array, one symbol
-    objects_.push_back({depth_, {}});
-    return true;
-  }
-  bool end_object() override {
-    objects_.pop_back();
-    --depth_;
-    return true;
-  }
-  bool start_array(std::size_t) override {
-    ++depth_;
-    if (depth_ == 2) inSymbols_ = rootKey_ == "symbols";
-    return true;
-  }
-  bool end_array() override {
-    --depth_;
-    return true;
-  }
-  bool key(string_t& k) override {
-    if (objects_.empty()) return true;
-    if (depth_ == 1) rootKey_ = k;
-    if (!objects_.back().keys.insert(k).second && duplicateKey.empty()) {
-      duplicateKey = k;
-      duplicateSymbol = depth_ >= 3 && inSymbols_ ? symbolIndex_ : -1;
-    }
-    return true;
-  }
+  bool start_object(std::size_t) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool key(string_t&) override { return true; }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
-    std::string what = ex.what();
+    std::string text = ex.what();
     // Drop the library's "[json.exception.parse_error.101] " tag.
-    auto close = what.find("] ");
-    syntaxError = close != std::string::npos && what[0] == '[' ? what.substr(close + 2) : what;
+    auto close = text.find("] ");
+    what = close != std::string::npos && text[0] == '[' ? text.substr(close + 2) : text;
     return false;
   }
-
- private:
-  struct Object {
-    int depth;
-    std::set<std::string> keys;
-  };
-  std::vector<Object> objects_;
-  int depth_ = 0;
-  int symbolIndex_ = -1;
-  std::string rootKey_;
-  bool inSymbols_ = false;
 };
 
 const char* typeName(const json& v) {
@@ -580,24 +585,22 @@ class Reader {
 
 bool parseContent(const std::string& file, const std::string& text, Library& lib, ContentError& err) {
   err = ContentError{file, "", ""};
-  FirstPass first;
-  json::sax_parse(text, &first);
-  if (!first.syntaxError.empty()) {
-    err.problem = "not valid JSON: " + first.syntaxError;
-    return false;
-  }
-  json doc = json::parse(text, nullptr, false);
+  DuplicateKeys twice;
+  json doc = json::parse(
+      text, [&twice](int depth, json::parse_event_t e, json& parsed) { return twice.event(depth, e, parsed); }, false);
   if (doc.is_discarded()) {
-    err.problem = "not valid JSON";
+    SyntaxError wrong;
+    json::sax_parse(text, &wrong);
+    err.problem = wrong.what.empty() ? "not valid JSON" : "not valid JSON: " + wrong.what;
     return false;
   }
-  if (!first.duplicateKey.empty()) {
-    if (first.duplicateSymbol >= 0 && doc.is_object() && doc.contains("symbols") &&
-        doc["symbols"].is_array() && first.duplicateSymbol < static_cast<int>(doc["symbols"].size())) {
-      const json& s = doc["symbols"][first.duplicateSymbol];
+  if (!twice.key.empty()) {
+    if (twice.symbol >= 0 && doc.is_object() && doc.contains("symbols") && doc["symbols"].is_array() &&
+        twice.symbol < static_cast<int>(doc["symbols"].size())) {
+      const json& s = doc["symbols"][twice.symbol];
       if (s.is_object() && s.contains("name") && s["name"].is_string()) err.symbol = s["name"].get<std::string>();
     }
-    err.problem = "key \"" + first.duplicateKey + "\" is written twice in one object";
+    err.problem = "key \"" + twice.key + "\" is written twice in one object";
     return false;
   }
   if (!doc.is_object()) {

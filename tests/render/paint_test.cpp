@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,6 +266,62 @@ TEST_F(Paint, SoftPixelsAreTheSameDrawnWholeInRegionsOrFromWhatWasKept) {
     }
     EXPECT_TRUE(strips.rgba == whole.rgba) << "region draws differ from the whole draw";
   }
+}
+
+// The room of the benchmark, drawn with the content scripts' materials: read and checked like
+// any content, and the same pixels whole, in regions and from what was kept, at 1x and 3x.
+TEST_F(Paint, TheMaterialsRoomDrawsTheSameWholeInRegionsAndKept) {
+  std::ifstream file(std::string(ESCAPE_ASSETS) + "/../tests/render/soft_room.json", std::ios::binary);
+  ASSERT_TRUE(file) << "tests/render/soft_room.json";
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  rt::Clip* root = show(text);
+  ASSERT_NE(root->child("lamp"), nullptr);
+  for (int scale : {1, 3}) {
+    SCOPED_TRACE(scale == 1 ? "1x" : "3x");
+    render::Renderer kept(noFiles());
+    kept.setPixelScale(scale);
+    render::Canvas keptCanvas;
+    kept.draw(*stage, keptCanvas);
+    root->child("lamp")->x += 40.5;  // the lamp and its glow move; the room stays
+    kept.forgetDrawn();
+    kept.draw(*stage, keptCanvas);
+    render::Renderer fresh(noFiles());
+    fresh.setPixelScale(scale);
+    render::Canvas whole;
+    fresh.draw(*stage, whole);
+    EXPECT_TRUE(keptCanvas.rgba == whole.rgba) << "kept and fresh differ";
+    render::Canvas bands = whole;
+    std::fill(bands.rgba.begin(), bands.rgba.end(), uint8_t(0x33));
+    const int step = 53 * scale;
+    for (int y = 0; y < whole.height; y += step) {
+      render::Renderer part(noFiles());
+      part.setPixelScale(scale);
+      part.draw(*stage, bands, render::PixelRect{0, y, whole.width, step});
+    }
+    EXPECT_TRUE(bands.rgba == whole.rgba) << "region draws differ from the whole draw";
+    root->child("lamp")->x -= 40.5;
+  }
+}
+
+// A shadow's and a feathered edge's masks are kept with the clip's outlines and counted with
+// them; once no draw uses them for half a minute of the stage's clock they go with them.
+TEST_F(Paint, KeptMasksAreCountedWithTheOutlinesAndLetGoWithThem) {
+  rt::Clip* root = show(R"({"symbols": [
+    {"name": "Soft", "frames": 2, "art": [{"frames": 1, "shapes": [
+      {"type": "rect", "box": [0, 0, 300, 200], "fill": "#808080", "blur": 10, "shadow": {"dx": 5, "dy": 5, "blur": 20, "color": "#000"}}]}]},
+    {"name": "Root", "children": [{"name": "soft", "symbol": "Soft", "x": 100, "y": 100}]}]})");
+  const size_t withMasks = renderer.keptOutlineBytes();
+  // The shadow's mask alone covers the rectangle and its blur each way.
+  EXPECT_GT(withMasks, size_t(340 * 240));
+  renderer.forgetDrawn();
+  renderer.draw(*stage, canvas);
+  EXPECT_LE(renderer.keptOutlineBytes(), withMasks + 4096) << "a second draw of the same clip keeps what the first made";
+  root->child("soft")->gotoAndStop(2);
+  stage->advance(31000);
+  renderer.draw(*stage, canvas);
+  EXPECT_LT(renderer.keptOutlineBytes(), size_t(4096));
+  renderer.forgetOutlines();
+  EXPECT_EQ(renderer.keptOutlineBytes(), 0u);
 }
 
 // Touches follow the shape's own outline: its shadow and its feathered fringe take none.

@@ -740,6 +740,80 @@ TEST_F(Draw, KeptOutlinesAreBoundedByAgeAndSizeNotByDraws) {
   EXPECT_TRUE(freshCanvas.rgba == canvas.rgba);
 }
 
+// A view closed and opened again is made of new clips of the same art in the same places: the
+// outlines the old clips kept are taken over, not made again and not kept beside the new ones,
+// so what is kept does not grow with each opening. Whatever a new clip takes over, it draws the
+// same pixels as a renderer that never drew before.
+TEST_F(Draw, AViewOpenedAgainTakesOverTheOutlinesOfTheOldOne) {
+  rt::Clip* root = show(R"({"symbols": [
+    {"name": "View", "art": [{"shapes": [
+        {"type": "roundrect", "box": [0, 0, 300, 200], "r": 24, "fill": "#efe4c8", "stroke": "#6b4a2b", "width": 4},
+        {"type": "ellipse", "box": [40, 30, 90, 90], "fill": "#d35400", "stroke": "#ffffff", "width": 3},
+        {"type": "line", "points": [[150, 40], [200, 150], [260, 60]], "stroke": "#334455", "width": 6}]}]},
+    {"name": "Root", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 800, 480], "fill": "#202830"}]}]}]})");
+  auto open = [&](double x, double y, const char* name) {
+    std::shared_ptr<rt::Clip> v = stage->create("View", name);
+    v->x = x, v->y = y;
+    return root->addChild(v);
+  };
+  auto freshPixels = [&] {
+    render::Renderer fresh([](const std::string&, std::vector<uint8_t>&) { return false; });
+    fresh.setPixelScale(renderer->pixelScale());
+    render::Canvas c;
+    fresh.draw(*stage, c);
+    return c.rgba;
+  };
+  auto drawn = [&] {
+    renderer->forgetDrawn();  // no kept picture: only the outlines carry over
+    redraw();
+    return canvas.rgba;
+  };
+  struct Case {
+    const char* what;
+    double x, y;  // where the view opens again
+    bool twice;   // the old view stays open beside the new one
+    int scale;    // canvas pixels a stage unit when it opens again
+  };
+  const Case cases[] = {
+      {"in the same place", 120.25, 80.5, false, 1},
+      {"in another place", 140.75, 90, false, 1},
+      {"beside the old one, in the same place", 120.25, 80.5, true, 1},
+      {"at another pixel scale", 120.25, 80.5, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    renderer->setPixelScale(1);
+    rt::Clip* view = open(120.25, 80.5, "view");
+    const render::Pixels shown = drawn();
+    drawn();  // drawn again unchanged: the rows' coverage is kept too
+    if (!c.twice) root->removeChild(view);
+    const render::Pixels closed = drawn();
+    renderer->setPixelScale(c.scale);
+    rt::Clip* again = open(c.x, c.y, "again");
+    const render::Pixels reopened = drawn();
+    EXPECT_TRUE(reopened == freshPixels());
+    if (c.x == 120.25 && c.y == 80.5 && c.scale == 1 && !c.twice) EXPECT_TRUE(reopened == shown);
+    if (!c.twice) EXPECT_FALSE(closed == shown);
+    root->removeChild(again);
+    if (c.twice) root->removeChild(view);
+    drawn();
+  }
+  // Opened and closed again and again in the same place: what is kept stays as it was after
+  // the first time.
+  renderer->setPixelScale(1);
+  size_t first = 0;
+  for (int i = 0; i < 6; ++i) {
+    rt::Clip* view = open(300, 200.5, "view");
+    drawn();
+    drawn();
+    root->removeChild(view);
+    drawn();
+    if (i == 0) first = renderer->keptOutlineBytes();
+    EXPECT_EQ(renderer->keptOutlineBytes(), first) << "opening " << i + 1;
+  }
+  EXPECT_TRUE(canvas.rgba == freshPixels());
+}
+
 // A region redraw touches nothing outside its rectangle and matches a whole draw inside it.
 TEST_F(Draw, ARegionRedrawKeepsThePixelsOutsideIt) {
   show(R"({"symbols": [{"name": "Root", "art": [{"shapes": [

@@ -254,7 +254,8 @@ WebAudio::WebAudio(const std::string& folder, platform::Log* log) : log_(log) {
     if (ext != ".wav" && ext != ".ogg" && ext != ".score") continue;
     if (ext == ".score") {
       // The music: read now, rendered by the synthesiser in slices between the page's tasks
-      // (the same samples as the desktop's).
+      // after the first frame (the same samples as the desktop's); even making the renderer
+      // waits for them.
       platform::Score score;
       std::string why;
       if (!platform::readScore(it->path().string(), score, why)) {
@@ -263,7 +264,7 @@ WebAudio::WebAudio(const std::string& folder, platform::Log* log) : log_(log) {
       }
       std::string name = it->path().stem().string();
       names_.insert(name);
-      rendering_.push_back({name, std::make_unique<platform::ScoreRender>(std::move(score))});
+      rendering_.push_back({name, std::move(score), nullptr});
       continue;
     }
     std::string name = it->path().stem().string();
@@ -283,6 +284,7 @@ bool WebAudio::loadNext() {
     load(name, path);
   } else if (!rendering_.empty()) {
     Rendering& r = rendering_.front();
+    if (!r.render) r.render = std::make_unique<platform::ScoreRender>(std::move(r.score));
     if (r.render->step(100000)) {
       std::vector<int16_t> pcm = r.render->take();
       js_audio_init();

@@ -41,7 +41,8 @@ class WebAudio : public platform::Audio {
  private:
   struct Rendering {
     std::string name;
-    std::unique_ptr<platform::ScoreRender> render;
+    platform::Score score;                          // until its rendering starts
+    std::unique_ptr<platform::ScoreRender> render;  // made at the first step
   };
   platform::Log* log_;
   std::set<std::string> names_;

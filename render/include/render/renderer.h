@@ -3,6 +3,7 @@
 // they show the same pixels.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,27 +14,64 @@
 
 namespace render {
 
-// Bytes that a resize leaves as they are instead of setting them to zero: a picture's buffer
-// is drawn over whole before it is read, and zeroing megabytes at each resize costs a frame.
-template <class T>
-struct UninitializedAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = UninitializedAllocator<U>;
-  };
-  UninitializedAllocator() = default;
-  template <class U>
-  UninitializedAllocator(const UninitializedAllocator<U>&) {}
-  template <class U>
-  void construct(U* p) {
-    ::new (static_cast<void*>(p)) U;
+// A picture's bytes. A resize leaves them as they are instead of setting them to zero, and
+// keeps the memory (it only grows): a picture's buffer is drawn over whole before it is read,
+// and zeroing megabytes at each resize costs a frame. No loop over the bytes either, as a
+// vector's growth makes where its code is built for size.
+class Pixels {
+ public:
+  Pixels() = default;
+  Pixels(size_t n, uint8_t value) {
+    resize(n);
+    if (n) std::memset(data(), value, n);
   }
-  template <class U, class... A>
-  void construct(U* p, A&&... a) {
-    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  Pixels(const Pixels& o) { *this = o; }
+  Pixels(Pixels&& o) noexcept { swap(o); }
+  Pixels& operator=(const Pixels& o) {
+    if (this != &o) {
+      resize(o.size_);
+      if (size_) std::memcpy(data(), o.data(), size_);
+    }
+    return *this;
   }
+  Pixels& operator=(Pixels&& o) noexcept {
+    swap(o);
+    return *this;
+  }
+  void swap(Pixels& o) noexcept {
+    std::swap(bytes_, o.bytes_);
+    std::swap(size_, o.size_);
+    std::swap(capacity_, o.capacity_);
+  }
+  // Takes `n` bytes: those it held stay, any more are left undefined.
+  void resize(size_t n) {
+    if (n > capacity_) {
+      std::unique_ptr<uint8_t[]> more(new uint8_t[n]);
+      if (size_) std::memcpy(more.get(), bytes_.get(), size_);
+      bytes_ = std::move(more);
+      capacity_ = n;
+    }
+    size_ = n;
+  }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  uint8_t* data() { return bytes_.get(); }
+  const uint8_t* data() const { return bytes_.get(); }
+  uint8_t* begin() { return data(); }
+  uint8_t* end() { return data() + size_; }
+  const uint8_t* begin() const { return data(); }
+  const uint8_t* end() const { return data() + size_; }
+  uint8_t& operator[](size_t i) { return bytes_[i]; }
+  const uint8_t& operator[](size_t i) const { return bytes_[i]; }
+  friend bool operator==(const Pixels& a, const Pixels& b) {
+    return a.size_ == b.size_ && (a.size_ == 0 || std::memcmp(a.data(), b.data(), a.size_) == 0);
+  }
+  friend bool operator!=(const Pixels& a, const Pixels& b) { return !(a == b); }
+
+ private:
+  std::unique_ptr<uint8_t[]> bytes_;
+  size_t size_ = 0, capacity_ = 0;
 };
-using Pixels = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
 
 // RGBA pixels, row-major, 4 bytes a pixel (R, G, B, A), straight alpha, opaque when finished.
 struct Canvas {
@@ -101,7 +139,8 @@ class Renderer {
   void forgetDrawn();
   // The outlines of shapes (curves flattened, strokes widened, edges sorted) and the coverage
   // worked out from them are kept for each clip while its shapes and their transform stay the
-  // same. forgetOutlines() drops them: the next draw makes every one afresh, as the first draw
+  // same, and taken over by a new clip that draws the same art in the same place (a view
+  // opened again). forgetOutlines() drops them: the next draw makes every one afresh, as the first draw
   // of a screen does.
   void forgetOutlines();
   // The memory the kept outlines hold. They are let go once no draw used them for 30 s of the
