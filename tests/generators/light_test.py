@@ -17,10 +17,10 @@ X0, Y0, X1, Y1 = 109, 209, 211, 271
 CASES = [
     ("top-right", (X1, Y0), {("y", Y0), ("x", X1)}),
     ("top-left", (X0, Y0), {("y", Y0), ("x", X0)}),
-    ("low-right", (X1, Y1), {("y", Y1), ("x", X1)}),
-    ("low-left", (X0, Y1), {("y", Y1), ("x", X0)}),
+    ("bottom-right", (X1, Y1), {("y", Y1), ("x", X1)}),
+    ("bottom-left", (X0, Y1), {("y", Y1), ("x", X0)}),
     ("top", ((X0 + X1) / 2, Y0), {("y", Y0)}),
-    ("low", ((X0 + X1) / 2, Y1), {("y", Y1)}),
+    ("bottom", ((X0 + X1) / 2, Y1), {("y", Y1)}),
     ("left", (X0, (Y0 + Y1) / 2), {("x", X0)}),
     ("right", (X1, (Y0 + Y1) / 2), {("x", X1)}),
 ]
@@ -70,7 +70,7 @@ class LitSide(unittest.TestCase):
         # A room lit from the top right; hotspot 2 stands past the light's source (mirrored),
         # hotspot 3 is lit from its own side.
         symbols, _ = common.build_manager("Symbol1_5", "zz", [], {1: BOX, 2: BOX, 3: BOX}, glint_left=(2,),
-                                          light="top-right", lit={3: "low"})
+                                          light="top-right", lit={3: "bottom"})
         marks = {s["name"]: s["art"][0]["shapes"] for s in symbols if s["name"].startswith("zzHot")
                  and not s["name"].endswith("Outline")}
         self.assertEqual(glint_centre(marks["zzHot1_5"]), (X1, Y0))
@@ -81,9 +81,9 @@ class LitSide(unittest.TestCase):
         # A lamp at (400, 100): things round it are lit from the side that faces it.
         lamp = (400, 100)
         for box, light in [((100, 60, 80, 80), "right"), ((600, 60, 80, 80), "left"),
-                           ((360, 300, 80, 80), "top"), ((360, -100, 80, 80), "low"),
+                           ((360, 300, 80, 80), "top"), ((360, -100, 80, 80), "bottom"),
                            ((100, 300, 80, 80), "top-right"), ((600, 300, 80, 80), "top-left"),
-                           ((600, -100, 80, 80), "low-left"), ((100, -100, 80, 80), "low-right")]:
+                           ((600, -100, 80, 80), "bottom-left"), ((100, -100, 80, 80), "bottom-right")]:
             with self.subTest(box=box):
                 self.assertEqual(common.light_towards(box, lamp), light)
         symbols, _ = common.build_manager("Symbol1_5", "zz", [], {1: (100, 300, 80, 80)}, light=lamp)

@@ -238,8 +238,8 @@ MARGIN = 9           # a hotspot's box reaches about this far beyond the thing i
 
 
 # The directions a room's light may come from, as (x, y) steps from a thing towards the light.
-LIGHTS = {"top": (0, -1), "top-right": (1, -1), "right": (1, 0), "low-right": (1, 1),
-          "low": (0, 1), "low-left": (-1, 1), "left": (-1, 0), "top-left": (-1, -1)}
+LIGHTS = {"top": (0, -1), "top-right": (1, -1), "right": (1, 0), "bottom-right": (1, 1),
+          "bottom": (0, 1), "bottom-left": (-1, 1), "left": (-1, 0), "top-left": (-1, -1)}
 
 
 def light_step(light):
@@ -258,7 +258,7 @@ def light_towards(box, source):
     if dx == 0 and dy == 0:
         return "top"
     k = round(math.atan2(dy, dx) / (math.pi / 4)) % 8
-    return ["right", "low-right", "low", "low-left", "left", "top-left", "top", "top-right"][k]
+    return ["right", "bottom-right", "bottom", "bottom-left", "left", "top-left", "top", "top-right"][k]
 
 
 def mirrored(light):
@@ -284,7 +284,7 @@ def hotspot_mark(box, corner="tr", light=None):
     light, brightest on the lit side and fading away from it, and a small four-pointed glint where
     the light strikes.
 
-    light   the direction the light comes from (LIGHTS): from a corner ("top-right", "low-left",
+    light   the direction the light comes from (LIGHTS): from a corner ("top-right", "bottom-left",
             ...) the rim runs along the top (or bottom) edge and turns down (or up) the lit side,
             the glint on that corner; from a side ("top", "left", ...) the rim runs along that
             edge, brightest in its middle, the glint there. None: lit from the top right, or the
