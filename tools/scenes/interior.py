@@ -402,8 +402,10 @@ def lit_view(maker, light, keep=()):
 # phone's screen a wall in one gradient takes longer than a whole frame may. So a large one is
 # drawn in flat steps (within_budget): the shape in its middle colour, with a band of the lit
 # end's colour and one of the far end's on a rectangle, rings of light clipped to their ground
-# for a radial one, and hard edges for its shadow or feather. Below these areas (in stage units
-# squared) gradients and soft edges are kept as they are drawn.
+# for a radial one, and hard edges for its shadow or feather. A rectangle shaded straight up and
+# down is as cheap as a flat one (a colour a row), so a slanted light on a rectangle keeps its
+# up-and-down part whatever its size. Below these areas (in stage units squared) gradients and
+# soft edges are kept as they are drawn.
 GRADIENT_AREA = 3600
 GLOW_AREA = 20000    # a see-through radial glow (a lamp's, the moon's) may be this large
 SOFT_AREA = 12000
@@ -537,7 +539,14 @@ def within_budget(symbols):
                 s["shadow"] = dict(sh, blur=0, dx=round(sh.get("dx", 0) * 0.6, 1), dy=round(sh.get("dy", 0) * 0.6, 1))
             glow_ = isinstance(s.get("fill"), dict) and "radial" in s["fill"] and any(
                 len(c.lstrip("#")) == 8 for _, c in s["fill"]["stops"])
-            if isinstance(s.get("fill"), dict) and area >= (GLOW_AREA if glow_ else GRADIENT_AREA):
+            fill = s.get("fill")
+            if isinstance(fill, dict) and "linear" in fill and s["type"] == "rect" and fill["linear"][1] != fill["linear"][3]:
+                # A rectangle shaded up and down costs a flat colour a row: keep the up-and-down
+                # part of a slanted light.
+                x0, y0, x1, y1 = fill["linear"]
+                s["fill"] = dict(fill, linear=[x0, y0, x0, y1])
+                out.append(s)
+            elif isinstance(fill, dict) and area >= (GLOW_AREA if glow_ else GRADIENT_AREA):
                 out += _flat(s)
             else:
                 out.append(s)
