@@ -63,13 +63,13 @@ def wainscot(top, colour, lit, dark, panels, bottom=340, x0=0, x1=800):
            rect(x0, top + 2, x1 - x0, 3, fill=dark)]
     for a, b in panels:
         py, ph = top + 14, bottom - top - 26
-        out += [rect(a, py, b - a, ph, fill=dark, alpha=0.55),
+        out += [rect(a, py, b - a, ph, fill=mix(colour, dark, 0.55)),
                 rect(a + 3, py + 3, b - a - 6, ph - 6, fill=colour),
-                rect(a + 3, py + ph - 4, b - a - 6, 1.5, fill=lit, alpha=0.5)]
+                rect(a + 3, py + ph - 4, b - a - 6, 1.5, fill=mix(colour, lit, 0.5))]
     return out
 
 
-def boards(top, bottom, colour, dark, vanish=(452, 120), step=46, x0=0, x1=800, lit=None):
+def boards(top, bottom, colour, dark, vanish=(452, 120), step=58, x0=0, x1=800, lit=None):
     """A floor of boards running away from the eye towards the point `vanish`, from the foot
     of the wall (`top`) to the front (`bottom`): the seams converge, and the front is darker.
     lit: (colour, (x, y), r), the floor brighter round (x, y) (lit_ground)."""
@@ -80,15 +80,15 @@ def boards(top, bottom, colour, dark, vanish=(452, 120), step=46, x0=0, x1=800, 
         fx = vx + (x - vx) * k
         if max(x, fx) < x0 or min(x, fx) > x1:
             continue
-        out.append(line([(x, top), (round(fx, 1), bottom)], stroke=dark, width=1.5, alpha=0.7))
+        out.append(line([(x, top), (round(fx), bottom)], stroke=dark, width=1.5))
     # the ends of boards, staggered
-    for i, y in enumerate((top + 16, top + 38)):
+    for i, y in enumerate((top + 24,)):
         kk = (y - vy) / (top - vy)
         for x in range(x0 - 400 + (i * step // 2), x1 + 400, step * 3):
             ax = vx + (x - vx) * kk
             bx = vx + (x + step - vx) * kk
             if x0 <= ax <= x1:
-                out.append(line([(round(ax, 1), y), (round(bx, 1), y)], stroke=dark, width=1, alpha=0.5))
+                out.append(line([(round(ax), y), (round(bx), y)], stroke=dark, width=1))
     out += [rect(x0, top, x1 - x0, 6, fill="#000000", alpha=0.25)]
     return out
 
@@ -204,7 +204,7 @@ def books(x0, x1, base, seed=0, lit_side=1, colours=BOOKS, tallest=42):
         out += [rect(x, base - h, w, h, fill=c),
                 rect(x + (w - 3 if lit_side > 0 else 0), base - h, 3, h, fill=shade(c, 0.25))]
         if k % 3 == 0:
-            out.append(rect(x, base - h + 6, w, 3, fill=GOLD, alpha=0.55))
+            out.append(rect(x, base - h + 6, w, 3, fill=mix(c, GOLD, 0.55)))
         x += w + 1
     return out
 
@@ -215,7 +215,7 @@ def planks(top, bottom, colour, dark, lit, step=40, x0=0, x1=800, glow_at=None):
     fill = lit_ground(colour, glow_at[0], glow_at[1], glow_at[2]) if glow_at else colour
     out = [rect(x0, top, x1 - x0, bottom - top, fill=fill)]
     for x in range(x0, x1, step):
-        out += [rect(x, top, 2, bottom - top, fill=dark), rect(x + 2, top, 1.5, bottom - top, fill=lit, alpha=0.35)]
+        out += [rect(x, top, 2, bottom - top, fill=dark), rect(x + 2, top, 1.5, bottom - top, fill=mix(colour, lit, 0.35))]
     return out
 
 
@@ -452,18 +452,20 @@ def _clip_to_box(pts, box):
 
 
 def _rings(cx, cy, r, stops, box, rings=3):
-    """A radial gradient as rings drawn over its outer colour: each a step nearer the middle's
-    colour, clipped to box."""
+    """A radial gradient as rings drawn over its outer colour, each opaque and halfway from the
+    ring under it to the gradient's colour there (a see-through ring's look at a flat fill's
+    cost), clipped to box."""
     import math
     out = []
+    under_ = stops[-1][1]
     for i in range(1, rings + 1):
         t = 1 - i / (rings + 1)
         rr = r * t
-        colour = _stop_at(stops, t)
+        colour = under_ = mix(under_, _stop_at(stops, t)[:7], 0.5)
         pts = [(cx + rr * math.cos(2 * math.pi * k / 20), cy + rr * math.sin(2 * math.pi * k / 20)) for k in range(20)]
         pts = _clip_to_box(pts, box)
         if len(pts) >= 3:
-            out.append(poly([(round(x), round(y)) for x, y in pts], fill=colour, alpha=0.5))
+            out.append(poly([(round(x), round(y)) for x, y in pts], fill=colour))
     return out
 
 
