@@ -154,16 +154,17 @@ def curtain(x, y, w, h, colour, dark, lit, left=True):
 
 # ---------------------------------------------------------------- shadows
 
-def cast(box, dx, dy, alpha=0.35, r=0, soft=4):
+def cast(box, dx, dy, alpha=0.35, r=0, soft=None):
     """The shadow of a thing with the outline `box` thrown on the wall behind it, moved by
-    (dx, dy) away from the light, its edges softened over `soft` units."""
+    (dx, dy) away from the light, its edges softened over `soft` units if given (a room's own
+    shadows are hard: every soft edge is made again at each redraw of a whole room)."""
     x, y, w, h = box
     if r:
         return [rrect(x + dx, y + dy, w, h, r, fill="#000000", alpha=alpha, blur=soft)]
     return [rect(x + dx, y + dy, w, h, fill="#000000", alpha=alpha, blur=soft)]
 
 
-def foot_shadow(cx, y, rx, ry=6, dx=0, alpha=0.4, soft=4):
+def foot_shadow(cx, y, rx, ry=6, dx=0, alpha=0.4, soft=None):
     """The shadow of a thing standing on the floor or a shelf at the height y, moved by dx away
     from the light."""
     return [oval(cx + dx, y, rx, ry, fill="#000000", alpha=alpha, blur=soft)]
@@ -451,7 +452,7 @@ def _clip_to_box(pts, box):
     return pts
 
 
-def _rings(cx, cy, r, stops, box, rings=3):
+def _rings(cx, cy, r, stops, box, rings=2):
     """A radial gradient as rings drawn over its outer colour, each opaque and halfway from the
     ring under it to the gradient's colour there (a see-through ring's look at a flat fill's
     cost), clipped to box."""
@@ -459,7 +460,7 @@ def _rings(cx, cy, r, stops, box, rings=3):
     out = []
     under_ = stops[-1][1]
     for i in range(1, rings + 1):
-        t = 1 - i / (rings + 1)
+        t = 0.6 - 0.3 * (i - 1) / max(1, rings - 1)   # the pool round the light, not the whole ground
         rr = r * t
         colour = under_ = mix(under_, _stop_at(stops, t)[:7], 0.5)
         pts = [(cx + rr * math.cos(2 * math.pi * k / 20), cy + rr * math.sin(2 * math.pi * k / 20)) for k in range(20)]
