@@ -90,6 +90,12 @@ std::optional<rt::Point> FocusRing::activate() {
   return p->at;
 }
 
+void FocusRing::focusOn(rt::Clip* clip) {
+  if (!tapPlaceOf(stage_, clip)) return;
+  focused_ = clip;
+  shown_ = true;
+}
+
 std::optional<rt::Point> FocusRing::named(const std::string& instanceName) const {
   rt::Clip* root = stage_.root();
   if (!root) return std::nullopt;

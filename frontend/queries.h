@@ -1,5 +1,5 @@
 // What the headless driver and the web page share: command lines, clip paths, and the
-// read-only commands (get, clip, find, screen, tree, text) with their JSON replies.
+// read-only commands (get, clip, find, screen, tree, text, names) with their JSON replies.
 //
 // A PATH names a clip on stage. Segments are separated by '/', starting at the shell root `Ads`
 // (an empty path, or a first segment "Ads", is the root itself):
@@ -56,7 +56,7 @@ class Inspector {
   // Without a game, `get` fails and `screen` reports no lock.
   Inspector(rt::Stage& stage, const game::Game* game) : stage_(stage), game_(game) {}
 
-  // Answers get, clip, find, screen, tree and text; nullopt for any other command.
+  // Answers get, clip, find, screen, tree, text and names; nullopt for any other command.
   std::optional<json> answer(const Command& c) const;
 
   // The clip a PATH names; null with "no such clip" (or a message on bad syntax).

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "inventory/Catalogue.h"
+#include "shell/Accessibility.h"
 #include "shell/Ads.h"
 #include "shell/Registry.h"
 #include "state/Fields.h"
@@ -34,6 +35,7 @@ void Game::start(rt::Stage& stage) {
   stage_ = &stage;
   setPlatform(&p_);
   MyVar::openStore(p_);
+  access::install(stage);
   stage.setRoot("Ads");
 }
 
