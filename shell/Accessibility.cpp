@@ -76,6 +76,13 @@ void lineWords(const rt::Clip& c, std::vector<std::string>& out) {
   for (const auto& k : c.children()) lineWords(*k, out);
 }
 
+// Everything a clip draws in words (a screen of its own: the break, the pop-up).
+std::string allWordsOf(const rt::Clip& c) {
+  std::vector<std::string> words;
+  for (const rt::DrawnWords& w : rt::wordsOf(c)) words.push_back(w.text);
+  return sentences(words);
+}
+
 std::string lineOf(const rt::Clip& c) {
   std::vector<std::string> words;
   lineWords(c, words);
@@ -219,14 +226,10 @@ void look(Narration& n) {
 
   // The break screen and the connectivity pop-up, when they come.
   const bool onBreak = a->nMc && a->nMc->currentLabel() == "adv" && a->nMc->visibleOnStage();
-  if (onBreak && !n.onBreak) stage->announce(lineOf(*a->nMc));
+  if (onBreak && !n.onBreak) stage->announce(allWordsOf(*a->nMc));
   n.onBreak = onBreak;
   const bool offline = a->popUp && a->popUp->visibleOnStage() && !a->popUp->visibleBounds().empty();
-  if (offline && !n.offline) {
-    std::vector<std::string> words;
-    for (const rt::DrawnWords& w : rt::wordsOf(*a->popUp)) words.push_back(w.text);
-    stage->announce(sentences(words));
-  }
+  if (offline && !n.offline) stage->announce(allWordsOf(*a->popUp));
   n.offline = offline;
 }
 
@@ -262,32 +265,23 @@ void namePickup(rt::Clip* spot, int id) {
   if (spot) spot->setAccessibleName("Take " + itemCaption(id));
 }
 
-void nameUseSpot(rt::Clip* spot) {
+namespace {
+// A spot named by what it does to the close-up it stands in: `does` + " " + the close-up's
+// title, read when the name is (the spot may be armed before the title shows); `alone` without
+// a title.
+void nameByCloseUp(rt::Clip* spot, std::string does, std::string alone) {
   if (!spot) return;
   rt::Ref<rt::Clip> ref(spot);
-  spot->setAccessibleName([ref]() -> std::string {
+  spot->setAccessibleName([ref, does, alone]() -> std::string {
     std::string t = ref ? closeUpTitle(ref.get()) : "";
-    return t.empty() ? "Use the selected item here" : "Use the selected item on " + t;
+    return t.empty() ? alone : does + " " + t;
   });
 }
+}  // namespace
 
-void nameOpening(rt::Clip* spot) {
-  if (!spot) return;
-  rt::Ref<rt::Clip> ref(spot);
-  spot->setAccessibleName([ref]() -> std::string {
-    std::string t = ref ? closeUpTitle(ref.get()) : "";
-    return t.empty() ? "Open" : "Open " + t;
-  });
-}
-
-void nameCloserLook(rt::Clip* spot) {
-  if (!spot) return;
-  rt::Ref<rt::Clip> ref(spot);
-  spot->setAccessibleName([ref]() -> std::string {
-    std::string t = ref ? closeUpTitle(ref.get()) : "";
-    return t.empty() ? "Look closer" : "Look closer at " + t;
-  });
-}
+void nameUseSpot(rt::Clip* spot) { nameByCloseUp(spot, "Use the selected item on", "Use the selected item here"); }
+void nameOpening(rt::Clip* spot) { nameByCloseUp(spot, "Open", "Open"); }
+void nameCloserLook(rt::Clip* spot) { nameByCloseUp(spot, "Look closer at", "Look closer"); }
 
 void nameDial(rt::Clip* dial, int k, int count) {
   if (!dial) return;

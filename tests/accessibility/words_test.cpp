@@ -167,6 +167,35 @@ TEST(Words, ADialSaysTheNumberItShows) {
   EXPECT_TRUE(std::any_of(g.names().begin(), g.names().end(), [](const std::string& n) { return n.rfind("Dial 2 of 3, shows ", 0) == 0; }));
 }
 
+// A screen that comes over the game (the break, the connectivity pop-up) is said once as it
+// comes, in the words it shows.
+TEST(Words, TheBreakScreenAndTheConnectivityPopUpAreSaidAsTheyCome) {
+  struct Case {
+    const char* clip;            // the shell's clip that shows it
+    std::vector<const char*> bring;  // driver commands that bring it
+  };
+  for (const Case& c : {Case{"nMc", {"wait 481000"}}, Case{"popUp", {"network offline", "wait 3000"}}}) {
+    SCOPED_TRACE(c.clip);
+    Listener g;
+    g.newGame();
+    g.settle();
+    g.heard();
+    for (const char* line : c.bring) g.cmd(line);
+    std::vector<std::string> lines = g.heard();
+    rt::Clip* screen = g.driver().stage().root()->child(c.clip);
+    ASSERT_NE(screen, nullptr);
+    std::vector<rt::DrawnWords> words = rt::wordsOf(*screen);
+    ASSERT_FALSE(words.empty()) << "it shows no words";
+    auto said = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+      return std::all_of(words.begin(), words.end(), [&](const rt::DrawnWords& w) { return l.find(w.text) != std::string::npos; });
+    });
+    EXPECT_NE(said, lines.end()) << ::testing::PrintToString(lines);
+    g.cmd("wait 1000");
+    std::vector<std::string> again = g.heard();
+    if (said != lines.end()) EXPECT_FALSE(has(again, *said)) << "said again while it stays";
+  }
+}
+
 // The page's layer looks again only when something ran, and keeps a place's id while it stays.
 TEST(Words, TheLayerChangesOnlyWithTheScreenAndKeepsItsPlaces) {
   Listener g;

@@ -40,6 +40,8 @@ class Player::NamingGame : public testsupport::SpawnedGame {
   json send(const std::string& line) override {
     if (!p_.script_ || p_.inChores_ || line.rfind("tap ", 0) != 0) return SpawnedGame::send(line);
     json places = SpawnedGame::send("names")["places"];
+    for (const json& place : places)
+      EXPECT_NE(place["name"], frontend::kUnnamedPlace) << p_.where_ << ": " << place["path"] << " has no name";
     json r = SpawnedGame::send(line);
     const json& hit = r["hit"];
     if (!r.value("ok", false) || !hit.is_string()) return r;
@@ -47,7 +49,6 @@ class Player::NamingGame : public testsupport::SpawnedGame {
     for (const json& place : places) {
       if (place["path"] != hit) continue;
       const std::string name = place["name"].get<std::string>();
-      EXPECT_NE(name, frontend::kUnnamedPlace) << p_.where_ << ": " << line << " has no name";
       for (const json& q : places) {
         if (q["name"] == name) ++same;
         if (&q == &place) break;

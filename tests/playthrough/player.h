@@ -53,7 +53,8 @@ class Player {
   // Play time the player has spent in the game (ms of the simulated clock, over every process).
   double playedMs();
   // From here on every tap the route makes (not the chores) must land on a place that the
-  // accessibility layer lists with a name of its own; the names go into `script` as the same
+  // accessibility layer lists, and every place listed then must have a name of its own (not the
+  // fallback of a place that neither the game names nor draws words on); the names go into `script` as the same
   // play by names: "press NAME [#K]" (the K-th place of that name), and the route's waits.
   void pressByName(std::vector<std::string>* script) { script_ = script; }
 
