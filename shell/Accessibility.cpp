@@ -1,5 +1,6 @@
 #include "shell/Accessibility.h"
 
+#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -28,16 +29,21 @@ std::string titleOf(const std::string& text, bool bold) {
   return trim(text.substr(0, dot));
 }
 
-// Sentences from pieces of drawn text: each ends with a stop unless it has one already.
+// Sentences from pieces of drawn text: a piece ends with a stop unless it has one already or the
+// next goes on with a small letter (a sentence drawn on two lines).
 std::string sentences(const std::vector<std::string>& pieces) {
   std::string out;
+  auto stop = [&out](bool before) {
+    const char last = out.empty() ? '.' : out.back();
+    if (before && last != '.' && last != '!' && last != '?' && last != ':') out += '.';
+  };
   for (const std::string& p : pieces) {
     if (p.empty()) continue;
+    stop(!std::islower(static_cast<unsigned char>(p.front())));
     if (!out.empty()) out += ' ';
     out += p;
-    const char last = p.back();
-    if (last != '.' && last != '!' && last != '?' && last != ':') out += '.';
   }
+  stop(true);
   return out;
 }
 
@@ -61,6 +67,18 @@ std::string titleInSymbol(const rt::Library& lib, const rt::Symbol* s, int frame
   return {};
 }
 
+// The text a clip's own art draws on a frame.
+std::vector<std::string> artWords(const rt::Clip& c, int frame) {
+  std::vector<std::string> out;
+  if (!c.symbol()) return out;
+  for (const rt::FrameArt& art : c.symbol()->art) {
+    if (frame < art.first || frame > art.last) continue;
+    for (const rt::Shape& sh : art.shapes)
+      if (sh.kind == rt::Shape::Kind::Text && !trim(sh.text).empty()) out.push_back(trim(sh.text));
+  }
+  return out;
+}
+
 // The words of the text a clip and what it holds draw, left out: the title, bold words (a
 // button's label, a dial's number), and everything inside a control (it has a name of its own).
 void lineWords(const rt::Clip& c, std::vector<std::string>& out) {
@@ -76,10 +94,18 @@ void lineWords(const rt::Clip& c, std::vector<std::string>& out) {
   for (const auto& k : c.children()) lineWords(*k, out);
 }
 
-// Everything a clip draws in words (a screen of its own: the break, the pop-up).
+// The words a dialog of its own shows (the break, the pop-up), but those of its controls, which
+// have names of their own.
+void dialogWords(const rt::Clip& c, std::vector<std::string>& out) {
+  if (!c.visible || !c.alive() || c.hasAnyListener()) return;
+  for (const std::string& w : artWords(c, c.currentFrame())) out.push_back(w);
+  if (auto* t = dynamic_cast<const rt::TextField*>(&c); t && !trim(t->text).empty()) out.push_back(trim(t->text));
+  for (const auto& k : c.children()) dialogWords(*k, out);
+}
+
 std::string allWordsOf(const rt::Clip& c) {
   std::vector<std::string> words;
-  for (const rt::DrawnWords& w : rt::wordsOf(c)) words.push_back(w.text);
+  dialogWords(c, words);
   return sentences(words);
 }
 
@@ -87,18 +113,6 @@ std::string lineOf(const rt::Clip& c) {
   std::vector<std::string> words;
   lineWords(c, words);
   return sentences(words);
-}
-
-// The text a clip's own art draws on a frame.
-std::vector<std::string> artWords(const rt::Clip& c, int frame) {
-  std::vector<std::string> out;
-  if (!c.symbol()) return out;
-  for (const rt::FrameArt& art : c.symbol()->art) {
-    if (frame < art.first || frame > art.last) continue;
-    for (const rt::Shape& sh : art.shapes)
-      if (sh.kind == rt::Shape::Kind::Text && !trim(sh.text).empty()) out.push_back(trim(sh.text));
-  }
-  return out;
 }
 
 // The room a shell frame shows, by the name it draws at the top of the scene.
@@ -152,6 +166,7 @@ std::string describe(const rt::Clip& c) {
   if (&c == a->Right_btn) return a->Rstr.empty() ? "Right arrow, no room that way" : "Go to " + roomName(*a, a->frameOfLabel(a->Rstr));
   if (&c == a->walk_btn) return "Hint";
   if (parent == a->panel && c.name() == "close_btn") return "Close the panel";
+  if (parent == a->mute_bg && c.name() == "cls") return "Close the sound panel";
   if (&c == a->mute_btn) return "Sound";
   if (parent == a->pannals || (parent && parent->parent() == a->pannals)) {
     if (c.name() == "mov_up1") return "More items";
@@ -169,7 +184,19 @@ struct Narration {
   std::string panelLine;
   bool onBreak = false;
   bool offline = false;
+  bool hintOffer = false;
+  bool soundPanel = false;
 };
+
+// Whether a dialog of the shell shows now.
+bool showsNow(const rt::Clip* c) { return c && c->visibleOnStage() && !c->visibleBounds().empty(); }
+
+// True once when `now` turns true.
+bool comes(bool& was, bool now) {
+  const bool came = now && !was;
+  was = now;
+  return came;
+}
 
 void look(Narration& n) {
   Ads* a = doc();
@@ -224,13 +251,12 @@ void look(Narration& n) {
     }
   }
 
-  // The break screen and the connectivity pop-up, when they come.
-  const bool onBreak = a->nMc && a->nMc->currentLabel() == "adv" && a->nMc->visibleOnStage();
-  if (onBreak && !n.onBreak) stage->announce(allWordsOf(*a->nMc));
-  n.onBreak = onBreak;
-  const bool offline = a->popUp && a->popUp->visibleOnStage() && !a->popUp->visibleBounds().empty();
-  if (offline && !n.offline) stage->announce(allWordsOf(*a->popUp));
-  n.offline = offline;
+  // The break screen, the connectivity pop-up and the hint offer, when they come.
+  if (comes(n.onBreak, a->nMc && a->nMc->currentLabel() == "adv" && a->nMc->visibleOnStage()))
+    stage->announce(allWordsOf(*a->nMc));
+  if (comes(n.offline, showsNow(a->popUp))) stage->announce(allWordsOf(*a->popUp));
+  if (comes(n.hintOffer, showsNow(a->watch_vid))) stage->announce(allWordsOf(*a->watch_vid));
+  if (comes(n.soundPanel, a->mutStart && a->mute_bg)) stage->announce(allWordsOf(*a->mute_bg));
 }
 
 }  // namespace

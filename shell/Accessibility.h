@@ -8,7 +8,8 @@
 //   an item in the bar   its catalogue caption, its count when stacked, "selected" when it is
 //   the arrows           "Go to" the room they lead to (the room's name as the scene shows it)
 //   the bar's scrolling  "Earlier items", "More items"
-//   the top strip        "Hint", "Sound"; the inspection panel's close button "Close the panel"
+//   the top strip        "Hint", "Sound"; the close buttons of the inspection panel and the
+//                        sound panel
 //   a pickup spot        "Take" the item's caption ("Take Wooden stick")
 //   a use spot           "Use the selected item on" the close-up's title
 //   an opening spot      "Open" the close-up's title
@@ -18,8 +19,8 @@
 // Lines said (the words the screen shows, or the spoken form of what it draws):
 //   a close-up opening (its title and line) and its line changing; the room entered; the menu,
 //   the introduction and the ending (with the time and the score); a page of the inspection
-//   panel; the break screen; the connectivity pop-up; an item taken ("Wooden stick taken"); an
-//   item selected or put down; a lock opening.
+//   panel; the break screen, the connectivity pop-up, the hint offer and the sound panel as they
+//   come; an item taken ("Wooden stick taken"); an item selected or put down; a lock opening.
 #pragma once
 #include <string>
 
