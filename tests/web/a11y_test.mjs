@@ -10,7 +10,8 @@
 // Before the game starts, the Hall after a new game is checked as a screen reader meets it: its
 // places are buttons with their names in the focus ring's order, fingers go through them to the
 // canvas, focusing a button moves the focus ring and Tab moves the page's focus with the ring;
-// its accessibility tree (CDP Accessibility.getFullAXTree) is printed.
+// Enter on a focused button taps its place, and the focus that goes with a screen comes to the
+// next screen's first button; its accessibility tree (CDP Accessibility.getFullAXTree) is printed.
 //
 // The route by names comes from the native play-through, which plays route.txt through the
 // headless driver and writes each tap as the name of the place it landed on:
@@ -124,6 +125,23 @@ async function theHall(page, cdp) {
   }
   check('Tab moves the page\'s focus to the next place in the ring\'s order',
         focusedName === inHall[inHall.indexOf('Chest') + 1], `${focusedName} after Chest in ${inHall.join(' | ')}`);
+
+  // Enter on a focused button taps its place; the focus, gone with the screen, comes to the first
+  // button of the close-up that opens. Back closes it again, the game as it was.
+  await chest.focus();
+  await page.keyboard.press('Enter');
+  await button(page, 'Open Chest').waitFor({ state: 'attached', timeout: COME_WITHIN_MS });
+  let active = null;
+  for (let i = 0; i < 50; ++i) {
+    active = await page.evaluate(() => document.getElementById('a11y').contains(document.activeElement) &&
+                                       document.activeElement.getAttribute('aria-label'));
+    if (active) break;
+    await page.waitForTimeout(20);
+  }
+  check('Enter on a focused button opens its place, and the focus comes to the new screen\'s first button',
+        active === (await names(page))[0], `${active} in ${(await names(page)).join(' | ')}`);
+  await button(page, 'Back').dispatchEvent('click');
+  await button(page, 'Chest').waitFor({ state: 'attached', timeout: COME_WITHIN_MS });
 
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
   const shown = nodes.filter((n) => !n.ignored && n.role && ['button', 'link', 'RootWebArea', 'generic', 'paragraph', 'StaticText']

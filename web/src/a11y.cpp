@@ -13,16 +13,24 @@ AccessibilityLayer* current = nullptr;
 
 // The buttons of the places, in the given order, in the page's #a11y layer: each placed over
 // the canvas at its bounds (in percent of the stage, which fills the viewport), reused while its
-// id stays, so that a button a screen reader stands on is not made anew.
+// id stays, so that a button a screen reader stands on is not made anew. When the button that
+// had the page's focus goes with its place (the screen changed under it), the focus goes to the
+// first button of the screen that comes, unless a finger or the mouse played meanwhile.
 EM_JS(void, js_a11y_places, (const char* json, double stageW, double stageH), {
   var layer = document.getElementById('a11y');
   if (!layer) return;
+  if (!Module.escapeA11yInit) {
+    Module.escapeA11yInit = true;
+    Module.canvas.addEventListener('pointerdown', function() { Module.escapeA11yLost = false; });
+  }
   var places = JSON.parse(UTF8ToString(json));
   var keep = {};
   places.forEach(function(p) { keep[p.id] = true; });
+  var hadFocus = layer.contains(document.activeElement);
   Array.prototype.slice.call(layer.children).forEach(function(b) {
     if (!keep[b.dataset.id]) b.remove();
   });
+  if (hadFocus && !layer.contains(document.activeElement)) Module.escapeA11yLost = true;
   var at = 0;
   places.forEach(function(p) {
     var b = layer.querySelector('button[data-id="' + p.id + '"]');
@@ -44,6 +52,11 @@ EM_JS(void, js_a11y_places, (const char* json, double stageW, double stageH), {
     if (layer.children[at] !== b) layer.insertBefore(b, layer.children[at] || null);
     ++at;
   });
+  var a = document.activeElement;
+  if (Module.escapeA11yLost && layer.firstElementChild && (!a || a === document.body)) {
+    Module.escapeA11yLost = false;
+    layer.firstElementChild.focus({preventScroll: true});
+  }
 });
 
 // New lines for the polite live region: the latest few stay in it.
