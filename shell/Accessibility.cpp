@@ -1,6 +1,7 @@
 #include "shell/Accessibility.h"
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,41 +80,25 @@ std::vector<std::string> artWords(const rt::Clip& c, int frame) {
   return out;
 }
 
-// The words of the text a clip and what it holds draw, left out: the title, bold words (a
-// button's label, a dial's number), and everything inside a control (it has a name of its own).
-void lineWords(const rt::Clip& c, std::vector<std::string>& out) {
-  if (!c.visible || !c.alive() || c.hasAnyListener()) return;
-  if (const rt::Symbol* s = c.symbol()) {
-    for (const rt::FrameArt& a : s->art) {
-      if (c.currentFrame() < a.first || c.currentFrame() > a.last) continue;
-      for (const rt::Shape& sh : a.shapes)
-        if (sh.kind == rt::Shape::Kind::Text && !sh.bold && sh.alpha > 0 && !trim(sh.text).empty())
-          out.push_back(trim(sh.text));
-    }
-  }
-  for (const auto& k : c.children()) lineWords(*k, out);
-}
-
-// The words a dialog of its own shows (the break, the pop-up), but those of its controls, which
-// have names of their own.
-void dialogWords(const rt::Clip& c, std::vector<std::string>& out) {
-  if (!c.visible || !c.alive() || c.hasAnyListener()) return;
-  for (const std::string& w : artWords(c, c.currentFrame())) out.push_back(w);
-  if (auto* t = dynamic_cast<const rt::TextField*>(&c); t && !trim(t->text).empty()) out.push_back(trim(t->text));
-  for (const auto& k : c.children()) dialogWords(*k, out);
-}
-
-std::string allWordsOf(const rt::Clip& c) {
+// The words a clip and what it holds show, in sentences, but those inside a control (it has a
+// name of its own) and, unless `bold` (a dialog's heading), bold ones: a close-up's title, a
+// dial's number.
+std::string wordsBesideControls(const rt::Clip& c, bool bold) {
   std::vector<std::string> words;
-  dialogWords(c, words);
+  std::function<void(const rt::Clip&)> walk = [&](const rt::Clip& k) {
+    if (!k.visible || !k.alive() || k.hasAnyListener()) return;
+    for (const rt::DrawnWords& w : rt::wordsOf(k, /*descendants=*/false))
+      if (bold || !w.bold) words.push_back(w.text);
+    for (const auto& child : k.children()) walk(*child);
+  };
+  walk(c);
   return sentences(words);
 }
 
-std::string lineOf(const rt::Clip& c) {
-  std::vector<std::string> words;
-  lineWords(c, words);
-  return sentences(words);
-}
+// A close-up's line (or a panel page's): what it says besides its title and its controls.
+std::string lineOf(const rt::Clip& c) { return wordsBesideControls(c, false); }
+// A dialog of its own (the break, the pop-up) in all its words but its controls'.
+std::string allWordsOf(const rt::Clip& c) { return wordsBesideControls(c, true); }
 
 // The room a shell frame shows, by the name it draws at the top of the scene.
 std::string roomName(const Ads& a, int frame) {

@@ -438,8 +438,8 @@ std::string trimmed(const std::string& s) {
   size_t b = s.find_last_not_of(" \t\n\r");
   return s.substr(a, b - a + 1);
 }
-void collectWords(const Clip& c, std::vector<DrawnWords>& out) {
-  if (!c.visible || !c.alive()) return;
+void collectWords(const Clip& c, bool descendants, std::vector<DrawnWords>& out) {
+  if (!c.visible || !c.alive() || c.alpha <= 0) return;
   if (const Symbol* s = c.symbol()) {
     for (const auto& a : s->art) {
       if (c.currentFrame() < a.first || c.currentFrame() > a.last) continue;
@@ -454,13 +454,14 @@ void collectWords(const Clip& c, std::vector<DrawnWords>& out) {
     std::string w = trimmed(t->text);
     if (!w.empty()) out.push_back({w, t->style.fontSize, t->style.bold});
   }
-  for (const auto& k : c.children()) collectWords(*k, out);
+  if (descendants)
+    for (const auto& k : c.children()) collectWords(*k, true, out);
 }
 }  // namespace
 
-std::vector<DrawnWords> wordsOf(const Clip& c) {
+std::vector<DrawnWords> wordsOf(const Clip& c, bool descendants) {
   std::vector<DrawnWords> out;
-  collectWords(c, out);
+  collectWords(c, descendants, out);
   return out;
 }
 

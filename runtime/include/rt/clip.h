@@ -306,14 +306,15 @@ class TextField : public Clip {
 };
 
 // The words a clip draws as it shows now, in stacking order: the text shapes of its art on its
-// current frame and the text of its text fields, its visible descendants' included. Each piece
-// trimmed, with its size and weight; empty pieces left out.
+// current frame (those not see-through) and the text of a text field, its visible descendants'
+// included unless `descendants` is false. Each piece trimmed, with its size and weight; empty
+// pieces left out.
 struct DrawnWords {
   std::string text;
   double size = 16;
   bool bold = false;
 };
-std::vector<DrawnWords> wordsOf(const Clip& c);
+std::vector<DrawnWords> wordsOf(const Clip& c, bool descendants = true);
 
 template <class T>
 Ref<T>::Ref(T* c) {
