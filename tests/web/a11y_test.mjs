@@ -142,6 +142,8 @@ async function theHall(page, cdp) {
         active === (await names(page))[0], `${active} in ${(await names(page)).join(' | ')}`);
   await button(page, 'Back').dispatchEvent('click');
   await button(page, 'Chest').waitFor({ state: 'attached', timeout: COME_WITHIN_MS });
+  check('the live region said the close-up\'s title and line as it opened',
+        (await said(page)).some((l) => l.startsWith('Chest. ') && l.length > 'Chest. '.length), (await said(page)).join(' | '));
 
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
   const shown = nodes.filter((n) => !n.ignored && n.role && ['button', 'link', 'RootWebArea', 'generic', 'paragraph', 'StaticText']
