@@ -15,13 +15,20 @@ AccessibilityLayer* current = nullptr;
 // the canvas at its bounds (in percent of the stage, which fills the viewport), reused while its
 // id stays, so that a button a screen reader stands on is not made anew. When the button that
 // had the page's focus goes with its place (the screen changed under it), the focus goes to the
-// first button of the screen that comes, unless a finger or the mouse played meanwhile.
+// first button of the screen that comes. A finger or the mouse on the canvas takes the page's
+// focus off the buttons, as it hides the focus ring.
 EM_JS(void, js_a11y_places, (const char* json, double stageW, double stageH), {
   var layer = document.getElementById('a11y');
   if (!layer) return;
   if (!Module.escapeA11yInit) {
     Module.escapeA11yInit = true;
-    Module.canvas.addEventListener('pointerdown', function() { Module.escapeA11yLost = false; });
+    var touched = function() {
+      Module.escapeA11yLost = false;
+      if (layer.contains(document.activeElement)) document.activeElement.blur();
+    };
+    ['pointerdown', 'touchstart', 'mousedown'].forEach(function(kind) {
+      Module.canvas.addEventListener(kind, touched, {passive: true});
+    });
   }
   var places = JSON.parse(UTF8ToString(json));
   var keep = {};
