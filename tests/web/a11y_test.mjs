@@ -31,9 +31,10 @@ const root = resolve(here, '..', '..');
 const dist = resolve(process.env.ESCAPE_WEB_DIST || join(root, 'web', 'dist'));
 const playthrough = resolve(process.env.ESCAPE_PLAYTHROUGH || join(root, 'build', 'test_playthrough'));
 const SPEED = 20;  // the game's clock against the real one: the page's highest
-// A player's moment between two presses (real ms): what moves without holding the input (the
-// bar sliding to a page) comes to rest meanwhile.
-const BETWEEN_PRESSES_MS = 30;
+// A player's moment between two presses (real ms), and at least one of the page's frames after
+// it: what moves without holding the input (the bar sliding to a page) comes to rest meanwhile,
+// however busy the machine.
+const BETWEEN_PRESSES_MS = 15;
 // How long a button may take to come: a break screen and its interstitial, at SPEED.
 const COME_WITHIN_MS = 30000;
 
@@ -67,6 +68,9 @@ async function press(page, name, k, chores) {
     if (await b.count()) {
       await b.dispatchEvent('click');
       await page.waitForTimeout(BETWEEN_PRESSES_MS);
+      const frames = await page.evaluate(() => window.escape.stats().frames);
+      // A still screen asks for no frame: then there is nothing to wait for.
+      await page.waitForFunction((f) => window.escape.stats().frames > f, frames, { timeout: 500 }).catch(() => {});
       return;
     }
     for (const c of CHORES) {
