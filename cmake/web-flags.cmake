@@ -32,7 +32,7 @@ set(ESCAPE_WEB_STAGED ${CMAKE_BINARY_DIR}/assets)
 set(ESCAPE_WEB_LINK_OPTIONS
   ${ESCAPE_WEB_OPT} -msimd128 ${ESCAPE_WEB_EXCEPTIONS} -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
   -sENVIRONMENT=web -sMALLOC=emmalloc
-  -sEXPORTED_FUNCTIONS=_main,_escape_command,_escape_page_event,_escape_draws,_escape_frames,_escape_resized,_escape_recording,_escape_frame_times,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_main,_escape_command,_escape_page_event,_escape_draws,_escape_frames,_escape_resized,_escape_recording,_escape_frame_times,_escape_a11y_press,_escape_a11y_focus,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   "SHELL:--preload-file ${ESCAPE_WEB_STAGED}@/assets")
 
