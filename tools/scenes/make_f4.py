@@ -714,23 +714,21 @@ def cellar_room():
     s = [rect(0, 38, 800, 302, fill=MORTAR)]
     # The courses of stone, the joints of every other course shifted half a stone; a stone here
     # and there a shade lighter or darker than the rest.
-    for r, y in enumerate(range(64, 340, 31)):
-        h = min(31, 340 - y)
-        off = 0 if r % 2 == 0 else -38
-        for c in range(12):
-            x = off + 76 * c
+    for r, y in enumerate(range(64, 340, 35)):
+        h = min(35, 340 - y)
+        off = 0 if r % 2 == 0 else -46
+        for c in range(10):
+            x = off + 92 * c
             k = (r * 7 + c * 3) % 9
             base = "#4e4a43" if k == 0 else "#36332e" if k == 4 else WALL
-            s.append(rect(max(x + 2, 0), y + 2, min(72, x + 74) if x < 0 else 72, h - 3,
-                          fill=lit_by(base, x + 38, y + h / 2, LIGHT, FLAME, 260, dark=0.55, warm=0.32)))
-    s += ring_glow(lx, ly, 170, FLAME, alpha=0.15, rings=3)
+            s.append(rect(max(x + 2, 0), y + 2, min(88, x + 90) if x < 0 else 88, h - 3,
+                          fill=lit_by(base, x + 46, y + h / 2, LIGHT, FLAME, 260, dark=0.55, warm=0.32)))
     # The vault's beam.
     s += [rect(0, 38, 800, 24, fill="#2a211a"), line([(0, 62), (800, 62)], stroke="#5b4630", width=2),
           rect(0, 62, 800, 6, fill=SHADOW, alpha=0.35)]
     # The floor of flagstones seen at a slant, and the ledge where it meets the wall.
     s += floor(-100, 900, (342, 364, 396, 440), 9, 400, 2.1, FLOOR, (lx - 40, ly + 140), FLAME, 300, "#1c1916",
                vary=lambda k, j: "#302b26" if (k + j) % 3 == 0 else None)
-    s += ring_pool(lx - 60, 372, 200, 40, FLAME, alpha=0.12)
     s += [rect(0, 334, 800, 8, fill="#4a4640"), line([(0, 334), (800, 334)], stroke="#6a655c", width=1.5),
           rect(0, 342, 800, 5, fill=SHADOW, alpha=0.3)]
     s += barrel(566, 252, 78, 88) + candle()

@@ -7,7 +7,7 @@ A room's light is a point on the stage, (lx, ly). A thing's lit side is the side
 and the shadow it casts on the floor or a wall falls on the other side."""
 import math
 
-from materials import faded, mix
+from materials import faded, lighter, darker, mix
 from common import *
 
 SHADOW = "#000000"
@@ -187,3 +187,9 @@ def floor(x0, x1, rows, n, vx, spread, base, light, colour, reach, joint, dark=0
             s.append(poly([(at(a, ya), ya), (at(b, ya), ya), (at(b, yb), yb), (at(a, yb), yb)],
                           fill=lit_by(fill, cx, (ya + yb) / 2 - 60, light, colour, reach, dark, warm)))
     return s
+
+
+def top_lit(x, y, w, h, base, light=0.18, shade=0.3):
+    """The fill of a large face lit from above: lighter at its top, darker at its foot. A gradient
+    straight down is painted as fast as a flat colour, so the big faces of a close-up take it."""
+    return lin(x, y, x, y + h, (0, lighter(base, light)), (1, darker(base, shade)))
