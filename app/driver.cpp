@@ -9,6 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "frontend/input.h"
 #include "frontend/startup.h"
 #include "platform/desktop.h"
 #include "shell/Game.h"
@@ -83,12 +84,14 @@ struct Driver::Impl {
   std::unique_ptr<game::Game> game;
   std::unique_ptr<Inspector> inspector;
   std::unique_ptr<Painter> painter;
+  std::unique_ptr<frontend::Input> keyboard;  // the window's keyboard rules, for `key`
   std::unique_ptr<platform::FolderLock> running;  // held on --store for the whole run
   bool quit = false;
 
   ~Impl() {
     // Overlays first, then the clips, then the game that the clips call into.
     if (sim) sim->setStage(nullptr);
+    keyboard.reset();
     inspector.reset();
     stage.reset();
     game.reset();
@@ -116,19 +119,10 @@ struct Driver::Impl {
     return true;
   }
 
-  // Who would take a touch at p, as a PATH (null when nothing). Read before the touch, since
-  // the touch may take the clip off the stage.
-  json hitAt(rt::Point p) {
-    const rt::Clip* hit = stage->hitTest(p);
-    if (!hit) return nullptr;
-    // The clip whose listener gets the touch; the hit clip itself when none listens.
-    const rt::Clip* taker = hit->nearestListener();
-    return inspector->pathOf(taker ? taker : hit);
-  }
-
   enum class Half { Down, Up, Both };
   json touch(rt::Point p, Half half) {
-    json hit = hitAt(p);
+    // Read before the touch, since the touch may take the clip off the stage.
+    json hit = inspector->takerAt(p);
     if (half != Half::Up) stage->touchDown(p);
     if (half != Half::Down) stage->touchUp(p);
     return okReply({{"hit", hit}});
@@ -170,6 +164,35 @@ struct Driver::Impl {
       return okReply({{"key", code}});
     }
     return errorReply("usage: event activate|deactivate|key [back|CODE]|invoke");
+  }
+
+  // A key press as the window gets it, through the keyboard's rules (frontend/input.h): Tab
+  // and Shift+Tab walk the focus ring, Enter and Space tap its place, the arrows tap the
+  // shell's, Escape presses a screen's Back or else is the back key.
+  json key(const Command& c) {
+    using K = frontend::Key;
+    // The browser's key codes, which are the app's key events of the page.
+    static const struct {
+      const char* word;
+      K::Name name;
+      int code;
+      bool shift;
+    } keys[] = {{"tab", K::Tab, 9, false},     {"shift+tab", K::Tab, 9, true}, {"enter", K::Enter, 13, false},
+                {"space", K::Space, 32, false}, {"left", K::Left, 37, false},  {"right", K::Right, 39, false},
+                {"escape", K::Escape, 27, false}};
+    const char* usage = "usage: key tab|shift+tab|enter|space|left|right|escape";
+    if (c.args.size() != 1) return errorReply(usage);
+    for (const auto& k : keys)
+      if (c.args[0] == k.word) {
+        K press;
+        press.name = k.name;
+        press.code = k.code;
+        press.shift = k.shift;
+        keyboard->key(press);
+        rt::Clip* on = keyboard->focus().ring() ? keyboard->focus().focused() : nullptr;
+        return okReply({{"focus", on ? json(inspector->pathOf(on)) : json()}});
+      }
+    return errorReply(usage);
   }
 
   json ext(const Command& c) {
@@ -274,6 +297,7 @@ struct Driver::Impl {
       return okReply({{"memory", memory}, {"device", device}});
     }
     if (n == "event") return appEvent(c);
+    if (n == "key") return key(c);
     if (n == "network") {
       if (a.size() != 1 || (a[0] != "online" && a[0] != "offline")) return errorReply("usage: network online|offline");
       sim->network.setOnline(a[0] == "online");
@@ -336,6 +360,8 @@ std::unique_ptr<Driver> Driver::create(const HeadlessOptions& options, std::stri
   m.sim->setStage(m.stage.get());
   m.game = std::make_unique<game::Game>(m.platform);
   m.inspector = std::make_unique<Inspector>(*m.stage, m.game.get());
+  m.keyboard = std::make_unique<frontend::Input>(*m.stage, m.sim->app, frontend::Input::Options{/*escapeIsBack=*/true});
+  m.inspector->watchFocus(&m.keyboard->focus());
   launchGame(*m.game, *m.stage, m.sim->app);
   if (!m.stage->root()) {
     error = "the game did not put its shell on stage";

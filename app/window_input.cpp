@@ -22,8 +22,8 @@ frontend::Key WindowInput::keyOf(const SDL_Keysym& k, bool repeat) {
     case SDLK_SPACE: key.name = K::Space; break;
     case SDLK_LEFT: key.name = K::Left; break;
     case SDLK_RIGHT: key.name = K::Right; break;
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: key.name = K::Escape; break;
+    case SDLK_ESCAPE: key.name = K::Escape; break;
+    case SDLK_AC_BACK: key.name = K::Back; break;
     default: key.name = K::Other; break;
   }
   return key;

@@ -22,7 +22,8 @@ class WindowInput {
   void record(frontend::SessionRecorder* recorder) { input_.record(recorder); }
   const frontend::FocusRing& focus() const { return input_.focus(); }
 
-  // An SDL key as the kit's key; Escape and Android's back key are the back key.
+  // An SDL key as the kit's key: Escape is Escape (a screen's Back, else the back key) and
+  // Android's back key the back key.
   static frontend::Key keyOf(const SDL_Keysym& k, bool repeat);
 
  private:

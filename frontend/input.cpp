@@ -68,12 +68,20 @@ bool Input::key(const Key& k) {
   if (!k.repeat) {
     // What the app's handlers do may show (the back key leaves the app).
     stage_.markChanged();
-    if (k.name == Key::Escape && options_.escapeIsBack) {
+    if (k.name == Key::Escape)
+      if (rt::Clip* back = stage_.backControl()) {
+        app_.keyDown.emit(k.code);
+        // Under the input lock, or under a dialog, it presses nothing, as a finger would not.
+        if (auto p = tapPlaceOf(stage_, back)) tapAt(p->at);
+        return true;
+      }
+    if ((k.name == Key::Escape || k.name == Key::Back) && options_.escapeIsBack) {
       app_.pressBack();
       return false;
     }
     app_.keyDown.emit(k.code);
   }
+  if (k.name == Key::Escape && stage_.backControl()) return true;  // held on a screen's Back
   switch (k.name) {
     case Key::Tab:
       if (k.shift) focus_.previous();

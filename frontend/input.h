@@ -5,9 +5,12 @@
 //     mouse is that finger while no touch is down;
 //   - a touch hides the keyboard's focus ring;
 //   - the keyboard: Tab / Shift+Tab walk the focus ring through the places a touch can reach,
-//     Enter or Space taps the focused one, the left and right arrow keys tap the shell's arrows,
-//     Escape is the back key where the frontend can be left by it (the window; a page is not);
-//     a key tap goes through the same touch path as a finger, and never while a finger is down;
+//     Enter or Space taps the focused one, the left and right arrow keys tap the shell's arrows;
+//   - Escape is offered to the game first (rt::Stage::backControl): on a screen with a Back of
+//     its own (a close-up, a page of the inspection panel) it taps that Back; elsewhere it is the
+//     app's back key where the frontend can be left by it (the window; a page is not). A
+//     platform's own back key (Android's) is always the app's back key;
+//   - a key tap goes through the same touch path as a finger, and never while a finger is down;
 //   - the app hears every key first, once per press (the game saves on a key press).
 // Every touch reaches the stage through one path, which a session recorder may watch.
 #pragma once
@@ -24,7 +27,7 @@ namespace frontend {
 // A key press as the frontend saw it. `code` is the frontend's own code for the key (an SDL key
 // code, a browser key code): what the app is told, and what a recording holds.
 struct Key {
-  enum Name { Tab, Enter, Space, Left, Right, Escape, Other };
+  enum Name { Tab, Enter, Space, Left, Right, Escape, Back, Other };
   Name name = Other;
   int code = 0;
   bool shift = false;
@@ -34,8 +37,8 @@ struct Key {
 class Input {
  public:
   struct Options {
-    // Escape is the back key: the app hears kBackKey, then is left (App::pressBack). Else
-    // Escape is a key like any other.
+    // Where the game has no Back of its own, Escape is the app's back key: the app hears
+    // kBackKey, then is left (App::pressBack). Else Escape is then a key like any other.
     bool escapeIsBack = true;
   };
   Input(rt::Stage& stage, platform::App& app, Options options);
@@ -50,8 +53,9 @@ class Input {
   void mouseDown(rt::Point at);
   void mouseMove(rt::Point at);
   void mouseUp(rt::Point at);
-  // True when the key is one of the game's play keys (Tab, Enter, Space, the arrows), which the
-  // frontend then keeps from doing anything else (a browser moving its focus).
+  // True when the key is one of the game's play keys (Tab, Enter, Space, the arrows, Escape as
+  // a screen's Back), which the frontend then keeps from doing anything else (a browser moving
+  // its focus).
   bool key(const Key& k);
 
   void record(SessionRecorder* recorder) { recorder_ = recorder; }

@@ -314,6 +314,13 @@ json Inspector::screen() const {
   return okReply({{"frame", root->currentFrame()}, {"label", labelOrNull(*root)}, {"lock", game_ && game_->inputLocked()}});
 }
 
+json Inspector::takerAt(rt::Point p) const {
+  const rt::Clip* hit = stage_.hitTest(p);
+  if (!hit) return nullptr;
+  const rt::Clip* taker = hit->nearestListener();
+  return pathOf(taker ? taker : hit);
+}
+
 std::optional<json> Inspector::answer(const Command& c) const {
   const auto& a = c.args;
   if (c.name == "get") {
@@ -355,6 +362,24 @@ std::optional<json> Inspector::answer(const Command& c) const {
   if (c.name == "screen") {
     if (!a.empty()) return errorReply("usage: screen");
     return screen();
+  }
+  if (c.name == "hit") {
+    // Where a tap on PATH would land, without tapping.
+    if (a.size() != 1) return errorReply("usage: hit PATH");
+    std::string err;
+    rt::Clip* clip = resolve(a[0], err);
+    if (!clip) return errorReply(err);
+    rt::Rect r = clip->visibleBounds();
+    if (!clip->visibleOnStage() || r.empty()) return errorReply("not visible");
+    return okReply({{"hit", takerAt(r.centre())}});
+  }
+  if (c.name == "focus") {
+    if (!a.empty()) return errorReply("usage: focus");
+    if (!focus_) return errorReply("no keyboard here");
+    json places = json::array();
+    for (const TapPlace& p : tapPlaces(stage_)) places.push_back(pathOf(p.clip));
+    rt::Clip* on = focus_->ring() ? focus_->focused() : nullptr;
+    return okReply({{"focus", on ? json(pathOf(on)) : json()}, {"places", places}});
   }
   return std::nullopt;
 }

@@ -1,5 +1,5 @@
 // What the headless driver and the web page share: command lines, clip paths, and the
-// read-only commands (get, clip, find, screen, tree, text) with their JSON replies.
+// read-only commands (get, clip, find, screen, tree, text, hit, focus) with their JSON replies.
 //
 // A PATH names a clip on stage. Segments are separated by '/', starting at the shell root `Ads`
 // (an empty path, or a first segment "Ads", is the root itself):
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/focus.h"
 #include "platform/platform.h"
 #include "rt/stage.h"
 
@@ -56,8 +57,15 @@ class Inspector {
   // Without a game, `get` fails and `screen` reports no lock.
   Inspector(rt::Stage& stage, const game::Game* game) : stage_(stage), game_(game) {}
 
-  // Answers get, clip, find, screen, tree and text; nullopt for any other command.
+  // Answers get, clip, find, screen, tree, text, hit and focus; nullopt for any other command.
   std::optional<json> answer(const Command& c) const;
+  // The focus ring of the frontend's keyboard, which `focus` reports (without one, `focus`
+  // says so).
+  void watchFocus(const FocusRing* ring) { focus_ = ring; }
+
+  // Who would take a touch at p, as a PATH: the clip whose listener gets it, the hit clip
+  // itself when none listens; null when nothing takes it.
+  json takerAt(rt::Point p) const;
 
   // The clip a PATH names; null with "no such clip" (or a message on bad syntax).
   rt::Clip* resolve(const std::string& path, std::string& error) const;
@@ -73,6 +81,7 @@ class Inspector {
  private:
   rt::Stage& stage_;
   const game::Game* game_;
+  const FocusRing* focus_ = nullptr;
 };
 
 // Whether a clip counts as visible on screen: it and its ancestors are visible and some of

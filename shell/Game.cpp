@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "hotspots/BackKey.h"
 #include "inventory/Catalogue.h"
 #include "shell/Ads.h"
 #include "shell/Registry.h"
@@ -34,6 +35,7 @@ void Game::start(rt::Stage& stage) {
   stage_ = &stage;
   setPlatform(&p_);
   MyVar::openStore(p_);
+  stage.setBackControl(&backControl);
   stage.setRoot("Ads");
 }
 

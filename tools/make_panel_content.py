@@ -20,14 +20,18 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenes"))
-from common import ROOT, line, oval, poly, rect, render, rrect, text, write_or_check  # noqa: E402
+from common import ROOT, lin, line, oval, poly, rad, rect, render, rrect, text, write_or_check  # noqa: E402
 from loose import LOOSE  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_inventory import dome, glow, grad, lit, soft_drop  # noqa: E402
 
 PANEL_OUT = os.path.join(ROOT, "assets", "content", "panel.json")
 LOOSE_OUT = os.path.join(ROOT, "assets", "content", "loose.json")
 
 INK = "#2a1d12"
 PAPER_INK = "#6b4a2b"
+HINT_INK = "#5e4126"
 SPOT = "#d35400"
 HALO = "#fff3b0"
 
@@ -85,11 +89,17 @@ def title(t):
 
 
 def hint(t):
-    return text(PAPER[0] + 20, 384, PAPER[2] - 40, 26, t, 15, "#7a5a3a")
+    return text(PAPER[0] + 20, 384, PAPER[2] - 40, 26, t, 15, HINT_INK)
+
+
+def lifted(shape, dx=4, dy=6, alpha=0.4):
+    """A large shape standing out from the page: the shape over its flat, stepped shadow."""
+    return soft_drop(shape, dx / 3, dy / 3, alpha=alpha) + [shape]
 
 
 def halo(cx, cy, r=78):
-    return [oval(cx, cy, r, r, HALO, alpha=0.55), oval(cx, cy, r - 18, r - 18, "#fffbe6", alpha=0.6)]
+    """The warm light a result stands in."""
+    return [glow(cx, cy, r, r, HALO, 14, 0.6), glow(cx, cy, r - 24, r - 24, "#fffbe6", 10, 0.7)]
 
 
 # ---------------------------------------------------------------- spots
@@ -98,9 +108,9 @@ def spot_symbol(name, ghost=None, ghost_scale=0.36, r=36):
     children = []
     if ghost:
         children.append(put(pic(ghost), scale=ghost_scale, alpha=0.3, mouse=False))
-    return {"name": name, "hit": [-r - 4, -r - 4, 2 * r + 8, 2 * r + 8], "art": [art(1,
-            oval(0, 0, r, r, "#fff6d8", alpha=0.55), oval(0, 0, r, r, None, SPOT, 3),
-            oval(0, 0, r - 7, r - 7, None, SPOT, 1, alpha=0.6))], "children": children}
+    return {"name": name, "hit": [-r - 4, -r - 4, 2 * r + 8, 2 * r + 8], "art": [art(1, [
+            glow(0, 0, r + 4, r + 4, "#fff6d8", 6, 0.6), oval(0, 0, r, r, None, SPOT, 3),
+            oval(0, 0, r - 7, r - 7, None, SPOT, 1, alpha=0.6)])], "children": children}
 
 
 def result_symbol(name, result_key, caption, scale=0.9):
@@ -142,14 +152,16 @@ RUNGS = [196 + 66 * i for i in range(6)]
 
 
 def rails(second=True, alpha=None):
-    shapes = [rrect(RAIL_X0, RAIL_TOP - 9, RAIL_X1 - RAIL_X0, 18, 5, "#8e9aa4", INK, 3, alpha=alpha)]
-    if second:
-        shapes.append(rrect(RAIL_X0, RAIL_BOTTOM - 9, RAIL_X1 - RAIL_X0, 18, 5, "#8e9aa4", INK, 3, alpha=alpha))
+    shapes = []
+    for y in (RAIL_TOP, RAIL_BOTTOM) if second else (RAIL_TOP,):
+        shapes += [*lifted(rrect(RAIL_X0, y - 9, RAIL_X1 - RAIL_X0, 18, 5, grad((0, y - 9), (0, y + 9), "#8e9aa4", "metal"), INK, 3, alpha=alpha)),
+                   line([(RAIL_X0 + 8, y - 4), (RAIL_X1 - 8, y - 4)], "#ffffff", 2, alpha=0.6 * (alpha or 1))]
     return shapes
 
 
 def rung(x, alpha=None):
-    return rrect(x - 7, RAIL_TOP + 9, 14, RAIL_BOTTOM - RAIL_TOP - 18, 3, "#9b6a3c", INK, 2, alpha=alpha)
+    return [rrect(x - 7, RAIL_TOP + 9, 14, RAIL_BOTTOM - RAIL_TOP - 18, 3, grad((x - 7, 0), (x + 7, 0), "#9b6a3c", "wood"), INK, 2,
+                      alpha=alpha)]
 
 
 def nail_positions():
@@ -176,11 +188,11 @@ def page_item12():
             # Slot clips: frame 1 empty, frame 2 filled.
             {"name": "Symbol117_196", "frames": 2, "art": [
                 art(1, rrect(-7, 0, 14, RAIL_BOTTOM - RAIL_TOP - 18, 3, None, "#9b6a3c", 2, alpha=0.5)),
-                art(2, rrect(-7, 0, 14, RAIL_BOTTOM - RAIL_TOP - 18, 3, "#9b6a3c", INK, 2),
+                art(2, rung(0)[0] | {"box": [-7, 0, 14, RAIL_BOTTOM - RAIL_TOP - 18]},
                     line([(-3, 30), (3, 40)], "#6e4725", 2), line([(-2, 80), (3, 92)], "#6e4725", 2))]},
             {"name": "Symbol176_220", "frames": 2, "art": [
                 art(1, oval(0, 0, 7, 7, None, "#5f646a", 2, alpha=0.6)),
-                art(2, oval(0, 0, 8, 8, "#b7c0c7", INK, 2), oval(-2, -2, 3, 3, "#ffffff", alpha=0.7))]}]
+                art(2, [oval(0, 0, 8, 8, dome(0, 0, 8, "#b7c0c7", "metal"), INK, 2)], oval(-2, -2, 3, 3, "#ffffff", alpha=0.7))]}]
     children = [
         put("Page12_mc1", "mc1", 1, x=360, y=RAIL_BOTTOM),
     ]
@@ -206,9 +218,9 @@ def page_item12():
             "art": [art([1, 41], title("Long pipe")),
                     art(1, rails(second=False), hint("A second rail would make this a ladder.")),
                     art(2, rails(), hint("Rungs: six sticks, one at a time.")),
-                    art([3, 40], rails(), [rung(x) for x in RUNGS]),
+                    art([3, 40], rails(), [r for x in RUNGS for r in rung(x)]),
                     art(3, hint("Twelve nails to hold the rungs.")),
-                    art([4, 40], [oval(x, y, 8, 8, "#b7c0c7", INK, 2) for x, y in nail_positions()]),
+                    art([4, 40], [oval(x, y, 8, 8, dome(x, y, 8, "#b7c0c7", "metal"), INK, 2) for x, y in nail_positions()]),
                     art(4, hint("Now knock the nails in.")),
                     art(41, rails(alpha=0.2))],
             "children": children}
@@ -224,10 +236,11 @@ def page_item48():
     syms = []
     for s, (c, button) in buttons.items():
         syms.append({"name": "Page48_" + s, "frames": 2, "art": [
-            art(1, oval(0, 0, 26, 26, "#1b1b1b", INK, 3), oval(0, 0, 26, 26, None, c, 2, alpha=0.7))],
+            art(1, [oval(0, 0, 26, 26, rad(6, 8, 30, (0, "#000000"), (1, "#2e2e2e")), INK, 3)],
+                oval(0, 0, 26, 26, None, c, 2, alpha=0.7))],
             "children": [put(pic(button), frames=2, scale=0.5, mouse=False)]})
     syms.append({"name": "Page48_mc2", "art": [art(1, rrect(244, 226, 312, 84, 12, "#ffffff", SPOT, 2, alpha=0.14))]})
-    screen = rrect(290, 132, 220, 62, 8, "#10261a", INK, 3)
+    screen = [rrect(290, 132, 220, 62, 8, lin(0, 132, 0, 194, (0, "#08170e"), (1, "#10261a")), INK, 3)]
     # The slots live on frame 1; from frame 2 on, when all three are in, the board shows them in
     # place whether it lit up just now or at an earlier opening.
     children = [put("Page48_" + s, s, 1, x=xs[s], y=268, mouse=False) for s in ("s1", "s2", "s3")]
@@ -236,8 +249,9 @@ def page_item48():
                                                      for s, (_, b) in buttons.items()]})
     children.append(put("Page48_full", frames=[2, 5], mouse=False))
     page = {"name": "wqSymbol25_224", "frames": 5, "labels": {"end": 5},
-            "art": [art([1, 5], title("Button board"), rrect(236, 116, 328, 210, 14, "#9b6a3c", INK, 4),
-                        rrect(248, 128, 304, 186, 10, "#8a5a2b", None), screen),
+            "art": [art([1, 5], title("Button board"), [*lifted(rrect(236, 116, 328, 210, 14, grad((0, 116), (0, 326), "#9b6a3c", "wood"), INK, 4)),
+                        rrect(248, 128, 304, 186, 10, grad((0, 128), (0, 314), "#8a5a2b", "wood"), None),
+                        line([(252, 121), (548, 121)], lit("#9b6a3c", 0.6), 2, alpha=0.8)], screen),
                     art(1, text(290, 132, 220, 62, "- -  - -", 30, "#5fa87a", bold=True),
                         hint("Three buttons are missing: blue, green and red.")),
                     art(2, rrect(294, 136, 212, 54, 6, "#7dff9a", alpha=0.5)),
@@ -268,7 +282,8 @@ def page_item23():
 
 def page_item26():
     """wqSymbol27_234: a tap lifts the lid (frame 1), the salt inside ("s1" 2)."""
-    lid = [oval(0, 0, 62, 16, "#b5653a", INK, 3), oval(0, -16, 14, 9, "#8a4a2a", INK, 2)]
+    lid = [oval(0, 0, 62, 16, grad((-40, -16), (30, 16), "#b5653a", "gloss"), INK, 3),
+               oval(0, -16, 14, 9, dome(0, -16, 14, "#8a4a2a", "matte"), INK, 2)]
     syms = [{"name": "Page26_mc", "hit": [-70, -34, 140, 56], "art": [art(1,
                 oval(0, -6, 76, 34, "#fff6d8", alpha=0.5), oval(0, -6, 76, 34, None, SPOT, 3), lid)]},
             result_symbol("Page26_pt1", "salt", "Salt", 0.75)]
@@ -342,11 +357,11 @@ def page_item41():
     tiles = []
     for i in range(7):
         x = 198 + 60 * i
-        tiles += [rrect(x, 200, 50, 50, 4, "#d9c7a0", INK, 2),
+        tiles += [rrect(x, 200, 50, 50, 4, grad((x, 200), (x + 35, 250), "#ddcca6", "matte"), INK, 2),
                   text(x, 200, 50, 50, str(i + 1), 24, INK, bold=True)]
     page = {"name": "wqSymbol31_244", "frames": 4, "labels": {"end": 4},
             "art": [art([1, 4], title("Folded note")), art(1, hint("Unfold it.")),
-                    art(4, rrect(184, 120, 432, 220, 6, "#fbf6e8", PAPER_INK, 2),
+                    art(4, [*lifted(rrect(184, 120, 432, 220, 6, grad((0, 120), (0, 340), "#fbf6e8", "matte"), PAPER_INK, 2))],
                         text(184, 130, 432, 40, "The pictures, in this order:", 18, PAPER_INK),
                         tiles, text(184, 270, 432, 40, "(tile 7 is the one that moves)", 15, "#7a5a3a"))],
             "children": [
@@ -384,8 +399,9 @@ def page_item52():
     the mended watch ("end" 6)."""
     c = (390, 240)
     r = 100
-    face = [oval(c[0], c[1], r + 12, r + 12, "#c9a227", INK, 4), oval(c[0], c[1], r, r, "#fbf6e8", INK, 2),
-            rrect(c[0] - 10, c[1] - r - 30, 20, 20, 4, "#c9a227", INK, 2)]
+    face = [*lifted(oval(c[0], c[1], r + 12, r + 12, grad((0, c[1] - r), (0, c[1] + r), "#c9a227", "metal"), INK, 4)),
+                oval(c[0], c[1], r, r, rad(c[0] - 20, c[1] - 24, r * 1.3, (0, "#ffffff"), (0.7, "#fbf6e8"), (1, "#e0d6b8")), INK, 2),
+                rrect(c[0] - 10, c[1] - r - 30, 20, 20, 4, grad((c[0] - 10, 0), (c[0] + 10, 0), "#c9a227", "metal"), INK, 2)]
     for i in range(12):
         import math
         a = math.radians(30 * i)
@@ -417,7 +433,8 @@ def page_item52():
 def page_item53():
     """wqSymbol23_252, a clue: the old photo; seeing it is enough."""
     x0, y0 = 250, 112
-    photo = [rrect(x0, y0, 300, 240, 4, "#f4ecd8", INK, 3), rect(x0 + 16, y0 + 16, 268, 170, "#b59b6e", INK, 2),
+    photo = [*lifted(rrect(x0, y0, 300, 240, 4, grad((0, y0), (0, y0 + 240), "#f4ecd8", "matte"), INK, 3)),
+                 rect(x0 + 16, y0 + 16, 268, 170, lin(0, y0 + 16, 0, y0 + 186, (0, "#cbb488"), (1, "#9c8258")), INK, 2)] + [
              poly([(x0 + 70, y0 + 186), (x0 + 70, y0 + 110), (x0 + 150, y0 + 60), (x0 + 230, y0 + 110),
                    (x0 + 230, y0 + 186)], "#8a6f48", INK, 2),
              rect(x0 + 130, y0 + 130, 40, 56, "#5a4630", INK, 2),
@@ -475,8 +492,9 @@ def loose_symbols():
     out = []
     for cls, spot, key_name, scale, _, _, _, _ in LOOSE:
         spot_sym = "Loose_" + cls
-        out.append({"name": spot_sym, "hit": [-30, -26, 60, 52], "art": [art(1,
-                    oval(0, 2, 34, 26, "#fff3b0", alpha=0.08), oval(0, 16, 28, 7, "#000000", alpha=0.35))],
+        # A thing lying on the floor: the room's light faintly round it, its shadow soft beneath.
+        out.append({"name": spot_sym, "hit": [-30, -26, 60, 52], "art": [art(1, [
+                    glow(0, 2, 34, 26, "#fff3b0", 8, 0.1), glow(3, 16, 28, 7, "#000000", 4, 0.45)])],
                     "children": [put(pic(key_name), scale=scale, mouse=False)]})
         out.append({"name": cls, "children": [put(spot_sym, spot, button=True)]})
     return out
@@ -499,11 +517,18 @@ def three_step_symbols():
 
     sx, sy = STAND
     tx, ty = TARGET
-    stand = [rect(sx - 8, sy, 16, 110, "#6e4725", INK, 2), rrect(sx - 50, sy + 104, 100, 14, 4, "#6e4725", INK, 2),
-             line([(sx - 26, sy - 30), (sx, sy + 4), (sx + 26, sy - 30)], "#6e4725", 8)]
+    # The stove's fire lights the workshop from the low left: the stand's and the target's faces
+    # towards it are lit, their shadows fall up and to the right on the wall behind.
+    stand = [glow(sx + 10, sy + 124, 70, 8, "#000000", 5, 0.45),
+                 *lifted(rect(sx - 8, sy, 16, 110, grad((sx - 8, 0), (sx + 8, 0), "#6e4725", "wood"), INK, 2), 6, -4),
+                 *lifted(rrect(sx - 50, sy + 104, 100, 14, 4, grad((sx - 50, sy + 104), (sx + 20, sy + 118), "#6e4725", "wood"), INK, 2)),
+                 line([(sx - 26, sy - 30), (sx, sy + 4), (sx + 26, sy - 30)], INK, 11),
+                 line([(sx - 26, sy - 30), (sx, sy + 4), (sx + 26, sy - 30)], "#6e4725", 8),
+                 line([(sx - 25, sy - 28), (sx, sy + 1)], lit("#6e4725", 0.5), 2, alpha=0.8)]
     target = [line([(tx, 92), (tx, ty - 62)], "#c8a165", 4),
-              oval(tx, ty, 62, 62, "#f4ecd8", INK, 3), oval(tx, ty, 44, 44, "#c0392b", INK, 2),
-              oval(tx, ty, 26, 26, "#f4ecd8", INK, 2), oval(tx, ty, 10, 10, "#c0392b", INK, 2)]
+                  *lifted(oval(tx, ty, 62, 62, grad((tx - 60, ty + 40), (tx + 50, ty - 50), "#f4ecd8", "matte"), INK, 3), 8, -6),
+                  oval(tx, ty, 44, 44, grad((tx - 40, ty + 30), (tx + 40, ty - 30), "#c0392b", "matte"), INK, 2),
+                  oval(tx, ty, 26, 26, "#f4ecd8", INK, 2), oval(tx, ty, 10, 10, "#c0392b", INK, 2)]
     bow = put(pic("bow"), frames=[2, 11], x=sx + 6, y=sy - 22, scale=0.62, mouse=False)
     syms = [spot_symbol("View7_mc", "bow", 0.36, 40), spot_symbol("View7_mc1", "arrow", 0.36, 40),
             {"name": "View7_mc2", "hit": [-70, -60, 140, 120], "art": [art(1,

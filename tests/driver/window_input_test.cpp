@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/driver.h"
@@ -83,6 +84,17 @@ struct Window {
     ASSERT_TRUE(input->focus().ring().has_value());
   }
   void settle() { ASSERT_EQ(ask("settle")["ok"], true); }
+  // Through the menu (its interstitial closed) and the introduction into the Hall, by the
+  // driver's taps.
+  void intoTheHall() {
+    settle();
+    if (clip(kAdClose)) ask(std::string("tap ") + kAdClose);
+    ask("tap play_btn");
+    settle();
+    ask("tap next_btn");
+    ASSERT_EQ(ask("settle 20000")["ok"], true);
+    ASSERT_EQ(ask("screen")["label"], "main");
+  }
 
   std::unique_ptr<app::Driver> d;
   std::unique_ptr<frontend::Inspector> inspector;
@@ -228,6 +240,123 @@ TEST(WindowKeys, TheAppHearsEachPressOnceAndTheBackKeyLeaves) {
   }
 }
 
+// Escape on a screen with a Back of its own presses that Back, exactly as a tap on it does, and
+// the game goes on; each press goes back one screen. On a room with nothing open it stays the
+// back key, which leaves the game.
+TEST(WindowKeys, EscapePressesTheBackOfTheScreenShownAndLeavesOnlyFromARoom) {
+  const std::string box = "@Symbol9_91/m4", buttons = "@Symbol9_91/m6";
+  struct Case {
+    const char* where;
+    std::function<void(Window&)> open;
+    // What each Escape in turn must leave showing; the last one must be the room as it was.
+    std::vector<std::function<void(Window&)>> afterEach;
+  };
+  auto inRoom = [](Window& w) {
+    EXPECT_FALSE(w.d->finished()) << "the game was left";
+    EXPECT_EQ(w.ask("screen")["label"], "main");
+    EXPECT_EQ(w.ask("clip dorBox/Down_btn")["visible"], false);
+    EXPECT_EQ(w.ask("clip Right_btn")["visible"], true);  // the arrows are back: play goes on
+    EXPECT_EQ(w.ask("clip panel")["frame"], 1);
+    EXPECT_EQ(w.ask("get Ads.mutStart")["value"], false);
+  };
+  const Case cases[] = {
+      {"a close-up",
+       [&](Window& w) {
+         w.ask("tap @Symbol9_91/d4");
+         w.settle();
+         ASSERT_EQ(w.ask("clip " + box)["frame"], 2);
+       },
+       {[&](Window& w) {
+          inRoom(w);
+          EXPECT_EQ(w.ask("clip " + box)["frame"], 1);
+          // The box opens again as it did.
+          w.ask("tap @Symbol9_91/d4");
+          w.settle();
+          EXPECT_EQ(w.ask("clip " + box)["frame"], 2);
+        },
+        [&](Window& w) { inRoom(w); }}},
+      {"the closer look of the button panel, then its close-up",
+       [&](Window& w) {
+         w.ask("tap @Symbol9_91/d6");
+         w.settle();
+         w.ask("tap " + buttons + "/view/mc");
+         w.settle();
+         ASSERT_EQ(w.ask("clip " + buttons + "/view")["frame"], 2);
+         ASSERT_EQ(w.ask("clip dorBox/Down_btn")["visible"], false);  // the closer look has its own
+       },
+       {[&](Window& w) {
+          EXPECT_EQ(w.ask("clip " + buttons)["frame"], 2);  // still in the close-up
+          EXPECT_EQ(w.ask("clip " + buttons + "/view")["frame"], 1);
+          EXPECT_EQ(w.ask("clip dorBox/Down_btn")["visible"], true);
+        },
+        [&](Window& w) {
+          inRoom(w);
+          EXPECT_EQ(w.ask("clip " + buttons)["frame"], 1);
+        }}},
+      {"a page of the inspection panel over a close-up",
+       [&](Window& w) {
+         w.ask("tap @Symbol9_91/d4");
+         w.settle();
+         ASSERT_EQ(w.ask("give 1")["ok"], true);  // the stick, which has a page
+         w.settle();
+         w.ask("tap pannals/content/md1");
+         w.settle();
+         ASSERT_NE(w.ask("clip panel")["frame"], 1);
+       },
+       {[&](Window& w) {
+          EXPECT_EQ(w.ask("clip panel")["frame"], 1);
+          EXPECT_EQ(w.ask("clip " + box)["frame"], 2);  // the close-up under it stays
+          EXPECT_EQ(w.ask("clip pannals/content/md1")["frame"], 1);  // put down, as the closer does
+        },
+        [&](Window& w) { inRoom(w); }}},
+      {"the sound panel",
+       [&](Window& w) {
+         w.ask("tap mute_btn");
+         w.settle();
+         ASSERT_EQ(w.ask("get Ads.mutStart")["value"], true);
+       },
+       {[&](Window& w) { inRoom(w); }}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Window w;
+    ASSERT_NO_FATAL_FAILURE(w.intoTheHall());
+    ASSERT_NO_FATAL_FAILURE(c.open(w));
+    for (const auto& check : c.afterEach) {
+      w.key(SDLK_ESCAPE);
+      w.settle();
+      ASSERT_FALSE(w.d->finished()) << "Escape left the game";
+      check(w);
+    }
+    // Now on the room: Escape is the back key, and the game is left.
+    w.key(SDLK_ESCAPE);
+    EXPECT_TRUE(w.d->finished());
+  }
+}
+
+// Under the input lock (a pickup flying to the bar) Escape in a close-up presses nothing, as a
+// finger would not, and never leaves the game from inside it.
+TEST(WindowKeys, EscapeInACloseUpUnderTheInputLockWaits) {
+  Window w;
+  ASSERT_NO_FATAL_FAILURE(w.intoTheHall());
+  w.ask("tap @Symbol9_91/d4");
+  w.settle();
+  w.ask("tap @Symbol9_91/m4/view/mc");
+  w.settle();
+  w.ask("tap @Symbol9_91/m4/view/pt1");  // the button flies to the bar under the input lock
+  ASSERT_EQ(w.ask("screen")["lock"], true);
+  w.key(SDLK_ESCAPE);
+  EXPECT_FALSE(w.d->finished());
+  w.settle();
+  EXPECT_EQ(w.ask("clip @Symbol9_91/m4")["frame"], 2);  // still open
+  EXPECT_EQ(w.ask("get button3_taken")["value"], true);
+  w.key(SDLK_ESCAPE);
+  w.settle();
+  EXPECT_NE(w.ask("clip @Symbol9_91/m4")["frame"], 2);  // closed, showing the box open
+  EXPECT_EQ(w.ask("clip dorBox/Down_btn")["visible"], false);
+  EXPECT_FALSE(w.d->finished());
+}
+
 // One finger plays at a time: a second finger, and the mouse while a finger is down (or a finger
 // while the mouse button is), are no touch; SDL's mouse copies of touches are left out; the
 // window's own events go on to the app.
@@ -281,12 +410,7 @@ TEST(WindowInput, OneFingerPlaysAtATime) {
 // it, which acts on a click, is not clicked; the same touch lifted there is.
 TEST(InputRules, ACancelledTouchClicksNothing) {
   Window w;
-  w.settle();
-  if (w.clip(kAdClose)) w.ask(std::string("tap ") + kAdClose);
-  w.ask("tap play_btn");
-  w.settle();
-  w.ask("tap next_btn");
-  ASSERT_EQ(w.ask("settle 20000")["ok"], true);
+  ASSERT_NO_FATAL_FAILURE(w.intoTheHall());
   frontend::Input in(w.d->stage(), w.d->sim().app, {});
   std::vector<std::string> touches;
   frontend::SessionRecorder rec(w.d->stage(), w.d->sim().app, &w.d->sim().network, [&](const std::string& l) {

@@ -32,7 +32,8 @@ std::vector<std::string> progressFlags(const std::string& myVarHeader) {
   return out;
 }
 
-Player::Player(const std::string& dir, std::vector<std::string> flags) : dir_(dir), flags_(std::move(flags)) {
+Player::Player(const std::string& dir, std::vector<std::string> flags, Hands hands)
+    : dir_(dir), flags_(std::move(flags)), hands_(hands) {
   start();
 }
 
@@ -44,6 +45,7 @@ json Player::cmd(const std::string& line) {
 
 void Player::start() {
   d_ = std::make_unique<testsupport::SpawnedGame>(dir_);
+  d_->keyboard = hands_ == Hands::Keyboard;
   inGame_ = false;
   cmd("wait " + std::to_string(testsupport::kSplashMs));
   chores();
@@ -57,7 +59,8 @@ double Player::playedMs() { return playedBefore_ + (inGame_ ? now() - segmentSta
 bool Player::dismiss(const std::string& dialog, const std::string& button) {
   json c = d_->send("clip " + dialog);
   if (!c.value("ok", false) || !c.value("visible", false)) return false;
-  json hit = cmd("tap " + dialog + "/" + button)["hit"];
+  d_->where = where_;
+  json hit = d_->tapHit(dialog + "/" + button);
   EXPECT_TRUE(hit.is_string()) << where_ << ": " << dialog << "/" << button << " took no tap";
   return true;
 }
@@ -110,8 +113,8 @@ void Player::chores() {
 }
 
 void Player::tapClip(const std::string& path) {
-  json r = cmd("tap " + path);
-  json hit = r["hit"];
+  d_->where = where_;
+  json hit = d_->tapHit(path);
   if (!hit.is_string()) {
     ADD_FAILURE() << where_ << ": tap " << path << " took no clip";
     return;

@@ -1,7 +1,9 @@
 // A player of the play-through: the game in the headless driver with its extensions on their
 // defaults, played with a player's commands only (taps on what the screen shows, waits, the
 // arrows, the bar's scroll buttons). Between steps it does what a player does when the game
-// interrupts: it waits out a break screen and closes an interstitial when one comes.
+// interrupts: it waits out a break screen and closes an interstitial when one comes. A player
+// by keyboard makes every one of those taps with Tab, Shift+Tab and Enter alone, as a switch
+// device does (testsupport::keyTap).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -33,8 +35,9 @@ struct Snapshot {
 
 class Player {
  public:
+  enum class Hands { Touch, Keyboard };
   // `flags`: every progress flag of the record. The game starts at once on the store in `dir`.
-  Player(const std::string& dir, std::vector<std::string> flags);
+  Player(const std::string& dir, std::vector<std::string> flags, Hands hands = Hands::Touch);
 
   // Plays one step; a step that cannot be played as written fails the test, naming its line.
   void play(const Step& s);
@@ -69,6 +72,7 @@ class Player {
 
   std::string dir_;
   std::vector<std::string> flags_;
+  Hands hands_;
   std::unique_ptr<testsupport::SpawnedGame> d_;
   std::string where_;  // the step being played, for messages
   double playedBefore_ = 0, segmentStart_ = 0;

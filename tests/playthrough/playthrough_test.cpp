@@ -83,12 +83,12 @@ struct RunResult {
 
 // Plays the whole route; with `leaveEvery` > 0 the game is left and continued at the first
 // resting point once that many steps have passed since the last time.
-RunResult playRoute(const Route& route, int leaveEvery) {
+RunResult playRoute(const Route& route, int leaveEvery, Player::Hands hands = Player::Hands::Touch) {
   auto t0 = std::chrono::steady_clock::now();
   testsupport::TempDir dir;
   std::vector<std::string> flags = progressFlags(kRoot + "/state/MyVar.h");
   EXPECT_GT(flags.size(), 200u) << "the record's flags could not be read from state/MyVar.h";
-  Player p(dir.path(), flags);
+  Player p(dir.path(), flags, hands);
   RunResult out;
   int sinceLeft = 0;
   Snapshot before = p.snapshot();
@@ -209,6 +209,19 @@ TEST(PlayThrough, LeavingAndContinuingEveryFewDozenStepsReachesTheSameEnd) {
   std::cout << "play-through with relaunches: " << r.relaunches << " relaunch(es) in " << r.wallMs
             << " ms wall time\n";
   EXPECT_GE(r.relaunches, 2);
+}
+
+// The same route played with the keyboard alone, as a switch device plays it: every tap of it
+// (Play and Next, the arrows, the bar and its scroll buttons, every close-up, lock, dial and
+// tile, the panel's pages, the interstitials' close buttons) made by Tab or Shift+Tab until the
+// focus ring stands on what the finger would have hit, then Enter. The route's checks and end
+// hold as for the finger.
+TEST(PlayThrough, WithTabShiftTabAndEnterAloneReachesTheSameEnd) {
+  Route route = loadRoute();
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  RunResult r = playRoute(route, 0, Player::Hands::Keyboard);
+  std::cout << "play-through by keyboard: " << route.steps.size() << " steps in " << r.wallMs << " ms wall time\n";
+  EXPECT_EQ(r.end.screen, "finalpages");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/game_driver.h"
 
+#include <algorithm>
+
 #include "app/driver.h"
 
 namespace testsupport {
@@ -44,6 +46,38 @@ std::string GameDriver::label() {
 
 void GameDriver::wait(double ms) { cmd("wait " + std::to_string(ms)); }
 
+json GameDriver::tapReply(const std::string& path) { return keyboard ? keyTap(*this, path) : send("tap " + path); }
+
+json keyTap(GameDriver& g, const std::string& path) {
+  auto error = [](const std::string& e) { return json{{"ok", false}, {"error", e}}; };
+  json h = g.send("hit " + path);
+  if (!h.value("ok", false)) return h;
+  const json target = h["hit"];
+  if (!target.is_string()) return json{{"ok", true}, {"hit", nullptr}};  // a finger would reach nothing either
+  json f = g.send("focus");
+  if (!f.value("ok", false)) return f;
+  std::vector<std::string> places;
+  for (const json& p : f["places"]) places.push_back(p.get<std::string>());
+  auto indexOf = [&](const json& clip) {
+    auto it = clip.is_string() ? std::find(places.begin(), places.end(), clip.get<std::string>()) : places.end();
+    return it == places.end() ? -1L : long(it - places.begin());
+  };
+  const long want = indexOf(target);
+  if (want < 0) return error("the focus ring does not reach " + target.get<std::string>() + " (a tap on " + path + ")");
+  const long n = long(places.size());
+  json on = f["focus"];
+  // A lap and the press that shows the ring.
+  for (long presses = 0; presses <= n + 1 && on != target; ++presses) {
+    const long at = indexOf(on);
+    const long ahead = at < 0 ? want + 1 : (want - at + n) % n;
+    on = g.send(ahead <= n - ahead ? "key tab" : "key shift+tab")["focus"];
+  }
+  if (on != target) return error("Tab does not bring the ring to " + target.get<std::string>() + "; it stands on " + on.dump());
+  json enter = g.send("key enter");
+  if (!enter.value("ok", false)) return enter;
+  return json{{"ok", true}, {"hit", target}};
+}
+
 void GameDriver::tap(const std::string& path, Landing landing) {
   json hit = tapHit(path);
   EXPECT_TRUE(tapLanded(path, hit, landing)) << where << (where.empty() ? "" : ": ") << "tap " << path
@@ -71,7 +105,7 @@ void GameDriver::newGame() {
 
 void GameDriver::tapInBar(int id) {
   for (int tries = 0; tries < 16; ++tries) {
-    json r = send("tap " + md(id));
+    json r = tapReply(md(id));
     if (r.value("ok", false)) return;
     ASSERT_EQ(r.value("error", ""), "not visible") << where << ": item " << id << ": " << r.dump();
     // The bar shows a page of items at a time: page it towards the item with its scroll buttons.

@@ -60,8 +60,16 @@ class GameDriver {
   // Runs the clock until nothing plays and the input lock is off (at most `ms`).
   void settle(int ms = 20000) { cmd("settle " + std::to_string(ms)); }
 
+  // How the player taps: with a finger (the driver's `tap PATH`) unless `keyboard` is set, then
+  // with the keyboard alone (keyTap). The reply is as the driver's `tap` gives it.
+  bool keyboard = false;
+  json tapReply(const std::string& path);
   // What clip a tap on `path` lands on (null when none); the tap must reach the screen.
-  json tapHit(const std::string& path) { return cmd("tap " + path)["hit"]; }
+  json tapHit(const std::string& path) {
+    json r = tapReply(path);
+    EXPECT_TRUE(r.value("ok", false)) << where << (where.empty() ? "" : ": ") << "tap " << path << " -> " << r.dump();
+    return r["hit"];
+  }
   // A tap that must land on the clip named.
   void tap(const std::string& path, Landing landing = Landing::Exactly);
 
@@ -87,6 +95,12 @@ class GameDriver {
   // Said before every failure (which test step, which player).
   std::string where;
 };
+
+// A tap on `path` made with the keyboard alone, as a switch device makes it: Tab or Shift+Tab
+// (the shorter way round the focus ring) until the ring stands on the clip that a tap on `path`
+// would reach, then Enter. The reply is as the driver's `tap PATH` gives it ("hit"), or an error
+// when the ring cannot reach that clip.
+json keyTap(GameDriver& g, const std::string& path);
 
 // The game in this process, through the same commands as the program.
 class InProcessGame : public GameDriver {

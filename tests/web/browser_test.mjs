@@ -184,6 +184,13 @@ async function playAndContinueOffline(browser, url, errors) {
     return { w: r.width, h: r.height };
   });
   check('the canvas fills the viewport', size.w === VIEW.width && size.h === VIEW.height, JSON.stringify(size));
+  // A player may zoom the page; the canvas keeps every touch for the game (this visit plays by
+  // touch from here on).
+  const zoom = await page.evaluate(() => ({ meta: document.querySelector('meta[name=viewport]').content,
+                                            touch: getComputedStyle(document.getElementById('canvas')).touchAction }));
+  const most = /maximum-scale\s*=\s*([\d.]+)/.exec(zoom.meta);
+  check('the page may be zoomed, and the canvas keeps its touches', !/user-scalable\s*=\s*(no|0)/.test(zoom.meta) &&
+        (!most || Number(most[1]) >= 5) && zoom.touch === 'none', JSON.stringify(zoom));
 
   await reachesLabel(page, 'the splash leads to the menu', 'playpage');
   await page.screenshot({ path: join(shots, 'web-menu.png') });
@@ -425,10 +432,11 @@ async function phoneShapes(browser, url, errors) {
   await dense.close();
 }
 
-// With a keyboard the arrow keys walk and Tab shows the focus ring; the hint offer's yes opens the
-// hints page beside the game after the video; the session so far is a recording of driver
-// commands, which the headless driver (ESCAPE, given by ctest) plays again from the saves it
-// began with to the same saved game.
+// With a keyboard the arrow keys walk, Tab shows the focus ring, Tab and Enter open a close-up
+// and Escape presses its Back; the hint offer's yes opens the hints page beside the game after
+// the video; the session so far is a recording of driver commands, saved as a file by
+// Ctrl+Shift+S (or the "rec" link, shown only when asked for), which the headless driver
+// (ESCAPE, given by ctest) plays again from the saves it began with to the same saved game.
 async function keysHintsAndRecording(browser, url, errors, runDir) {
   const context = await browser.newContext(phone);
   const page = await newGame(context, url, errors);
@@ -442,6 +450,36 @@ async function keysHintsAndRecording(browser, url, errors, runDir) {
   await page.keyboard.press('Tab');
   await waitCheck(page, 'Tab shows the focus ring', async () => ({ done: (await ring()) === 'block' }));
   await page.screenshot({ path: join(shots, 'web-focus-ring.png') });
+
+  // Tab and Enter alone open the Hall's box, where the ring shows over it; Escape presses the
+  // close-up's Back; on the room Escape leaves the page and the game as they are.
+  const box = 'dorBox/dor/d4', view = '@Symbol9_91/m4';
+  let focus = await command(page, 'focus');
+  for (let i = 0; i <= focus.places.length && focus.focus !== box; i++) {
+    await page.keyboard.press('Tab');
+    focus = await command(page, 'focus');
+  }
+  check('Tab brings the focus ring to the box', focus.focus === box, JSON.stringify(focus));
+  const over = await page.evaluate(async ([b]) => {
+    await new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok)));
+    const r = document.getElementById('focus').getBoundingClientRect();
+    const [x, y, w, h] = JSON.parse(window.escape.command(`clip ${b}`)).bounds;
+    const cx = (x + w / 2) * innerWidth / 800, cy = (y + h / 2) * innerHeight / 480;
+    return r.left < cx && cx < r.right && r.top < cy && cy < r.bottom;
+  }, [box]);
+  check('the focus ring stands over the box', over);
+  await page.keyboard.press('Enter');
+  await waitCheck(page, 'Enter opens the box\'s close-up', async () =>
+    ({ done: (await command(page, `clip ${view}`)).frame === 2 }), 10000);
+  await page.keyboard.press('Escape');
+  await waitCheck(page, 'Escape in a close-up presses its Back', async () => {
+    const [v, back, right] = await Promise.all([`clip ${view}`, 'clip dorBox/Down_btn', 'clip Right_btn'].map((l) => command(page, l)));
+    return { done: v.frame !== 2 && !back.visible && right.visible };
+  }, 10000);
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(300);
+  const after = await command(page, 'screen');
+  check('Escape on a room leaves the game as it is', after.label === 'main' && !page.isClosed(), JSON.stringify(after));
 
   await tapClip(page, 'walk_btn', 'click');
   await waitCheck(page, 'a touch hides the focus ring', async () => ({ done: (await ring()) === 'none' }), 5000);
@@ -463,6 +501,22 @@ async function keysHintsAndRecording(browser, url, errors, runDir) {
         /\ndown [\d.]+ [\d.]+\n(wait [\d.e+-]+\n)?up [\d.]+ [\d.]+\n/.test(rec) && /\nevent key 39\n/.test(rec) &&
         /\nwait [\d.]+\n/.test(rec) && /\nevent deactivate\n/.test(rec) && rec.trimEnd().endsWith('\nstore'),
         rec.slice(0, 400));
+  // The "rec" link is not there until asked for: Ctrl+Shift+S saves the recording as a file and
+  // shows it; a page opened with ?rec shows it from the start.
+  const recShown = (p) => p.evaluate(() => getComputedStyle(document.getElementById('rec')).display !== 'none');
+  check('no "rec" link on the page as a player opens it', !(await recShown(page)));
+  const download = page.waitForEvent('download', { timeout: 10000 });
+  await page.keyboard.press('Control+Shift+S');
+  const savedAs = await (await download).path();
+  const got = savedAs ? await readFile(savedAs, 'utf8') : '';
+  check('Ctrl+Shift+S saves the session as a file of driver commands',
+        got.startsWith(rec.slice(0, rec.indexOf('\nstore'))) && got.trimEnd().endsWith('\nstore'), got.slice(0, 200));
+  check('after Ctrl+Shift+S the "rec" link shows', await recShown(page));
+  const asked = await open(context, url + '&rec', errors);
+  check('a page opened with ?rec shows the "rec" link', await recShown(asked));
+  const fromLink = asked.waitForEvent('download', { timeout: 10000 });
+  await asked.click('#rec');
+  check('the "rec" link saves the recording', /\nstore\n?$/.test(await readFile(await (await fromLink).path(), 'utf8')));
   if (process.env.ESCAPE) {
     const file = join(runDir, 'web-session.txt');
     await writeFile(file, rec);

@@ -9,11 +9,13 @@
 //
 // Input follows the frontend kit's rules (frontend/input.h): one finger at a time, and with a
 // keyboard Tab / Shift+Tab move a focus ring through the places a touch can reach, Enter or
-// Space taps the focused one, the left and right arrow keys tap the shell's arrows (a page is
-// not left by a key: Escape is a key like another).
+// Space taps the focused one, the left and right arrow keys tap the shell's arrows, and Escape
+// presses the Back of a close-up or a panel's page (a page is not left by a key: elsewhere
+// Escape is a key like another).
 // The session is recorded as driver commands from the start (frontend/recorder.h):
-// window.escape.recording() gives the text, window.escape.downloadRecording() (the page's small
-// "rec" button, or Ctrl+Shift+S) saves it as a file.
+// window.escape.recording() gives the text, window.escape.downloadRecording() (Ctrl+Shift+S, or
+// the page's small "rec" link, which shows only on a page opened with ?rec or after the first
+// Ctrl+Shift+S) saves it as a file.
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
@@ -107,6 +109,8 @@ EM_JS(void, js_expose_commands, (), {
     command: function(line) { return Module.ccall('escape_command', 'string', ['string'], [String(line)]); },
     recording: function() { return Module.ccall('escape_recording', 'string', [], []); },
     downloadRecording: function() {
+      var rec = document.getElementById('rec');
+      if (rec) rec.classList.add('shown');
       var blob = new Blob([window.escape.recording()], {type: 'text/plain'});
       var a = document.createElement('a');
       a.href = URL.createObjectURL(blob);
@@ -123,7 +127,10 @@ EM_JS(void, js_expose_commands, (), {
     }
   };
   var b = document.getElementById('rec');
-  if (b) b.addEventListener('click', function(e) { e.preventDefault(); window.escape.downloadRecording(); });
+  if (b) {
+    b.addEventListener('click', function(e) { e.preventDefault(); window.escape.downloadRecording(); });
+    if (/[?&]rec(=|&|$)/.test(window.location.search)) b.classList.add('shown');
+  }
   if (window.escapeStarted) window.escapeStarted();
 });
 
@@ -533,6 +540,7 @@ void startGame() {
   s.launch(kAssets, services);
   p.inspector = std::make_unique<frontend::Inspector>(*s.stage, s.game.get());
   p.input = std::make_unique<frontend::Input>(*s.stage, p.appl, frontend::Input::Options{/*escapeIsBack=*/false});
+  p.inspector->watchFocus(&p.input->focus());
   p.step = std::make_unique<frontend::FrameStep>(*s.stage, *s.painter, p.input->focus());
   p.speed = js_clock_speed();
   p.recorder = std::make_unique<frontend::SessionRecorder>(*s.stage, p.appl, &p.network,

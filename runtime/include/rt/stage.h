@@ -124,6 +124,15 @@ class Stage {
   // buttonMode, or has listeners at all).
   bool handCursorAt(Point p) const;
 
+  // ---- the back key (a keyboard's Escape)
+  // A screen of the game may have a Back of its own (a close-up's back button): the game names
+  // the control that Back is on the screen shown now, and a frontend offers the back key to it
+  // first, as a phone offers its back key to the app before leaving it. The frontend taps that
+  // control through its touch path; only when the game names none does the key go on to the
+  // app's own handling. Null when no handler is set or the screen has no Back of its own.
+  void setBackControl(std::function<Clip*()> find) { backControl_ = std::move(find); }
+  Clip* backControl() const { return backControl_ ? backControl_() : nullptr; }
+
   // ---- state for the driver's settle
   // Clips that play and have not wrapped yet.
   int playingClips() const;
@@ -167,6 +176,7 @@ class Stage {
   std::vector<std::shared_ptr<Clip>> graveyard_;
   Point pointer_;
   Ref<Clip> pressed_;
+  std::function<Clip*()> backControl_;
   int depth_ = 0;
   int buildDepth_ = 0;
   uint64_t revision_ = 0;
