@@ -732,7 +732,7 @@ def cellar_room():
     s += [rect(0, 334, 800, 8, fill="#4a4640"), line([(0, 334), (800, 334)], stroke="#6a655c", width=1.5),
           rect(0, 342, 800, 5, fill=SHADOW, alpha=0.3)]
     s += barrel(566, 252, 78, 88) + candle()
-    return room_look("uyRoom_753", s)
+    return s
 
 
 # ================================================================ the manager
@@ -760,4 +760,4 @@ NOTE = ("Scene \"f4\" (Cellar): the hotspot manager Symbol38_753 with its zoom v
         "the board; the sooty plate (m8) the Hall panel's seven red and two blue.")
 
 if __name__ == "__main__":
-    sys.exit(scene_with_room("scenes/f4.json", NOTE, "Symbol38_753", "uy", VIEWS, HOTSPOTS, cellar_room()))
+    sys.exit(scene_main("scenes/f4.json", NOTE, "Symbol38_753", "uy", VIEWS, HOTSPOTS, light=LIGHT, look=cellar_room()))

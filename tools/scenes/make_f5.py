@@ -416,7 +416,7 @@ def attic_room():
     # The moonlight: a shaft from the window down to the floor, and the pool it makes there.
     s += [poly([(x, y + h), (x + w, y + h), (x + w + 130, 430), (x - 60, 430)], fill=MOON, alpha=0.07)]
     s += ring_pool(430, 396, 170, 34, MOON, alpha=0.15)
-    return room_look("oiuRoom_817", s)
+    return s
 
 
 # ================================================================ the manager
@@ -440,5 +440,4 @@ NOTE = ("Scene \"f5\" (Attic): the hotspot manager Symbol48_817 with its zoom vi
         "(oiuDial_820) show the number k on frame k.")
 
 if __name__ == "__main__":
-    sys.exit(scene_with_room("scenes/f5.json", NOTE, "Symbol48_817", "oiu", VIEWS, HOTSPOTS, attic_room(),
-                             glint_left=tuple(HOTSPOTS)))
+    sys.exit(scene_main("scenes/f5.json", NOTE, "Symbol48_817", "oiu", VIEWS, HOTSPOTS, light=LIGHT, look=attic_room()))

@@ -718,7 +718,7 @@ def gate_room():
     s += [rect(x, y + h - 3, w, 4, fill=DAY, alpha=0.9),
           poly([(x, y + h + 1), (x + w, y + h + 1), (x + w + 40, 384), (x - 40, 384)], fill=DAY, alpha=0.08)]
     s += ring_pool(lx, 356, 170, 34, DAY, alpha=0.16)
-    return room_look("rrRoom_862", s)
+    return s
 
 
 # ================================================================ the manager
@@ -748,5 +748,4 @@ NOTE = ("Scene \"f6\" (Gate room): the hotspot manager Symbol52_862 with its zoo
         "escape through the gate in the room.")
 
 if __name__ == "__main__":
-    sys.exit(scene_with_room("scenes/f6.json", NOTE, "Symbol52_862", "rr", VIEWS, HOTSPOTS, gate_room(),
-                             glint_left=(4, 5, 6, 8, 9)))
+    sys.exit(scene_main("scenes/f6.json", NOTE, "Symbol52_862", "rr", VIEWS, HOTSPOTS, light=LIGHT, look=gate_room()))

@@ -94,24 +94,6 @@ def block(x, y, w, h, fill, lit, dark, side, stroke=INK, width=2, r=None):
                  width=1.5, alpha=0.7)]
 
 
-def room_look(name, shapes):
-    """The room's own backdrop as a symbol (placed beneath everything else of its manager)."""
-    return sym(name, arts=[art(None, shapes)])
-
-
-def scene_with_room(rel, note, manager, prefix, views, hotspots, room, glint_left=(), argv=None):
-    """scene_main, with the room's backdrop `room` (a symbol from room_look) placed as the first
-    child of the manager, named "room", taking no touch."""
-    argv = sys.argv[1:] if argv is None else argv
-    symbols, _ = build_manager(manager, prefix, views, hotspots, glint_left)
-    top = dict(symbols[0])
-    top["children"] = [place(room["name"], name="room", mouse=False, mouseChildren=False)] + top["children"]
-    symbols = [top] + symbols[1:] + [room]
-    path = os.path.join(ROOT, "assets", "content", rel)
-    script = os.path.relpath(os.path.abspath(sys.argv[0]), ROOT)
-    return write_or_check({path: scene_text(note, symbols, manager)}, script, "--check" in argv)
-
-
 def bevel(x, y, w, h, lit, dark, side, width=3):
     """The edges of a raised face, just inside its outline: lit along the top and down the side
     towards the light (`side` "l" or "r"), dark along the bottom and up the far side."""
