@@ -8,6 +8,7 @@ import sys
 
 from common import *
 from shading import *
+from materials import glow
 
 WOOD = "#8a6238"
 WOOD_D = "#5b3b22"
@@ -351,7 +352,7 @@ def machine_view():
         circ(x + 145 + 90 * i, slots_y, 8, fill="#7a7f88") for i in range(2)]
     pieces_in = []
     for k, sx in enumerate(slot_x):
-        pieces_in += [circ(sx, slots_y, 34, fill="#1a1612", stroke=GOLD, width=3)] + _shift(piece_shapes(k, 1.3), sx,
+        pieces_in += [circ(sx, slots_y, 34, fill="#1a1612", stroke=GOLD, width=3)] + moved(piece_shapes(k, 1.3), sx,
                                                                                           slots_y)
     collect = spot("uyPiecesSpot_778", (x + 56, slots_y - 50, 268, 100))
     socket = sym("uyLeverSocket_778", arts=[art(None, [
@@ -387,19 +388,6 @@ def machine_view():
     zoom = plain_zoom("uyZoom_m5", W, machine_small())
     return [zoom, view, door, collect, socket, lever] + [
         slot_clip("uySlot%d_778" % (k + 1), piece_shapes(k, 1.3), 34) for k in range(3)]
-
-
-def _shift(shapes, dx, dy):
-    out = []
-    for sh in shapes:
-        sh = dict(sh)
-        if "box" in sh:
-            bx, by, bw, bh = sh["box"]
-            sh["box"] = [round(bx + dx, 1), round(by + dy, 1), bw, bh]
-        if "points" in sh:
-            sh["points"] = [[round(px + dx, 1), round(py + dy, 1)] for px, py in sh["points"]]
-        out.append(sh)
-    return out
 
 
 # ================================================================ hotspot 6: the icon box
@@ -452,7 +440,7 @@ def iconbox_view():
     slot_xy = [(348, 166), (428, 166), (508, 166)]
     icons_in = []
     for i, (sx, sy) in enumerate(slot_xy):
-        icons_in += [circ(sx, sy, 26, fill="#1a1612", stroke=GOLD, width=2)] + _shift(icon_shapes(i, 1.0), sx, sy)
+        icons_in += [circ(sx, sy, 26, fill="#1a1612", stroke=GOLD, width=2)] + moved(icon_shapes(i, 1.0), sx, sy)
     slots = [slot_clip("uySlot%d_805" % (i + 1), icon_shapes(i, 1.0), 26) for i in range(3)]
     view = sym(W, frames=5, labels={"end": 5}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Box of icons  ·  Cellar")]),
@@ -522,7 +510,7 @@ def basket_view():
         circ(0, 0, 26, fill="#b0302a", stroke=INK, width=2), circ(0, 0, 16, stroke="#7a1f1a", width=2),
         line([(8, -20), (18, -12)], stroke="#ff9a80", width=3, alpha=0.7),
         text(-26, -12, 52, 24, "W", size=16, color="#fbe3d4", bold=True)])], hit=[-30, -30, 60, 60])
-    candle = ring_glow(658, 212, 44, "#ffd27a", alpha=0.45) + [
+    candle = glow(658, 212, 48, "#ffd27a", 0.5) + [
         oval(652, 278, 22, 5, fill=SHADOW, alpha=0.5),
         rect(650, 220, 16, 56, fill="#efe6cf", stroke=INK, width=1.5), rect(650, 220, 5, 56, fill="#fff8e8", alpha=0.8),
         ell(652, 204, 12, 18, fill="#ffd866"), oval(658, 216, 2.5, 5, fill="#fff6dc")]
@@ -692,7 +680,7 @@ def barrel(x, y, w, h):
 def candle():
     """The candle on its iron sconce: the room's light."""
     lx, ly = LIGHT
-    s = ring_glow(lx, ly - 18, 48, "#ffd27a", alpha=0.45)
+    s = glow(lx, ly - 18, 56, "#ffd27a", 0.55)
     s += [rect(lx - 3, ly + 16, 6, 40, fill=IRON_D, stroke=INK, width=1.5),
           rrect(lx - 14, ly + 50, 28, 10, 3, fill=IRON_D, stroke=INK, width=1.5),
           line([(lx, ly + 30), (lx - 20, ly + 54)], stroke=IRON_D, width=3),
