@@ -358,7 +358,9 @@ def machine_view():
     socket = sym("uyLeverSocket_778", arts=[art(None, [
         rrect(-26, -26, 52, 52, 8, fill="#1a1612", stroke="#8a8272", width=2),
         rect(-8, -8, 16, 16, fill="#0c0a08"),
-        text(-26, 26, 52, 18, "?", size=14, color="#8a8272")])], hit=[-26, -26, 52, 60])
+        # the worn ring round the square hole, where the lever's foot once turned
+        circ(0, 0, 15, stroke="#8a8272", width=1.5, alpha=0.7),
+        line([(-6, -9), (6, -9)], stroke="#b4ad9c", width=1.5, alpha=0.6)])], hit=[-26, -26, 52, 60])
     lever = sym("uyLever_778", arts=[art(None, [
         rect(-6, -90, 12, 90, fill="#9aa0aa", stroke=INK, width=2),
         circ(0, -94, 14, fill=RED, stroke=INK, width=2),
