@@ -8,7 +8,6 @@ import sys
 
 from common import *
 from shading import *
-from materials import glow
 
 WOOD = "#8a6238"
 WOOD_D = "#5b3b22"
@@ -512,7 +511,7 @@ def basket_view():
         circ(0, 0, 26, fill="#b0302a", stroke=INK, width=2), circ(0, 0, 16, stroke="#7a1f1a", width=2),
         line([(8, -20), (18, -12)], stroke="#ff9a80", width=3, alpha=0.7),
         text(-26, -12, 52, 24, "W", size=16, color="#fbe3d4", bold=True)])], hit=[-30, -30, 60, 60])
-    candle = glow(658, 212, 48, "#ffd27a", 0.5) + [
+    candle = ring_glow(658, 212, 44, "#ffd27a", alpha=0.45) + [
         oval(652, 278, 22, 5, fill=SHADOW, alpha=0.5),
         rect(650, 220, 16, 56, fill="#efe6cf", stroke=INK, width=1.5), rect(650, 220, 5, 56, fill="#fff8e8", alpha=0.8),
         ell(652, 204, 12, 18, fill="#ffd866"), oval(658, 216, 2.5, 5, fill="#fff6dc")]
@@ -682,7 +681,7 @@ def barrel(x, y, w, h):
 def candle():
     """The candle on its iron sconce: the room's light."""
     lx, ly = LIGHT
-    s = glow(lx, ly - 18, 56, "#ffd27a", 0.55)
+    s = ring_glow(lx, ly - 18, 48, "#ffd27a", alpha=0.45)
     s += [rect(lx - 3, ly + 16, 6, 40, fill=IRON_D, stroke=INK, width=1.5),
           rrect(lx - 14, ly + 50, 28, 10, 3, fill=IRON_D, stroke=INK, width=1.5),
           line([(lx, ly + 30), (lx - 20, ly + 54)], stroke=IRON_D, width=3),

@@ -8,7 +8,6 @@ import sys
 
 from common import *
 from shading import *
-from materials import glow
 
 WOOD = "#7a5230"
 WOOD_D = "#5b3b22"
@@ -405,7 +404,7 @@ def attic_room():
                "#1c150f", dark=0.6, warm=0.1, vary=lambda k, j: "#33271c" if (k + j) % 3 == 0 else None)
     s += [rect(0, 334, 800, 8, fill=WOOD_D), line([(0, 334), (800, 334)], stroke=WOOD_L, width=1.5, alpha=0.7)]
     # The window: a deep frame, the night sky and the moon, the panes' bars.
-    s += glow(x + w / 2, y + h / 2, 80, MOON, 0.3)
+    s += ring_glow(x + w / 2, y + h / 2, 70, MOON, alpha=0.22)
     s += [rect(x - 6, y - 6, w + 12, h + 12, fill="#2a1d13"),
           rect(x, y, w, h, fill="#1c3048"), rect(x, y + h / 2, w, h / 2, fill="#2a4560"),
           circ(x + 64, y + 26, 11, fill="#eef2f8"), circ(x + 68, y + 23, 9, fill="#22384f", alpha=0.25),
