@@ -5,7 +5,11 @@
 # Debian's emscripten works offline: no SDL port, so the page talks to the canvas, touch,
 # WebAudio and localStorage through emscripten's html5 API and small EM_JS helpers.
 
-set(ESCAPE_WEB_OPT "-Oz" CACHE STRING "Optimisation flag of the page, compile and link")
+set(ESCAPE_WEB_OPT "-Oz" CACHE STRING "Optimisation flag of the page's compile")
+# The link is -Os: at -Oz emscripten links the small build of its C library, whose memcpy copies
+# a byte at a time (a picture of a phone's screen, 14 MB, took 10 ms to copy); -Os links the one
+# that hands large copies to the browser. The program is 3 KB larger in brotli.
+set(ESCAPE_WEB_LINK_OPT "-Os" CACHE STRING "Optimisation flag of the page's link")
 
 # -std=c++17, not the GNU dialect.
 set(CMAKE_CXX_EXTENSIONS OFF)
@@ -21,18 +25,23 @@ file(CREATE_LINK /usr/include/stb ${ESCAPE_WEB_SYSINC}/stb SYMBOLIC)
 # around every call that may throw, nothing paid while nothing throws.
 set(ESCAPE_WEB_FAST "-O3;-msimd128" CACHE STRING "Optimisation of the pixel code (render/) in the page")
 set(ESCAPE_WEB_EXCEPTIONS -fwasm-exceptions)
-add_compile_options(${ESCAPE_WEB_OPT} ${ESCAPE_WEB_EXCEPTIONS})
-# The renderer's own flags come after the common ones, so its -O3 is the one that holds.
+# The renderer's pixel loops (raster.cpp, paint.cpp) are compiled with its fast flags alone:
+# given after -Oz, emcc's -O3 still leaves clang inlining as for size (the loops' small helpers
+# stay calls, a page frame takes two to four times as long). The rest of the renderer keeps -Oz.
+add_compile_options("$<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:NAME>,render>>:${ESCAPE_WEB_OPT}>" ${ESCAPE_WEB_EXCEPTIONS})
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL target_compile_options render PRIVATE ${ESCAPE_WEB_FAST})
+foreach(src picture renderer stb_impl stretch text)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/render/src/${src}.cpp PROPERTIES COMPILE_OPTIONS ${ESCAPE_WEB_OPT})
+endforeach()
 add_compile_definitions(ESCAPE_WEB=1)
 include_directories(SYSTEM ${ESCAPE_WEB_SYSINC} ${ESCAPE_WEB_SYSINC}/stb)
 
 # The page's assets, staged by web-page.cmake, are packed into escape.data under /assets.
 set(ESCAPE_WEB_STAGED ${CMAKE_BINARY_DIR}/assets)
 set(ESCAPE_WEB_LINK_OPTIONS
-  ${ESCAPE_WEB_OPT} -msimd128 ${ESCAPE_WEB_EXCEPTIONS} -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
+  ${ESCAPE_WEB_LINK_OPT} -msimd128 ${ESCAPE_WEB_EXCEPTIONS} -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
   -sENVIRONMENT=web -sMALLOC=emmalloc
-  -sEXPORTED_FUNCTIONS=_main,_escape_command,_escape_page_event,_escape_draws,_escape_frames,_escape_resized,_escape_recording,_escape_frame_times,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_main,_escape_command,_escape_page_event,_escape_draws,_escape_frames,_escape_resized,_escape_recording,_escape_frame_times,_escape_a11y_press,_escape_a11y_focus,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   "SHELL:--preload-file ${ESCAPE_WEB_STAGED}@/assets")
 
