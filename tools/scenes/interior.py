@@ -408,7 +408,7 @@ def lit_view(maker, light, keep=()):
 # up-and-down part whatever its size. Below these areas (in stage units squared) gradients and
 # soft edges are kept as they are drawn.
 GRADIENT_AREA = 3600
-GLOW_AREA = 20000    # a see-through radial glow (a lamp's, the moon's) may be this large
+GLOW_AREA = 3600     # a see-through radial glow (a lamp's, the moon's): a radial costs most of all
 SOFT_AREA = 12000
 BANDED_AREA = 60000  # a larger face (a backing board) is drawn in its middle colour alone
 
