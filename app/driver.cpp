@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "frontend/input.h"
+#include "frontend/accessible.h"
 #include "frontend/startup.h"
 #include "platform/desktop.h"
 #include "shell/Game.h"
@@ -142,6 +143,30 @@ struct Driver::Impl {
     return okReply({{"waited", stage->now() - start}});
   }
 
+  // press NAME [#K]: the place of that accessible name (the K-th of that name in reading order,
+  // from 1) tapped where a finger reaches it, as a screen reader's click does in the page.
+  json press(const Command& c) {
+    std::string name = c.after(1);
+    size_t k = 1;
+    size_t hash = name.rfind(" #");
+    if (hash != std::string::npos) {
+      long long v = 0;
+      if (!parseInt(name.substr(hash + 2), v) || v < 1) return errorReply("bad place number: " + name.substr(hash + 2));
+      k = size_t(v);
+      name = name.substr(0, hash);
+    }
+    if (name.empty()) return errorReply("usage: press NAME [#K]");
+    size_t seen = 0;
+    for (const frontend::NamedPlace& p : frontend::namedPlaces(*stage)) {
+      if (p.name != name || ++seen < k) continue;
+      auto place = frontend::tapPlaceOf(*stage, p.clip.get());
+      if (!place) break;
+      stage->touchMove(place->at);
+      return touch(place->at, Half::Both);
+    }
+    return errorReply(seen ? "only " + std::to_string(seen) + " places named " + name : "no place named " + name);
+  }
+
   json appEvent(const Command& c) {
     const auto& a = c.args;
     if (a.empty()) return errorReply("usage: event activate|deactivate|key [back|CODE]|invoke");
@@ -265,6 +290,11 @@ struct Driver::Impl {
       if (!centreOf(a[0], p, err)) return err;
       return touch(p, n == "tap" ? Half::Both : n == "down" ? Half::Down : Half::Up);
     }
+    if (n == "said") {
+      if (!a.empty()) return errorReply("usage: said");
+      return okReply({{"said", stage->takeAnnouncements()}});
+    }
+    if (n == "press") return press(c);
     if (n == "touch") {
       rt::Point p;
       if (a.size() != 2 || !parseNumber(a[0], p.x) || !parseNumber(a[1], p.y)) return errorReply("usage: touch X Y");

@@ -21,9 +21,14 @@ file(CREATE_LINK /usr/include/stb ${ESCAPE_WEB_SYSINC}/stb SYMBOLIC)
 # around every call that may throw, nothing paid while nothing throws.
 set(ESCAPE_WEB_FAST "-O3;-msimd128" CACHE STRING "Optimisation of the pixel code (render/) in the page")
 set(ESCAPE_WEB_EXCEPTIONS -fwasm-exceptions)
-add_compile_options(${ESCAPE_WEB_OPT} ${ESCAPE_WEB_EXCEPTIONS})
-# The renderer's own flags come after the common ones, so its -O3 is the one that holds.
+# The renderer's pixel loops (raster.cpp, paint.cpp) are compiled with its fast flags alone:
+# given after -Oz, emcc's -O3 still leaves clang inlining as for size (the loops' small helpers
+# stay calls, a page frame takes two to four times as long). The rest of the renderer keeps -Oz.
+add_compile_options("$<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:NAME>,render>>:${ESCAPE_WEB_OPT}>" ${ESCAPE_WEB_EXCEPTIONS})
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL target_compile_options render PRIVATE ${ESCAPE_WEB_FAST})
+foreach(src picture renderer stb_impl stretch text)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/render/src/${src}.cpp PROPERTIES COMPILE_OPTIONS ${ESCAPE_WEB_OPT})
+endforeach()
 add_compile_definitions(ESCAPE_WEB=1)
 include_directories(SYSTEM ${ESCAPE_WEB_SYSINC} ${ESCAPE_WEB_SYSINC}/stb)
 
@@ -32,7 +37,7 @@ set(ESCAPE_WEB_STAGED ${CMAKE_BINARY_DIR}/assets)
 set(ESCAPE_WEB_LINK_OPTIONS
   ${ESCAPE_WEB_OPT} -msimd128 ${ESCAPE_WEB_EXCEPTIONS} -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
   -sENVIRONMENT=web -sMALLOC=emmalloc
-  -sEXPORTED_FUNCTIONS=_main,_escape_command,_escape_page_event,_escape_draws,_escape_frames,_escape_resized,_escape_recording,_escape_frame_times,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_main,_escape_command,_escape_page_event,_escape_draws,_escape_frames,_escape_resized,_escape_recording,_escape_frame_times,_escape_a11y_press,_escape_a11y_focus,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   "SHELL:--preload-file ${ESCAPE_WEB_STAGED}@/assets")
 

@@ -45,6 +45,13 @@ add_dependencies(escape web_assets)
 # A change of the assets links the data again.
 set_property(TARGET escape APPEND PROPERTY LINK_DEPENDS ${ESCAPE_WEB_STAGED}/.stamp)
 
+# ---- the renderer's digest of a content file's pixels, as the page computes them (run by node;
+# the native build has the same tool, and the test web.same_pixels compares the two)
+add_executable(render_digest ${CMAKE_SOURCE_DIR}/tools/render_digest.cpp)
+target_link_libraries(render_digest PRIVATE render rt)
+target_link_options(render_digest PRIVATE -O2 -msimd128 ${ESCAPE_WEB_EXCEPTIONS} -sENVIRONMENT=node -sNODERAWFS=1
+                    -sALLOW_MEMORY_GROWTH=1)
+
 # ---- the page's folder: the program's three files under names that carry the build's version
 # (escape.VERSION.wasm: a hash of the program, its data and the page's own files), so that a name
 # never holds another build and a server may let browsers keep them for good; the page, the

@@ -21,6 +21,9 @@ void collect(const rt::Stage& stage, rt::Clip* c, std::vector<TapPlace>& out) {
   if (!c->visible || !c->alive()) return;
   if (c != stage.root() && c != stage.overlay() && c->hasAnyListener())
     if (auto p = tapPlaceOf(stage, c)) out.push_back(*p);
+  // Below a clip that lets no child take a touch (the game's input lock on the root) there is
+  // no place to look for.
+  if (!c->mouseChildren) return;
   for (const auto& k : c->children()) collect(stage, k.get(), out);
 }
 
@@ -88,6 +91,12 @@ std::optional<rt::Point> FocusRing::activate() {
     return std::nullopt;
   }
   return p->at;
+}
+
+void FocusRing::focusOn(rt::Clip* clip) {
+  if (!tapPlaceOf(stage_, clip)) return;
+  focused_ = clip;
+  shown_ = true;
 }
 
 std::optional<rt::Point> FocusRing::named(const std::string& instanceName) const {

@@ -60,6 +60,9 @@ class FocusRing {
   // touch can reach it now. Keeps the ring where it is.
   std::optional<rt::Point> named(const std::string& instanceName) const;
 
+  // The ring shows on this clip (the page's focus came to its button), when it is a place.
+  void focusOn(rt::Clip* clip);
+
   void hide() { shown_ = false; }
   bool shown() const { return shown_; }
   rt::Clip* focused() const { return focused_.get(); }

@@ -27,6 +27,14 @@ void Input::tapAt(rt::Point p) {
   up(p);
 }
 
+bool Input::activate(rt::Clip* clip) {
+  auto p = tapPlaceOf(stage_, clip);
+  if (!p || fingerOn()) return false;
+  focus_.focusOn(clip);
+  tapAt(p->at);
+  return true;
+}
+
 void Input::fingerDown(int64_t id, rt::Point at) {
   if (fingerOn()) return;
   fingerDown_ = true;

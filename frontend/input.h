@@ -58,6 +58,16 @@ class Input {
   // its focus).
   bool key(const Key& k);
 
+  // Assistive technology pressed the control of this clip (a click on its button in the page):
+  // the ring comes to it and it is tapped where a finger would reach it. False when a touch
+  // cannot reach it now, or a finger is down.
+  bool activate(rt::Clip* clip);
+  // The page's focus came to the control of this clip: the ring follows.
+  void focusOn(rt::Clip* clip) {
+    focus_.focusOn(clip);
+    stage_.markChanged();
+  }
+
   void record(SessionRecorder* recorder) { recorder_ = recorder; }
   // Where the ring stands (focus().ring()): the frontend draws it over the stage's picture.
   const FocusRing& focus() const { return focus_; }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "frontend/accessible.h"
 #include "shell/Game.h"
 #include "state/Fields.h"
 #include "state/MyVar.h"
@@ -380,6 +381,16 @@ std::optional<json> Inspector::answer(const Command& c) const {
     for (const TapPlace& p : tapPlaces(stage_)) places.push_back(pathOf(p.clip));
     rt::Clip* on = focus_->ring() ? focus_->focused() : nullptr;
     return okReply({{"focus", on ? json(pathOf(on)) : json()}, {"places", places}});
+  }
+  if (c.name == "names") {
+    // The places a touch can act on now as a screen reader hears them, in reading order.
+    if (!a.empty()) return errorReply("usage: names");
+    json places = json::array();
+    for (const NamedPlace& p : namedPlaces(stage_))
+      places.push_back({{"name", p.name},
+                        {"path", pathOf(p.clip.get())},
+                        {"bounds", {p.bounds.x, p.bounds.y, p.bounds.w, p.bounds.h}}});
+    return okReply({{"places", places}});
   }
   return std::nullopt;
 }

@@ -1,5 +1,5 @@
 // What the headless driver and the web page share: command lines, clip paths, and the
-// read-only commands (get, clip, find, screen, tree, text, hit, focus) with their JSON replies.
+// read-only commands (get, clip, find, screen, tree, text, hit, focus, names) with their JSON replies.
 //
 // A PATH names a clip on stage. Segments are separated by '/', starting at the shell root `Ads`
 // (an empty path, or a first segment "Ads", is the root itself):
@@ -57,7 +57,7 @@ class Inspector {
   // Without a game, `get` fails and `screen` reports no lock.
   Inspector(rt::Stage& stage, const game::Game* game) : stage_(stage), game_(game) {}
 
-  // Answers get, clip, find, screen, tree, text, hit and focus; nullopt for any other command.
+  // Answers get, clip, find, screen, tree, text, hit, focus and names; nullopt for any other command.
   std::optional<json> answer(const Command& c) const;
   // The focus ring of the frontend's keyboard, which `focus` reports (without one, `focus`
   // says so).

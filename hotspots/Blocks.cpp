@@ -5,6 +5,7 @@
 #include "hotspots/Manager.h"
 #include "inventory/BarParts.h"
 #include "inventory/Catalogue.h"
+#include "shell/Accessibility.h"
 #include "shell/Ads.h"
 
 namespace game::blocks {
@@ -270,6 +271,7 @@ Spot pickupSpot(rt::Clip* view, rt::Clip* spot, int id, bool& taken) {
     return {};
   }
   bool* flag = &taken;
+  access::namePickup(spot, id);
   return arm(view, spot, TouchKind::Press, kPickup, [flag, id](SpotRule& r) {
     rt::Clip* s = r.spot.get();
     if (!s) return;
@@ -300,6 +302,7 @@ Spot stackedPickupSpot(rt::Clip* view, rt::Clip* spot, int id, int32_t& count, b
   }
   bool* flag = &taken;
   int32_t* counter = &count;
+  access::namePickup(spot, id);
   return arm(view, spot, TouchKind::Press, kPickup, [flag, counter, id](SpotRule& r) {
     rt::Clip* s = r.spot.get();
     if (!s) return;
@@ -327,6 +330,7 @@ Spot panelPagePickup(rt::Clip* page, rt::Clip* spot, int resultId, bool& taken, 
     return {};
   }
   bool* flag = &taken;
+  access::namePickup(spot, resultId);
   return arm(page, spot, TouchKind::Press, kPickup, [flag, resultId, inspectedId](SpotRule& r) {
     rt::Clip* s = r.spot.get();
     if (!s) return;
@@ -355,6 +359,7 @@ Spot armUse(rt::Clip* view, rt::Clip* spot, int id, bool& used, Then outcome, bo
             Flags leavesWhen) {
   if (!spot || used) return {};
   bool* flag = &used;
+  access::nameUseSpot(spot);
   Spot s = arm(view, spot, TouchKind::Click, kUse,
                [flag, id, shared, leavesWhen](SpotRule& r) {
                  if (!isSelected(id) || !r.needsMet()) return;
@@ -396,6 +401,7 @@ Spot sharedUseSpot(rt::Clip* view, rt::Clip* spot, int id, bool& used, Then outc
 Spot openingSpot(rt::Clip* view, rt::Clip* spot, bool& flag, Then outcome) {
   if (!spot || flag) return {};
   bool* f = &flag;
+  access::nameOpening(spot);
   Spot s = arm(view, spot, TouchKind::Click, kOpen, [f](SpotRule& r) {
     if (!r.needsMet()) return;
     r.stopListening();
@@ -444,6 +450,7 @@ Spot collectionSpot(rt::Clip* view, rt::Clip* spot, int id, int32_t& count, Flag
   int32_t* counter = &count;
   bool* done = &complete;
   std::vector<rt::Ref<rt::Clip>> slotRefs(slots.begin(), slots.end());
+  access::nameUseSpot(spot);
   Spot s = arm(view, spot, TouchKind::Click, kCollect, [id, counter, units, slotRefs, done](SpotRule& r) {
     if (!isSelected(id)) return;
     size_t next = 0;
@@ -483,6 +490,7 @@ Spot multiSocket(rt::Clip* view, rt::Clip* spot, std::vector<SocketItem> items, 
   std::vector<Slot> slotList;
   for (const SocketItem& it : items) slotList.push_back({it.id, it.used, it.slot});
   bool* done = &complete;
+  access::nameUseSpot(spot);
   Spot s = arm(view, spot, TouchKind::Click, kSocket, [slotList, done](SpotRule& r) {
     const Slot* taken = nullptr;
     for (const Slot& sl : slotList) {
@@ -514,6 +522,7 @@ Spot multiSocket(rt::Clip* view, rt::Clip* spot, std::vector<SocketItem> items, 
 
 Spot nestedSpot(rt::Clip* view, rt::Clip* spot) {
   if (!spot) return {};
+  access::nameCloserLook(spot);
   return arm(view, spot, TouchKind::Click, kNested, [](SpotRule& r) {
     if (!r.needsMet()) return;
     showSceneBackButton(r.view, false);
@@ -532,8 +541,11 @@ Spot ownBackButton(rt::Clip* view, rt::Clip* button) {
 }
 
 void dials(std::vector<rt::Clip*> dialClips, std::function<void()> test) {
+  int k = 0;
   for (rt::Clip* d : dialClips) {
+    ++k;
     if (!d) continue;
+    access::nameDial(d, k, int(dialClips.size()));
     rt::Ref<rt::Clip> ref(d);
     d->buttonMode = true;
     d->addListener(TouchKind::Click, kDial, [ref, test](rt::TouchEvent&) {
@@ -571,6 +583,7 @@ void retireElsewhere(OtherHotspot h) {
 void solvePuzzle(rt::Clip* view, bool& solved, std::vector<rt::Clip*> elements,
                  std::vector<int> clueItems, OtherHotspot retire) {
   solved = true;
+  access::sayLockOpens(view);
   if (Ads* a = shell()) {
     for (int id : clueItems) a->PanelSpliceFun(id);
     a->newloops();

@@ -5,6 +5,7 @@
 
 #include "inventory/BarParts.h"
 #include "inventory/Catalogue.h"
+#include "shell/Accessibility.h"
 #include "shell/Ads.h"
 #include "state/MyVar.h"
 
@@ -84,6 +85,7 @@ void Ads::subtakeInv(int id) {
   if (id < 1 || id > bar::kItems || !stage()) return;
   DisabledFunc();
   playSound("object");
+  access::sayTaken(id);
 
   // Newest first; an id is held at most once.
   bar::removeFromOrder(id);
@@ -133,6 +135,7 @@ void Ads::subtakeInv1(int id) {
   if (id < 1 || id > bar::kItems || !stage()) return;
   DisabledFunc();
   playSound("object");
+  access::sayTaken(id);
   bar::allItemsIdle(*this);
   bar::heldMarkersIdle(*this);
   if (called) {
@@ -178,12 +181,14 @@ void Ads::pannalscontentclicks(rt::TouchEvent& e) {
     bar::captionEnd(*this);
     if (slot) slot->gotoAndStop(1);
     bar::allItemsIdle(*this);
+    access::saySelected(k, false);
   } else {
     bar::allItemsIdle(*this);
     bar::heldMarkersIdle(*this);
     x->gotoAndStop(2);
     bar::caption(*this, k);
     if (slot) slot->gotoAndStop(2);
+    access::saySelected(k, true);
   }
 
   bar::inspect(*this, x, k);

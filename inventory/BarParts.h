@@ -73,5 +73,7 @@ void refreshStackedAndCounts(Ads& a);
 // The inspection panel's opening rules, run on every tap of item clip `x` with id `k` after the
 // selection has been toggled (inventory/Panel.cpp).
 void inspect(Ads& a, rt::Clip* x, int k);
+// The item whose page the inspection panel shows on `frame`; 0 for the closed panel.
+int pageItem(int frame);
 
 }  // namespace game::bar

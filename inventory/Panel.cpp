@@ -11,6 +11,10 @@ namespace game {
 
 namespace bar {
 
+namespace {
+constexpr int kWaterPageFrame = 18;  // the page of item 33, once applied
+}  // namespace
+
 void inspect(Ads& a, rt::Clip* x, int k) {
   rt::Clip* panel = a.panel;
   if (!panel || !x) return;
@@ -19,7 +23,7 @@ void inspect(Ads& a, rt::Clip* x, int k) {
   if (x->name() == "md33" && MyVar::water1_hitted) {
     int f = panel->currentFrame();
     bool keeps = (f >= 2 && f <= 4) || (f >= 6 && f <= 11);
-    if (!keeps) panel->gotoAndStop(18);
+    if (!keeps) panel->gotoAndStop(kWaterPageFrame);
   }
 
   // An inspectable item opens its page only while the panel is closed, and is then left
@@ -31,6 +35,12 @@ void inspect(Ads& a, rt::Clip* x, int k) {
       panel->gotoAndStop(static_cast<int>(p) + 1);
     }
   }
+}
+
+int pageItem(int frame) {
+  if (frame == kWaterPageFrame) return 33;
+  const auto& list = MyVar::InwArr;
+  return frame >= 2 && size_t(frame - 1) < list.size() ? list[size_t(frame - 1)] : 0;
 }
 
 }  // namespace bar

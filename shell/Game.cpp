@@ -4,6 +4,7 @@
 
 #include "hotspots/BackKey.h"
 #include "inventory/Catalogue.h"
+#include "shell/Accessibility.h"
 #include "shell/Ads.h"
 #include "shell/Registry.h"
 #include "state/Fields.h"
@@ -36,6 +37,7 @@ void Game::start(rt::Stage& stage) {
   setPlatform(&p_);
   MyVar::openStore(p_);
   stage.setBackControl(&backControl);
+  access::install(stage);
   stage.setRoot("Ads");
 }
 

@@ -105,7 +105,7 @@ void SimAds::presentInterstitial() {
   rt::Clip* c = addOverlay("SimInterstitial", true);
   if (c) {
     interstitial_ = c;
-    onClick(c, "closeBtn", [this] { closeInterstitial(); });
+    onClick(c, "closeBtn", [this] { closeInterstitial(); }, "Close the advertisement");
   } else {
     interstitial_.reset();
   }

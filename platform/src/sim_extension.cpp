@@ -95,11 +95,13 @@ void SimExtensionBase::setText(rt::Clip* parent, const std::string& child, const
   if (auto* t = dynamic_cast<rt::TextField*>(parent->findDescendant(child))) t->text = text;
 }
 
-void SimExtensionBase::onClick(rt::Clip* parent, const std::string& child, std::function<void()> fn) {
+void SimExtensionBase::onClick(rt::Clip* parent, const std::string& child, std::function<void()> fn,
+                               const std::string& name) {
   if (!parent) return;
   rt::Clip* c = parent->findDescendant(child);
   if (!c) return;
   c->buttonMode = true;
+  if (!name.empty()) c->setAccessibleName(name);
   std::weak_ptr<bool> alive = token_;
   c->addListener(rt::TouchKind::Click, "sim", [alive, fn = std::move(fn)](rt::TouchEvent&) {
     if (alive.lock()) fn();

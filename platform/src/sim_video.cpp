@@ -58,7 +58,7 @@ void SimVideo::show(const VideoAd& ad) {
       bar->scaleX = seconds_ > 0 ? double(seconds_ - left_) / seconds_ : 1.0;
   };
   refresh();
-  onClick(c, "closeBtn", [this] { closeVideo(); });
+  onClick(c, "closeBtn", [this] { closeVideo(); }, "Close the video");
   if (left_ > 0) {
     std::weak_ptr<bool> alive = token_;
     auto id = std::make_shared<int64_t>(0);

@@ -417,6 +417,54 @@ Rect Clip::visibleBounds() const {
 
 Rect TextField::ownBounds() const { return {0, 0, style.w, style.h}; }
 
+// ---------------------------------------------------------------- words
+
+void Clip::setAccessibleName(std::string name) {
+  if (name.empty()) {
+    namer_ = nullptr;
+    return;
+  }
+  namer_ = [name = std::move(name)] { return name; };
+}
+
+void Clip::setAccessibleName(std::function<std::string()> namer) { namer_ = std::move(namer); }
+
+std::string Clip::accessibleName() const { return namer_ ? namer_() : std::string(); }
+
+namespace {
+std::string trimmed(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\n\r");
+  if (a == std::string::npos) return {};
+  size_t b = s.find_last_not_of(" \t\n\r");
+  return s.substr(a, b - a + 1);
+}
+void collectWords(const Clip& c, bool descendants, std::vector<DrawnWords>& out) {
+  if (!c.visible || !c.alive() || c.alpha <= 0) return;
+  if (const Symbol* s = c.symbol()) {
+    for (const auto& a : s->art) {
+      if (c.currentFrame() < a.first || c.currentFrame() > a.last) continue;
+      for (const auto& sh : a.shapes)
+        if (sh.kind == Shape::Kind::Text && sh.alpha > 0) {
+          std::string t = trimmed(sh.text);
+          if (!t.empty()) out.push_back({t, sh.fontSize, sh.bold});
+        }
+    }
+  }
+  if (auto* t = dynamic_cast<const TextField*>(&c)) {
+    std::string w = trimmed(t->text);
+    if (!w.empty()) out.push_back({w, t->style.fontSize, t->style.bold});
+  }
+  if (descendants)
+    for (const auto& k : c.children()) collectWords(*k, true, out);
+}
+}  // namespace
+
+std::vector<DrawnWords> wordsOf(const Clip& c, bool descendants) {
+  std::vector<DrawnWords> out;
+  collectWords(c, descendants, out);
+  return out;
+}
+
 bool TextField::hitsOwnArt(Point local) const {
   return local.x >= 0 && local.y >= 0 && local.x <= style.w && local.y <= style.h;
 }

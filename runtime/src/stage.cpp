@@ -129,6 +129,28 @@ Clip* Stage::setRoot(const std::string& symbol) {
   return root_.get();
 }
 
+// ---------------------------------------------------------------- words
+
+void Stage::announce(std::string line) {
+  if (line.empty()) return;
+  // A frontend that reads none (the window) keeps only the latest few.
+  if (announced_.size() >= kMaxAnnouncements) announced_.erase(announced_.begin());
+  announced_.push_back(std::move(line));
+}
+
+std::vector<std::string> Stage::takeAnnouncements() {
+  if (narrator_) narrator_();
+  std::vector<std::string> out;
+  out.swap(announced_);
+  return out;
+}
+
+std::string Stage::describe(const Clip& c) const {
+  std::string name = c.accessibleName();
+  if (name.empty() && describer_) name = describer_(c);
+  return name;
+}
+
 // ---------------------------------------------------------------- clock
 
 double Stage::now() const { return now_; }

@@ -5,6 +5,7 @@
 #include "hotspots/Blocks.h"
 #include "rt/stage.h"
 #include "scenes/Scenes.h"
+#include "shell/Accessibility.h"
 #include "state/MyVar.h"
 
 namespace game {
@@ -106,6 +107,7 @@ class trSymbol6_692 : public rt::Clip {
       t.homeY = t.clip->y;
       t.clip->glow.reset();
       onTap(t.clip, [this, k] { tileTap(tiles_[k - 1]); });
+      access::namePuzzlePart(t.clip, k == kTiles ? "Gold-framed tile" : "Tile " + std::to_string(k), true);
     }
   }
 

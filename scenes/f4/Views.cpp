@@ -16,6 +16,7 @@
 // Hall's button panel retires 8. Drawn content: assets/content/scenes/f4.json.
 #include "hotspots/Blocks.h"
 #include "scenes/Scenes.h"
+#include "shell/Accessibility.h"
 #include "state/MyVar.h"
 
 namespace game {
@@ -281,6 +282,7 @@ class uySymbol6_770 : public rt::Clip {
     stop();
     if (chainTo(this, MyVar::key_hitted, "s1")) return;
     onTap(mc1, [this] { show(2).run(this); });
+    access::nameCloserLook(mc1);
   }
   void frame2() {
     stop();

@@ -4,6 +4,7 @@
 #include "hotspots/Blocks.h"
 #include "rt/stage.h"
 #include "scenes/Scenes.h"
+#include "shell/Accessibility.h"
 #include "shell/Ads.h"
 #include "state/MyVar.h"
 
@@ -90,6 +91,9 @@ void wqSymbol9_118::frame2() {
   if (chainTo(this, MyVar::puzzlesolved6, "end")) return;
   onTap(d1, [this] { buttonTap(d1); });
   onTap(d2, [this] { buttonTap(d2); });
+  // As the panel's line names them.
+  access::namePuzzlePart(d1, "Red button", false);
+  access::namePuzzlePart(d2, "Blue button", false);
   ownBackButton(this, Down_btn);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "frontend/accessible.h"
 #include "support/game_driver.h"
 
 namespace playthrough {
@@ -32,6 +33,37 @@ std::vector<std::string> progressFlags(const std::string& myVarHeader) {
   return out;
 }
 
+// The game, with every tap of the route written down by the name of the place it landed on.
+class Player::NamingGame : public testsupport::SpawnedGame {
+ public:
+  NamingGame(const std::string& dir, Player& p) : SpawnedGame(dir), p_(p) {}
+  json send(const std::string& line) override {
+    if (!p_.script_ || p_.inChores_ || line.rfind("tap ", 0) != 0) return SpawnedGame::send(line);
+    json places = SpawnedGame::send("names")["places"];
+    for (const json& place : places)
+      EXPECT_NE(place["name"], frontend::kUnnamedPlace) << p_.where_ << ": " << place["path"] << " has no name";
+    json r = SpawnedGame::send(line);
+    const json& hit = r["hit"];
+    if (!r.value("ok", false) || !hit.is_string()) return r;
+    int same = 0;
+    for (const json& place : places) {
+      if (place["path"] != hit) continue;
+      const std::string name = place["name"].get<std::string>();
+      for (const json& q : places) {
+        if (q["name"] == name) ++same;
+        if (&q == &place) break;
+      }
+      p_.script_->push_back("press " + name + (same > 1 ? " #" + std::to_string(same) : ""));
+      return r;
+    }
+    ADD_FAILURE() << p_.where_ << ": " << line << " landed on " << hit << ", which is not among the places named";
+    return r;
+  }
+
+ private:
+  Player& p_;
+};
+
 Player::Player(const std::string& dir, std::vector<std::string> flags, Hands hands)
     : dir_(dir), flags_(std::move(flags)), hands_(hands) {
   start();
@@ -44,7 +76,7 @@ json Player::cmd(const std::string& line) {
 }
 
 void Player::start() {
-  d_ = std::make_unique<testsupport::SpawnedGame>(dir_);
+  d_ = std::make_unique<NamingGame>(dir_, *this);
   d_->keyboard = hands_ == Hands::Keyboard;
   inGame_ = false;
   cmd("wait " + std::to_string(testsupport::kSplashMs));
@@ -90,6 +122,13 @@ bool Player::settle() {
 }
 
 void Player::chores() {
+  // What the game interrupts with comes at its own times: a player by names deals with it as it
+  // comes, as this one does, and the route's script leaves it out.
+  inChores_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{inChores_};
   for (int round = 0; round < 200; ++round) {
     if (onBreak()) {
       // The break screen: nothing to do but wait for it to end; the interstitial that every
@@ -171,6 +210,7 @@ void Player::play(const Step& s) {
   } else if (s.action == "close") {
     tapClip("panel/close_btn");
   } else if (s.action == "wait") {
+    if (script_) script_->push_back("wait " + a[0]);
     // Second by second, as a player sees it: a break screen that comes meanwhile is waited out.
     for (int left = std::stoi(a[0]); left > 0; left -= 1000) {
       cmd("wait " + std::to_string(std::min(left, 1000)));

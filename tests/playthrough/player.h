@@ -55,6 +55,12 @@ class Player {
 
   // Play time the player has spent in the game (ms of the simulated clock, over every process).
   double playedMs();
+  // From here on every tap the route makes (not the chores) must land on a place that the
+  // accessibility layer lists, and every place listed then must have a name of its own (not the
+  // fallback of a place that neither the game names nor draws words on); the names go into `script` as the same
+  // play by names: "press NAME [#K]" (the K-th place of that name), and the route's waits.
+  void pressByName(std::vector<std::string>* script) { script_ = script; }
+
   int breaks() const { return breaks_; }
   int interstitials() const { return interstitials_; }
   int relaunches() const { return relaunches_; }
@@ -73,7 +79,10 @@ class Player {
   std::string dir_;
   std::vector<std::string> flags_;
   Hands hands_;
+  class NamingGame;
   std::unique_ptr<testsupport::SpawnedGame> d_;
+  std::vector<std::string>* script_ = nullptr;
+  bool inChores_ = false;
   std::string where_;  // the step being played, for messages
   double playedBefore_ = 0, segmentStart_ = 0;
   bool inGame_ = false;

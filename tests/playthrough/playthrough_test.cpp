@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 
@@ -79,16 +81,22 @@ struct RunResult {
   double wallMs = 0;
   int breaks = 0, interstitials = 0, relaunches = 0;
   Snapshot end;
+  std::vector<std::string> saidAtEnd;  // what a screen reader heard last
+  std::string scoreText, timeText;     // the ending's texts
 };
 
 // Plays the whole route; with `leaveEvery` > 0 the game is left and continued at the first
 // resting point once that many steps have passed since the last time.
-RunResult playRoute(const Route& route, int leaveEvery, Player::Hands hands = Player::Hands::Touch) {
+// With `byName`, every tap must land on a named place of the accessibility layer, and the play
+// by names is written there.
+RunResult playRoute(const Route& route, int leaveEvery, Player::Hands hands = Player::Hands::Touch,
+                    std::vector<std::string>* byName = nullptr) {
   auto t0 = std::chrono::steady_clock::now();
   testsupport::TempDir dir;
   std::vector<std::string> flags = progressFlags(kRoot + "/state/MyVar.h");
   EXPECT_GT(flags.size(), 200u) << "the record's flags could not be read from state/MyVar.h";
   Player p(dir.path(), flags, hands);
+  p.pressByName(byName);
   RunResult out;
   int sinceLeft = 0;
   Snapshot before = p.snapshot();
@@ -126,6 +134,10 @@ RunResult playRoute(const Route& route, int leaveEvery, Player::Hands hands = Pl
   EXPECT_LE(counted, played + 1);
   EXPECT_GE(counted, played - 5 * p.breaks() - 2 * (p.relaunches() + 1));
   if (f.score) EXPECT_EQ(p.cmd("text total_txt")["text"], std::to_string(score)) << "the score on the ending";
+  const json heard = p.cmd("said");
+  for (const json& line : heard["said"]) out.saidAtEnd.push_back(line.get<std::string>());
+  out.scoreText = p.cmd("text total_txt")["text"].get<std::string>();
+  out.timeText = p.cmd("text time_txt")["text"].get<std::string>();
   out.breaks = p.breaks();
   out.interstitials = p.interstitials();
   out.relaunches = p.relaunches();
@@ -189,11 +201,26 @@ TEST(RouteFile, PathsNameTheScenesHotspotsViewsAndThePanelPage) {
 
 // ---------------------------------------------------------------- the play-through
 
-// From the menu to the ending screen.
+// From the menu to the ending screen; every place the route taps is one a screen reader finds
+// by its name, and the ending's time and score are said as the screen shows them. With
+// ESCAPE_NAMES_ROUTE set, the same play by names is written to that file (for the page's
+// test that plays the game through its accessibility layer alone).
 TEST(PlayThrough, FromTheMenuToTheEndingScreen) {
   Route route = loadRoute();
   ASSERT_FALSE(::testing::Test::HasFailure());
-  RunResult r = playRoute(route, 0);
+  std::vector<std::string> byName;
+  RunResult r = playRoute(route, 0, Player::Hands::Touch, &byName);
+  EXPECT_NE(std::find(r.saidAtEnd.begin(), r.saidAtEnd.end(),
+                      "You escaped! Your score " + r.scoreText + ". " + r.timeText + "."),
+            r.saidAtEnd.end())
+      << "said last: " << ::testing::PrintToString(r.saidAtEnd);
+  if (const char* file = std::getenv("ESCAPE_NAMES_ROUTE")) {
+    std::ofstream out(file);
+    out << "# The play-through's route as a player by names plays it: press NAME [#K] presses the\n"
+           "# K-th place of that name in reading order, wait MS does nothing for MS ms of game time.\n";
+    for (const std::string& line : byName) out << line << "\n";
+    EXPECT_TRUE(out.good()) << "cannot write " << file;
+  }
   std::cout << "play-through: " << route.steps.size() << " steps in " << r.wallMs << " ms wall time, "
             << r.breaks << " break(s), " << r.interstitials << " interstitial(s) closed\n";
   EXPECT_GE(r.breaks, 1) << "the route waits long enough for a break screen";

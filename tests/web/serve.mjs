@@ -2,12 +2,21 @@
 // browser test and the benchmark: the page comes as a phone gets it, brotli or gzip, with its
 // content types and cache lifetimes. Each answer's line (request, status, encoding, bytes on
 // the wire) is kept in `answers`.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { createInterface } from 'node:readline';
 import { join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+
+// The browser the tests drive: $CHROMIUM, else Debian's chromium on PATH.
+export function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try { return execFileSync('which', [name]).toString().trim(); } catch { /* next */ }
+  }
+  throw new Error('no chromium on PATH (apt-get install chromium)');
+}
 
 export async function servePage(dist) {
   const child = spawn('python3', [join(root, 'tools', 'serve_web.py'), '--dir', dist, '--port', '0', '--print-port'],

@@ -159,10 +159,32 @@ def sym(name, frames=None, labels=None, arts=None, children=None, hit=None, note
 
 # ---------------------------------------------------------------- shared pieces
 
-def backdrop(back, edge):
-    """The close-up's backing board in a scene's own colours, with its shadow line."""
-    return [rrect(122, 90, 612, 272, 10, fill=back, stroke=edge, width=1),
-            rect(122, 300, 612, 4, fill="#00000033")]
+def mix(a, b, t):
+    """The colour t of the way from a to b ("#rrggbb"; the alpha of a, if any, kept)."""
+    ca, cb = a.lstrip("#"), b.lstrip("#")
+    rgb = [int(ca[i:i + 2], 16) + (int(cb[i:i + 2], 16) - int(ca[i:i + 2], 16)) * t for i in (0, 2, 4)]
+    return "#" + "".join("%02x" % round(v) for v in rgb) + ca[6:8]
+
+
+def shade(c, k):
+    """c lightened (k > 0, towards white) or darkened (k < 0, towards black) by |k|."""
+    return mix(c, "#ffffff" if k > 0 else "#000000", abs(k))
+
+
+def backdrop(back, edge, light=None):
+    """The close-up's backing board in a scene's own colours, with its shadow line. With the
+    room's `light` (a direction of LIGHTS) the board is paler on the side the light comes from
+    and falls into shade on the other."""
+    if light is None:
+        return [rrect(122, 90, 612, 272, 10, fill=back, stroke=edge, width=1),
+                rect(122, 300, 612, 4, fill="#00000033")]
+    sx, sy = light_step(light)
+    cx, cy, hx, hy = 428, 226, 306 * sx, 136 * sy
+    if not sx and not sy:
+        hy = -136
+    fill = lin(cx + hx, cy + hy, cx - hx, cy - hy, (0, shade(back, 0.07)), (0.5, back), (1, shade(back, -0.3)))
+    return [rrect(122, 90, 612, 272, 10, fill=fill, stroke=edge, width=1),
+            rect(122, 300, 612, 5, fill="#00000055")]
 
 
 def zoom_frame2(view_symbol):
@@ -215,32 +237,97 @@ GLINT = "#fff6dc"    # the glint on its lit corner
 MARGIN = 9           # a hotspot's box reaches about this far beyond the thing it stands for
 
 
-def hotspot_mark(box, corner="tr"):
-    """How a place that can be opened catches the eye: a thin rim of warm light along the top edge
-    of the thing (the hotspot's box less the margin of touch around it, MARGIN) that turns down the
-    side of `corner` ("tr" top right, "tl" top left) and fades towards the far end, and a small
-    four-pointed glint on that corner. Still strokes only: nothing of it moves, so a still room
-    does not redraw."""
+# The directions a room's light may come from, as (x, y) steps from a thing towards the light.
+LIGHTS = {"top": (0, -1), "top-right": (1, -1), "right": (1, 0), "low-right": (1, 1),
+          "low": (0, 1), "low-left": (-1, 1), "left": (-1, 0), "top-left": (-1, -1)}
+
+
+def light_step(light):
+    """The (x, y) step towards a room's light ("top-right", "left", ... : LIGHTS)."""
+    if light not in LIGHTS:
+        raise ValueError("unknown light direction %r (one of %s)" % (light, ", ".join(LIGHTS)))
+    return LIGHTS[light]
+
+
+def light_towards(box, source):
+    """The direction (LIGHTS) from the middle of `box` towards a lamp, a candle or a fire at the
+    stage point `source`, to the nearest eighth of a turn."""
+    import math
+    x, y, w, h = box
+    dx, dy = source[0] - (x + w / 2), source[1] - (y + h / 2)
+    if dx == 0 and dy == 0:
+        return "top"
+    k = round(math.atan2(dy, dx) / (math.pi / 4)) % 8
+    return ["right", "low-right", "low", "low-left", "left", "top-left", "top", "top-right"][k]
+
+
+def mirrored(light):
+    """The light seen from the other side of its source: a thing standing to the right of a
+    window that lights the room from the top right is lit from its top left."""
+    sx, sy = light_step(light)
+    return next(k for k, v in LIGHTS.items() if v == (-sx, sy))
+
+
+def _glint(px, py):
+    """The four-pointed glint at (px, py): a long upright stroke, a shorter level one, a small
+    diagonal pair and a bright dot."""
+    return [line([(px, py - 8), (px, py + 8)], stroke=GLINT, width=1.5, alpha=0.95),
+            line([(px - 6, py), (px + 6, py)], stroke=GLINT, width=1.5, alpha=0.95),
+            line([(px - 3, py - 3), (px + 3, py + 3)], stroke=GLINT, width=1, alpha=0.6),
+            line([(px - 3, py + 3), (px + 3, py - 3)], stroke=GLINT, width=1, alpha=0.6),
+            circ(px, py, 1.8, fill=GLINT)]
+
+
+def hotspot_mark(box, corner="tr", light=None):
+    """How a place that can be opened catches the eye: a thin rim of warm light along the edges of
+    the thing (the hotspot's box less the margin of touch around it, MARGIN) that face the room's
+    light, brightest on the lit side and fading away from it, and a small four-pointed glint where
+    the light strikes.
+
+    light   the direction the light comes from (LIGHTS): from a corner ("top-right", "low-left",
+            ...) the rim runs along the top (or bottom) edge and turns down (or up) the lit side,
+            the glint on that corner; from a side ("top", "left", ...) the rim runs along that
+            edge, brightest in its middle, the glint there. None: lit from the top right, or the
+            top left when `corner` is "tl".
+    Still strokes only: nothing of it moves, so a still room does not redraw."""
+    if light is None:
+        light = "top-left" if corner == "tl" else "top-right"
+    sx, sy = light_step(light)
     x, y, w, h = box
     m = min(MARGIN, w / 4, h / 4)
     x, y, w, h = x + m, y + m, w - 2 * m, h - 2 * m
-    left = corner == "tl"
-    side = x if left else x + w
-    far = x + w if left else x
-    toward = 1 if left else -1          # from the lit corner towards the far end
-    down = min(h * 0.4, 28)
-    mid = side + toward * w * 0.55
-    return [
-        # the rim: brightest round the lit corner, fainter along the rest of the top
-        line([(side, y + down), (side, y + 4), (side + toward * 4, y), (mid, y)],
-             stroke=RIM, width=2, alpha=0.75),
-        line([(mid, y), (far - toward * 6, y)], stroke=RIM, width=1.5, alpha=0.3),
-        # the glint on the corner: a long upright stroke, a shorter level one, a small diagonal pair
-        line([(side, y - 8), (side, y + 8)], stroke=GLINT, width=1.5, alpha=0.95),
-        line([(side - 6, y), (side + 6, y)], stroke=GLINT, width=1.5, alpha=0.95),
-        line([(side - 3, y - 3), (side + 3, y + 3)], stroke=GLINT, width=1, alpha=0.6),
-        line([(side - 3, y + 3), (side + 3, y - 3)], stroke=GLINT, width=1, alpha=0.6),
-        circ(side, y, 1.8, fill=GLINT)]
+    if sx and sy:
+        side = x if sx < 0 else x + w       # the lit side
+        far = x + w if sx < 0 else x
+        edge = y if sy < 0 else y + h       # the edge turned to the light
+        toward = -sx                        # from the lit corner towards the far end
+        inward = -sy                        # from that edge into the thing
+        down = min(h * 0.4, 28)
+        mid = side + toward * w * 0.55
+        return [
+            # the rim: brightest round the lit corner, fainter along the rest of the edge
+            line([(side, edge + inward * down), (side, edge + inward * 4), (side + toward * 4, edge),
+                  (mid, edge)], stroke=RIM, width=2, alpha=0.75),
+            line([(mid, edge), (far - toward * 6, edge)], stroke=RIM, width=1.5, alpha=0.3)
+        ] + _glint(side, edge)
+    # From one side: along the middle of that edge, fading towards both of its ends.
+    if sy:
+        edge = y if sy < 0 else y + h
+        c, half, length = x + w / 2, w / 2, w
+
+        def at(t):
+            return (c + t, edge)
+    else:
+        edge = x if sx < 0 else x + w
+        c, half, length = y + h / 2, h / 2, h
+
+        def at(t):
+            return (edge, c + t)
+    bright = length * 0.275
+    px, py = at(0)
+    return [line([at(-bright), at(bright)], stroke=RIM, width=2, alpha=0.75),
+            line([at(-half + 6), at(-bright)], stroke=RIM, width=1.5, alpha=0.3),
+            line([at(bright), at(half - 6)], stroke=RIM, width=1.5, alpha=0.3)] + _glint(px, py)
 
 
 def hotspot_outline(name, box):
@@ -252,13 +339,13 @@ def hotspot_outline(name, box):
         rrect(x, y, w, h, 10, fill="#fff2c014", stroke="#ffd866cc", width=2)])])
 
 
-def hotspot(name, box, corner="tr"):
+def hotspot(name, box, corner="tr", light=None):
     """A hotspot and its outline symbol <name>Outline: frame 1 active (the rim and glint of
-    hotspot_mark, and the outline as child `outline`, hidden until the manager shows it), frame 2
-    inactive (nothing)."""
+    hotspot_mark, lit from `light`, and the outline as child `outline`, hidden until the manager
+    shows it), frame 2 inactive (nothing)."""
     outline = name + "Outline"
     # The mark is a few strokes: the whole box takes the touch.
-    return [sym(name, frames=2, arts=[art(1, hotspot_mark(box, corner))],
+    return [sym(name, frames=2, arts=[art(1, hotspot_mark(box, corner, light))],
                 children=[place(outline, name="outline", frames=1, visible=False, mouse=False)],
                 hit=list(box)),
             hotspot_outline(outline, box)]
@@ -286,7 +373,7 @@ def scene_text(note, symbols, manager):
     for s in symbols:
         if s["name"] == manager:
             s["children"] = s["children"][:]
-            first_hot = next((i for i, c in enumerate(s["children"]) if c["name"].startswith("d")),
+            first_hot = next((i for i, c in enumerate(s["children"]) if c.get("name", "").startswith("d")),
                              len(s["children"]))
             s["children"][first_hot:first_hot] = loose.placements(manager)
     return content_text({"_note": note, "symbols": symbols})
@@ -299,20 +386,34 @@ def content_text(doc):
 
 # ---------------------------------------------------------------- the manager of a scene
 
-def build_manager(manager, prefix, views, hotspots, glint_left=(), room=()):
+def build_manager(manager, prefix, views, hotspots, glint_left=(), room=(), light=None, lit=None,
+                  look=None):
     """A scene's hotspot manager and every symbol under it.
 
     manager     the manager's symbol ("Symbol21_618"); its hotspots' symbols are named
                 <prefix>Hot<n>_<number after the underscore> ("iooHot3_618")
     views       [(n, maker)]: maker() returns the symbols of zoom view m<n>, the zoom view first
     hotspots    {n: (x, y, w, h)}: the box of hotspot d<n> in the room
-    glint_left  the hotspots whose glint sits at the top left (else top right)
+    glint_left  the hotspots whose glint sits at the top left (else top right); with `light`, the
+                hotspots lit from the other side of the light's source (mirrored)
     room        [(instance, maker)]: clips standing in the room itself below the hotspots (a use
                 spot such as the ladder of "main"); maker() returns their symbols, the placed
                 one first
+    light       the room's light: where the rim and glint of each hotspot sit (hotspot_mark). A
+                direction (LIGHTS: "top-right", "left", ...) for a light from afar (the moon
+                through a window), or the stage point (x, y) of a lamp, a candle or a fire in
+                the room, each hotspot then lit from its side towards it (light_towards); None
+                keeps the top right
+    lit         {n: direction}: a hotspot lit from another side than the room's light
+    look        the room itself (its walls, floor, window and furniture): shapes drawn under
+                everything the manager places, as the symbol <prefix>Room_<number>, which takes
+                no touches
     Returns (symbols, mine): the manager first, and the instance names it places."""
     number = manager.split("_")[-1]
     symbols, kids = [], []
+    if look:
+        symbols.append(sym("%sRoom_%s" % (prefix, number), arts=[art(None, look)]))
+        kids.append(place(symbols[-1]["name"], mouse=False))
     for n, maker in views:
         made = maker()
         kids.append(place(made[0]["name"], name="m%d" % n))
@@ -324,17 +425,27 @@ def build_manager(manager, prefix, views, hotspots, glint_left=(), room=()):
     for n, box in hotspots.items():
         hot = "%sHot%d_%s" % (prefix, n, number)
         kids.append(place(hot, name="d%d" % n, button=True))
-        symbols += hotspot(hot, box, corner="tl" if n in glint_left else "tr")
-    return [sym(manager, children=kids)] + symbols, {k["name"] for k in kids}
+        own = light_towards(box, light) if isinstance(light, (tuple, list)) else light
+        if own is not None and n in glint_left:
+            own = mirrored(own)
+        if lit and n in lit:
+            own = lit[n]
+        symbols += hotspot(hot, box, corner="tl" if n in glint_left else "tr", light=own)
+    return [sym(manager, children=kids)] + symbols, {k["name"] for k in kids if "name" in k}
 
 
-def scene_main(rel, note, manager, prefix, views, hotspots, glint_left=(), room=(), argv=None):
-    """The whole of a scene script: builds the manager (build_manager) and writes
-    assets/content/<rel>, or with --check only compares and returns 1 when the file differs.
+def scene_main(rel, note, manager, prefix, views, hotspots, glint_left=(), room=(), argv=None,
+               light=None, lit=None, look=None, finish=None):
+    """The whole of a scene script: builds the manager (build_manager, lit from `light`) and
+    writes assets/content/<rel>, or with --check only compares and returns 1 when the file
+    differs.
         if __name__ == "__main__":
-            sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS))"""
+            sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS,
+                                light="top-left"))"""
     argv = sys.argv[1:] if argv is None else argv
-    symbols, _ = build_manager(manager, prefix, views, hotspots, glint_left, room)
+    symbols, _ = build_manager(manager, prefix, views, hotspots, glint_left, room, light, lit, look)
+    if finish:
+        symbols = finish(symbols)      # a last pass over every symbol (e.g. interior.within_budget)
     path = os.path.join(ROOT, "assets", "content", rel)
     script = os.path.relpath(os.path.abspath(sys.argv[0]), ROOT)
     return write_or_check({path: scene_text(note, symbols, manager)}, script, "--check" in argv)

@@ -5,6 +5,7 @@ views, thumbnails, close-ups and hotspots; the clip classes that run them are in
 Usage: tools/scenes/make_f1.py [--check]
   --check   only compare: exit 1 when the file on disk differs from what would be written"""
 from common import *
+from interior import *
 
 WOOD = "#6e4a2a"
 WOOD_D = "#4f3520"
@@ -14,6 +15,7 @@ IRON_D = "#3c4047"
 DARK = "#141a17"
 BACK = "#2f4039"
 BACK_EDGE = "#4a5f55"
+VIEW_LIGHT = "top"   # where the light falls on the close-ups' backing board
 THORN = "#3d5a2a"
 
 
@@ -44,7 +46,7 @@ def trinket_view():
         poly([(-150, 0), (150, 0), (136, -70), (-136, -70)], fill="#962f4a", stroke=INK, width=3),
         poly([(-134, -6), (134, -6), (122, -62), (-122, -62)], fill="#3a1520")])])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Trinket box  ·  Library")]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Trinket box  ·  Library")]),
         art((2, 4), [rect(294, 184, 268, 20, fill="#3a1520")]),
         art(None, body),
         hint("A velvet box with a gold clasp: tap the lid", 1)],
@@ -115,7 +117,7 @@ def egg_view():
     # A glimpse of the nest between the thorns, small, until they wither.
     peek = sym("uiNestPeek_592", arts=[art(None, nest(0, 0, 0.7) + [line([(-34, -8), (-8, 10)], stroke="#a8b878", width=3), line([(30, -10), (12, 8)], stroke="#a8b878", width=3)])])
     view = sym(W, frames=6, labels={"end": 6}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Thorn bush  ·  Library")] + pot(cx, base, 1.6)),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Thorn bush  ·  Library")] + pot(cx, base, 1.6)),
         art(None, nest(cx, base - 96, 2.0)),
         hint("A nest hides in a tangle of thorns", 1),
         hint("The thorns wither away...", (2, 5))],
@@ -180,7 +182,7 @@ def case_view():
                     keys=[key(5, y=sy), key(7, y=sy + 110, alpha=0.2)])
               for sx, sy in ((330, 150), (420, 170), (500, 140), (360, 220))]
     view = sym(W, frames=8, labels={"end": 8}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Glass case  ·  Library")] + frame_),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Glass case  ·  Library")] + frame_),
         art((5, 8), [poly([(x + 8, y + h), (x + 60, y + h - 14), (x + 120, y + h - 4), (x + 200, y + h - 16),
                            (x + w - 8, y + h)], fill="#cdeffa", alpha=0.5)]),
         hint("A magnifying glass behind a locked pane", 1),
@@ -228,7 +230,7 @@ def cabinet_view():
         rect(18, 116, w - 56, 86, stroke=WOOD_D, width=3),
         circ(w - 40, (h - 20) / 2, 8, fill=GOLD, stroke=INK, width=2)])])
     view = sym(W, frames=2, labels={"end": 2}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Tall cabinet  ·  Library")] + body),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Tall cabinet  ·  Library")] + body),
         art(2, [rect(x + 10, y + 10, w - 20, h - 20, fill=DARK),
                 poly([(x + 10, y + 10), (x - 60, y + 30), (x - 60, y + h - 30), (x + 10, y + h - 10)],
                      fill=WOOD_L, stroke=INK, width=3)]),
@@ -269,7 +271,7 @@ def hatch_view():
         line([(70, -70), (80, 70)], stroke=INK, width=2),
         circ(0, 20, 18, stroke="#9aa0a8", width=5), rect(-6, -4, 12, 10, fill="#9aa0a8")])])
     view = sym(W, frames=2, labels={"end": 2}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Trapdoor  ·  Library")] + floor),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Trapdoor  ·  Library")] + floor),
         art(2, [poly([(278, 160), (578, 160), (598, 300), (258, 300)], fill="#0c0a08", stroke=INK, width=3),
                 poly([(278, 160), (578, 160), (568, 100), (288, 100)], fill=WOOD_D, stroke=INK, width=3)]),
         hint("A trapdoor with an iron ring", 1)],
@@ -362,7 +364,7 @@ def musicbox_view():
         screws.append(place("uiScrew_599", frames=(1, 14), x=sx, y=sy, mouse=False,
                             keys=[key(f0, y=sy, alpha=1), key(f0 + 3, y=sy - 14, alpha=0)]))
     view = sym(W, frames=32, labels={"s1": 22, "s2": 23, "dd": 24, "end": 32}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Music box  ·  Library")] + box),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Music box  ·  Library")] + box),
         art((13, 32), works),
         art((23, 31), [rect(x + 16, y + h - 52, w - 32, 12, fill="#2a1a26")]),
         hint("Four screws hold the cover fast", 1),
@@ -419,7 +421,7 @@ def lamp_view():
         poly([(-40, -20), (34, -32), (42, 20), (-32, 32)], fill="#f3ead2", stroke=INK, width=2.5),
         line([(-26, -8), (24, -16)], stroke="#8c7a5a", width=2), line([(-22, 8), (28, 0)], stroke="#8c7a5a", width=2)])])
     view = sym(W, frames=12, labels={"end": 12}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Hanging lamp  ·  Library")] + lamp),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Hanging lamp  ·  Library")] + lamp),
         hint("A note is caught on top of the lamp, out of reach", 1),
         hint("The hook catches the note...", (2, 11)),
         hint("The note has fallen to the floor", 12)],
@@ -462,7 +464,7 @@ def crankbox_view():
     socket = sym("uiSocket_609", arts=[art(None, [
         circ(0, 0, 26, fill=IRON_D, stroke=INK, width=3), rect(-9, -9, 18, 18, fill="#0c0e10")])])
     view = sym(W, frames=5, labels={"end": 5}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Iron box  ·  Library")] + box),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Iron box  ·  Library")] + box),
         hint("A shutter, and a square socket below it", 1),
         hint("The shutter winds up...", (2, 4))],
         children=[
@@ -545,7 +547,7 @@ def strongbox_view():
         poly([(-6, 0), (w + 6, 0), (w - 14, -70), (14, -70)], fill=IRON_D, stroke=INK, width=3),
         poly([(8, -6), (w - 8, -6), (w - 22, -60), (22, -60)], fill="#2a2e33")])])
     view = sym(W, frames=5, labels={"end": 5}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Strongbox  ·  Library")]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Strongbox  ·  Library")]),
         art(2, plate),
         art((3, 5), body + [rect(x + 8, y - 10, w - 16, 20, fill="#16191d")]),
         hint("A strongbox locked by three clock dials: look closer", 1),
@@ -570,6 +572,50 @@ def strongbox_view():
             caption("uiCaption16_568", "Take what lies inside", "The strongbox is empty")]
 
 
+
+# ================================================================ the Library itself
+
+WALL = "#2b3a35"       # the green of the walls in the shadows
+LAMP = "#ffd48a"       # the hanging lamp's warm light (top, in the middle of the room)
+LAMP_AT = (430, 96)    # where its light leaves the shade
+
+
+def library_look():
+    """The Library under its hanging lamp: the green walls warm round the lamp and dark in the
+    corners, a cornice, shelves of books on the left and the right (their tops caught by the
+    light, the spines lit on the side that faces the lamp), the low cabinet under the right
+    shelf, the wooden floor with the lamp's pool on it. Shadows fall down and away from the
+    lamp."""
+    s = wall(36, WALL, "#5a5a3e", (430, 110), 420)
+    s += stripes(50, 272, "#000000", 0.06, step=48, width=4)
+    s += cornice(36, "#34463f", "#5c7468", "#18211d")
+    s += wainscot(272, "#3a2a1c", "#5e4530", "#22170f", [(8 + 92 * i, 92 + 92 * i) for i in range(9)])
+    s += skirting("#2a1e14", "#5e4530", "#140e09")
+    s += boards(360, 430, "#2a2219", "#1a140e", lit=("#5a4630", (430, 380), 300))
+    # the shelves on the left, their books lit on the side towards the lamp
+    for y, seed in ((160, 0), (250, 4)):
+        s += books(186, 396 if y == 250 else 312, y, seed, lit_side=1)
+        s += shelf(180, y, 220, "#4f3520", "#8e6238", "#2e1f12")
+    # the shelf on the right and the cabinet under it
+    s += books(466, 656, 200, 2, lit_side=-1)
+    s += shelf(460, 200, 200, "#4f3520", "#8e6238", "#2e1f12")
+    s += [rect(466, 262, 190, 82, fill="#000000", alpha=0.3),
+          rect(470, 258, 180, 82, fill="#3b2a1a"),
+          rect(466, 254, 188, 8, fill="#5e4530"), rect(466, 254, 188, 2, fill="#8e6238"),
+          rect(480, 270, 76, 60, fill="#2e2014"), rect(564, 270, 76, 60, fill="#2e2014"),
+          rect(483, 273, 70, 54, fill="#3b2a1a"), rect(567, 273, 70, 54, fill="#3b2a1a"),
+          rect(483, 273, 70, 2, fill="#5e4530"), rect(567, 273, 70, 2, fill="#5e4530"),
+          circ(550, 300, 3, fill=GOLD), circ(570, 300, 3, fill=GOLD)]
+    s += foot_shadow(560, 342, 100, 5, dx=10, alpha=0.35)
+    # the shadows of the things standing about, away from the lamp
+    s += (foot_shadow(170, 366, 48, 6, dx=-10) + foot_shadow(604, 424, 56, 6, dx=10) +
+          foot_shadow(701, 366, 44, 5, dx=10) + foot_shadow(512, 262, 36, 3, dx=6, alpha=0.3) +
+          foot_shadow(606, 262, 46, 3, dx=8, alpha=0.3) + foot_shadow(344, 161, 28, 2.5, dx=-4, alpha=0.3))
+    # the lamp's cone of light down through the room
+    s.append(poly([(404, 96), (456, 96), (600, 360), (260, 360)],
+                  fill=lin(430, 96, 430, 360, (0, with_alpha(LAMP, 0.16)), (1, with_alpha(LAMP, 0.02)))))
+    return s
+
 # ================================================================ the manager
 
 HOTSPOTS = {
@@ -587,6 +633,8 @@ HOTSPOTS = {
 
 VIEWS = [(1, trinket_view), (2, egg_view), (3, case_view), (4, cabinet_view), (5, hatch_view),
          (6, musicbox_view), (7, lamp_view), (8, crankbox_view), (9, strongbox_view)]
+# Each thing is lit from the side where the room's light stands from it.
+VIEWS = [(n, lit_view(m, light_towards(HOTSPOTS[n], LAMP_AT))) for n, m in VIEWS]
 
 NOTE = ("Scene \"f1\" (Library): the hotspot manager Symbol15_560 with its zoom views m1..m9 (frame 1 "
         "the closed look in the room, frame 2 the close-up `view` on the shared panel, frame 3 the "
@@ -594,4 +642,5 @@ NOTE = ("Scene \"f1\" (Library): the hotspot manager Symbol15_560 with its zoom 
         "inactive). The note fallen from the lamp (m7, frame 3, `pt1`) is picked up in the room.")
 
 if __name__ == "__main__":
-    sys.exit(scene_main("scenes/f1.json", NOTE, "Symbol15_560", "ui", VIEWS, HOTSPOTS, glint_left=(4, 9)))
+    sys.exit(scene_main("scenes/f1.json", NOTE, "Symbol15_560", "ui", VIEWS, HOTSPOTS,
+                        light=LAMP_AT, look=library_look(), finish=within_budget))

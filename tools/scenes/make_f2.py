@@ -5,6 +5,7 @@ views, thumbnails, close-ups and hotspots; the clip classes that run them are in
 Usage: tools/scenes/make_f2.py [--check]
   --check   only compare: exit 1 when the file on disk differs from what would be written"""
 from common import *
+from interior import *
 
 WOOD = "#7a5230"
 WOOD_D = "#5b3b22"
@@ -19,6 +20,7 @@ HONEY = "#e0a526"
 DARK = "#17130f"
 BACK = "#3b352e"
 BACK_EDGE = "#5a4f40"
+VIEW_LIGHT = "top-left"   # where the light falls on the close-ups' backing board
 
 
 def plain_zoom(name, view, look):
@@ -99,7 +101,7 @@ def safe_view():
         sum([wheel_face(66 + 52 * i, 70, 20, 1, 20) for i in range(4)], []) +
         [rrect(w - 68, 114, 14, 40, 4, fill="#c9ccd2", stroke=INK, width=1.5)])])
     view = sym(W, frames=8, labels={"end": 8}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Safe  ·  Kitchen")]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Safe  ·  Kitchen")]),
         art(1, safe_front(x, y, w, h)),
         art(2, plate),
         art((3, 8), inside),
@@ -171,7 +173,7 @@ def tin_view():
     nails = [place("iooNail_621", name="pt%d" % (i + 1), frames=6, x=320 + 36 * i, y=y + 6)
              for i in range(7)]
     view = sym(W, frames=6, labels={"end": 6}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Tin  ·  Kitchen")] + body),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Tin  ·  Kitchen")] + body),
         art(6, [rect(x + 8, y - 4, w - 16, 40, fill=DARK)]),
         hint("The tin's lid is stuck fast: the pull ring is missing", 1),
         hint("The ring hooks in and the lid comes up...", (2, 5))],
@@ -246,7 +248,7 @@ def eggstand_view():
         rect(-66, -18, 132, 36, fill=WOOD_D, stroke=INK, width=2.5), circ(0, 0, 5, fill=GOLD),
         rect(-60, -30, 120, 14, fill=DARK)])])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Egg stand  ·  Kitchen")]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Egg stand  ·  Kitchen")]),
         art(1, stand(cx, base, 1.6)),
         art((2, 4), stand(cx, base, 1.6, drawer_open=True)),
         hint("An egg stand with three cups, one for each egg", 1),
@@ -291,7 +293,7 @@ def shelf_view():
              rect(136, 300, 584, 10, fill="#4d3d2c")]
     bask = sym("iooBasket_667", arts=[art(None, basket(0, 0, 1.4))], hit=[-60, -68, 120, 70])
     view = sym(W, frames=6, labels={"end": 6}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("High shelf  ·  Kitchen")] + shelf),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("High shelf  ·  Kitchen")] + shelf),
         hint("A basket sits on the high shelf, out of reach", 1),
         hint("The hook catches the basket...", (2, 5))],
         children=[
@@ -348,7 +350,7 @@ def board_view():
     honey_fill = sym("iooHoneyFill_672", arts=[art(None, sum(
         [[hexagon(cx_ - 428, 0, 52, fill=HONEY, stroke=INK, width=3)] for cx_ in xs], []))])
     view = sym(W, frames=7, labels={"end": 7}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Carved board  ·  Kitchen")] + board),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Carved board  ·  Kitchen")] + board),
         art((1, 6), empty),
         art(7, filled),
         hint("A carved board with three empty comb cells", 1),
@@ -395,7 +397,7 @@ def drawer_view():
     handle = sym("iooDrawerHandle_640", arts=[art(None, [
         rrect(-44, -10, 88, 20, 8, fill=GOLD, stroke=INK, width=2)])], hit=[-180, -55, 360, 110])
     view = sym(W, frames=2, labels={"s1": 2}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Drawer  ·  Kitchen")] + counter),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Drawer  ·  Kitchen")] + counter),
         art(1, closed),
         art(2, opened),
         hint("A drawer under the counter", 1)],
@@ -411,6 +413,52 @@ def drawer_view():
             caption("iooCaption5_640", "A broad leaf lies in the drawer", "The drawer is empty")]
 
 
+
+# ================================================================ the Kitchen itself
+
+WALL = "#3a3328"       # the plaster in the shadows
+MOON = "#a9bcdc"       # the moonlight through the window over the worktop
+MOON_FROM = (400, -40)  # the moon, high over the window (upper left of the room's middle)
+
+
+def kitchen_look():
+    """The Kitchen at night, lit by the moon through the window over the worktop: the plaster
+    paler round the window, a band of tiles behind the worktop, the worktop with its cupboard
+    doors under it, the stone floor in two colours with the moonlight lying on it. Shadows fall
+    down and away from the window."""
+    s = wall(36, WALL, "#4e4a48", (400, 150), 400)
+    s += cornice(36, "#443b2f", "#6b5c48", "#1f1a14")
+    # the tiles behind the worktop, and round the window
+    s += tiles(150, 150, 500, 82, 20, "#5d5648", "#463f34")
+    s += [rect(150, 150, 500, 3, fill="#7a7060"), rect(150, 150, 500, 82, fill="#000000", alpha=0.08)]
+    s += skirting("#2e2820", "#5a4f40", "#15110d")
+    s += checker(360, 430, "#302b25", "#1c1916", lit=("#4e4a48", (430, 390), 280))
+    s += [rect(0, 360, 800, 6, fill="#000000", alpha=0.3)]
+    # the moonlight on the floor: the window's panes, thrown down from it
+    for u0, u1 in ((0, 0.46), (0.54, 1)):
+        s.append(poly([(round(372 + 120 * u0, 1), 368), (round(372 + 120 * u1, 1), 368),
+                       (round(352 + 150 * u1, 1), 424), (round(352 + 150 * u0, 1), 424)], fill=MOON, alpha=0.1))
+    s += night_window(334, 84, 132, 122, "#3b2f22", "#6a5640", "#1c150f", moon=(427, 116, 12), sill=False)
+    # the worktop: its top lit along the front, the cupboards under it
+    s += [rect(160, 242, 480, 112, fill="#000000", alpha=0.25),
+          rect(160, 240, 480, 100, fill="#4d3d2c"),
+          rect(156, 228, 488, 14, fill="#6b5a45"),
+          rect(156, 228, 488, 3, fill="#9a8468"),
+          rect(156, 240, 488, 3, fill="#2a2018"),
+          rect(160, 334, 480, 8, fill="#2a2018")]
+    for a, b in ((168, 236), (364, 466), (574, 632)):
+        s += [rect(a, 252, b - a, 76, fill="#3b2f22"), rect(a + 3, 255, b - a - 6, 70, fill="#4d3d2c"),
+              rect(a + 3, 255, b - a - 6, 2, fill="#6b5a45"),
+              circ(b - 10 if a < 400 else a + 10, 290, 3, fill=GOLD)]
+    s += [rect(160, 342, 480, 18, fill="#2a2018"), rect(160, 342, 480, 3, fill="#4d3d2c")]
+    s += foot_shadow(400, 362, 250, 5, alpha=0.35)
+    # the shadows of the things on the worktop, away from the window
+    s += foot_shadow(224, 231, 40, 3, dx=-6, alpha=0.35) + foot_shadow(306, 231, 36, 3, dx=-3, alpha=0.3)
+    # shadows on the wall: the board, the shelf
+    s += cast((192, 80, 96, 66), 4, 8, r=8)
+    s += cast((552, 128, 96, 8), 4, 6, alpha=0.3)
+    return s
+
 # ================================================================ the manager
 
 HOTSPOTS = {
@@ -425,6 +473,8 @@ HOTSPOTS = {
 
 VIEWS = [(1, safe_view), (2, tin_view), (3, eggstand_view), (4, shelf_view), (5, board_view),
          (6, drawer_view)]
+# Each thing is lit from the side where the room's light stands from it.
+VIEWS = [(n, lit_view(m, light_towards(HOTSPOTS[n], MOON_FROM))) for n, m in VIEWS]
 
 
 NOTE = ("Scene \"f2\" (Kitchen): the hotspot manager Symbol21_618 with its zoom views m1..m6 (frame 1 "
@@ -433,4 +483,5 @@ NOTE = ("Scene \"f2\" (Kitchen): the hotspot manager Symbol21_618 with its zoom 
         "active, frame 2 inactive). The loose pickups in the room are placed from tools/scenes/loose.py.")
 
 if __name__ == "__main__":
-    sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS))
+    sys.exit(scene_main("scenes/f2.json", NOTE, "Symbol21_618", "ioo", VIEWS, HOTSPOTS,
+                        light=MOON_FROM, look=kitchen_look(), finish=within_budget))

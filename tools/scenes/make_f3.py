@@ -9,6 +9,7 @@ import math
 import sys
 
 from common import *
+from interior import *
 
 WOOD = "#6e4a2a"
 WOOD_D = "#4f3520"
@@ -18,6 +19,7 @@ IRON_D = "#3c4047"
 DARK = "#15120f"
 BACK = "#3b352e"
 BACK_EDGE = "#5a4f40"
+VIEW_LIGHT = "top-right"   # where the light falls on the close-ups' backing board
 LEAF = "#5c8a3a"
 LEAF_D = "#3f6b2a"
 FIRE = "#f39c12"
@@ -64,7 +66,7 @@ def planter_view():
         line([(0, 6), (-2, 40)], stroke="#8fd3f0", width=3),
         line([(20, 0), (22, 34)], stroke="#8fd3f0", width=3)])])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Planter  ·  Workshop")] + trough(x, y, w, h, 2)),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Planter  ·  Workshop")] + trough(x, y, w, h, 2)),
         art((1, 3), twigs(428, 262, 2.0)),
         art(4, twigs(428, 262, 2.0, leaves=True)),
         hint("A neem sapling, dry as dust", 1),
@@ -87,6 +89,10 @@ def jar(cx, base, s, open_):
     sh = [rrect(cx - 18 * s, base - 40 * s, 36 * s, 40 * s, 8 * s, fill="#b9d6e0aa", stroke="#dfeef4",
                 width=1.5 * s),
           rect(cx - 12 * s, base - 46 * s, 24 * s, 7 * s, fill="#b9d6e0aa", stroke="#dfeef4", width=1 * s)]
+    # the glass catching the lantern's light on its right, and its far side in shade
+    sh += [line([(cx + 11 * s, base - 34 * s), (cx + 11 * s, base - 10 * s)], stroke="#ffffff", width=2.5 * s, alpha=0.55),
+           line([(cx + 6 * s, base - 34 * s), (cx + 6 * s, base - 26 * s)], stroke="#ffffff", width=1.5 * s, alpha=0.4),
+           line([(cx - 14 * s, base - 32 * s), (cx - 14 * s, base - 8 * s)], stroke="#2a3a40", width=2 * s, alpha=0.35)]
     if not open_:
         sh.append(rrect(cx - 15 * s, base - 54 * s, 30 * s, 10 * s, 3 * s, fill="#8a5a2b", stroke=INK,
                         width=1.5 * s))
@@ -106,7 +112,7 @@ def jar_view():
         rrect(-64, -22, 128, 40, 10, fill="#8a5a2b", stroke=INK, width=3),
         line([(-50, -8), (50, -8)], stroke="#6b4a2b", width=3)])])
     view = sym(W, frames=2, labels={"end": 2}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Jar  ·  Workshop")] + jar(428, 320, 4, True)),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Jar  ·  Workshop")] + jar(428, 320, 4, True)),
         art(2, [rrect(530, 290, 128, 40, 10, fill="#8a5a2b", stroke=INK, width=3)]),
         hint("A glass jar with a screw lid: something rattles inside", 1)],
         children=[
@@ -144,7 +150,7 @@ def crate_view():
         [circ(cx, cy, 3, fill="#c0c4c8") for cy in (17, 95, 173) for cx in (14, w - 14)])],
         hit=[0, 0, w, h])
     view = sym(W, frames=9, labels={"end": 9}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Crate  ·  Workshop")] + crate(x, y, w, h, 2, False)),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Crate  ·  Workshop")] + crate(x, y, w, h, 2, False)),
         hint("A crate, its front nailed shut with boards", 1),
         hint("Creak... crack!", (2, 8))],
         children=[
@@ -205,7 +211,7 @@ def safe_view():
     door = sym("trSafeDoor_681", arts=[art(None, [rect(0, 0, w - 36, h - 36, fill=IRON_D, stroke=INK, width=3),
                                                   circ((w - 36) / 2, (h - 36) / 2, 20, stroke="#8a8f96", width=4)])])
     view = sym(W, frames=6, labels={"end": 6}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Iron safe  ·  Workshop")]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Iron safe  ·  Workshop")]),
         art(2, plate),
         art((3, 6), [rect(x, y, w, h, fill=IRON, stroke=INK, width=3),
                      rect(x + 18, y + 18, w - 36, h - 36, fill="#16191d")]),
@@ -252,27 +258,29 @@ def clockwork_view():
     W = "trSymbol11_720"
     x, y, w, h = 238, 104, 380, 196
     case = [rect(x, y, w, h, fill=WOOD, stroke=INK, width=3), rect(x + 14, y + 14, w - 28, h - 60, fill=DARK)]
-    axle = sym("trAxle_720", arts=[art(None, [circ(0, 0, 44, stroke="#8a8f96", width=2, alpha=0.6),
-                                               circ(0, 0, 8, fill="#8a8f96", stroke=INK, width=2),
-                                               text(-44, 40, 88, 20, "empty axle", size=12, color="#c9bda4")])],
+    # The bare axle: a steel pin, the worn ring on the back plate where a wheel used to turn.
+    axle = sym("trAxle_720", arts=[art(None, [circ(0, 0, 44, stroke="#8a8f96", width=2, alpha=0.35),
+                                               circ(0, 0, 40, stroke="#000000", width=5, alpha=0.25),
+                                               circ(0, 0, 8, fill=rad(-3, -3, 11, (0, "#d8dce2"), (1, "#5f656e")),
+                                                    stroke=INK, width=2),
+                                               circ(-2.5, -2.5, 2, fill="#ffffff", alpha=0.8)])],
                 hit=[-50, -50, 100, 100])
     drawer = sym("trDrawer_720", arts=[art(None, [rect(-120, -18, 240, 36, fill=WOOD_L, stroke=INK, width=3),
                                                    rrect(-18, -6, 36, 12, 4, fill=GOLD, stroke=INK, width=1.5)])])
-    # Two gears: the fixed one on the left, the new one on the axle; they turn a tooth a frame.
+    # Two gears: the fixed one on the left turns a tooth a frame once the gear (the item's own
+    # picture) sits on the axle beside it.
     gear_frames = []
     for f in range(1, 7):
         phase = 0 if f < 2 else (f - 1) * 0.5
-        shapes = cog(x + 110, y + 80, 40, 10, phase)
-        if f >= 2:
-            shapes += cog(x + 214, y + 80, 40, 10, -phase + 0.5, fill="#c9a227")
-        gear_frames.append(art(f, shapes))
+        gear_frames.append(art(f, cog(x + 110, y + 80, 40, 10, phase)))
     view = sym(W, frames=6, labels={"end": 6}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Clockwork  ·  Workshop")] + case)] + gear_frames + [
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Clockwork  ·  Workshop")] + case)] + gear_frames + [
         hint("A clockwork with a gear missing on the right", 1),
         hint("The works turn, and a drawer slides out...", (2, 5))],
         children=[
             place("trCaption11_720", name="cap", frames=6, mouse=False),
             place("trAxle_720", name="mc", frames=1, x=x + 214, y=y + 80),
+            place("pic_gear", frames=(2, 6), x=x + 214, y=y + 80, scale=0.66, mouse=False),
             place("trDrawer_720", frames=(1, 6), x=428, y=y + h - 26, mouse=False,
                   keys=[key(1, y=y + h - 26, scale=1), key(2, y=y + h - 26, scale=1), key(5, y=y + h + 4, scale=1.12), key(6, y=y + h + 4, scale=1.12)]),
             place("trPick_icon_720", name="pt1", frames=6, x=428, y=y + h - 4),
@@ -373,7 +381,7 @@ def swap_view():
     solved = sym("trBoardSolved_692", arts=[art(None, board)],
                  children=pictures_row(range(1, 8), 428, TILE_Y, 1))
     view = sym(W, frames=9, labels={"end": 9}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Tile picture  ·  Workshop")]),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Tile picture  ·  Workshop")]),
         art((1, 2), board),
         art(2, hub),
         art((3, 9), niche),
@@ -421,17 +429,30 @@ def target_zoom():
 # ================================================================ hotspot 8: the stove
 
 def stove(x, y, w, h, s=1, chimney=True):
-    sh = [rect(x, y, w, h, fill="#3a3632", stroke=INK, width=2 * s),
-          rect(x - 4 * s, y - 6 * s, w + 8 * s, 8 * s, fill="#4a4540", stroke=INK, width=1.5 * s)]
+    """The cast-iron stove: its body on four short feet, the hotplate on top with its rim lit,
+    a row of rivets along the top and the foot, the flue (in the room)."""
+    sh = [rect(x + 4 * s, y + h, 8 * s, 5 * s, fill="#24211e"), rect(x + w - 12 * s, y + h, 8 * s, 5 * s, fill="#24211e"),
+          rect(x, y, w, h, fill="#3a3632", stroke=INK, width=2 * s),
+          rect(x - 4 * s, y - 6 * s, w + 8 * s, 8 * s, fill="#4a4540", stroke=INK, width=1.5 * s),
+          rect(x - 3 * s, y - 5 * s, w + 6 * s, 1.5 * s, fill="#8a8480", alpha=0.7)]
+    if s > 1.5:
+        sh += [circ(round(x + 10 * s + i * (w - 20 * s) / 9, 1), yy, 1.6 * s, fill="#5a5550")
+               for i in range(10) for yy in (y + 6 * s, y + h - 6 * s)]
     if chimney:
         sh.append(rect(x + w - 16 * s, y - 40 * s, 10 * s, 34 * s, fill="#4a4540", stroke=INK, width=1.5 * s))
     return sh
 
 
+def grate(x, y, w, h):
+    """The bars across the front of the firebox."""
+    return [rect(round(x + w * (i + 1) / 6 - 2, 1), y, 4, h, fill="#2a2724", stroke=INK, width=1) for i in range(5)]
+
+
 def stove_small():
     x, y, w, h = 232, 392, 104, 48
-    return stove(x, y, w, h) + [rect(x + 10, y + 14, 36, 24, fill=DARK, stroke=INK, width=1.5),
-                                rect(x + 56, y + 10, 38, 30, fill="#4a4540", stroke=INK, width=1.5)]
+    return stove(x, y, w, h) + [rect(x + 10, y + 14, 36, 24, fill=DARK, stroke=INK, width=1.5)] + grate(x + 10, y + 14, 36, 24) + [
+        rect(x + 56, y + 10, 38, 30, fill="#4a4540", stroke=INK, width=1.5),
+        rrect(x + 67, y + 13, 16, 4, 2, fill="#8a8f96")]
 
 
 def flames(s):
@@ -482,9 +503,17 @@ def stove_view():
         place("trWheel_734_1", name="mc2", frames=1, x=wx, y=wy)] + [
         place("trWheel_734_%d" % f, frames=f, x=wx, y=wy + (0, 0, 0, 0, 0, 0, 0, 14, 30)[f],
               alpha=(1, 1, 1, 1, 1, 1, 1, 0.6, 0.2)[f], mouse=False) for f in range(2, 9)])
+    fx, fy = firebox[0] + firebox[2] / 2, firebox[1] + firebox[3]
+    # The oven's door as the stove shows it shut (the door itself opens on frame 10).
+    oven_shut = ([rect(oven[0], oven[1], oven[2], oven[3], fill="#4a4540", stroke=INK, width=3),
+                  rrect(oven[0] + oven[2] / 2 - 30, oven[1] + 12, 60, 14, 5, fill="#8a8f96", stroke=INK, width=2)])
     view = sym(W, frames=13, labels={"s1": 9, "f1": 10, "ff": 11, "d1": 12, "end": 13}, arts=[
-        art(None, backdrop(BACK, BACK_EDGE) + [title("Iron stove  ·  Workshop")] + box),
+        art(None, backdrop(BACK, BACK_EDGE, VIEW_LIGHT) + [title("Iron stove  ·  Workshop")]),
+        # once lit, the fire warms the board round the stove
+        art((3, 13), glow(fx, fy - 30, 300, FIRE, 0.22)),
+        art(None, box + oven_shut),
         art((1, 13), [rect(*firebox, fill=DARK, stroke=INK, width=3)]),
+        art((3, 13), [rect(*firebox, fill=rad(fx, fy, 110, (0, "#ffb45acc"), (0.5, "#8a3a1299"), (1, "#1a0e0800")))]),
         art((11, 13), [rect(*oven, fill="#1d1a17", stroke=INK, width=3)]),
         art(13, [rect(oven[0] + 30, oven[1] + 20, oven[2] - 60, oven[3] - 40, fill="#0c0a08", stroke="#8a8f96", width=2)]),
         hint("A cold stove: nothing in the firebox will burn", 1),
@@ -500,6 +529,7 @@ def stove_view():
                   keys=[key(2, alpha=1), key(4, alpha=0)]),
             place("trFire_730", frames=(3, 13), x=firebox[0] + 70, y=firebox[1] + 96, mouse=False,
                   keys=[key(3, scale=0.3), key(8, scale=1), key(13, scale=1)]),
+            place("trGrate_730", frames=(1, 13), mouse=False),
             place("trPick_water", name="pt1", frames=9, x=x - 40, y=y + 110),
             place("trOvenDoor_730", name="mc1", frames=10, x=oven[0], y=oven[1]),
             place("trSlot_730", name="mc5", frames=11, x=oven[0] + oven[2] / 2, y=oven[1] + 76),
@@ -507,9 +537,66 @@ def stove_view():
             place("trPick_button", name="pt2", frames=13, x=oven[0] + oven[2] / 2, y=oven[1] + 70),
         ])
     zoom = plain_zoom("trZoom_m8", W, lift(stove_small(), 16))
-    return [zoom, view, mouth, door, slot, fire, sub, plate] + wheel_poses(8) + [
+    bars = sym("trGrate_730", arts=[art(None, grate(*firebox))])
+    return [zoom, view, mouth, door, slot, fire, bars, sub, plate] + wheel_poses(8) + [
             pickup("trPick_water", "pic_water", 0.5, 44), pickup("trPick_button", "pic_greenbutton", 0.45, 40)]
 
+
+
+# ================================================================ the Workshop itself
+
+LAMP = "#ffb560"       # the lantern's warm light (hung over the middle of the room)
+LAMP_AT = (470, 118)   # the lantern's flame
+
+
+def lantern(cx, top, bottom):
+    """The iron lantern hung from the ceiling on its chain: a hood, a glass chimney round the
+    flame, the glow it throws round itself."""
+    y = bottom - 40
+    return (glow(cx, y + 22, 70, LAMP, 0.28) +
+            [line([(cx, top), (cx, y)], stroke="#1a1714", width=2),
+             poly([(cx - 15, y + 8), (cx + 15, y + 8), (cx + 6, y), (cx - 6, y)], fill="#3c4047"),
+             rect(cx - 12, y + 8, 24, 26, fill=lin(cx - 12, 0, cx + 12, 0, (0, "#ffe3a0aa"), (1, "#c88a3caa"))),
+             ell(cx - 4, y + 14, 8, 14, fill="#fff3c0"),
+             rect(cx - 12, y + 8, 24, 26, stroke="#2a2622", width=2),
+             line([(cx, y + 8), (cx, y + 34)], stroke="#2a2622", width=1.5),
+             rect(cx - 15, y + 33, 30, 5, fill="#3c4047"),
+             circ(cx, y + 41, 3, fill="#3c4047")])
+
+
+def workshop_look():
+    """The Workshop by the light of the lantern hung over the middle of the room: walls of dark
+    planks warm round it and lost in the dark towards the corners, the workbench with its legs,
+    the shelf of manuals on the right, a floor of worn flags, the cold stove in the shadows.
+    Shadows fall away from the lantern: down the wall under the bench and the shelf, to the left
+    of the picture, up and to the right of the clockwork."""
+    s = planks(36, 340, "#201e1b", "#141210", "#4f4a42", glow_at=("#5e4a34", LAMP_AT, 440))
+    s += cornice(36, "#3a3631", "#5c5448", "#1a1815")
+    s += skirting("#2c2925", "#5c5448", "#141210")
+    s += checker(360, 430, "#221f1b", "#13110e", step=70, rows=2, lit=("#4e3e2c", (430, 380), 300))
+    # the workbench: its top lit along the front edge, the legs, their shadows under it
+    s += [rect(186, 246, 288, 94, fill=lin(0, 246, 0, 340, (0, "#00000066"), (1, "#00000011"))),
+          rect(180, 230, 300, 16, fill="#5a4630"),
+          rect(180, 230, 300, 3, fill="#8a6c48"),
+          rect(180, 244, 300, 2, fill="#2e2418"),
+          rect(186, 246, 288, 12, fill="#3f3122"),
+          rect(190, 246, 14, 96, fill="#4a3a28"), rect(456, 246, 14, 96, fill="#4a3a28"),
+          rect(200, 246, 4, 96, fill="#7a5e40"), rect(456, 246, 4, 96, fill="#7a5e40"),
+          rect(204, 300, 252, 8, fill="#3f3122"), rect(204, 300, 252, 2, fill="#6a5238")]
+    s += foot_shadow(330, 346, 160, 5, alpha=0.35)
+    # the shelf of manuals on the right
+    s += books(526, 676, 150, 1, lit_side=-1, colours=["#7b3f3f", "#3f5f7b", "#5f7b3f", "#7b6a3f", "#5a3f7b"])
+    s += shelf(520, 150, 160, "#4a3a28", "#7a6248", "#241a10")
+    # shadows on the wall: the picture, the clockwork and the safe, away from the lantern
+    s += cast((220, 80, 120, 80), -7, 5, alpha=0.3)
+    s += cast((604, 62, 52, 40), 5, -3, alpha=0.3)
+    s += cast((560, 214, 70, 66), 6, 5, r=4, alpha=0.3)
+    # the shadows of the things standing about, away from the lantern
+    s += (foot_shadow(283, 424, 66, 6, dx=-14) + foot_shadow(410, 428, 26, 4, dx=-6) +
+          foot_shadow(565, 424, 58, 6, dx=10) + foot_shadow(240, 232, 46, 3, dx=-8, alpha=0.3) +
+          foot_shadow(318, 233, 26, 3, dx=-6, alpha=0.3))
+    s += lantern(470, 50, 136)
+    return s
 
 # ================================================================ the manager
 
@@ -527,6 +614,8 @@ HOTSPOTS = {
 
 VIEWS = [(1, planter_view), (2, jar_view), (3, crate_view), (4, safe_view), (5, clockwork_view),
          (6, swap_view), (7, target_zoom), (8, stove_view)]
+# Each thing is lit from the side where the room's light stands from it.
+VIEWS = [(n, lit_view(m, light_towards(HOTSPOTS[n], LAMP_AT))) for n, m in VIEWS]
 
 
 NOTE = ("Scene \"f3\" (Workshop): the hotspot manager Symbol28_678 with its zoom views m1..m8 (frame 1 "
@@ -535,4 +624,5 @@ NOTE = ("Scene \"f3\" (Workshop): the hotspot manager Symbol28_678 with its zoom
         "active, frame 2 inactive). m7 holds the target (Symbol7_147, drawn in loose.json).")
 
 if __name__ == "__main__":
-    sys.exit(scene_main("scenes/f3.json", NOTE, "Symbol28_678", "tr", VIEWS, HOTSPOTS))
+    sys.exit(scene_main("scenes/f3.json", NOTE, "Symbol28_678", "tr", VIEWS, HOTSPOTS,
+                        light=LAMP_AT, look=workshop_look(), finish=within_budget))

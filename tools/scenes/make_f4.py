@@ -7,6 +7,7 @@ import math
 import sys
 
 from common import *
+from shading import *
 
 WOOD = "#8a6238"
 WOOD_D = "#5b3b22"
@@ -20,6 +21,12 @@ BACK_EDGE = "#5a5247"
 CHALK = "#e8e4d8"
 RED = "#c8402e"
 BLUE = "#2f6fc0"
+WALL = "#3b3731"
+MORTAR = "#24211d"
+FLOOR = "#2b2723"
+FLAME = "#ffb04a"
+# The room's one light: the candle on its sconce on the right-hand wall.
+LIGHT = (742, 170)
 
 
 def plain_zoom(name, view, look):
@@ -45,13 +52,16 @@ def slot_clip(name, filled_shapes, r=30):
 # ================================================================ hotspot 1: the stick crate
 
 def crate(x, y, w, h, open_=False):
-    s = [rect(x, y, w, h, fill=WOOD, stroke=INK, width=2)]
+    s = floor_shadow(x, y + h, w, LIGHT[0], reach=18) + block(x, y, w, h, WOOD, WOOD_L, WOOD_D, "r")
+    s += [line([(x + 3, y + h * k / 4), (x + w - 3, y + h * k / 4)], stroke=WOOD_D, width=1.5) for k in (1, 3)]
     if open_:
-        s += [rect(x + 5, y + 4, w - 10, h * 0.35, fill=DARK)]
+        s += [rect(x + 5, y + 4, w - 10, h * 0.35, fill=DARK), rect(x + 5, y + 4, w - 10, 4, fill=SHADOW, alpha=0.5)]
     else:
         s += [line([(x + 4, y + 4), (x + w - 4, y + h - 4)], stroke=WOOD_D, width=4),
-              line([(x + w - 4, y + 4), (x + 4, y + h - 4)], stroke=WOOD_D, width=4)]
-    s += [rect(x, y + h / 2 - 3, w, 6, fill=WOOD_D)]
+              line([(x + w - 4, y + 4), (x + 4, y + h - 4)], stroke=WOOD_D, width=4),
+              line([(x + w - 6, y + 3), (x + w * 0.6, y + h * 0.36)], stroke=WOOD_L, width=1.5, alpha=0.7)]
+    s += [rect(x, y + h / 2 - 3, w, 6, fill=WOOD_D), line([(x + w * 0.5, y + h / 2 - 3), (x + w - 2, y + h / 2 - 3)],
+                                                          stroke=WOOD_L, width=1, alpha=0.8)]
     return s
 
 
@@ -59,10 +69,18 @@ def crate(x, y, w, h, open_=False):
 def crate_view():
     W = "uySymbol4_762"
     x, y, w, h = 258, 170, 340, 150
-    body = [rect(x, y, w, h, fill=WOOD, stroke=INK, width=3),
-            rect(x, y + 60, w, 10, fill=WOOD_D), rect(x + 10, y + 10, w - 20, 42, fill=DARK)]
+    body = [cast(rect(x, y, w, h), -10, 10, alpha=0.5), rect(x, y, w, h, fill=WOOD)]
+    body += [line([(x + 2, yy), (x + w - 2, yy)], stroke=WOOD_D, width=2) for yy in (y + 100, y + 126)]
+    body += [line([(x + 30 + 60 * k, y + 86 + 20 * (k % 2)), (x + 70 + 60 * k, y + 88 + 20 * (k % 2))], stroke=WOOD_D,
+                  width=1.5, alpha=0.7) for k in range(5)]
+    body += bevel(x, y, w, h, WOOD_L, "#3a2616", "r", width=4) + [
+        rect(x, y, w, h, stroke=INK, width=3), rect(x, y + 60, w, 10, fill=WOOD_D),
+        line([(x + w * 0.4, y + 60), (x + w - 3, y + 60)], stroke=WOOD_L, width=1.5),
+        rect(x + 10, y + 10, w - 20, 42, fill=DARK), rect(x + 10, y + 10, w - 20, 10, fill=SHADOW, alpha=0.5)]
     lid = sym("uyCrateLid_762", arts=[art(None, [
+        rect(-184, -22, 352, 60, fill=SHADOW, alpha=0.4),
         rect(-176, -30, 352, 60, fill=WOOD_L, stroke=INK, width=3),
+        line([(-170, -26), (172, -26), (172, 26)], stroke="#c8986a", width=2.5),
         line([(-170, -24), (170, 24)], stroke=WOOD_D, width=6), line([(170, -24), (-170, 24)], stroke=WOOD_D, width=6),
         circ(-160, 0, 4, fill=IRON_D), circ(160, 0, 4, fill=IRON_D)])])
     stick = sym("uyStick_762", arts=[art(None, [
@@ -92,22 +110,35 @@ def crate_view():
 # ================================================================ hotspot 2: the jar
 
 def jar(x, y, open_):
-    s = [rrect(x, y + 8, 40, 34, 10, fill="#b9d6e0aa", stroke="#e0f0f5", width=2)]
+    s = floor_shadow(x, y + 42, 40, LIGHT[0], h=8, reach=12)
+    s += [rrect(x, y + 8, 40, 34, 10, fill="#b9d6e077", stroke="#cfe3ea", width=2),
+          rrect(x + 5, y + 24, 30, 16, 6, fill="#e0a53a", alpha=0.85),
+          rect(x + 5, y + 24, 30, 3, fill="#f6c96a", alpha=0.8),
+          # the glass catches the candle on its right shoulder
+          line([(x + 33, y + 14), (x + 35, y + 22)], stroke="#ffffff", width=2.5, alpha=0.75),
+          line([(x + 34, y + 27), (x + 34, y + 31)], stroke="#ffffff", width=2, alpha=0.45)]
     if open_:
         s += [rect(x + 4, y + 2, 32, 6, fill="#e0f0f5", alpha=0.5),
               rect(x + 30, y + 34, 18, 8, fill="#9b5b2b", stroke=INK, width=1)]
     else:
         s += [rect(x + 4, y, 32, 8, fill="#9b5b2b", stroke=INK, width=1),
-              rect(x + 8, y + 24, 24, 14, fill="#e0a53a", alpha=0.85)]
+              rect(x + 26, y + 1, 9, 6, fill="#c07a44", alpha=0.9),
+              circ(x + 24, y + 31, 4, fill=BLUE, alpha=0.8)]
     return s
 
 
 def jar_view():
     W = "uySymbol2_756"
     cx = 428
-    glass = [rrect(cx - 90, 160, 180, 160, 36, fill="#b9d6e066", stroke="#e0f0f5", width=3),
-             rect(cx - 70, 250, 140, 60, fill="#e0a53a", alpha=0.55),
-             ell(cx - 70, 170, 30, 90, fill="#ffffff", alpha=0.18)]
+    glass = [oval(cx - 14, 320, 110, 10, fill=SHADOW, alpha=0.5),
+             rrect(cx - 90, 160, 180, 160, 36, fill="#b9d6e066", stroke="#e0f0f5", width=3),
+             rrect(cx - 78, 250, 156, 64, 26, fill="#e0a53a", alpha=0.6),
+             rect(cx - 78, 250, 156, 6, fill="#f6c96a", alpha=0.7),
+             rrect(cx + 30, 256, 40, 54, 18, fill="#f6c96a", alpha=0.35),
+             ell(cx - 70, 170, 30, 90, fill="#ffffff", alpha=0.1),
+             # the candle's light on the glass: a long stroke down the right shoulder, a short one
+             line([(cx + 70, 184), (cx + 76, 214), (cx + 76, 262)], stroke="#ffffff", width=5, alpha=0.55),
+             line([(cx + 60, 276), (cx + 62, 296)], stroke="#ffffff", width=3, alpha=0.35)]
     lid = sym("uyJarLid_756", arts=[art(None, [
         rect(-80, -16, 160, 32, fill="#9b5b2b", stroke=INK, width=3)] +
         [line([(-70 + 14 * i, -14), (-70 + 14 * i, 14)], stroke="#6b3b1b", width=2) for i in range(11)])])
@@ -146,7 +177,10 @@ def scratches(x, y, w, h, size, seed=7):
 
 def wall_small(board):
     x, y, w, h = 360, 150, 90, 70
-    s = [rect(x, y, w, h, fill="#5a5448", stroke=INK, width=2)] + scratches(x + 4, y + 6, w - 8, h - 12, 11)
+    panel = rect(x, y, w, h, fill="#5a5448")
+    s = [wall_shadow(panel, *LIGHT), panel, rect(x, y, 5, h, fill="#3f3a32", alpha=0.8),
+         rect(x + w - 4, y, 4, h, fill="#7a7262", alpha=0.8), rect(x, y, w, h, stroke=INK, width=2)]
+    s += scratches(x + 4, y + 6, w - 8, h - 12, 11)
     s += [circ(x + 6, y + 6, 3, fill=IRON_D), circ(x + w - 6, y + 6, 3, fill=IRON_D)]
     if board:
         s += [rect(x + 2, y + 2, w - 4, h - 4, fill="#6b4a2a", stroke=INK, width=2)]
@@ -168,9 +202,18 @@ def dial_face(cx, cy, r, n, of=9):
 def wall_view():
     W = "uySymbol18_802"
     x, y, w, h = 248, 104, 360, 200
-    plaster = [rect(x, y, w, h, fill="#5a5448", stroke=INK, width=3)] + scratches(x + 10, y + 12, w - 20, h - 24, 26)
-    pegs = [circ(x + 16, y + 16, 7, fill=IRON_D, stroke=INK, width=1.5),
-            circ(x + w - 16, y + 16, 7, fill=IRON_D, stroke=INK, width=1.5)]
+    plaster = [cast(rect(x, y, w, h), -8, 8, alpha=0.5), rect(x, y, w, h, fill="#5a5448")]
+    # Cracks and knocks in the plaster, and stray scratches among the numbers that mean nothing.
+    plaster += [line([(x + 30, y + h - 4), (x + 46, y + h - 30), (x + 40, y + h - 52)], stroke="#3f3a32", width=2),
+                line([(x + w - 60, y + 4), (x + w - 52, y + 26)], stroke="#3f3a32", width=2)]
+    plaster += [line([(x + 40 + 47 * k, y + 40 + 41 * (k % 4)), (x + 60 + 47 * k, y + 30 + 41 * (k % 4))],
+                     stroke="#8a8272", width=1.5, alpha=0.7) for k in range(7)]
+    plaster += bevel(x, y, w, h, "#7a7262", "#3a352d", "r", width=4) + [rect(x, y, w, h, stroke=INK, width=3)]
+    plaster += scratches(x + 10, y + 12, w - 20, h - 24, 26)
+    pegs = []
+    for px in (x + 16, x + w - 16):
+        pegs += [circ(px - 3, y + 19, 7, fill=SHADOW, alpha=0.5), circ(px, y + 16, 7, fill=IRON_D, stroke=INK, width=1.5),
+                 circ(px + 2, y + 14, 2.5, fill="#8a9099")]
     # The board (item 54): a plank with three windows; laid on the pegs it lets three of the
     # scratched numbers through, each under a little dial like the Attic lock's.
     wins = [(x + 50 + 100 * i, y + 70) for i in range(3)]
@@ -208,21 +251,36 @@ def wall_view():
 # ================================================================ hotspot 4: the chest
 
 def chest(x, y, w, h):
-    return [rect(x, y + 21, w, h - 21, fill="#7a5230", stroke=INK, width=2),
-            rrect(x, y, w, 23, 8, fill=WOOD_D, stroke=INK, width=2),
-            rect(x + 11, y, 8, h, fill="#8b8f99", alpha=0.8), rect(x + w - 19, y, 8, h, fill="#8b8f99", alpha=0.8),
-            rect(x + w / 2 - 6, y + 16, 12, 14, fill=GOLD, stroke=INK, width=1)]
+    s = floor_shadow(x, y + h, w, LIGHT[0], h=12, reach=20)
+    s += block(x, y + 21, w, h - 21, "#7a5230", WOOD_L, WOOD_D, "r")
+    s += block(x, y, w, 23, WOOD_D, "#7a5230", "#3a2616", "r", r=8)
+    s += [line([(x + w * 0.45, y + 3), (x + w - 8, y + 3)], stroke=WOOD_L, width=1.5, alpha=0.8)]
+    for bx in (x + 11, x + w - 19):
+        s += [rect(bx, y, 8, h, fill="#6f747d"), rect(bx + 5, y, 3, h, fill="#b4b9c1", alpha=0.9)]
+    s += [rect(x + w / 2 - 6, y + 16, 12, 14, fill=GOLD, stroke=INK, width=1),
+          rect(x + w / 2 + 2, y + 17, 3, 12, fill="#f3d27a")]
+    return s
 
 
 def chest_view():
     W = "uySymbol11_787"
-    body = [rect(268, 210, 320, 116, fill="#7a5230", stroke=INK, width=3),
-            rect(290, 210, 16, 116, fill="#8b8f99", alpha=0.85), rect(550, 210, 16, 116, fill="#8b8f99", alpha=0.85)]
+    body = [oval(420, 326, 176, 12, fill=SHADOW, alpha=0.5), rect(268, 210, 320, 116, fill="#7a5230")]
+    body += [line([(270, yy), (586, yy)], stroke=WOOD_D, width=2) for yy in (248, 288)]
+    body += [rect(268, 210, 28, 116, fill=SHADOW, alpha=0.3)] + bevel(268, 210, 320, 116, WOOD_L, "#3a2616", "r", width=3)
+    body += [rect(268, 210, 320, 116, stroke=INK, width=3)]
+    for bx in (290, 550):
+        body += [rect(bx, 210, 16, 116, fill="#6f747d", stroke=INK, width=1.5), rect(bx + 10, 210, 4, 116, fill="#b4b9c1"),
+                 circ(bx + 8, 236, 2.5, fill=IRON_D), circ(bx + 8, 300, 2.5, fill=IRON_D)]
     inside = [rect(276, 176, 304, 44, fill=DARK)]
     lid = sym("uyChestLid_787", arts=[art(None, [
+        rrect(-170, -56, 324, 66, 16, fill=SHADOW, alpha=0.35),
         rrect(-162, -62, 324, 66, 16, fill=WOOD_D, stroke=INK, width=3),
-        rect(-140, -60, 16, 62, fill="#8b8f99", alpha=0.85), rect(124, -60, 16, 62, fill="#8b8f99", alpha=0.85),
-        rect(-14, -10, 28, 26, fill=GOLD, stroke=INK, width=2)])])
+        rrect(-150, -58, 308, 16, 10, fill="#7a5230", alpha=0.8),
+        line([(-40, -57), (150, -57)], stroke="#ffd9a0", width=2, alpha=0.45),
+        rect(-140, -60, 16, 62, fill="#6f747d", stroke=INK, width=1.5), rect(124, -60, 16, 62, fill="#6f747d", stroke=INK,
+                                                                            width=1.5),
+        rect(-130, -60, 4, 62, fill="#b4b9c1"), rect(134, -60, 4, 62, fill="#b4b9c1"),
+        rect(-14, -10, 28, 26, fill=GOLD, stroke=INK, width=2), rect(4, -8, 6, 22, fill="#f3d27a")])])
     lid_open = sym("uyChestLidOpen_787", arts=[art(None, [
         rrect(-162, -30, 324, 34, 12, fill="#4a3019", stroke=INK, width=3)])])
     view = sym(W, frames=4, labels={"end": 4}, arts=[
@@ -247,11 +305,15 @@ def chest_view():
 
 def machine_small():
     x, y = 478, 286
-    return [rect(x, y, 48, 54, fill=IRON, stroke=INK, width=2),
-            rect(x + 6, y + 6, 36, 30, fill=IRON_D, stroke=INK, width=1),
-            circ(x + 36, y + 21, 3, fill=GOLD),
-            line([(x + 24, y + 36), (x + 24, y - 40)], stroke="#4a6a7a", width=6),
-            line([(x + 24, y - 40), (x + 60, y - 40)], stroke="#4a6a7a", width=6)]
+    pipe = [(x + 24, y + 36), (x + 24, y - 40), (x + 60, y - 40)]
+    return (floor_shadow(x, y + 54, 48, LIGHT[0], reach=16) +
+            [line([(px - 4, py + 3) for px, py in pipe], stroke=SHADOW, width=6, alpha=0.35)] +
+            block(x, y, 48, 54, IRON, "#8a9099", IRON_D, "r") +
+            [rect(x + 6, y + 6, 36, 30, fill=IRON_D, stroke=INK, width=1),
+             rect(x + 6, y + 6, 36, 4, fill=SHADOW, alpha=0.4),
+             circ(x + 36, y + 21, 3, fill=GOLD), circ(x + 37, y + 20, 1.2, fill="#fff6dc"),
+             line(pipe, stroke="#4a6a7a", width=6),
+             line([(x + 26, y + 34), (x + 26, y - 38), (x + 60, y - 38)], stroke="#8fb4c4", width=1.5, alpha=0.8)])
 
 
 PIECE_COLOURS = ("#e17055", "#00b894", "#0984e3")
@@ -265,9 +327,18 @@ def piece_shapes(k, s=1.0):
 def machine_view():
     W = "uySymbol9_778"
     x, y, w, h = 238, 100, 380, 220
-    cabinet = [rect(x, y, w, h, fill=IRON, stroke=INK, width=3)]
+    cabinet = [cast(rect(x, y, w, h), -10, 10, alpha=0.5), rect(x, y, w, h, fill=IRON)]
+    cabinet += bevel(x, y, w, h, "#8a9099", "#2a2d33", "r", width=4) + [rect(x, y, w, h, stroke=INK, width=3)]
+    cabinet += sum([[circ(cx, cy, 4, fill=IRON_D), circ(cx + 1, cy - 1, 1.5, fill="#8a9099")]
+                    for cx in (x + 8, x + w - 8) for cy in (y + 8, y + h - 8)], [])
+    # Inside, a plate stamped with waves running off under an arrow: where the water goes.
     inner = [rect(x + 14, y + 14, w - 28, h - 28, fill="#2a2d31", stroke=INK, width=2),
-             text(x + 20, y + 20, 200, 22, "SLUICE  ·  to the Workshop", size=13, color=HINT, align="left")]
+             rect(x + 14, y + 14, w - 28, 12, fill=SHADOW, alpha=0.5),
+             rrect(x + 22, y + 22, 86, 24, 4, fill="#3a3d42", stroke="#5f656e", width=1.5)]
+    inner += [line([(x + 28 + 8 * t, y + 31 + (3 if t % 2 else -3) + 7 * k) for t in range(6)], stroke=HINT,
+                   width=1.5, alpha=0.8) for k in (0, 1)]
+    inner += [line([(x + 80, y + 34), (x + 100, y + 34)], stroke=HINT, width=2),
+              poly([(x + 100, y + 29), (x + 106, y + 34), (x + 100, y + 39)], fill=HINT)]
     door = sym("uyMachineDoor_778", arts=[art(None, [
         rect(0, 0, w - 28, h - 28, fill="#6f757e", stroke=INK, width=3),
         rect(w - 70, (h - 28) / 2 - 14, 20, 28, fill=GOLD, stroke=INK, width=2),
@@ -347,7 +418,8 @@ def icon_shapes(k, s=1.0):
 
 def iconbox_small(open_):
     x, y = 577, 214
-    s = [rect(x + 3, y + 9, 50, 27, fill="#a8743e", stroke=INK, width=2)]
+    s = [oval(x + 22, y + 37, 30, 4, fill=SHADOW, alpha=0.45)] + block(x + 3, y + 9, 50, 27, "#a8743e", "#c8945a",
+                                                                         "#7a5228", "r")
     if open_:
         s += [rect(x + 6, y + 6, 44, 6, fill=DARK),
               poly([(x, y + 6), (x + 56, y + 6), (x + 50, y - 12), (x + 6, y - 12)], fill="#8a5a2c", stroke=INK,
@@ -361,10 +433,19 @@ def iconbox_small(open_):
 def iconbox_view():
     W = "uySymbol20_805"
     x, y, w, h = 268, 190, 320, 120
-    body = [rect(x, y, w, h, fill="#a8743e", stroke=INK, width=3), rect(x, y + 50, w, 8, fill="#8a5a2c"),
-            text(x, y + 70, w, 24, "circle  ·  triangle  ·  square", size=15, color="#1e1006", bold=True)]
+    body = [cast(rect(x, y, w, h), -10, 10, alpha=0.5), rect(x, y, w, h, fill="#a8743e")]
+    body += bevel(x, y, w, h, "#c8945a", "#6a4420", "r", width=4) + [
+        rect(x, y, w, h, stroke=INK, width=3), rect(x, y + 50, w, 8, fill="#8a5a2c")]
+    # Burnt into the front, in the order the icons go: a circle, a triangle, a square.
+    cy = y + 84
+    body += [circ(x + 80, cy, 11, stroke="#3a2410", width=3),
+             poly([(x + 160, cy - 12), (x + 172, cy + 10), (x + 148, cy + 10)], stroke="#3a2410", width=3),
+             rect(x + 229, cy - 11, 22, 22, stroke="#3a2410", width=3)]
+    body += [poly([(x + 108 + 80 * k, cy - 4), (x + 116 + 80 * k, cy), (x + 108 + 80 * k, cy + 4)], fill="#3a2410")
+             for k in (0, 1)]
     lid = sym("uyIconLid_805", arts=[art(None, [
-        rect(-170, -50, 340, 56, fill="#8a5a2c", stroke=INK, width=3)])])
+        rect(-170, -50, 340, 56, fill="#8a5a2c", stroke=INK, width=3),
+        line([(-166, -46), (166, -46), (166, 2)], stroke="#b07a44", width=2.5)])])
     lid_open = sym("uyIconLidOpen_805", arts=[art(None, [
         poly([(-170, 0), (170, 0), (150, -80), (-150, -80)], fill="#8a5a2c", stroke=INK, width=3),
         poly([(-150, -6), (150, -6), (134, -70), (-134, -70)], fill="#5b3b22")])])
@@ -401,9 +482,15 @@ def iconbox_view():
 # ================================================================ hotspot 7: the sealed basket
 
 def basket(x, y, w, sealed):
-    s = [ell(x, y, w, 20, fill="#6b4a25", stroke=INK, width=2),
-         poly([(x, y + 10), (x + w, y + 10), (x + w - 14, y + 50), (x + 14, y + 50)], fill="#b08a4e", stroke=INK,
-              width=2)]
+    s = floor_shadow(x + 10, y + 50, w - 20, LIGHT[0], h=10, reach=18)
+    s += [ell(x, y, w, 20, fill="#6b4a25", stroke=INK, width=2),
+          poly([(x, y + 10), (x + w, y + 10), (x + w - 14, y + 50), (x + 14, y + 50)], fill="#b08a4e"),
+          poly([(x, y + 10), (x + 22, y + 10), (x + 30, y + 50), (x + 14, y + 50)], fill="#7a5a2e", alpha=0.7),
+          poly([(x + w - 20, y + 10), (x + w, y + 10), (x + w - 14, y + 50), (x + w - 26, y + 50)], fill="#d2ac6a",
+               alpha=0.7)]
+    s += [line([(x + 4 + k * 2, y + 10 + k * 10), (x + w - 4 - k * 2.8, y + 10 + k * 10)], stroke="#8a6a3a",
+               width=1.5) for k in (1, 2, 3)]
+    s += [poly([(x, y + 10), (x + w, y + 10), (x + w - 14, y + 50), (x + 14, y + 50)], stroke=INK, width=2)]
     s += [line([(x + 22 + 16 * i, y + 11), (x + 26 + 16 * i, y + 49)], stroke="#7a5a2e", width=2) for i in range(4)]
     if sealed:
         s += [ell(x + 4, y - 4, w - 8, 14, fill="#8a6a3a", stroke=INK, width=1.5),
@@ -414,16 +501,31 @@ def basket(x, y, w, sealed):
 def basket_view():
     W = "uySymbol16_796"
     x, y, w = 278, 180, 300
-    body = [poly([(x, y + 30), (x + w, y + 30), (x + w - 40, y + 150), (x + 40, y + 150)], fill="#b08a4e",
-                 stroke=INK, width=3)]
+    outline = [(x, y + 30), (x + w, y + 30), (x + w - 40, y + 150), (x + 40, y + 150)]
+    body = [oval(x + w / 2 - 16, y + 150, w / 2 - 20, 10, fill=SHADOW, alpha=0.5), poly(outline, fill="#b08a4e"),
+            # the side away from the candle in shade, the near side warm
+            poly([(x, y + 30), (x + 60, y + 30), (x + 80, y + 150), (x + 40, y + 150)], fill="#7a5a2e", alpha=0.6),
+            poly([(x + w - 50, y + 30), (x + w, y + 30), (x + w - 40, y + 150), (x + w - 70, y + 150)], fill="#e0bc7a",
+                 alpha=0.45)]
+    # The weave: rows of withies across the uprights.
+    body += [line([(x + 6 + k * 3.4, y + 30 + k * 12), (x + w - 6 - k * 3.4, y + 30 + k * 12)], stroke="#8a6a3a",
+                  width=2) for k in range(1, 10)]
     body += [line([(x + 50 + 40 * i, y + 32), (x + 60 + 40 * i, y + 148)], stroke="#7a5a2e", width=3)
              for i in range(6)]
+    body += [poly(outline, stroke=INK, width=3)]
     lid = sym("uyBasketLid_796", arts=[art(None, [
-        ell(-156, -22, 312, 44, fill="#8a6a3a", stroke=INK, width=3)])])
+        ell(-156, -22, 312, 44, fill="#8a6a3a", stroke=INK, width=3),
+        ell(-130, -16, 260, 26, stroke="#6b4a25", width=2),
+        line([(40, -19), (120, -12)], stroke="#e0bc7a", width=2.5, alpha=0.7)])])
     seal = sym("uyWaxSeal_796", arts=[art(None, [
+        circ(-3, 4, 26, fill=SHADOW, alpha=0.4),
         circ(0, 0, 26, fill="#b0302a", stroke=INK, width=2), circ(0, 0, 16, stroke="#7a1f1a", width=2),
+        line([(8, -20), (18, -12)], stroke="#ff9a80", width=3, alpha=0.7),
         text(-26, -12, 52, 24, "W", size=16, color="#fbe3d4", bold=True)])], hit=[-30, -30, 60, 60])
-    candle = [rect(650, 220, 16, 56, fill="#efe6cf", stroke=INK, width=1.5), ell(652, 204, 12, 18, fill="#ffd866")]
+    candle = ring_glow(658, 212, 44, "#ffd27a", alpha=0.45) + [
+        oval(652, 278, 22, 5, fill=SHADOW, alpha=0.5),
+        rect(650, 220, 16, 56, fill="#efe6cf", stroke=INK, width=1.5), rect(650, 220, 5, 56, fill="#fff8e8", alpha=0.8),
+        ell(652, 204, 12, 18, fill="#ffd866"), oval(658, 216, 2.5, 5, fill="#fff6dc")]
     view = sym(W, frames=5, labels={"s1": 5}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Sealed basket  ·  Cellar")] + candle + body),
         hint("A wax seal holds the lid fast; a candle burns beside it", 1),
@@ -450,15 +552,23 @@ def basket_view():
 
 def sooty_small():
     x, y = 668, 276
-    return [rrect(x, y, 52, 62, 4, fill="#2a2826", stroke="#22252a", width=3),
+    plate = rrect(x, y, 52, 62, 4, fill="#2a2826")
+    return [wall_shadow(plate, *LIGHT, reach=8), line([(x + 22, y - 58), (x + 22, y + 2)], stroke=SHADOW, width=5,
+                                                       alpha=0.35),
+            plate, rect(x + 40, y + 2, 10, 58, fill="#4a4640", alpha=0.7),
+            rrect(x, y, 52, 62, 4, stroke="#22252a", width=3),
+            line([(x + 50, y + 4), (x + 50, y + 58)], stroke="#a8a090", width=1.5, alpha=0.8),
             line([(x + 26, y - 60), (x + 26, y)], stroke="#5f656e", width=5),
+            line([(x + 28, y - 60), (x + 28, y - 2)], stroke="#b4b9c1", width=1.5, alpha=0.8),
             circ(x + 26, y + 4, 3, fill="#7fb4d8")]
 
 
 def sooty_view():
     W = "uySymbol13_792"
     x, y, w, h = 238, 120, 380, 170
-    plate = [rect(x, y, w, h, fill="#9a9588", stroke=INK, width=3)]
+    plate = [cast(rect(x, y, w, h), -8, 8, alpha=0.5), rect(x, y, w, h, fill="#9a9588")]
+    plate += bevel(x, y, w, h, "#c4bfb0", "#6a665c", "r", width=4) + [rect(x, y, w, h, stroke=INK, width=3)]
+    plate += [circ(cx, cy, 4, fill="#6a665c") for cx in (x + 10, x + w - 10) for cy in (y + 10, y + h - 10)]
     # Under the soot, painted on the plate: the Hall panel's buttons in the order to press them.
     dots = []
     for i in range(9):
@@ -473,8 +583,10 @@ def sooty_view():
     soot = sym("uySoot_792", arts=[art(None, [
         rect(0, 0, w, h, fill="#1c1a18"), ell(40, 30, 140, 80, fill="#2a2724"), ell(200, 70, 150, 70, fill="#24211e")])],
         hit=[0, 0, w, h])
-    pipe = [line([(x + w - 40, 92), (x + w - 40, y - 6)], stroke="#5f656e", width=10),
-            circ(x + w - 40, y - 2, 5, fill="#7fb4d8")]
+    pipe = [line([(x + w - 46, 94), (x + w - 46, y - 4)], stroke=SHADOW, width=10, alpha=0.4),
+            line([(x + w - 40, 92), (x + w - 40, y - 6)], stroke="#5f656e", width=10),
+            line([(x + w - 37, 92), (x + w - 37, y - 6)], stroke="#b4b9c1", width=2.5, alpha=0.8),
+            circ(x + w - 40, y - 2, 5, fill="#7fb4d8"), circ(x + w - 39, y - 3, 1.8, fill="#ffffff", alpha=0.8)]
     view = sym(W, frames=5, labels={"end": 5}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Sooty plate  ·  Cellar")] + pipe + plate + dots),
         hint("A plate black with soot; water drips from the pipe above", 1),
@@ -495,7 +607,8 @@ def sooty_view():
 
 def cupboard_small(open_):
     x, y = 556, 376
-    s = [rect(x, y, 58, 86, fill="#6e4a2a", stroke=INK, width=2), rect(x + 28, y, 2, 86, fill=INK)]
+    s = floor_shadow(x, y + 86, 58, LIGHT[0], reach=16) + block(x, y, 58, 86, "#6e4a2a", "#8e6238", "#4f3520", "r")
+    s += [rect(x + 28, y, 2, 86, fill=INK)]
     if open_:
         s += [rect(x + 2, y + 2, 54, 82, fill=DARK), rect(x + 2, y + 42, 54, 4, fill="#4f3520")]
     else:
@@ -506,16 +619,29 @@ def cupboard_small(open_):
 def cupboard_view():
     W = "uySymbol6_770"
     x, y, w, h = 318, 104, 220, 220
-    far = [rect(x, y, w, h, fill="#6e4a2a", stroke=INK, width=3), rect(x + w / 2 - 2, y, 4, h, fill=INK),
-           rect(x + w / 2 - 14, y + h / 2 - 10, 28, 30, fill=GOLD, stroke=INK, width=2)]
+    far = [cast(rect(x, y, w, h), -10, 10, alpha=0.5), rect(x, y, w, h, fill="#6e4a2a")]
+    for dx in (x + 14, x + w / 2 + 12):
+        far += [rect(dx, y + 16, w / 2 - 26, h - 32, fill="#5e3e22", stroke="#4f3520", width=2),
+                line([(dx + w / 2 - 27, y + 18), (dx + w / 2 - 27, y + h - 18)], stroke="#8e6238", width=2)]
+    far += bevel(x, y, w, h, "#8e6238", "#3a2616", "r", width=4) + [
+        rect(x, y, w, h, stroke=INK, width=3), rect(x + w / 2 - 2, y, 4, h, fill=INK),
+        rect(x + w / 2 - 14, y + h / 2 - 10, 28, 30, fill=GOLD, stroke=INK, width=2),
+        rect(x + w / 2 + 6, y + h / 2 - 8, 5, 26, fill="#f3d27a")]
     padlock_far = spot("uyPadlockFar_770", (x + w / 2 - 40, y + h / 2 - 40, 80, 90))
-    near = [rrect(298, 110, 260, 200, 20, fill="#6e4a2a", stroke=INK, width=3)]
+    near = [rrect(298, 110, 260, 200, 20, fill="#6e4a2a", stroke=INK, width=3)] + [
+        line([(310, 140 + 40 * k), (546, 142 + 40 * k)], stroke="#5e3e22", width=2) for k in range(4)]
     padlock = sym("uyPadlock_770", arts=[art(None, [
-        ell(-50, -110, 100, 120, stroke="#c0c4c8", width=14),
-        rrect(-80, -40, 160, 130, 16, fill=GOLD, stroke=INK, width=3),
+        ell(-56, -104, 100, 120, stroke=SHADOW, width=14, alpha=0.4),
+        ell(-50, -110, 100, 120, stroke="#9ca1a8", width=14),
+        line([(34, -80), (46, -60), (48, -40)], stroke="#e8ecf0", width=4, alpha=0.8),
+        rrect(-88, -34, 160, 130, 16, fill=SHADOW, alpha=0.45),
+        rrect(-80, -40, 160, 130, 16, fill=GOLD, stroke=INK, width=3)] +
+        bevel(-80, -40, 160, 130, "#f3d27a", "#8a6a2a", "r", width=5) + [
         circ(0, 10, 14, fill=INK), poly([(-7, 14), (7, 14), (10, 50), (-10, 50)], fill=INK)])],
         hit=[-80, -60, 160, 150])
-    inside = [rect(x, y, w, h, fill=DARK, stroke=INK, width=3), rect(x, y + 130, w, 8, fill="#4f3520")]
+    inside = [rect(x, y, w, h, fill=DARK, stroke=INK, width=3), rect(x + 2, y + 2, w - 4, 20, fill="#000000", alpha=0.5),
+              rect(x, y + 130, w, 8, fill="#4f3520"), line([(x + 2, y + 130), (x + w - 2, y + 130)], stroke="#8e6238",
+                                                                width=1.5)]
     doors_open = [poly([(x, y), (x - 60, y + 16), (x - 60, y + h - 16), (x, y + h)], fill="#6e4a2a", stroke=INK,
                        width=3),
                   poly([(x + w, y), (x + w + 60, y + 16), (x + w + 60, y + h - 16), (x + w, y + h)], fill="#6e4a2a",
@@ -543,6 +669,74 @@ def cupboard_view():
             caption("uyCaption6_770", "Pots stand on the shelf", "The shelf is bare")]
 
 
+# ================================================================ the room
+
+def barrel(x, y, w, h):
+    """The barrel the box of icons stands on: staves lit on the side of the candle, iron hoops."""
+    lx, _ = LIGHT
+    s = floor_shadow(x, y + h, w, lx, h=12, reach=18)
+    s += [rrect(x, y, w, h, 20, fill="#5a4028"),
+          rrect(x, y, w * 0.3, h, 14, fill="#3a2818", alpha=0.8),
+          rrect(x + w * 0.62, y + 4, w * 0.3, h - 8, 12, fill="#8a6440", alpha=0.7),
+          rrect(x + w * 0.74, y + 8, w * 0.1, h - 16, 4, fill="#b08258", alpha=0.6)]
+    s += [line([(x + w * f, y + 4), (x + w * f, y + h - 4)], stroke="#2e2016", width=2) for f in (0.25, 0.5, 0.75)]
+    for yy in (y + 16, y + h - 18):
+        s += [rect(x - 1, yy - 3, w + 2, 7, fill="#2f2a26"),
+              rect(x + w * 0.62, yy - 3, w * 0.36, 3, fill="#8a8f96", alpha=0.8)]
+    s += [rrect(x, y, w, h, 20, stroke=INK, width=2),
+          oval(x + w / 2, y + 1, w / 2 - 4, 6, fill="#6b4c30", stroke=INK, width=2),
+          line([(x + w * 0.55, y - 3), (x + w - 10, y + 1)], stroke="#a8784a", width=1.5)]
+    return s
+
+
+def candle():
+    """The candle on its iron sconce: the room's light."""
+    lx, ly = LIGHT
+    s = ring_glow(lx, ly - 18, 48, "#ffd27a", alpha=0.45)
+    s += [rect(lx - 3, ly + 16, 6, 40, fill=IRON_D, stroke=INK, width=1.5),
+          rrect(lx - 14, ly + 50, 28, 10, 3, fill=IRON_D, stroke=INK, width=1.5),
+          line([(lx, ly + 30), (lx - 20, ly + 54)], stroke=IRON_D, width=3),
+          oval(lx, ly + 16, 16, 4, fill=IRON, stroke=INK, width=1.5),
+          rect(lx - 7, ly - 12, 14, 28, fill="#efe6cf", stroke=INK, width=1.5),
+          rect(lx - 7, ly - 12, 4, 28, fill="#c9bda4", alpha=0.8),
+          line([(lx + 4, ly - 12), (lx + 5, ly - 4)], stroke="#efe6cf", width=3),
+          line([(lx, ly - 12), (lx, ly - 18)], stroke=INK, width=1.5),
+          oval(lx, ly - 25, 5, 10, fill=FLAME), oval(lx, ly - 22, 2.5, 5, fill="#fff6dc")]
+    return s
+
+
+def cellar_room():
+    """The Cellar itself: stone walls lit from the right by the candle, each stone in the light it
+    gets there, dark gathering to the left; a heavy beam under the vault; the flagstone floor,
+    its slabs lit the same way. The mortar and the floor's joints are the ground left showing
+    between the pieces."""
+    lx, ly = LIGHT
+    s = [rect(0, 38, 800, 302, fill=MORTAR)]
+    # The courses of stone, the joints of every other course shifted half a stone; a stone here
+    # and there a shade lighter or darker than the rest.
+    for r, y in enumerate(range(64, 340, 31)):
+        h = min(31, 340 - y)
+        off = 0 if r % 2 == 0 else -38
+        for c in range(12):
+            x = off + 76 * c
+            k = (r * 7 + c * 3) % 9
+            base = "#4e4a43" if k == 0 else "#36332e" if k == 4 else WALL
+            s.append(rect(max(x + 2, 0), y + 2, min(72, x + 74) if x < 0 else 72, h - 3,
+                          fill=lit_by(base, x + 38, y + h / 2, LIGHT, FLAME, 260, dark=0.55, warm=0.32)))
+    s += ring_glow(lx, ly, 170, FLAME, alpha=0.15, rings=3)
+    # The vault's beam.
+    s += [rect(0, 38, 800, 24, fill="#2a211a"), line([(0, 62), (800, 62)], stroke="#5b4630", width=2),
+          rect(0, 62, 800, 6, fill=SHADOW, alpha=0.35)]
+    # The floor of flagstones seen at a slant, and the ledge where it meets the wall.
+    s += floor(-100, 900, (342, 364, 396, 440), 9, 400, 2.1, FLOOR, (lx - 40, ly + 140), FLAME, 300, "#1c1916",
+               vary=lambda k, j: "#302b26" if (k + j) % 3 == 0 else None)
+    s += ring_pool(lx - 60, 372, 200, 40, FLAME, alpha=0.12)
+    s += [rect(0, 334, 800, 8, fill="#4a4640"), line([(0, 334), (800, 334)], stroke="#6a655c", width=1.5),
+          rect(0, 342, 800, 5, fill=SHADOW, alpha=0.3)]
+    s += barrel(566, 252, 78, 88) + candle()
+    return room_look("uyRoom_753", s)
+
+
 # ================================================================ the manager
 
 VIEWS = [(1, crate_view), (2, jar_view), (3, wall_view), (4, chest_view), (5, machine_view),
@@ -568,4 +762,4 @@ NOTE = ("Scene \"f4\" (Cellar): the hotspot manager Symbol38_753 with its zoom v
         "the board; the sooty plate (m8) the Hall panel's seven red and two blue.")
 
 if __name__ == "__main__":
-    sys.exit(scene_main("scenes/f4.json", NOTE, "Symbol38_753", "uy", VIEWS, HOTSPOTS))
+    sys.exit(scene_with_room("scenes/f4.json", NOTE, "Symbol38_753", "uy", VIEWS, HOTSPOTS, cellar_room()))

@@ -7,6 +7,7 @@ import math
 import sys
 
 from common import *
+from shading import *
 
 WOOD = "#7a5230"
 WOOD_D = "#5b3b22"
@@ -17,6 +18,11 @@ BRICK = "#8a4a36"
 DARK = "#17120e"
 BACK = "#3d3328"
 BACK_EDGE = "#5e4e3c"
+WALL = "#3d3328"
+BOARD_D = "#2e261e"
+MOON = "#d8e4ff"
+# The room's one light: the small window under the roof, its moonlight falling into the room.
+LIGHT = (400, 100)
 
 # The number of positions of each dial of the lock (frame k shows k).
 DIAL_POSITIONS = 9
@@ -33,25 +39,47 @@ def small_pic(name, pic, scale):
 
 # ================================================================ hotspot 1: the trunk
 
+def side(x):
+    """The side of a thing at x that faces the window."""
+    return "r" if x < LIGHT[0] else "l"
+
+
 def trunk(x, y, w, h, open_):
-    s = [rect(x, y + 21, w, h - 21, fill=WOOD, stroke=INK, width=2),
-         rect(x + 11, y + 21, 8, h - 21, fill="#8b8f99", alpha=0.8),
-         rect(x + w - 19, y + 21, 8, h - 21, fill="#8b8f99", alpha=0.8)]
+    s = floor_shadow(x, y + h, w, LIGHT[0], h=12, reach=20)
+    s += block(x, y + 21, w, h - 21, WOOD, WOOD_L, WOOD_D, side(x + w / 2))
+    for bx in (x + 11, x + w - 19):
+        s += [rect(bx, y + 21, 8, h - 21, fill="#6f747d"), rect(bx + 5, y + 21, 3, h - 21, fill="#b4b9c1", alpha=0.9)]
     if open_:
         s += [rect(x + 4, y + 14, w - 8, 10, fill=DARK),
               rrect(x, y - 8, w, 18, 6, fill=WOOD_D, stroke=INK, width=2)]
     else:
-        s += [rrect(x, y, w, 23, 8, fill=WOOD_D, stroke=INK, width=2),
+        s += block(x, y, w, 23, WOOD_D, WOOD, "#3a2616", side(x + w / 2), r=8)
+        s += [line([(x + 10, y + 3), (x + w * 0.6, y + 3)], stroke=MOON, width=1.5, alpha=0.5),
               rect(x + w / 2 - 6, y + 16, 12, 14, fill="#c9a86a", stroke=INK, width=1)]
     return s
 
 
 def trunk_view():
     W = "oiuSymbol10_841"
-    body = [rect(268, 210, 320, 116, fill=WOOD, stroke=INK, width=3),
-            rect(290, 210, 16, 116, fill="#8b8f99", alpha=0.85), rect(550, 210, 16, 116, fill="#8b8f99", alpha=0.85)]
+    body = [oval(436, 326, 176, 12, fill=SHADOW, alpha=0.5), rect(268, 210, 320, 116, fill=WOOD)]
+    # Planks with their grain, lit from the top left; iron bands with their rivets.
+    body += [line([(270, yy), (586, yy)], stroke=WOOD_D, width=2) for yy in (248, 288)]
+    body += [line([(280 + 40 * k, 222 + 40 * j + (k % 3) * 4), (310 + 40 * k, 224 + 40 * j + (k % 3) * 4)],
+                  stroke=WOOD_D, width=1.5, alpha=0.7) for k in range(7) for j in range(3) if (k + j) % 2]
+    body += [rect(268, 210, 320, 14, fill=SHADOW, alpha=0.35), rect(560, 210, 28, 116, fill=SHADOW, alpha=0.25)]
+    body += bevel(268, 210, 320, 116, WOOD_L, "#3a2616", "l", width=3) + [rect(268, 210, 320, 116, stroke=INK, width=3)]
+    for bx in (290, 550):
+        body += [rect(bx, 210, 16, 116, fill="#6f747d", stroke=INK, width=1.5), rect(bx + 2, 210, 4, 116, fill="#b4b9c1"),
+                 circ(bx + 8, 236, 2.5, fill="#3c4047"), circ(bx + 8, 300, 2.5, fill="#3c4047")]
     lid = sym("oiuTrunkLid_841", arts=[art(None, [
+        rrect(-158, -56, 324, 66, 16, fill=SHADOW, alpha=0.35),
         rrect(-162, -62, 324, 66, 16, fill=WOOD_D, stroke=INK, width=3),
+        rrect(-156, -58, 312, 16, 10, fill=WOOD, alpha=0.8),
+        line([(-140, -56), (60, -56)], stroke=MOON, width=2, alpha=0.45),
+        line([(-150, -30), (150, -30)], stroke="#3a2616", width=2),
+        rect(-140, -60, 16, 62, fill="#6f747d", stroke=INK, width=1.5), rect(124, -60, 16, 62, fill="#6f747d", stroke=INK,
+                                                                            width=1.5),
+        rect(-138, -60, 4, 62, fill="#b4b9c1"), rect(126, -60, 4, 62, fill="#b4b9c1"),
         # The clasp hangs loose from one screw, its hinge snapped.
         rect(-20, -16, 40, 10, fill="#8a6a3a", stroke=INK, width=2),
         circ(-12, -11, 2.5, fill=INK), line([(4, -16), (8, -10), (5, -6)], stroke=INK, width=2),
@@ -77,15 +105,19 @@ def trunk_view():
 
 def board_view():
     W = "oiuSymbol14_851"
-    leaning = [poly([(300, 320), (330, 120), (560, 120), (590, 320)], fill="#2a2620", alpha=0.5)]
+    leaning = [poly([(300, 320), (330, 120), (560, 120), (590, 320)], fill="#2a2620", alpha=0.5),
+               poly([(520, 320), (546, 120), (560, 120), (590, 320)], fill=SHADOW, alpha=0.3),
+               line([(332, 122), (300, 318)], stroke=MOON, width=2, alpha=0.3)]
     view = sym(W, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Behind the crate  ·  Attic")] + leaning),
         hint("A narrow gap between the crate and the wall")],
         children=[place("oiuPick_board", name="pt1", x=428, y=214)])
     # The board's zoom view: one closed look (the crate, the board leaning on it) and the close-up.
-    crate = [rect(470, 280, 90, 60, fill="#9b7446", stroke=INK, width=2),
-             line([(474, 284), (556, 336)], stroke=WOOD_D, width=4),
-             line([(556, 284), (474, 336)], stroke=WOOD_D, width=4)]
+    crate = floor_shadow(470, 340, 90, LIGHT[0], reach=18) + block(470, 280, 90, 60, "#9b7446", "#b8905e", WOOD_D,
+                                                                         "l")
+    crate += [line([(474, 284), (556, 336)], stroke=WOOD_D, width=4),
+              line([(556, 284), (474, 336)], stroke=WOOD_D, width=4),
+              line([(472, 281), (540, 281)], stroke=MOON, width=1.5, alpha=0.5)]
     th = sym("oiuSymbol13_849", frames=2, arts=[art(1, crate)],
              children=[place("oiuPic_board", name="pt1", frames=1, x=540, y=300)] + zoom_frame2(W))
     return [th, view, pickup("oiuPick_board", "pic_board", 0.9, 96), small_pic("oiuPic_board", "pic_board", 0.3)]
@@ -104,7 +136,8 @@ def star(cx, cy, r1, r2, fill, stroke=INK, width=2, alpha=None):
 
 def plaque_small(open_):
     x, y, w, h = 200, 120, 90, 70
-    s = [rect(x, y, w, h, fill="#8a6a2a", stroke=INK, width=2)]
+    board = rect(x, y, w, h, fill="#8a6a2a")
+    s = [wall_shadow(board, *LIGHT, reach=8)] + block(x, y, w, h, "#8a6a2a", "#b08a3e", "#5e4818", "r")
     if open_:
         s += [rect(x + 8, y + 8, w - 16, h - 16, fill=DARK), star(x + w / 2, y + h / 2, 14, 6, "#c0c4c8")]
     else:
@@ -115,9 +148,14 @@ def plaque_small(open_):
 def plaque_view():
     W = "oiuSymbol6_830"
     x, y, w, h = 278, 104, 300, 210
-    frame_ = [rect(x, y, w, h, fill="#8a6a2a", stroke=INK, width=3), rect(x + 14, y + 14, w - 28, h - 28, fill=DARK)]
+    frame_ = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill="#8a6a2a")]
+    frame_ += bevel(x, y, w, h, "#c8a050", "#5e4818", "l", width=5) + [
+        rect(x, y, w, h, stroke=INK, width=3), rect(x + 14, y + 14, w - 28, h - 28, fill=DARK),
+        line([(x + 15, y + h - 15), (x + 15, y + 15), (x + w - 15, y + 15)], stroke=SHADOW, width=3, alpha=0.6)]
     door = sym("oiuPlaqueDoor_830", arts=[art(None, [
-        rect(0, 0, w - 28, h - 28, fill="#6b4f1f", stroke=INK, width=2),
+        rect(0, 0, w - 28, h - 28, fill="#6b4f1f", stroke=INK, width=2)] +
+        bevel(0, 0, w - 28, h - 28, "#9a7a3a", "#4a3412", "l", width=3) + [
+        star((w - 28) / 2 - 3, (h - 28) / 2 - 3, 46, 19, None, stroke="#e8c878", width=1.5, alpha=0.5),
         star((w - 28) / 2, (h - 28) / 2, 44, 18, "#2a1d13", stroke="#c9a86a", width=2)])])
     socket = sym("oiuStarSocket_830", arts=[art(None, [
         star(0, 0, 44, 18, "#2a1d13", stroke="#c9a86a", width=2)])], hit=[-46, -46, 92, 92])
@@ -157,13 +195,17 @@ def dial():
         a = i * 2 * math.pi / DIAL_POSITIONS - math.pi / 2
         marks.append(text(round(50 * math.cos(a) - 8, 1), round(50 * math.sin(a) - 8, 1), 16, 16, str(i + 1), size=11,
                           color=INK, bold=True))
-    face = [circ(0, 4, 62, fill="#00000055"), circ(0, 0, 62, fill="#efe6cf", stroke="#8a6a2a", width=5)] + marks
+    face = [circ(5, 7, 62, fill="#00000066"), circ(0, 0, 62, fill="#efe6cf", stroke="#8a6a2a", width=5),
+            oval(-14, -18, 34, 26, fill="#fffaf0", alpha=0.6)]
+    face += ring_light(0, 0, 62, "#e8c878", "#5e4818", "l", width=3) + ring_light(0, 0, 56, "#b8a888", "#ffffff", "l",
+                                                                                  width=1.5) + marks
     return sym("oiuDial_820", frames=DIAL_POSITIONS, arts=[art(None, face)] + frames, hit=[-62, -62, 124, 124])
 
 
 def safe_small(open_):
     x, y, w, h = 600, 268, 70, 72
-    s = [rrect(x, y, w, h, 4, fill="#555a63", stroke="#22252a", width=3)]
+    s = floor_shadow(x, y + h, w, LIGHT[0], reach=18) + block(x, y, w, h, "#555a63", "#7c828c", "#3a3e45", "l", r=4,
+                                                             stroke="#22252a", width=3)
     if open_:
         s += [rect(x + 6, y + 6, w - 12, h - 12, fill=DARK),
               poly([(x + w, y), (x + w + 16, y + 8), (x + w + 16, y + h - 8), (x + w, y + h)], fill="#666c76",
@@ -177,16 +219,32 @@ def safe_small(open_):
 def safe_view():
     W = "oiuSymbol2_820"
     x, y, w, h = 258, 110, 340, 200
-    closed = sym("oiuSafeClosed_820", arts=[art(None, [
-        rrect(x, y, w, h, 8, fill="#555a63", stroke="#22252a", width=4),
+    body = rrect(x, y, w, h, 8, fill="#555a63", stroke="#22252a", width=4)
+    steel = [cast(body, 10, 12), body] + bevel(x, y, w, h, "#8a909a", "#33373e", "l", width=4)
+    closed = sym("oiuSafeClosed_820", arts=[art(None, steel + [
         rect(x + 14, y + 14, w - 28, h - 28, fill="#666c76", stroke="#2c3036", width=2)] +
-        [circ(x + 85 + 85 * i, y + 100, 30, fill="#efe6cf", stroke="#8a6a2a", width=4) for i in range(3)])],
+        bevel(x + 16, y + 16, w - 32, h - 32, "#3f444c", "#8a909a", "l", width=2) +
+        [circ(x + 22 + (w - 44) * i, y + 22 + (h - 44) * j, 4, fill="#8a909a", stroke="#2c3036", width=1)
+         for i in (0, 1) for j in (0, 1)] +
+        sum([[circ(x + 85 + 85 * i + 3, y + 104, 30, fill=SHADOW, alpha=0.5),
+              circ(x + 85 + 85 * i, y + 100, 30, fill="#efe6cf", stroke="#8a6a2a", width=4),
+              oval(x + 77 + 85 * i, y + 90, 12, 9, fill="#ffffff", alpha=0.5)] for i in range(3)], []))],
         hit=[x, y, w, h])
-    plate = [rrect(182, 96, 492, 226, 16, fill="#555a63", stroke="#22252a", width=3),
-             text(182, 102, 492, 22, "left  ·  middle  ·  right", size=14, color="#e4e7ec")]
+    plate = [cast(rrect(182, 96, 492, 226, 16), 8, 10, alpha=0.45),
+             rrect(182, 96, 492, 226, 16, fill="#555a63", stroke="#22252a", width=3)]
+    plate += bevel(182, 96, 492, 226, "#8a909a", "#33373e", "l", width=3)
+    plate += [line([(200, 150 + 36 * k), (656, 150 + 36 * k)], stroke="#5d636c", width=2) for k in range(4)]
+    plate += [circ(px, py, 5, fill="#8a909a", stroke="#2c3036", width=1) for px in (198, 658) for py in (112, 306)]
+    plate += [text(182, 102, 492, 22, "left  ·  middle  ·  right", size=14, color="#e4e7ec")]
     door = sym("oiuSafeDoor_820", arts=[art(None, [
-        rrect(0, 0, w, h, 8, fill="#555a63", stroke="#22252a", width=4)])])
-    inside = [rrect(x, y, w, h, 8, fill=DARK, stroke="#22252a", width=4), rect(x + 10, y + h - 50, w - 20, 6, fill=IRON_D)]
+        rrect(0, 0, w, h, 8, fill="#555a63", stroke="#22252a", width=4)] + bevel(0, 0, w, h, "#8a909a", "#33373e", "l",
+                                                                                  width=4))])
+    inside = [cast(rrect(x, y, w, h, 8), 10, 12), rrect(x, y, w, h, 8, fill=DARK, stroke="#22252a", width=4),
+              rect(x + 6, y + 6, w - 12, 26, fill=SHADOW, alpha=0.5),
+              poly([(x + 6, y + h - 6), (x + 30, y + h - 44), (x + w - 30, y + h - 44), (x + w - 6, y + h - 6)],
+                   fill="#2a221a"),
+              rect(x + 10, y + h - 50, w - 20, 6, fill=IRON_D),
+              line([(x + 12, y + h - 50), (x + w - 12, y + h - 50)], stroke="#8a909a", width=1.5, alpha=0.7)]
     view = sym(W, frames=7, labels={"end": 7}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Dial safe  ·  Attic")]),
         art(2, plate),
@@ -216,7 +274,7 @@ def safe_view():
 
 def chimney_small(open_):
     x, y, w, h = 336, 250, 48, 94
-    s = [rect(x, y, w, h, fill=BRICK, stroke=INK, width=2)]
+    s = floor_shadow(x, y + h, w, LIGHT[0] + 60, reach=14) + block(x, y, w, h, BRICK, "#a86048", "#5e2f22", "r")
     for r in range(6):
         s.append(line([(x, y + 16 * r + 14), (x + w, y + 16 * r + 14)], stroke="#5e2f22", width=2))
     if open_:
@@ -229,7 +287,12 @@ def chimney_small(open_):
 def chimney_view():
     W = "oiuSymbol8_835"
     x, y, w, h = 278, 100, 300, 220
-    wall = [rect(x, y, w, h, fill=BRICK, stroke=INK, width=3)]
+    wall = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill=BRICK)]
+    # a shade of difference from brick to brick, the lit upper edge of every course
+    wall += [rect(x + 60 * ((r * 5 + 2) % 5) + (30 if r % 2 else 0), y + 30 * r, 58, 28,
+                  fill="#9a5440" if r % 2 else "#7a4030") for r in range(7)]
+    wall += [line([(x, y + 30 * r + 30), (x + w, y + 30 * r + 30)], stroke="#b0685a", width=1.5, alpha=0.5)
+             for r in range(7)]
     for r in range(7):
         yy = y + 30 * r + 28
         wall.append(line([(x, yy), (x + w, yy)], stroke="#5e2f22", width=3))
@@ -238,8 +301,10 @@ def chimney_view():
             xx = x + off + 60 * c
             if x < xx < x + w:
                 wall.append(line([(xx, yy - 28), (xx, yy)], stroke="#5e2f22", width=3))
-    hole = [rect(398, 178, 60, 30, fill=DARK)]
+    wall += bevel(x, y, w, h, "#c07a5a", "#4a2418", "l", width=4) + [rect(x, y, w, h, stroke=INK, width=3)]
+    hole = [rect(398, 178, 60, 30, fill=DARK), line([(399, 180), (457, 180)], stroke=SHADOW, width=5, alpha=0.7)]
     brick = sym("oiuBrick_835", arts=[art(None, [
+        rect(-27, -11, 60, 30, fill=SHADOW, alpha=0.45),
         rect(-30, -15, 60, 30, fill="#a05a42", stroke=INK, width=2),
         line([(-24, -9), (20, -9)], stroke="#c07a5a", width=2)])], hit=[-34, -19, 68, 38])
     view = sym(W, frames=6, labels={"end": 6}, arts=[
@@ -264,7 +329,8 @@ def chimney_view():
 
 def winch_small(open_):
     x, y, w, h = 560, 392, 90, 50
-    s = [rect(x, y, w, h, fill=IRON, stroke=INK, width=2), circ(x + 20, y + 25, 8, fill=IRON_D)]
+    s = floor_shadow(x, y + h, w, LIGHT[0], reach=18) + block(x, y, w, h, IRON, "#8a9099", IRON_D, "l")
+    s += [circ(x + 20, y + 25, 8, fill=IRON_D), circ(x + 18, y + 23, 2, fill="#8a9099")]
     if open_:
         s += [rect(x + 40, y + 8, 42, 34, fill=DARK)]
     else:
@@ -275,11 +341,16 @@ def winch_small(open_):
 def winch_view():
     W = "oiuSymbol12_846"
     x, y, w, h = 258, 120, 340, 190
-    box = [rect(x, y, w, h, fill=IRON, stroke=INK, width=3), rect(x + 140, y + 20, 180, 150, fill=DARK)]
+    box = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill=IRON)]
+    box += bevel(x, y, w, h, "#8a9099", "#2a2d33", "l", width=4) + [rect(x, y, w, h, stroke=INK, width=3)]
+    box += sum([[circ(cx, cy, 4, fill=IRON_D), circ(cx - 1, cy - 1, 1.5, fill="#8a9099")]
+                for cx in (x + 10, x + w - 10) for cy in (y + 10, y + h - 10)], [])
+    box += [rect(x + 140, y + 20, 180, 150, fill=DARK), rect(x + 140, y + 20, 180, 16, fill=SHADOW, alpha=0.5)]
     flap = sym("oiuFlap_846", arts=[art(None, [rect(0, 0, 180, 150, fill=IRON_D, stroke=INK, width=2)] + [
         line([(0, 14 + 16 * i), (180, 14 + 16 * i)], stroke="#2a2e33", width=3) for i in range(9)])])
     socket = sym("oiuSocket_846", arts=[art(None, [
-        circ(0, 0, 30, fill=IRON_D, stroke=INK, width=3), rect(-10, -10, 20, 20, fill="#0c0e10")])],
+        circ(0, 0, 30, fill=IRON_D, stroke=INK, width=3)] + ring_light(0, 0, 26, "#8a9099", "#22252a", "l", width=2) + [
+        rect(-10, -10, 20, 20, fill="#0c0e10")])],
         hit=[-34, -34, 68, 68])
     sx, sy = x + 70, y + h / 2
     view = sym(W, frames=4, labels={"end": 4}, arts=[
@@ -298,6 +369,52 @@ def winch_view():
     th = thumb("oiuSymbol11_845", W, lift(winch_small(False), 18), lift(winch_small(True), 18))
     return [th, view, flap, socket, pickup("oiuPick_spring", "pic_spring", 0.45, 42),
             caption("oiuCaption12_846", "A spring lies behind the flap", "Nothing more lies behind the flap")]
+
+
+# ================================================================ the room
+
+def attic_room():
+    """The Attic itself: a boarded wall under the two slopes of the roof, each board in the
+    moonlight it gets from the small window, the moon in the window, its light falling in a pale
+    shaft onto the floorboards, the dark gathering in the corners under the roof."""
+    light = LIGHT
+    x, y, w, h = 354, 54, 92, 92     # the window
+
+    def at(base, px, py):
+        return lit_by(base, px, py, light, MOON, 230, dark=0.6, warm=0.12)
+    s = [rect(0, 38, 800, 302, fill=BOARD_D)]
+    # The wall's boards, upright, each in the light it gets, the gaps between them the dark
+    # ground beneath; a knot here and there.
+    for k, xx in enumerate(range(0, 800, 46)):
+        s.append(rect(xx + 1, 38, 44, 302, fill=lit_by(WALL if k % 4 else "#43382c", xx + 23, 200, light, MOON, 230,
+                                                       dark=0.6, warm=0.12)))
+    s += [oval(46 * k + 22, 110 + 37 * (k % 4), 6, 3, stroke=BOARD_D, width=1.5) for k in range(1, 18, 3)]
+    # The slopes of the roof, with their rafters, closing in from both sides.
+    for side in (0, 800):
+        d = 1 if side == 0 else -1
+        s += [poly([(side, 38), (side + d * 330, 38), (side, 232)], fill="#2a2119"),
+              line([(side + d * 330, 38), (side, 232)], stroke="#5b3b22", width=10),
+              line([(side + d * 334, 44), (side + d * 8, 236)], stroke=WOOD_L, width=2, alpha=0.6)]
+        s += [line([(side + d * t, 38), (side, 38 + t * 194 / 330)], stroke="#3a2c1f", width=5)
+              for t in (110, 220)]
+    # The floorboards, running away from the eye, each lit as the wall's boards.
+    s += floor(-190, 990, (342, 376, 440), 17, 400, 2.3, "#3a2c20", (light[0] + 30, light[1] + 220), MOON, 260,
+               "#1c150f", dark=0.6, warm=0.1, vary=lambda k, j: "#33271c" if (k + j) % 3 == 0 else None)
+    s += [rect(0, 334, 800, 8, fill=WOOD_D), line([(0, 334), (800, 334)], stroke=WOOD_L, width=1.5, alpha=0.7)]
+    # The window: a deep frame, the night sky and the moon, the panes' bars.
+    s += ring_glow(x + w / 2, y + h / 2, 70, MOON, alpha=0.22)
+    s += [rect(x - 6, y - 6, w + 12, h + 12, fill="#2a1d13"),
+          rect(x, y, w, h, fill="#1c3048"), rect(x, y + h / 2, w, h / 2, fill="#2a4560"),
+          circ(x + 64, y + 26, 11, fill="#eef2f8"), circ(x + 68, y + 23, 9, fill="#22384f", alpha=0.25),
+          line([(x + w / 2, y), (x + w / 2, y + h)], stroke="#3b2f22", width=5),
+          line([(x, y + h / 2), (x + w, y + h / 2)], stroke="#3b2f22", width=5),
+          line([(x + 8, y + 40), (x + 36, y + 10)], stroke="#ffffff", width=2, alpha=0.25),
+          rect(x - 10, y + h + 4, w + 20, 8, fill=WOOD, stroke=INK, width=1.5),
+          line([(x - 8, y + h + 5), (x + w + 8, y + h + 5)], stroke=WOOD_L, width=1.5)]
+    # The moonlight: a shaft from the window down to the floor, and the pool it makes there.
+    s += [poly([(x, y + h), (x + w, y + h), (x + w + 130, 430), (x - 60, 430)], fill=MOON, alpha=0.07)]
+    s += ring_pool(430, 396, 170, 34, MOON, alpha=0.15)
+    return room_look("oiuRoom_817", s)
 
 
 # ================================================================ the manager
@@ -321,4 +438,5 @@ NOTE = ("Scene \"f5\" (Attic): the hotspot manager Symbol48_817 with its zoom vi
         "(oiuDial_820) show the number k on frame k.")
 
 if __name__ == "__main__":
-    sys.exit(scene_main("scenes/f5.json", NOTE, "Symbol48_817", "oiu", VIEWS, HOTSPOTS))
+    sys.exit(scene_with_room("scenes/f5.json", NOTE, "Symbol48_817", "oiu", VIEWS, HOTSPOTS, attic_room(),
+                             glint_left=tuple(HOTSPOTS)))

@@ -30,6 +30,19 @@ def toward_light(light_from):
         raise ValueError("light_from must be one of %s, not %r" % (", ".join(sorted(LIGHTS)), light_from))
 
 
+BROAD = 20000  # units²: a surface this large is lit by the up-and-down part of a slanted light
+
+
+def broad(light_from, w, h):
+    """The light for a surface w × h: a large one (a wall, a floor) takes the up-and-down part of a
+    slanted light ("top-right" lights it from the "top"), whose gradient paints as fast as a flat
+    colour; a slanted gradient across a whole wall costs a great deal, and the things on it show
+    the slant."""
+    if w * h >= BROAD and "-" in light_from:
+        return light_from.split("-")[0]
+    return light_from
+
+
 def _n(v):
     """A coordinate as written: to a tenth of a unit, whole numbers without a point."""
     v = round(v, 1)
@@ -124,7 +137,8 @@ def _grain(x0, x1, y, wobble, seed):
 def wood(x, y, w, h, base, light_from, planks=None, vertical=False, stroke=INK, r=0):
     """Boards of wood filling the box: `planks` of them (about one per 24 units unless given)
     side by side, across (or, `vertical`, up), each lit from the light with a grain of two thin
-    darker lines along it and a seam between them; the whole outlined in `stroke`."""
+    darker lines along it and a seam between them; the whole outlined in `stroke`. Large boards are
+    lit as broad() says."""
     long_, short = (h, w) if vertical else (w, h)
     n = planks or max(1, round(short / 24))
     size = short / n
@@ -137,7 +151,7 @@ def wood(x, y, w, h, base, light_from, planks=None, vertical=False, stroke=INK, 
         tone = mix(base, darker(base, 0.25), ((i * 7) % 5) / 8)  # boards differ a little
         out.append(rect(_n(bx + (0.5 if vertical else 0)), _n(by + (0 if vertical else 0.5)),
                         _n(bw - (1 if vertical else 0)), _n(bh - (0 if vertical else 1)),
-                        fill=lit(bx, by, bw, bh, tone, light_from, 0.18, 0.22)))
+                        fill=lit(bx, by, bw, bh, tone, broad(light_from, bw, bh), 0.18, 0.22)))
         for g in (0.3, 0.68):
             if vertical:
                 pts = [(py, px) for px, py in _grain(by + 2, by + bh - 2, bx + bw * g, bw * 0.06, i + g)]
@@ -184,7 +198,7 @@ def glass(x, y, w, h, light_from, tint="#a8c8e0", frame=None, r=0):
 def brick_wall(x, y, w, h, base, light_from, brick=(40, 16), mortar=None):
     """A wall of bricks: rows of `brick` (w, h) bricks, every other row shifted by half a brick,
     over mortar (`base` darkened unless given), the bricks' tones varying a little, and the whole
-    wall lit across from the light by one translucent gradient."""
+    wall lit across from the light by one translucent gradient (see broad())."""
     bw, bh = brick
     out = [rect(x, y, w, h, fill=mortar or darker(base, 0.45))]
     rows = int(math.ceil(h / bh))
@@ -199,7 +213,7 @@ def brick_wall(x, y, w, h, base, light_from, brick=(40, 16), mortar=None):
                 tone = mix(base, darker(base, 0.2), ((j * 5 + k * 3) % 7) / 7)
                 out.append(rect(_n(bx0), _n(by0), _n(bx1 - bx0), _n(by1 - by0), fill=tone))
             k += 1
-    out.append(rect(x, y, w, h, fill=across(x, y, w, h, light_from, (0, "#ffffff1c"), (0.5, "#00000000"),
+    out.append(rect(x, y, w, h, fill=across(x, y, w, h, broad(light_from, w, h), (0, "#ffffff1c"), (0.5, "#00000000"),
                                             (1, "#00000059"))))
     return out
 

@@ -5,13 +5,15 @@
 // the page shortly before the next thing due, and input or a page event wakes it at once.
 //
 // For tests the page offers window.escape.command(line): the headless driver's read-only
-// commands (get, clip, find, screen, text, tree), answered with the same JSON text.
+// commands (get, clip, find, screen, text, tree, names), answered with the same JSON text.
 //
 // Input follows the frontend kit's rules (frontend/input.h): one finger at a time, and with a
 // keyboard Tab / Shift+Tab move a focus ring through the places a touch can reach, Enter or
 // Space taps the focused one, the left and right arrow keys tap the shell's arrows, and Escape
 // presses the Back of a close-up or a panel's page (a page is not left by a key: elsewhere
 // Escape is a key like another).
+// A screen reader finds every place as a button of the page, and hears the game in a live region
+// (a11y.h).
 // The session is recorded as driver commands from the start (frontend/recorder.h):
 // window.escape.recording() gives the text, window.escape.downloadRecording() (Ctrl+Shift+S, or
 // the page's small "rec" link, which shows only on a page opened with ?rec or after the first
@@ -37,6 +39,7 @@
 #include "platform/sim.h"
 #include "render/renderer.h"
 #include "render/stretch.h"
+#include "a11y.h"
 #include "web_platform.h"
 
 namespace {
@@ -172,6 +175,7 @@ struct Page {
   std::unique_ptr<frontend::Inspector> inspector;
   std::unique_ptr<frontend::Input> input;
   std::unique_ptr<frontend::FrameStep> step;
+  std::unique_ptr<web::AccessibilityLayer> a11y;
   std::unique_ptr<frontend::SessionRecorder> recorder;
   std::string recording;
   std::unique_ptr<frontend::ContentLoading> loading;
@@ -369,6 +373,7 @@ EM_BOOL onFrame(double time, void*) {
     const rt::Rect r = p.step->ring().value_or(rt::Rect{});
     js_focus(p.step->ring() ? 1 : 0, r.x, r.y, r.w, r.h, p.session.stage->width(), p.session.stage->height());
   }
+  if (playable()) p.a11y->afterStep(f.ringMoved);
   // The next frame: at once while something is due soon; else a timer a frame before it; with
   // nothing due, none until input or a page event.
   const double due = p.step->untilDue() / p.speed;
@@ -542,6 +547,7 @@ void startGame() {
   p.input = std::make_unique<frontend::Input>(*s.stage, p.appl, frontend::Input::Options{/*escapeIsBack=*/false});
   p.inspector->watchFocus(&p.input->focus());
   p.step = std::make_unique<frontend::FrameStep>(*s.stage, *s.painter, p.input->focus());
+  p.a11y = std::make_unique<web::AccessibilityLayer>(*s.stage, *p.input, playable, [] { wake(false); });
   p.speed = js_clock_speed();
   p.recorder = std::make_unique<frontend::SessionRecorder>(*s.stage, p.appl, &p.network,
                                                       [&p](const std::string& l) { p.recording += l + "\n"; });

@@ -211,8 +211,9 @@ class SimExtensionBase {
   rt::Clip* addOverlay(const std::string& symbol, bool fullScreen);
   void removeOverlay(rt::Ref<rt::Clip>& clip);
   void setText(rt::Clip* parent, const std::string& child, const std::string& text);
-  // Adds a click listener on a child of an overlay clip.
-  void onClick(rt::Clip* parent, const std::string& child, std::function<void()> fn);
+  // Adds a click listener on a child of an overlay clip; `name` is what a screen reader calls it
+  // (empty: the words it draws).
+  void onClick(rt::Clip* parent, const std::string& child, std::function<void()> fn, const std::string& name = "");
   void logInfo(const std::string& msg);
   std::shared_ptr<bool> token_ = std::make_shared<bool>(true);
 

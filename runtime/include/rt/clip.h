@@ -221,6 +221,15 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // Runs this clip's listeners of the event's kind (used by the stage's dispatch).
   void dispatch(TouchEvent& e);
 
+  // ---- words for assistive technology
+  // The name a screen reader gives the clip as a control. A fixed name, or a function asked each
+  // time the name is read, for a name that follows the clip's state (a dial's number). Empty when
+  // none was given: frontends then fall back on the words the clip draws (wordsOf).
+  void setAccessibleName(std::string name);
+  void setAccessibleName(std::function<std::string()> namer);
+  std::string accessibleName() const;
+  bool hasAccessibleName() const { return static_cast<bool>(namer_); }
+
   // ---- dynamic properties (the content's editors attach numbers such as `num` or `id`)
   void setVar(const std::string& k, double v) { vars_[k] = v; }
   double var(const std::string& k, double fallback = 0) const;
@@ -275,6 +284,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   };
   std::vector<Listener> listeners_;
   std::map<std::string, double> vars_;
+  std::function<std::string()> namer_;
   int frame_ = 1;
   int placementIndex_ = -1;  // index into the parent's symbol placements; -1 = added in code
   bool playing_ = false;
@@ -294,6 +304,17 @@ class TextField : public Clip {
   Rect ownBounds() const override;
   bool hitsOwnArt(Point local) const override;
 };
+
+// The words a clip draws as it shows now, in stacking order: the text shapes of its art on its
+// current frame (those not see-through) and the text of a text field, its visible descendants'
+// included unless `descendants` is false. Each piece trimmed, with its size and weight; empty
+// pieces left out.
+struct DrawnWords {
+  std::string text;
+  double size = 16;
+  bool bold = false;
+};
+std::vector<DrawnWords> wordsOf(const Clip& c, bool descendants = true);
 
 template <class T>
 Ref<T>::Ref(T* c) {

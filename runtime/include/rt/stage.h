@@ -133,6 +133,23 @@ class Stage {
   void setBackControl(std::function<Clip*()> find) { backControl_ = std::move(find); }
   Clip* backControl() const { return backControl_ ? backControl_() : nullptr; }
 
+  // ---- words for assistive technology
+  // A line for a screen reader to say (politely: after what it is saying). Queued until a
+  // frontend takes the lines; of a queue nobody takes, the latest kMaxAnnouncements stay.
+  static constexpr size_t kMaxAnnouncements = 64;
+  void announce(std::string line);
+  // A look at the screen that the game may register to put into words what changed there (a
+  // line that came or went); takeAnnouncements runs it first. Frontends take the lines only after
+  // a step in which something ran, so a still screen runs nothing.
+  void setNarrator(std::function<void()> look) { narrator_ = std::move(look); }
+  // The lines said since the last call, oldest first.
+  std::vector<std::string> takeAnnouncements();
+  // Names the game gives by rule rather than clip by clip (every hotspot by its close-up's
+  // title): asked for a clip that has no accessible name of its own; empty for none.
+  void setDescriber(std::function<std::string(const Clip&)> describe) { describer_ = std::move(describe); }
+  // The clip's own accessible name, else the describer's; empty when neither names it.
+  std::string describe(const Clip& c) const;
+
   // ---- state for the driver's settle
   // Clips that play and have not wrapped yet.
   int playingClips() const;
@@ -180,6 +197,9 @@ class Stage {
   int depth_ = 0;
   int buildDepth_ = 0;
   uint64_t revision_ = 0;
+  std::vector<std::string> announced_;
+  std::function<void()> narrator_;
+  std::function<std::string(const Clip&)> describer_;
 };
 
 }  // namespace rt
