@@ -5,7 +5,11 @@
 # Debian's emscripten works offline: no SDL port, so the page talks to the canvas, touch,
 # WebAudio and localStorage through emscripten's html5 API and small EM_JS helpers.
 
-set(ESCAPE_WEB_OPT "-Oz" CACHE STRING "Optimisation flag of the page, compile and link")
+set(ESCAPE_WEB_OPT "-Oz" CACHE STRING "Optimisation flag of the page's compile")
+# The link is -Os: at -Oz emscripten links the small build of its C library, whose memcpy copies
+# a byte at a time (a picture of a phone's screen, 14 MB, took 10 ms to copy); -Os links the one
+# that hands large copies to the browser. The program is 3 KB larger in brotli.
+set(ESCAPE_WEB_LINK_OPT "-Os" CACHE STRING "Optimisation flag of the page's link")
 
 # -std=c++17, not the GNU dialect.
 set(CMAKE_CXX_EXTENSIONS OFF)
@@ -35,7 +39,7 @@ include_directories(SYSTEM ${ESCAPE_WEB_SYSINC} ${ESCAPE_WEB_SYSINC}/stb)
 # The page's assets, staged by web-page.cmake, are packed into escape.data under /assets.
 set(ESCAPE_WEB_STAGED ${CMAKE_BINARY_DIR}/assets)
 set(ESCAPE_WEB_LINK_OPTIONS
-  ${ESCAPE_WEB_OPT} -msimd128 ${ESCAPE_WEB_EXCEPTIONS} -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
+  ${ESCAPE_WEB_LINK_OPT} -msimd128 ${ESCAPE_WEB_EXCEPTIONS} -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
   -sENVIRONMENT=web -sMALLOC=emmalloc
   -sEXPORTED_FUNCTIONS=_main,_escape_command,_escape_page_event,_escape_draws,_escape_frames,_escape_resized,_escape_recording,_escape_frame_times,_escape_a11y_press,_escape_a11y_focus,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString

@@ -61,7 +61,18 @@ class Font {
   std::unique_ptr<stbtt_fontinfo> info_;
   bool loaded_ = false;
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;
-  std::map<std::tuple<uint32_t, int, int, int>, Glyph> cache_;
+  // The glyphs drawn so far by code point, size across and down (quarters of a pixel) and
+  // shift (quarters of a pixel), found by a hash: a screen of text looks up every glyph at
+  // every draw.
+  using GlyphKey = std::tuple<uint32_t, int, int, int>;
+  struct GlyphKeyHash {
+    size_t operator()(const GlyphKey& k) const {
+      uint64_t h = (uint64_t(std::get<0>(k)) << 2 | uint64_t(std::get<3>(k) & 3)) * 0x9E3779B97F4A7C15ull;
+      h ^= (uint64_t(uint32_t(std::get<1>(k))) << 32 | uint32_t(std::get<2>(k))) * 0xC2B2AE3D27D4EB4Full;
+      return size_t(h ^ (h >> 29));
+    }
+  };
+  std::unordered_map<GlyphKey, Glyph, GlyphKeyHash> cache_;
 };
 
 std::vector<uint32_t> decodeUtf8(const std::string& s);
