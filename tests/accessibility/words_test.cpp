@@ -164,7 +164,10 @@ TEST(Words, ADialSaysTheNumberItShows) {
   g.press(before);
   EXPECT_FALSE(g.shows(before)) << g.listing();
   EXPECT_EQ(g.frame("@Symbol15_560/m9/view/d2"), shown + 1);
-  EXPECT_TRUE(std::any_of(g.names().begin(), g.names().end(), [](const std::string& n) { return n.rfind("Dial 2 of 3, shows ", 0) == 0; }));
+  // One list of names, walked from its own beginning to its own end.
+  const std::vector<std::string> after = g.names();
+  EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const std::string& n) { return n.rfind("Dial 2 of 3, shows ", 0) == 0; }))
+      << g.listing();
 }
 
 // A screen that comes over the game (the break, the connectivity pop-up) is said once as it
