@@ -762,8 +762,9 @@ def symbols(items, defined_elsewhere):
     box = rrect(8 - cx, 12 - cy, 290, 32, 8, "#0e1016e6", "#5a5f6e", 1)
     plate = soft_drop(box, 0, 2, alpha=0.4, steps=1) + [box,
                  line([(14 - cx, 14.5 - cy), (292 - cx, 14.5 - cy)], "#ffffff", 1, alpha=0.12)]
-    art = [{"frames": [i, i], "shapes": plate + [text(18 - cx, 12 - cy, 274, 32, caption, 16, "#f6e7a8", align="left", bold=True)]}
-           for i, _, caption in items]
+    art = [{"frames": [1, len(items)], "shapes": plate}] + \
+        [{"frames": [i, i], "shapes": [text(18 - cx, 12 - cy, 274, 32, caption, 16, "#f6e7a8", align="left", bold=True)]}
+         for i, _, caption in items]
     out.append({"name": "ItemCaption", "frames": 62, "labels": {"end": 62}, "art": art})
 
     out.append({"name": "FlyItem", "frames": 61, "children": [
