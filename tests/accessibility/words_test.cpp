@@ -164,7 +164,6 @@ TEST(Words, ADialSaysTheNumberItShows) {
   g.press(before);
   EXPECT_FALSE(g.shows(before)) << g.listing();
   EXPECT_EQ(g.frame("@Symbol15_560/m9/view/d2"), shown + 1);
-  // One list of names, walked from its own beginning to its own end.
   const std::vector<std::string> after = g.names();
   EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const std::string& n) { return n.rfind("Dial 2 of 3, shows ", 0) == 0; }))
       << g.listing();

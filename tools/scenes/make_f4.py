@@ -351,13 +351,15 @@ def machine_view():
         circ(x + 145 + 90 * i, slots_y, 8, fill="#7a7f88") for i in range(2)]
     pieces_in = []
     for k, sx in enumerate(slot_x):
-        pieces_in += [circ(sx, slots_y, 34, fill="#1a1612", stroke=GOLD, width=3)] + _shift(piece_shapes(k, 1.3), sx,
+        pieces_in += [circ(sx, slots_y, 34, fill="#1a1612", stroke=GOLD, width=3)] + moved(piece_shapes(k, 1.3), sx,
                                                                                           slots_y)
     collect = spot("uyPiecesSpot_778", (x + 56, slots_y - 50, 268, 100))
     socket = sym("uyLeverSocket_778", arts=[art(None, [
         rrect(-26, -26, 52, 52, 8, fill="#1a1612", stroke="#8a8272", width=2),
         rect(-8, -8, 16, 16, fill="#0c0a08"),
-        text(-26, 26, 52, 18, "?", size=14, color="#8a8272")])], hit=[-26, -26, 52, 60])
+        # the worn ring round the square hole, where the lever's foot once turned
+        circ(0, 0, 15, stroke="#8a8272", width=1.5, alpha=0.7),
+        line([(-6, -9), (6, -9)], stroke="#b4ad9c", width=1.5, alpha=0.6)])], hit=[-26, -26, 52, 60])
     lever = sym("uyLever_778", arts=[art(None, [
         rect(-6, -90, 12, 90, fill="#9aa0aa", stroke=INK, width=2),
         circ(0, -94, 14, fill=RED, stroke=INK, width=2),
@@ -387,19 +389,6 @@ def machine_view():
     zoom = plain_zoom("uyZoom_m5", W, machine_small())
     return [zoom, view, door, collect, socket, lever] + [
         slot_clip("uySlot%d_778" % (k + 1), piece_shapes(k, 1.3), 34) for k in range(3)]
-
-
-def _shift(shapes, dx, dy):
-    out = []
-    for sh in shapes:
-        sh = dict(sh)
-        if "box" in sh:
-            bx, by, bw, bh = sh["box"]
-            sh["box"] = [round(bx + dx, 1), round(by + dy, 1), bw, bh]
-        if "points" in sh:
-            sh["points"] = [[round(px + dx, 1), round(py + dy, 1)] for px, py in sh["points"]]
-        out.append(sh)
-    return out
 
 
 # ================================================================ hotspot 6: the icon box
@@ -452,7 +441,7 @@ def iconbox_view():
     slot_xy = [(348, 166), (428, 166), (508, 166)]
     icons_in = []
     for i, (sx, sy) in enumerate(slot_xy):
-        icons_in += [circ(sx, sy, 26, fill="#1a1612", stroke=GOLD, width=2)] + _shift(icon_shapes(i, 1.0), sx, sy)
+        icons_in += [circ(sx, sy, 26, fill="#1a1612", stroke=GOLD, width=2)] + moved(icon_shapes(i, 1.0), sx, sy)
     slots = [slot_clip("uySlot%d_805" % (i + 1), icon_shapes(i, 1.0), 26) for i in range(3)]
     view = sym(W, frames=5, labels={"end": 5}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Box of icons  ·  Cellar")]),
@@ -714,27 +703,25 @@ def cellar_room():
     s = [rect(0, 38, 800, 302, fill=MORTAR)]
     # The courses of stone, the joints of every other course shifted half a stone; a stone here
     # and there a shade lighter or darker than the rest.
-    for r, y in enumerate(range(64, 340, 31)):
-        h = min(31, 340 - y)
-        off = 0 if r % 2 == 0 else -38
-        for c in range(12):
-            x = off + 76 * c
+    for r, y in enumerate(range(64, 340, 35)):
+        h = min(35, 340 - y)
+        off = 0 if r % 2 == 0 else -46
+        for c in range(10):
+            x = off + 92 * c
             k = (r * 7 + c * 3) % 9
             base = "#4e4a43" if k == 0 else "#36332e" if k == 4 else WALL
-            s.append(rect(max(x + 2, 0), y + 2, min(72, x + 74) if x < 0 else 72, h - 3,
-                          fill=lit_by(base, x + 38, y + h / 2, LIGHT, FLAME, 260, dark=0.55, warm=0.32)))
-    s += ring_glow(lx, ly, 170, FLAME, alpha=0.15, rings=3)
+            s.append(rect(max(x + 2, 0), y + 2, min(88, x + 90) if x < 0 else 88, h - 3,
+                          fill=lit_by(base, x + 46, y + h / 2, LIGHT, FLAME, 260, dark=0.55, warm=0.32)))
     # The vault's beam.
     s += [rect(0, 38, 800, 24, fill="#2a211a"), line([(0, 62), (800, 62)], stroke="#5b4630", width=2),
           rect(0, 62, 800, 6, fill=SHADOW, alpha=0.35)]
     # The floor of flagstones seen at a slant, and the ledge where it meets the wall.
     s += floor(-100, 900, (342, 364, 396, 440), 9, 400, 2.1, FLOOR, (lx - 40, ly + 140), FLAME, 300, "#1c1916",
                vary=lambda k, j: "#302b26" if (k + j) % 3 == 0 else None)
-    s += ring_pool(lx - 60, 372, 200, 40, FLAME, alpha=0.12)
     s += [rect(0, 334, 800, 8, fill="#4a4640"), line([(0, 334), (800, 334)], stroke="#6a655c", width=1.5),
           rect(0, 342, 800, 5, fill=SHADOW, alpha=0.3)]
     s += barrel(566, 252, 78, 88) + candle()
-    return room_look("uyRoom_753", s)
+    return s
 
 
 # ================================================================ the manager
@@ -762,4 +749,4 @@ NOTE = ("Scene \"f4\" (Cellar): the hotspot manager Symbol38_753 with its zoom v
         "the board; the sooty plate (m8) the Hall panel's seven red and two blue.")
 
 if __name__ == "__main__":
-    sys.exit(scene_with_room("scenes/f4.json", NOTE, "Symbol38_753", "uy", VIEWS, HOTSPOTS, cellar_room()))
+    sys.exit(scene_main("scenes/f4.json", NOTE, "Symbol38_753", "uy", VIEWS, HOTSPOTS, light=LIGHT, look=cellar_room()))

@@ -61,7 +61,7 @@ def trunk(x, y, w, h, open_):
 
 def trunk_view():
     W = "oiuSymbol10_841"
-    body = [oval(436, 326, 176, 12, fill=SHADOW, alpha=0.5), rect(268, 210, 320, 116, fill=WOOD)]
+    body = [oval(436, 326, 176, 12, fill=SHADOW, alpha=0.5), rect(268, 210, 320, 116, fill=top_lit(268, 210, 320, 116, WOOD))]
     # Planks with their grain, lit from the top left; iron bands with their rivets.
     body += [line([(270, yy), (586, yy)], stroke=WOOD_D, width=2) for yy in (248, 288)]
     body += [line([(280 + 40 * k, 222 + 40 * j + (k % 3) * 4), (310 + 40 * k, 224 + 40 * j + (k % 3) * 4)],
@@ -148,7 +148,7 @@ def plaque_small(open_):
 def plaque_view():
     W = "oiuSymbol6_830"
     x, y, w, h = 278, 104, 300, 210
-    frame_ = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill="#8a6a2a")]
+    frame_ = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill=top_lit(x, y, w, h, "#8a6a2a"))]
     frame_ += bevel(x, y, w, h, "#c8a050", "#5e4818", "l", width=5) + [
         rect(x, y, w, h, stroke=INK, width=3), rect(x + 14, y + 14, w - 28, h - 28, fill=DARK),
         line([(x + 15, y + h - 15), (x + 15, y + 15), (x + w - 15, y + 15)], stroke=SHADOW, width=3, alpha=0.6)]
@@ -219,7 +219,7 @@ def safe_small(open_):
 def safe_view():
     W = "oiuSymbol2_820"
     x, y, w, h = 258, 110, 340, 200
-    body = rrect(x, y, w, h, 8, fill="#555a63", stroke="#22252a", width=4)
+    body = rrect(x, y, w, h, 8, fill=top_lit(x, y, w, h, "#555a63"), stroke="#22252a", width=4)
     steel = [cast(body, 10, 12), body] + bevel(x, y, w, h, "#8a909a", "#33373e", "l", width=4)
     closed = sym("oiuSafeClosed_820", arts=[art(None, steel + [
         rect(x + 14, y + 14, w - 28, h - 28, fill="#666c76", stroke="#2c3036", width=2)] +
@@ -231,13 +231,15 @@ def safe_view():
               oval(x + 77 + 85 * i, y + 90, 12, 9, fill="#ffffff", alpha=0.5)] for i in range(3)], []))],
         hit=[x, y, w, h])
     plate = [cast(rrect(182, 96, 492, 226, 16), 8, 10, alpha=0.45),
-             rrect(182, 96, 492, 226, 16, fill="#555a63", stroke="#22252a", width=3)]
+             rrect(182, 96, 492, 226, 16, fill=top_lit(182, 96, 492, 226, "#555a63"), stroke="#22252a", width=3)]
     plate += bevel(182, 96, 492, 226, "#8a909a", "#33373e", "l", width=3)
     plate += [line([(200, 150 + 36 * k), (656, 150 + 36 * k)], stroke="#5d636c", width=2) for k in range(4)]
     plate += [circ(px, py, 5, fill="#8a909a", stroke="#2c3036", width=1) for px in (198, 658) for py in (112, 306)]
-    plate += [text(182, 102, 492, 22, "left  ·  middle  ·  right", size=14, color="#e4e7ec")]
+    # The words on a small dark label riveted to the plate.
+    plate += [rrect(330, 102, 196, 22, 4, fill="#33373e", stroke="#22252a", width=1.5),
+              text(182, 102, 492, 22, "left  ·  middle  ·  right", size=14, color="#e4e7ec")]
     door = sym("oiuSafeDoor_820", arts=[art(None, [
-        rrect(0, 0, w, h, 8, fill="#555a63", stroke="#22252a", width=4)] + bevel(0, 0, w, h, "#8a909a", "#33373e", "l",
+        rrect(0, 0, w, h, 8, fill=top_lit(0, 0, w, h, "#555a63"), stroke="#22252a", width=4)] + bevel(0, 0, w, h, "#8a909a", "#33373e", "l",
                                                                                   width=4))])
     inside = [cast(rrect(x, y, w, h, 8), 10, 12), rrect(x, y, w, h, 8, fill=DARK, stroke="#22252a", width=4),
               rect(x + 6, y + 6, w - 12, 26, fill=SHADOW, alpha=0.5),
@@ -341,7 +343,7 @@ def winch_small(open_):
 def winch_view():
     W = "oiuSymbol12_846"
     x, y, w, h = 258, 120, 340, 190
-    box = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill=IRON)]
+    box = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill=top_lit(x, y, w, h, IRON))]
     box += bevel(x, y, w, h, "#8a9099", "#2a2d33", "l", width=4) + [rect(x, y, w, h, stroke=INK, width=3)]
     box += sum([[circ(cx, cy, 4, fill=IRON_D), circ(cx - 1, cy - 1, 1.5, fill="#8a9099")]
                 for cx in (x + 10, x + w - 10) for cy in (y + 10, y + h - 10)], [])
@@ -414,7 +416,7 @@ def attic_room():
     # The moonlight: a shaft from the window down to the floor, and the pool it makes there.
     s += [poly([(x, y + h), (x + w, y + h), (x + w + 130, 430), (x - 60, 430)], fill=MOON, alpha=0.07)]
     s += ring_pool(430, 396, 170, 34, MOON, alpha=0.15)
-    return room_look("oiuRoom_817", s)
+    return s
 
 
 # ================================================================ the manager
@@ -438,5 +440,4 @@ NOTE = ("Scene \"f5\" (Attic): the hotspot manager Symbol48_817 with its zoom vi
         "(oiuDial_820) show the number k on frame k.")
 
 if __name__ == "__main__":
-    sys.exit(scene_with_room("scenes/f5.json", NOTE, "Symbol48_817", "oiu", VIEWS, HOTSPOTS, attic_room(),
-                             glint_left=tuple(HOTSPOTS)))
+    sys.exit(scene_main("scenes/f5.json", NOTE, "Symbol48_817", "oiu", VIEWS, HOTSPOTS, light=LIGHT, look=attic_room()))

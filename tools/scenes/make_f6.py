@@ -94,7 +94,7 @@ def walker():
 def exit_view():
     W = "rrSymbol19_916"
     x, y, w, h = 236, 104, 384, 212
-    plate = [cast(rect(x, y, w, h), 6, 10, alpha=0.5), rect(x, y, w, h, fill=IRON)]
+    plate = [cast(rect(x, y, w, h), 6, 10, alpha=0.5), rect(x, y, w, h, fill=top_lit(x, y, w, h, IRON))]
     plate += [line([(x + 14, yy), (x + w - 14, yy)], stroke="#666c75", width=2) for yy in range(y + 24, y + h - 10, 22)]
     plate += bevel(x, y, w, h, IRON_L, "#2a2d33", "l", width=4) + [
         rect(x, y, w, h, stroke=INK, width=3), rect(x + 10, y + 10, w - 20, h - 20, stroke=IRON_D, width=2)]
@@ -102,7 +102,7 @@ def exit_view():
                   for cx in (x + 18, x + w - 18) for cy in (y + 18, y + h - 18)], [])
     # The reader: a brass box, its slot above and, engraved under it, a paper roll feeding in.
     reader = [cast(rrect(356, 138, 144, 110, 12), 5, 8, alpha=0.45),
-              rrect(356, 138, 144, 110, 12, fill=BRASS, stroke=INK, width=3)]
+              rrect(356, 138, 144, 110, 12, fill=top_lit(356, 138, 144, 110, BRASS), stroke=INK, width=3)]
     reader += bevel(356, 138, 144, 110, "#e8c878", BRASS_D, "l", width=3)
     reader += [rrect(368, 150, 120, 38, 6, fill=BRASS_D, stroke=INK, width=1.5),
                line([(371, 186), (485, 186)], stroke="#e8c878", width=1.5, alpha=0.8),
@@ -345,7 +345,7 @@ def vase_small():
 def vase_view():
     W = "rrSymbol11_897"
     cx = 428
-    vase = [ell(cx - 100, 164, 200, 154, fill="#3f6f8f", stroke=INK, width=3),
+    vase = [ell(cx - 100, 164, 200, 154, fill=top_lit(cx - 100, 164, 200, 154, "#3f6f8f"), stroke=INK, width=3),
             rect(cx - 40, 120, 80, 70, fill="#3f6f8f", stroke=INK, width=3),
             rect(cx - 56, 110, 112, 18, fill="#5a8fb0", stroke=INK, width=2),
             line([(cx - 88, 256), (cx + 88, 256)], stroke="#d4a437", width=4),
@@ -381,7 +381,7 @@ def drawers_small(open_):
 def drawers_view():
     W = "rrSymbol9_891"
     x, y, w, h = 288, 104, 280, 212
-    body = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill=WOOD)]
+    body = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill=top_lit(x, y, w, h, WOOD))]
     body += bevel(x, y, w, h, WOOD_L, "#2e1e10", "l", width=4) + [rect(x, y, w, h, stroke=INK, width=3),
             rect(x + 14, y + 116, w - 28, 82, fill=WOOD_D, stroke=INK, width=2),
             line([(x + 16, y + 118), (x + w - 16, y + 118)], stroke=WOOD_L, width=1.5, alpha=0.8),
@@ -449,7 +449,7 @@ def clock_view():
     W = "rrSymbol15_905"
     cx, cy = 428, 196
     case = [cast(rrect(cx - 170, 100, 340, 216, 24), 8, 10, alpha=0.5),
-            rrect(cx - 170, 100, 340, 216, 24, fill=WOOD, stroke=INK, width=3),
+            rrect(cx - 170, 100, 340, 216, 24, fill=top_lit(cx - 170, 100, 340, 216, WOOD), stroke=INK, width=3),
             line([(cx - 160, 290), (cx - 166, 124), (cx - 146, 104), (cx + 120, 104)], stroke=WOOD_L, width=3),
             rrect(cx - 156, 112, 312, 192, 18, fill="#e8dcc0", stroke=WOOD_D, width=3),
             poly([(cx - 150, 118), (cx - 60, 118), (cx - 150, 220)], fill="#ffffff", alpha=0.18)]
@@ -493,7 +493,7 @@ def crate_small():
 def crate_view():
     W = "rrSymbol17_908"
     x, y, w, h = 278, 172, 300, 140
-    body = [cast(rect(x, y, w, h), -8, 10, alpha=0.5), rect(x, y, w, h, fill="#9b7446")]
+    body = [cast(rect(x, y, w, h), -8, 10, alpha=0.5), rect(x, y, w, h, fill=top_lit(x, y, w, h, "#9b7446"))]
     body += [line([(x + 2, yy), (x + w - 2, yy)], stroke="#7a5a32", width=2) for yy in (y + 46, y + 92)]
     body += bevel(x, y, w, h, "#c8a070", "#4a3018", "r", width=4) + [
         rect(x, y, w, h, stroke=INK, width=3),
@@ -543,7 +543,7 @@ def nailbox_small(open_):
 def nailbox_view():
     W = "rrSymbol7_886"
     x, y, w, h = 278, 170, 300, 140
-    body = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill="#a8743e")]
+    body = [cast(rect(x, y, w, h), 8, 10, alpha=0.5), rect(x, y, w, h, fill=top_lit(x, y, w, h, "#a8743e"))]
     body += bevel(x, y, w, h, "#c8945a", "#5a3a18", "l", width=4) + [
         rect(x, y, w, h, stroke=INK, width=3),
         rect(x + 20, y + 40, w - 40, 8, fill="#8a5a2c"),
@@ -607,7 +607,7 @@ def safe_small(open_):
 def safe_view():
     W = "rrSymbol2_865"
     x, y, w, h = 268, 120, 320, 190
-    body = rrect(x, y, w, h, 10, fill="#555a63", stroke="#22252a", width=4)
+    body = rrect(x, y, w, h, 10, fill=top_lit(x, y, w, h, "#555a63"), stroke="#22252a", width=4)
     closed = sym("rrSafe_865", arts=[art(None, [cast(body, 6, 12), body] + bevel(x, y, w, h, "#8a909a", "#33373e", "l",
                                                                                  width=4) + [
         rect(x + 16, y + 14, w - 32, h - 28, fill="#666c76", stroke="#2c3036", width=2)] +
@@ -617,7 +617,7 @@ def safe_view():
         for i in range(3)])],
         hit=[x, y, w, h])
     plate = [cast(rrect(192, 100, 472, 220, 16), 6, 10, alpha=0.45),
-             rrect(192, 100, 472, 220, 16, fill="#666c76", stroke="#22252a", width=3)]
+             rrect(192, 100, 472, 220, 16, fill=top_lit(192, 100, 472, 220, "#666c76"), stroke="#22252a", width=3)]
     plate += bevel(192, 100, 472, 220, "#9aa0aa", "#3a3e45", "l", width=3)
     plate += [circ(px, py, 5, fill="#8a909a", stroke="#2c3036", width=1) for px in (208, 648) for py in (116, 304)]
     inside = [cast(rrect(x, y, w, h, 10), 6, 12), rrect(x, y, w, h, 10, fill="#555a63", stroke="#22252a", width=4),
@@ -718,7 +718,7 @@ def gate_room():
     s += [rect(x, y + h - 3, w, 4, fill=DAY, alpha=0.9),
           poly([(x, y + h + 1), (x + w, y + h + 1), (x + w + 40, 384), (x - 40, 384)], fill=DAY, alpha=0.08)]
     s += ring_pool(lx, 356, 170, 34, DAY, alpha=0.16)
-    return room_look("rrRoom_862", s)
+    return s
 
 
 # ================================================================ the manager
@@ -748,5 +748,4 @@ NOTE = ("Scene \"f6\" (Gate room): the hotspot manager Symbol52_862 with its zoo
         "escape through the gate in the room.")
 
 if __name__ == "__main__":
-    sys.exit(scene_with_room("scenes/f6.json", NOTE, "Symbol52_862", "rr", VIEWS, HOTSPOTS, gate_room(),
-                             glint_left=(4, 5, 6, 8, 9)))
+    sys.exit(scene_main("scenes/f6.json", NOTE, "Symbol52_862", "rr", VIEWS, HOTSPOTS, light=LIGHT, look=gate_room()))

@@ -7,7 +7,7 @@ A room's light is a point on the stage, (lx, ly). A thing's lit side is the side
 and the shadow it casts on the floor or a wall falls on the other side."""
 import math
 
-from materials import faded, mix
+from materials import faded, lighter, darker, mix
 from common import *
 
 SHADOW = "#000000"
@@ -94,24 +94,6 @@ def block(x, y, w, h, fill, lit, dark, side, stroke=INK, width=2, r=None):
                  width=1.5, alpha=0.7)]
 
 
-def room_look(name, shapes):
-    """The room's own backdrop as a symbol (placed beneath everything else of its manager)."""
-    return sym(name, arts=[art(None, shapes)])
-
-
-def scene_with_room(rel, note, manager, prefix, views, hotspots, room, glint_left=(), argv=None):
-    """scene_main, with the room's backdrop `room` (a symbol from room_look) placed as the first
-    child of the manager, named "room", taking no touch."""
-    argv = sys.argv[1:] if argv is None else argv
-    symbols, _ = build_manager(manager, prefix, views, hotspots, glint_left)
-    top = dict(symbols[0])
-    top["children"] = [place(room["name"], name="room", mouse=False, mouseChildren=False)] + top["children"]
-    symbols = [top] + symbols[1:] + [room]
-    path = os.path.join(ROOT, "assets", "content", rel)
-    script = os.path.relpath(os.path.abspath(sys.argv[0]), ROOT)
-    return write_or_check({path: scene_text(note, symbols, manager)}, script, "--check" in argv)
-
-
 def bevel(x, y, w, h, lit, dark, side, width=3):
     """The edges of a raised face, just inside its outline: lit along the top and down the side
     towards the light (`side` "l" or "r"), dark along the bottom and up the far side."""
@@ -187,3 +169,9 @@ def floor(x0, x1, rows, n, vx, spread, base, light, colour, reach, joint, dark=0
             s.append(poly([(at(a, ya), ya), (at(b, ya), ya), (at(b, yb), yb), (at(a, yb), yb)],
                           fill=lit_by(fill, cx, (ya + yb) / 2 - 60, light, colour, reach, dark, warm)))
     return s
+
+
+def top_lit(x, y, w, h, base, light=0.18, shade=0.3):
+    """The fill of a large face lit from above: lighter at its top, darker at its foot. A gradient
+    straight down is painted as fast as a flat colour, so the big faces of a close-up take it."""
+    return lin(x, y, x, y + h, (0, lighter(base, light)), (1, darker(base, shade)))
