@@ -728,7 +728,8 @@ def symbols(items, defined_elsewhere):
     # A slot is a hollow in the bar: its upper left inside in shade, its lower right catching the
     # light; the slot that takes the selected item glows.
     out.append({"name": "SlotMarker", "frames": 2, "art": [
-        {"frames": [1, 1], "shapes": [rrect(-32, -32, 64, 64, 9, lin(0, -32, 0, 32, (0, "#00000070"), (1, "#ffffff14")), "#6e7382", 1),
+        {"frames": [1, 1], "shapes": [rrect(-32, -32, 64, 64, 9, "#0000003a", "#6e7382", 1),
+                                          line([(-26, -30.5), (26, -30.5)], "#000000", 1.5, alpha=0.5),
                                           line([(-27, 31.5), (27, 31.5)], "#ffffff", 1, alpha=0.12)]},
         {"frames": [2, 2], "shapes": [glow(0, 0, 40, 40, "#ffd86b", 8, 0.35),
                                           rrect(-33, -33, 66, 66, 10, rad(0, 0, 46, (0, "#ffd86b55"), (1, "#ffd86b22")),
@@ -741,14 +742,14 @@ def symbols(items, defined_elsewhere):
     out.append({"name": "InvContent", "children": children})
 
     def scroll_button(tip, base):
-        return [*cast(rrect(-12, -22, 24, 44, 8, grad((-12, -22), (12, 22), "#2b2f3b", "matte"), GOLD, 2), 0, 2, "#00000099"),
+        return [*cast(rrect(-12, -22, 24, 44, 8, grad((0, -22), (0, 22), "#2b2f3b", "matte"), GOLD, 2), 0, 2, "#00000099"),
                     line([(-6, -18), (6, -18)], "#ffffff", 1, alpha=0.2),
                     poly([(-7, base), (0, tip), (7, base)], lin(0, -8, 0, 8, (0, "#f2d27a"), (1, "#a87e22")))]
     out.append({"name": "ScrollUpBtn", "hit": [-14, -22, 28, 44], "art": [{"shapes": scroll_button(8, -4)}]})
     out.append({"name": "ScrollDownBtn", "hit": [-14, -22, 28, 44], "art": [{"shapes": scroll_button(-8, 4)}]})
     x, y, w, h = WINDOW
     out.append({"name": "Symbol407copy3_269", "mask": WINDOW,
-                "art": [{"shapes": [rect(x, y, w, h, lin(x, 0, x + w, 0, (0, "#0b0d12d9"), (0.7, "#14171fd9"), (1, "#0b0d12e6"))),
+                "art": [{"shapes": [rect(x, y, w, h, "#0e1016dd"),
                                         line([(76, y), (76, y + h)], "#5a5f6e", 1), line([(77.5, y), (77.5, y + h)], "#000000", 1, alpha=0.5),
                                         line([(w - 1, y), (w - 1, y + h)], GOLD, 1, alpha=0.35)]}],
                 "children": [{"name": "content", "symbol": "InvContent"},
@@ -758,11 +759,12 @@ def symbols(items, defined_elsewhere):
     # Caption: the shell places it at (100, 440), where the banner covers the screen during play;
     # it is drawn in the free strip at the top left of the screen instead.
     cx, cy = CAPTION_AT
-    box = rrect(8 - cx, 12 - cy, 290, 32, 8, lin(0, 12 - cy, 0, 44 - cy, (0, "#1a1e28e6"), (1, "#07080ce6")), "#5a5f6e", 1)
-    plate = soft_drop(box, 0, 1.5, alpha=0.5, steps=2) + [box,
+    box = rrect(8 - cx, 12 - cy, 290, 32, 8, "#0e1016e6", "#5a5f6e", 1)
+    plate = soft_drop(box, 0, 2, alpha=0.4, steps=1) + [box,
                  line([(14 - cx, 14.5 - cy), (292 - cx, 14.5 - cy)], "#ffffff", 1, alpha=0.12)]
-    art = [{"frames": [i, i], "shapes": plate + [text(18 - cx, 12 - cy, 274, 32, caption, 16, "#f6e7a8", align="left", bold=True)]}
-           for i, _, caption in items]
+    art = [{"frames": [1, len(items)], "shapes": plate}] + \
+        [{"frames": [i, i], "shapes": [text(18 - cx, 12 - cy, 274, 32, caption, 16, "#f6e7a8", align="left", bold=True)]}
+         for i, _, caption in items]
     out.append({"name": "ItemCaption", "frames": 62, "labels": {"end": 62}, "art": art})
 
     out.append({"name": "FlyItem", "frames": 61, "children": [
@@ -778,8 +780,8 @@ def symbols(items, defined_elsewhere):
                           "y": py + 30, "button": True})
     # The panel: a sheet of paper in a wooden frame, lit from the top left, its edges a little
     # darker than its middle.
-    frame = rrect(px, py, pw, ph, 16, lin(0, py, 0, py + ph, (0, lit("#6b4a2b", 0.25)), (0.5, "#6b4a2b"), (1, shaded("#6b4a2b", 0.35))), INK, 2)
-    out.append({"name": "InvPanel", "frames": 18, "art": [{"frames": [2, 18], "shapes": soft_drop(frame, 1.5, 2.5) + [
+    frame = rrect(px, py, pw, ph, 16, "#6b4a2b", INK, 2)
+    out.append({"name": "InvPanel", "frames": 18, "art": [{"frames": [2, 18], "shapes": soft_drop(frame, 2, 3.5, steps=2) + [
         frame,
         line([(px + 16, py + 3), (px + pw - 16, py + 3)], lit("#6b4a2b", 0.6), 1.5, alpha=0.7),
         rrect(px + 6, py + 6, pw - 12, ph - 12, 14, lin(0, py + 6, 0, py + ph - 6, (0, "#f8f0dc"), (0.6, "#f0e5c8"), (1, "#e4d5b0")),

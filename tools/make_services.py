@@ -25,14 +25,17 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenes"))
-from common import ROOT, line, oval, poly, rect, render, rrect, text, write_or_check  # noqa: E402
+from common import ROOT, lin, line, oval, poly, rect, render, rrect, text, write_or_check  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_inventory import shaded  # noqa: E402
 
 OUT = os.path.join(ROOT, "assets", "content", "services.json")
 
 CREAM = "#f0e6d2"
 MUTED = "#b8ab93"
 GOLD = "#d4a437"
-PANEL = "#1e2230"
+CARD = lin(0, 0, 0, 160, (0, "#2b3145"), (0.6, "#232838"), (1, "#161924"))  # a card lit from above
 EDGE = "#5a5f6e"
 SHADOW = "#00000066"
 GREEN = "#276b2b"
@@ -44,11 +47,14 @@ AD_FRAME = 94
 
 
 def button(w, h, fill, label, size=16, icon=(), label_box=None):
-    """A raised button centred on (0, 0): shadow, body, icon shapes, label."""
+    """A raised button centred on (0, 0): shadow, body lit from above with a sheen along its top,
+    icon shapes, label."""
     x, y = -w / 2, -h / 2
     lx, lw = label_box if label_box else (x, w)
     return [rrect(x, y + 2, w, h, h / 3, fill=SHADOW),
-            rrect(x, y, w, h, h / 3, fill=fill, stroke=CREAM, width=2),
+            rrect(x, y, w, h, h / 3, fill=lin(0, y, 0, y + h, (0, fill), (1, shaded(fill, 0.35))),
+                  stroke=CREAM, width=2),
+            rrect(x + 4, y + 3, w - 8, h * 0.36, max(2, h / 3 - 4), fill=lin(0, y + 3, 0, y + 3 + h * 0.36, (0, "#ffffff1c"), (1, "#ffffff00"))),
             *icon,
             text(lx, y, lw, h, label, size, CREAM, bold=True)]
 
@@ -92,7 +98,8 @@ def symbols():
                                                                 label_box=(-8, 44))}]})
     syms.append({"name": "morebg_7_33", "art": [{"shapes": [
         rrect(0, 3, 220, 160, 16, fill=SHADOW),
-        rrect(0, 0, 220, 160, 16, fill=PANEL, stroke=GOLD, width=2),
+        rrect(0, 0, 220, 160, 16, fill=CARD, stroke=GOLD, width=2),
+        line([[16, 5], [204, 5]], "#ffffff", width=1.5, alpha=0.12),
         text(0, 10, 220, 30, "Enjoying the game?", 18, CREAM, bold=True),
     ]}], "children": [
         {"name": "yes", "symbol": "RateYesBtn", "x": 62, "y": 70, "button": True},
@@ -141,7 +148,8 @@ def symbols():
                                                                label_box=(-18, 60))}]})
     syms.append({"name": "OtherGameLink", "art": [{"shapes": [
         rrect(0, 3, 150, 170, 14, fill=SHADOW),
-        rrect(0, 0, 150, 170, 14, fill=PANEL, stroke=EDGE, width=2),
+        rrect(0, 0, 150, 170, 14, fill=lin(0, 0, 0, 170, (0, "#2b3145"), (0.6, "#232838"), (1, "#161924")), stroke=EDGE, width=2),
+        line([[14, 5], [136, 5]], "#ffffff", width=1.5, alpha=0.12),
         text(0, 6, 150, 22, "Our other game", 13, MUTED),
         *moved(lighthouse, 20, 30),
         text(0, 92, 150, 24, "The Lighthouse", 15, CREAM, bold=True),
