@@ -592,14 +592,27 @@ struct Renderer::Impl {
     const unsigned present = (s.filled() ? kFillBit : 0) | (s.stroke != 0 && s.strokeWidth > 0 ? kStrokeBit : 0);
     KeptOutline* k = &keptOutline({drawing, &s, part});
     KeptOutline::Soft* soft = &k->softPart();
-    if (k->used == 0 || !k->madeFrom(s, tf) || !sameArea(soft->maskArea, area) || soft->maskRadius != radius ||
-        soft->maskParts != (which & present)) {
-      makeSoftMask(s, tf, which, area, radius, freshMask);
-      k = &keptOutline({drawing, &s, part});  // making the mask may have moved the slots
-      soft = &k->softPart();
-      std::swap(soft->mask, freshMask);
+    auto madeAs = [&](const KeptOutline::Soft& m) {
+      return sameArea(m.maskArea, area) && m.maskRadius == radius && m.maskParts == (which & present);
+    };
+    if (k->used == 0 || !k->madeFrom(s, tf) || !madeAs(*soft)) {
+      const uint64_t art = artHash(&s, part, tf);
+      KeptOutline* d = k->used == 0 ? artOutline(art, s, part, tf) : nullptr;
+      if (d && d->soft && madeAs(*d->soft)) {
+        // Taken over from a clip that drew the same art in the same place (a view opened
+        // again): blurring it anew would make the same mask.
+        k->soft = std::move(d->soft);
+        soft = k->soft.get();
+        letGo(uint32_t(d - kept.data()));
+      } else {
+        makeSoftMask(s, tf, which, area, radius, freshMask);
+        k = &keptOutline({drawing, &s, part});  // making the mask may have moved the slots
+        soft = &k->softPart();
+        std::swap(soft->mask, freshMask);
+        soft->maskArea = area, soft->maskRadius = radius, soft->maskParts = which & present;
+      }
       k->makeFrom(s, tf);
-      soft->maskArea = area, soft->maskRadius = radius, soft->maskParts = which & present;
+      setArt(uint32_t(k - kept.data()), art);
     }
     k->used = draws;
     k->usedAt = drawTime;

@@ -741,13 +741,15 @@ TEST_F(Draw, KeptOutlinesAreBoundedByAgeAndSizeNotByDraws) {
 }
 
 // A view closed and opened again is made of new clips of the same art in the same places: the
-// outlines the old clips kept are taken over, not made again and not kept beside the new ones,
-// so what is kept does not grow with each opening. Whatever a new clip takes over, it draws the
-// same pixels as a renderer that never drew before.
+// outlines and the soft parts' masks the old clips kept are taken over, not made again and not
+// kept beside the new ones, so what is kept does not grow with each opening. Whatever a new
+// clip takes over, it draws the same pixels as a renderer that never drew before.
 TEST_F(Draw, AViewOpenedAgainTakesOverTheOutlinesOfTheOldOne) {
   rt::Clip* root = show(R"({"symbols": [
     {"name": "View", "art": [{"shapes": [
         {"type": "roundrect", "box": [0, 0, 300, 200], "r": 24, "fill": "#efe4c8", "stroke": "#6b4a2b", "width": 4},
+        {"type": "rect", "box": [170, 120, 100, 60], "fill": "#808080", "stroke": "#ffffff", "width": 3, "blur": 6,
+         "shadow": {"dx": 4, "dy": 5, "blur": 12, "color": "#000"}},
         {"type": "ellipse", "box": [40, 30, 90, 90], "fill": "#d35400", "stroke": "#ffffff", "width": 3},
         {"type": "line", "points": [[150, 40], [200, 150], [260, 60]], "stroke": "#334455", "width": 6}]}]},
     {"name": "Root", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 800, 480], "fill": "#202830"}]}]}]})");
