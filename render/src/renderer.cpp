@@ -1051,6 +1051,7 @@ struct Renderer::Impl {
     std::vector<Item> items;
     Pixels px;
     int w = 0, h = 0;
+    IRect valid;  // the pixels that hold those entries: all of them when a whole draw kept it
   } still;
   std::unordered_set<uintptr_t> stillKeys;  // the keys of its entries
   std::vector<Item> lastSeen;               // the list of the previous draw
@@ -1070,7 +1071,10 @@ struct Renderer::Impl {
   }
   void keepStill(int w, int h) {
     still.items.assign(walkList->begin(), walkList->begin() + long(snapCount));
-    if (walkPixels != &still.px) still.px = *walkPixels;
+    if (walkPixels != &still.px) {
+      still.px = *walkPixels;
+      still.valid = {0, 0, w, h};
+    }
     still.w = w, still.h = h;
     stillKeys.clear();
     for (const Item& it : still.items) stillKeys.insert(it.key);
@@ -1081,6 +1085,7 @@ struct Renderer::Impl {
   void dropStill() {
     still.items.clear();
     still.w = still.h = 0;
+    still.valid = {};
     stillKeys.clear();
   }
   // The walk reaches the place of an entry of the list (or of something that draws nothing,
@@ -1128,6 +1133,24 @@ struct Renderer::Impl {
     for (int y = area.y0; y < area.y1; ++y) fillWords(px.data() + (size_t(y) * w + area.x0) * 4, width, black);
   }
 
+  // Makes the still picture the first `n` entries of `now` over `want`, drawn from black where
+  // it does not hold them yet (outside `has`, a part of `want` it holds already).
+  void keepBeneath(const rt::Stage& stage, const std::vector<Item>& now, size_t n, const IRect& want,
+                   const IRect& has) {
+    const int w = canvasRect.x1, h = canvasRect.y1;
+    still.px.resize(size_t(w) * h * 4);
+    skipping = false;
+    snapCount = n;
+    snapKey = now[n].key;
+    outsideBoard(want, has, [&](const IRect& part) {
+      fillBlack(still.px, w, part);
+      snapping = halting = true;
+      walk(stage, still.px, w, h, part);
+    });
+    if (still.items.size() == n) still.valid = want;
+    else dropStill();
+  }
+
   // Draws the stage into `area` of `out` (a canvas of the stage's size), whose list of entries
   // is `now`: from the still picture where it holds, else over black.
   void paint(const rt::Stage& stage, Canvas& out, const IRect& area, const std::vector<Item>& now) {
@@ -1156,20 +1179,28 @@ struct Renderer::Impl {
     walkList = &now;
     const bool whole = area.x0 == 0 && area.y0 == 0 && area.x1 == w && area.y1 == h;
 
-    if (!whole && stood && 2 * size_t(area.x1 - area.x0) * size_t(area.y1 - area.y0) >= size_t(w) * h) {
-      // The part that stood for two draws goes into the still picture, from what it holds, when
-      // the region is at least half the canvas: drawing that part whole costs at most twice
-      // what this draw spends on it anyway (for small regions it would not pay: something
-      // that changes beneath, the clock say, drops the picture again).
-      if (held == 0) {
-        still.px.resize(size_t(w) * h * 4);
-        fillBlack(still.px, w, canvasRect);
+    const auto within = [](const IRect& a, const IRect& b) {
+      return a.x0 >= b.x0 && a.y0 >= b.y0 && a.x1 <= b.x1 && a.y1 <= b.y1;
+    };
+    if (held > 0 && !within(area, still.valid)) {
+      if (!whole && held == same && same < now.size()) {
+        // The region reaches past what the picture holds: the same entries are drawn into it
+        // where it lacks them, over the rectangle round both when that is not much more than
+        // the region, else over the region alone.
+        const IRect round{std::min(area.x0, still.valid.x0), std::min(area.y0, still.valid.y0),
+                          std::max(area.x1, still.valid.x1), std::max(area.y1, still.valid.y1)};
+        if (areaOf(round) <= areaOf(still.valid) + 2 * areaOf(area)) keepBeneath(stage, now, held, round, still.valid);
+        else keepBeneath(stage, now, held, area, IRect{});
+        held = still.items.size() == same ? same : 0;
+      } else if (!(!whole && stood)) {
+        held = 0;  // not of use to this draw, kept for the next
       }
-      skipping = held > 0;
-      snapping = halting = true;
-      snapCount = same;
-      snapKey = now[same].key;
-      walk(stage, still.px, w, h, canvasRect);
+    }
+    if (!whole && stood) {
+      // The part that stood for two draws goes into the still picture over the region, which
+      // this draw would draw anyway: a region the next draws redraw (a thing flying over the
+      // room, say) then costs a copy of it and what lies above.
+      keepBeneath(stage, now, same, area, IRect{});
       held = still.items.size() == same ? same : 0;
     }
 
