@@ -1045,8 +1045,9 @@ struct Renderer::Impl {
   // starts from it and draws only the entries after them. It covers the part of the list that
   // did not change since the previous draw (the room under an open close-up, say, while
   // something in the close-up moves): a whole draw takes it on the way, at the end of that
-  // part; a large region draw draws that part into it once the part has stood for two draws. It is
-  // dropped when one of its entries changes, goes, or has another come before it.
+  // part; a region draw draws that part into it over the region once the part has stood for two
+  // draws, and later regions grow it (`valid`). It is dropped when one of its entries changes,
+  // goes, or has another come before it.
   struct Still {
     std::vector<Item> items;
     Pixels px;
