@@ -592,14 +592,27 @@ struct Renderer::Impl {
     const unsigned present = (s.filled() ? kFillBit : 0) | (s.stroke != 0 && s.strokeWidth > 0 ? kStrokeBit : 0);
     KeptOutline* k = &keptOutline({drawing, &s, part});
     KeptOutline::Soft* soft = &k->softPart();
-    if (k->used == 0 || !k->madeFrom(s, tf) || !sameArea(soft->maskArea, area) || soft->maskRadius != radius ||
-        soft->maskParts != (which & present)) {
-      makeSoftMask(s, tf, which, area, radius, freshMask);
-      k = &keptOutline({drawing, &s, part});  // making the mask may have moved the slots
-      soft = &k->softPart();
-      std::swap(soft->mask, freshMask);
+    auto madeAs = [&](const KeptOutline::Soft& m) {
+      return sameArea(m.maskArea, area) && m.maskRadius == radius && m.maskParts == (which & present);
+    };
+    if (k->used == 0 || !k->madeFrom(s, tf) || !madeAs(*soft)) {
+      const uint64_t art = artHash(&s, part, tf);
+      KeptOutline* d = k->used == 0 ? artOutline(art, s, part, tf) : nullptr;
+      if (d && d->soft && madeAs(*d->soft)) {
+        // Taken over from a clip that drew the same art in the same place (a view opened
+        // again): blurring it anew would make the same mask.
+        k->soft = std::move(d->soft);
+        soft = k->soft.get();
+        letGo(uint32_t(d - kept.data()));
+      } else {
+        makeSoftMask(s, tf, which, area, radius, freshMask);
+        k = &keptOutline({drawing, &s, part});  // making the mask may have moved the slots
+        soft = &k->softPart();
+        std::swap(soft->mask, freshMask);
+        soft->maskArea = area, soft->maskRadius = radius, soft->maskParts = which & present;
+      }
       k->makeFrom(s, tf);
-      soft->maskArea = area, soft->maskRadius = radius, soft->maskParts = which & present;
+      setArt(uint32_t(k - kept.data()), art);
     }
     k->used = draws;
     k->usedAt = drawTime;
@@ -1032,12 +1045,14 @@ struct Renderer::Impl {
   // starts from it and draws only the entries after them. It covers the part of the list that
   // did not change since the previous draw (the room under an open close-up, say, while
   // something in the close-up moves): a whole draw takes it on the way, at the end of that
-  // part; a large region draw draws that part into it once the part has stood for two draws. It is
-  // dropped when one of its entries changes, goes, or has another come before it.
+  // part; a region draw draws that part into it over the region once the part has stood for two
+  // draws, and later regions grow it (`valid`). It is dropped when one of its entries changes,
+  // goes, or has another come before it.
   struct Still {
     std::vector<Item> items;
     Pixels px;
     int w = 0, h = 0;
+    IRect valid;  // the pixels that hold those entries: all of them when a whole draw kept it
   } still;
   std::unordered_set<uintptr_t> stillKeys;  // the keys of its entries
   std::vector<Item> lastSeen;               // the list of the previous draw
@@ -1057,7 +1072,10 @@ struct Renderer::Impl {
   }
   void keepStill(int w, int h) {
     still.items.assign(walkList->begin(), walkList->begin() + long(snapCount));
-    if (walkPixels != &still.px) still.px = *walkPixels;
+    if (walkPixels != &still.px) {
+      still.px = *walkPixels;
+      still.valid = {0, 0, w, h};
+    }
     still.w = w, still.h = h;
     stillKeys.clear();
     for (const Item& it : still.items) stillKeys.insert(it.key);
@@ -1068,6 +1086,7 @@ struct Renderer::Impl {
   void dropStill() {
     still.items.clear();
     still.w = still.h = 0;
+    still.valid = {};
     stillKeys.clear();
   }
   // The walk reaches the place of an entry of the list (or of something that draws nothing,
@@ -1115,6 +1134,24 @@ struct Renderer::Impl {
     for (int y = area.y0; y < area.y1; ++y) fillWords(px.data() + (size_t(y) * w + area.x0) * 4, width, black);
   }
 
+  // Makes the still picture the first `n` entries of `now` over `want`, drawn from black where
+  // it does not hold them yet (outside `has`, a part of `want` it holds already).
+  void keepBeneath(const rt::Stage& stage, const std::vector<Item>& now, size_t n, const IRect& want,
+                   const IRect& has) {
+    const int w = canvasRect.x1, h = canvasRect.y1;
+    still.px.resize(size_t(w) * h * 4);
+    skipping = false;
+    snapCount = n;
+    snapKey = now[n].key;
+    outsideBoard(want, has, [&](const IRect& part) {
+      fillBlack(still.px, w, part);
+      snapping = halting = true;
+      walk(stage, still.px, w, h, part);
+    });
+    if (still.items.size() == n) still.valid = want;
+    else dropStill();
+  }
+
   // Draws the stage into `area` of `out` (a canvas of the stage's size), whose list of entries
   // is `now`: from the still picture where it holds, else over black.
   void paint(const rt::Stage& stage, Canvas& out, const IRect& area, const std::vector<Item>& now) {
@@ -1143,20 +1180,28 @@ struct Renderer::Impl {
     walkList = &now;
     const bool whole = area.x0 == 0 && area.y0 == 0 && area.x1 == w && area.y1 == h;
 
-    if (!whole && stood && 2 * size_t(area.x1 - area.x0) * size_t(area.y1 - area.y0) >= size_t(w) * h) {
-      // The part that stood for two draws goes into the still picture, from what it holds, when
-      // the region is at least half the canvas: drawing that part whole costs at most twice
-      // what this draw spends on it anyway (for small regions it would not pay: something
-      // that changes beneath, the clock say, drops the picture again).
-      if (held == 0) {
-        still.px.resize(size_t(w) * h * 4);
-        fillBlack(still.px, w, canvasRect);
+    const auto within = [](const IRect& a, const IRect& b) {
+      return a.x0 >= b.x0 && a.y0 >= b.y0 && a.x1 <= b.x1 && a.y1 <= b.y1;
+    };
+    if (held > 0 && !within(area, still.valid)) {
+      if (!whole && held == same && same < now.size()) {
+        // The region reaches past what the picture holds: the same entries are drawn into it
+        // where it lacks them, over the rectangle round both when that is not much more than
+        // the region, else over the region alone.
+        const IRect round{std::min(area.x0, still.valid.x0), std::min(area.y0, still.valid.y0),
+                          std::max(area.x1, still.valid.x1), std::max(area.y1, still.valid.y1)};
+        if (areaOf(round) <= areaOf(still.valid) + 2 * areaOf(area)) keepBeneath(stage, now, held, round, still.valid);
+        else keepBeneath(stage, now, held, area, IRect{});
+        held = still.items.size() == same ? same : 0;
+      } else if (!(!whole && stood)) {
+        held = 0;  // not of use to this draw, kept for the next
       }
-      skipping = held > 0;
-      snapping = halting = true;
-      snapCount = same;
-      snapKey = now[same].key;
-      walk(stage, still.px, w, h, canvasRect);
+    }
+    if (!whole && stood) {
+      // The part that stood for two draws goes into the still picture over the region, which
+      // this draw would draw anyway: a region the next draws redraw (a thing flying over the
+      // room, say) then costs a copy of it and what lies above.
+      keepBeneath(stage, now, same, area, IRect{});
       held = still.items.size() == same ? same : 0;
     }
 

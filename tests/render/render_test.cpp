@@ -741,13 +741,15 @@ TEST_F(Draw, KeptOutlinesAreBoundedByAgeAndSizeNotByDraws) {
 }
 
 // A view closed and opened again is made of new clips of the same art in the same places: the
-// outlines the old clips kept are taken over, not made again and not kept beside the new ones,
-// so what is kept does not grow with each opening. Whatever a new clip takes over, it draws the
-// same pixels as a renderer that never drew before.
+// outlines and the soft parts' masks the old clips kept are taken over, not made again and not
+// kept beside the new ones, so what is kept does not grow with each opening. Whatever a new
+// clip takes over, it draws the same pixels as a renderer that never drew before.
 TEST_F(Draw, AViewOpenedAgainTakesOverTheOutlinesOfTheOldOne) {
   rt::Clip* root = show(R"({"symbols": [
     {"name": "View", "art": [{"shapes": [
         {"type": "roundrect", "box": [0, 0, 300, 200], "r": 24, "fill": "#efe4c8", "stroke": "#6b4a2b", "width": 4},
+        {"type": "rect", "box": [170, 120, 100, 60], "fill": "#808080", "stroke": "#ffffff", "width": 3, "blur": 6,
+         "shadow": {"dx": 4, "dy": 5, "blur": 12, "color": "#000"}},
         {"type": "ellipse", "box": [40, 30, 90, 90], "fill": "#d35400", "stroke": "#ffffff", "width": 3},
         {"type": "line", "points": [[150, 40], [200, 150], [260, 60]], "stroke": "#334455", "width": 6}]}]},
     {"name": "Root", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 800, 480], "fill": "#202830"}]}]}]})");
@@ -812,6 +814,54 @@ TEST_F(Draw, AViewOpenedAgainTakesOverTheOutlinesOfTheOldOne) {
     EXPECT_EQ(renderer->keptOutlineBytes(), first) << "opening " << i + 1;
   }
   EXPECT_TRUE(canvas.rgba == freshPixels());
+}
+
+// A thing that moves over a room that stands still: each frame redraws only what it covered
+// and covers, from a picture of the room kept over the rectangles drawn so far and grown, or
+// made anew, when the thing goes past them. The room changes as each move begins, so that the
+// picture is made again from the frames' rectangles. Whatever the moves, every frame's pixels
+// are a whole draw's.
+TEST_F(Draw, AThingMovingOverAStillRoomDrawsAsAWholeDrawDoes) {
+  rt::Clip* root = show(R"({"symbols": [
+    {"name": "Thing", "art": [{"shapes": [
+        {"type": "ellipse", "box": [0, 0, 60, 60], "fill": "#d35400", "stroke": "#ffffff", "width": 3}]}]},
+    {"name": "Room", "art": [{"shapes": [
+        {"type": "rect", "box": [0, 0, 800, 480], "fill": "#202830"},
+        {"type": "ellipse", "box": [100, 60, 500, 300], "fill": "#4a6b2b", "stroke": "#efe4c8", "width": 5},
+        {"type": "line", "points": [[0, 470], [400, 20], [800, 470]], "stroke": "#99aacc", "width": 7}]}]},
+    {"name": "Root", "children": [{"name": "room", "symbol": "Room"}]}]})");
+  std::shared_ptr<rt::Clip> t = stage->create("Thing", "thing");
+  t->x = 200, t->y = 100;
+  rt::Clip* thing = root->addChild(t);
+  rt::Clip* room = root->child("room");
+  renderer->drawChanged(*stage, canvas);
+  struct Move {
+    const char* what;
+    double dx, dy;
+    int frames;
+    int scale;  // canvas pixels a stage unit
+  };
+  const Move moves[] = {
+      {"a short way, within what was drawn", 2.5, 1.25, 5, 1},
+      {"just past it", 23, 11.5, 5, 1},
+      {"far across the room", 165, 85, 5, 1},
+      {"back near where it began", -150, -75, 5, 1},
+      {"at another pixel scale", 9.75, 4.5, 5, 2},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.what);
+    renderer->setPixelScale(m.scale);
+    room->alpha = room->alpha == 1 ? 0.75 : 1;
+    for (int i = 0; i < m.frames; ++i) {
+      if (i > 0) thing->x += m.dx, thing->y += m.dy;
+      renderer->drawChanged(*stage, canvas);
+      render::Renderer fresh([](const std::string&, std::vector<uint8_t>&) { return false; });
+      fresh.setPixelScale(m.scale);
+      render::Canvas want;
+      fresh.draw(*stage, want);
+      EXPECT_TRUE(canvas.rgba == want.rgba) << "frame " << i + 1;
+    }
+  }
 }
 
 // A region redraw touches nothing outside its rectangle and matches a whole draw inside it.
