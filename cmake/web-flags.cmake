@@ -33,14 +33,23 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL target_compile_options r
 foreach(src picture renderer stb_impl stretch text)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/render/src/${src}.cpp PROPERTIES COMPILE_OPTIONS ${ESCAPE_WEB_OPT})
 endforeach()
+# Link-time optimisation for everything but the renderer, whose pixel loops keep their own
+# optimisation (at the link's -Os they would lose it).
+option(ESCAPE_WEB_LTO "Link-time optimisation of the page's program" ON)
+if(ESCAPE_WEB_LTO)
+  add_compile_options("$<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:NAME>,render>>:-flto>")
+endif()
 add_compile_definitions(ESCAPE_WEB=1)
 include_directories(SYSTEM ${ESCAPE_WEB_SYSINC} ${ESCAPE_WEB_SYSINC}/stb)
 
 # The page's assets, staged by web-page.cmake, are packed into escape.data under /assets.
 set(ESCAPE_WEB_STAGED ${CMAKE_BINARY_DIR}/assets)
 set(ESCAPE_WEB_LINK_OPTIONS
-  ${ESCAPE_WEB_LINK_OPT} -msimd128 ${ESCAPE_WEB_EXCEPTIONS} -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
+  ${ESCAPE_WEB_LINK_OPT} $<$<BOOL:${ESCAPE_WEB_LTO}>:-flto> -msimd128 ${ESCAPE_WEB_EXCEPTIONS} -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
   -sENVIRONMENT=web -sMALLOC=emmalloc
+  # No eval in the glue, no deferred fullscreen requests (the page asks for none), the
+  # browser's own TextDecoder (every browser the page runs on has one).
+  -sDYNAMIC_EXECUTION=0 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0 -sTEXTDECODER=2
   -sEXPORTED_FUNCTIONS=_main,_escape_command,_escape_page_event,_escape_draws,_escape_frames,_escape_resized,_escape_recording,_escape_frame_times,_escape_a11y_press,_escape_a11y_focus,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   "SHELL:--preload-file ${ESCAPE_WEB_STAGED}@/assets")

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <sstream>
+#include <cctype>
 
 #include "frontend/accessible.h"
 #include "shell/Game.h"
@@ -87,10 +87,15 @@ bool parseCommand(const std::string& raw, Command& out) {
   out = Command{};
   out.line = trim(raw);
   if (out.line.empty() || out.line[0] == '#') return false;
-  std::istringstream ss(out.line);
-  std::string w;
-  ss >> out.name;
-  while (ss >> w) out.args.push_back(w);
+  // Words are split at any white space, as a stream would; the first is the command's name.
+  const std::string& l = out.line;
+  for (size_t i = 0, n = l.size(); i < n;) {
+    while (i < n && std::isspace(static_cast<unsigned char>(l[i]))) ++i;
+    size_t b = i;
+    while (i < n && !std::isspace(static_cast<unsigned char>(l[i]))) ++i;
+    if (i == b) break;
+    (out.name.empty() ? out.name : out.args.emplace_back()) = l.substr(b, i - b);
+  }
   return true;
 }
 

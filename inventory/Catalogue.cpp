@@ -1,5 +1,7 @@
 #include "inventory/Catalogue.h"
 
+#include <iterator>
+
 namespace game::catalogue {
 
 namespace {
@@ -10,7 +12,7 @@ using L = Leaves;
 
 // One row per item: id, key, caption, givers, places, how it leaves, panel frame, clue, counter,
 // completion flag, slow pop-in. tools/make_inventory.py reads the first three fields of each row.
-const std::vector<Item> kItems = {
+const Item kItems[] = {
     {1, "stick", "Wooden stick",
      {{"Symbol63_126", W::Loose, {"stick_taken"}}},
      {{"wqSymbol28_177", W::Page, K::Inspect, {}}},
@@ -303,11 +305,14 @@ const char* whereName(Where w) {
   return "";
 }
 
-const std::vector<Item>& items() { return kItems; }
+const std::vector<Item>& items() {
+  static const std::vector<Item> all(std::begin(kItems), std::end(kItems));
+  return all;
+}
 
 const Item* item(int id) {
-  if (id < 1 || id > static_cast<int>(kItems.size())) return nullptr;
-  const Item& it = kItems[static_cast<size_t>(id - 1)];
+  if (id < 1 || id > static_cast<int>(items().size())) return nullptr;
+  const Item& it = items()[static_cast<size_t>(id - 1)];
   return it.id == id ? &it : nullptr;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,14 @@ enum class Leaves {
   Puzzle,     // when the puzzle that needs its clue is solved (PanelSpliceFun)
 };
 
+// The table is constant data: its lists are the arrays of the table's own braces, which live
+// as long as the table (no copies made at start-up).
+
 // A clip that gives the item, with the taken flags it sets (one per unit of a stacked item).
 struct Giver {
   const char* cls;
   Where where;
-  std::vector<const char*> taken;
+  std::initializer_list<const char*> taken;
 };
 
 // A place where the item is applied, with the used flags set there (a collection spot lists
@@ -61,15 +65,15 @@ struct Place {
   const char* cls;
   Where where;
   UseKind kind;
-  std::vector<const char*> used;
+  std::initializer_list<const char*> used;
 };
 
 struct Item {
   int id;
   const char* key;      // short name: pictures are "pic_<key>", item clip symbols "item_<key>"
   const char* caption;  // the text frame `id` of the caption shows
-  std::vector<Giver> given;
-  std::vector<Place> applied;
+  std::initializer_list<Giver> given;
+  std::initializer_list<Place> applied;
   Leaves leaves;
   int panelFrame = 0;    // the inspection panel frame the item opens (0: none)
   bool clue = false;     // its page shows a clue that a puzzle needs

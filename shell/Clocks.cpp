@@ -2,7 +2,7 @@
 // timer (a break screen every kBreakSeconds, 480 counted seconds).
 #include <cmath>
 #include <cstdint>
-#include <sstream>
+#include <cstdio>
 
 #include "shell/Ads.h"
 
@@ -20,9 +20,9 @@ std::string twoDigits(int n) {
 std::string numberText(double v) {
   if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
     return std::to_string(static_cast<long long>(v));
-  std::ostringstream o;
-  o << v;
-  return o.str();
+  char text[32];  // a stream's default: six significant digits
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
 }
 
 }  // namespace

@@ -53,9 +53,9 @@ TEST(Catalogue, HoldsIds1To61WithDistinctNamesAndCaptions) {
 
 TEST(Catalogue, EveryItemIsGivenSomewhereAndUsedSomewhere) {
   for (const Item& it : items()) {
-    EXPECT_FALSE(it.given.empty()) << "item " << it.id << " is given nowhere";
-    EXPECT_FALSE(it.applied.empty()) << "item " << it.id << " is used nowhere";
-    for (const Giver& g : it.given) EXPECT_FALSE(g.taken.empty()) << "item " << it.id << " at " << g.cls;
+    EXPECT_NE(it.given.size(), 0u) << "item " << it.id << " is given nowhere";
+    EXPECT_NE(it.applied.size(), 0u) << "item " << it.id << " is used nowhere";
+    for (const Giver& g : it.given) EXPECT_NE(g.taken.size(), 0u) << "item " << it.id << " at " << g.cls;
   }
 }
 
@@ -93,7 +93,7 @@ TEST(Catalogue, HowAnItemLeavesFollowsFromWhereItIsUsed) {
       case Leaves::CountZero:
         EXPECT_NE(it.counter, nullptr);
         EXPECT_EQ(it.applied.size(), 1u);
-        EXPECT_EQ(it.applied[0].kind, UseKind::Collection);
+        EXPECT_EQ(it.applied.begin()->kind, UseKind::Collection);
         break;
       case Leaves::LastUse:
         EXPECT_TRUE(hasKind(it, UseKind::Shared));
@@ -109,7 +109,7 @@ TEST(Catalogue, HowAnItemLeavesFollowsFromWhereItIsUsed) {
         break;
       case Leaves::Use:
         ASSERT_EQ(it.applied.size(), 1u);
-        EXPECT_TRUE(it.applied[0].kind == UseKind::Use || it.applied[0].kind == UseKind::Socket);
+        EXPECT_TRUE(it.applied.begin()->kind == UseKind::Use || it.applied.begin()->kind == UseKind::Socket);
         break;
     }
     if (it.counter) EXPECT_EQ(it.leaves, Leaves::CountZero);
@@ -148,7 +148,7 @@ TEST(Catalogue, FlagsAreTheRecordsAndEachNamesOneThing) {
   }
   // Item 11 is the one item given at two places, under one flag.
   EXPECT_EQ(item(11)->given.size(), 2u);
-  EXPECT_STREQ(item(11)->given[0].taken[0], item(11)->given[1].taken[0]);
+  EXPECT_STREQ(*item(11)->given.begin()[0].taken.begin(), *item(11)->given.begin()[1].taken.begin());
 }
 
 TEST(Catalogue, StackedItemsHaveAsManyUnitsAsSlotsAndTheirCounters) {
@@ -160,7 +160,7 @@ TEST(Catalogue, StackedItemsHaveAsManyUnitsAsSlotsAndTheirCounters) {
     ASSERT_NE(it->counter, nullptr);
     EXPECT_EQ(it->counter, want.first);
     EXPECT_EQ(units(*it), want.second) << id;
-    EXPECT_EQ(it->applied[0].used.size(), static_cast<size_t>(want.second)) << "slots of " << id;
+    EXPECT_EQ(it->applied.begin()->used.size(), static_cast<size_t>(want.second)) << "slots of " << id;
     const game::FieldDesc* c = game::MyVar::field(it->counter);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->kind, game::FieldKind::Int);
@@ -228,7 +228,7 @@ TEST(Catalogue, PanelFramesFollowTheInspectableList) {
   }
   // A page that gives an item takes its own item out, except the page of the clue items.
   EXPECT_EQ(pageOf["wqSymbol20_237"], 29);
-  EXPECT_EQ(item(31)->given[0].cls, std::string("wqSymbol20_237"));
+  EXPECT_EQ(item(31)->given.begin()->cls, std::string("wqSymbol20_237"));
 }
 
 // ---------------------------------------------------------------- the drawn content

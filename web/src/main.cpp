@@ -391,7 +391,7 @@ EM_BOOL onFrame(double time, void*) {
 void fail(const std::string& message) {
   std::string text = "The game cannot start: " + message;
   js_status(text.c_str());
-  emscripten_log(EM_LOG_ERROR, "%s", text.c_str());
+  web::ConsoleLog().error(text);
 }
 
 }  // namespace
