@@ -929,8 +929,9 @@ struct Renderer::Impl {
   }
 
   // ---- what an opaque board hides
-  // A rectangle or round rectangle filled with an opaque colour at full opacity paints every
-  // pixel it covers wholly with exactly that colour, whatever lies beneath. What is drawn
+  // A rectangle or round rectangle filled with an opaque colour (or a gradient of opaque
+  // colours) at full opacity paints every pixel it covers wholly with exactly that colour,
+  // whatever lies beneath. What is drawn
   // before it in those pixels cannot show, so it is drawn only in the bands around them (the
   // inspection panel's board over the close-up and the room). Pixels are the same: the
   // rasteriser works in stage pixels, so a shape drawn in parts is the shape drawn whole.
@@ -956,13 +957,22 @@ struct Renderer::Impl {
   std::unordered_map<uintptr_t, Hiding> hiddenBy;  // entries drawn only outside boards after them
   std::unordered_map<uintptr_t, std::vector<const Cover*>> ownBoards;  // an entry's own boards
 
+  // A fill that paints the pixels it covers wholly with an opaque colour: one colour, or a
+  // gradient all of whose stops are opaque (its colour at each pixel is opaque too).
+  static bool paintsOpaque(const rt::Shape& s) {
+    if (!s.gradient) return ((s.fill >> 24) & 0xFF) == 0xFF;
+    for (const rt::Gradient::Stop& st : s.gradient->stops)
+      if (((st.colour >> 24) & 0xFF) != 0xFF) return false;
+    return !s.gradient->stops.empty();
+  }
+
   void findCover(const rt::Symbol& sym, int f, const rt::Transform& tf, double a, const IRect& clip, size_t index) {
     if (!(tf.sx > 0) || !(tf.sy > 0)) return;
     for (const auto& art : sym.art) {
       if (art.first > f || f > art.last) continue;
       for (const auto& s : art.shapes) {
         if (s.kind != rt::Shape::Kind::Rect && s.kind != rt::Shape::Kind::RoundRect) continue;
-        if (((s.fill >> 24) & 0xFF) != 0xFF || s.blur > 0 || a * s.alpha != 1.0 || !(s.w > 0) || !(s.h > 0)) continue;
+        if (!paintsOpaque(s) || s.blur > 0 || a * s.alpha != 1.0 || !(s.w > 0) || !(s.h > 0)) continue;
         const rt::Rect b = tf.apply(rt::Rect{s.x, s.y, s.w, s.h});
         // A rectangle paints the pixels inside its edges wholly; a round rectangle its middle
         // band (between the round corners, top to bottom), kept a little off the corners' points.
