@@ -222,9 +222,13 @@ void Shade::blendRun(uint8_t* d, int x, int y, int n, float cover) const {
 
 void Shade::blendRuns(uint8_t* d, const Runs& runs, int from, int to, float cover) const {
   uint8_t k = 0;
+  // The entries of a gradient mostly share one opacity: it is worked out again only when it
+  // changes.
+  uint32_t op = 0x10000, a = 0;
   for (int i = from; i < to;) {
     const int end = runs.end(i, k, to);
-    if (uint32_t a = opacityAt(cover, opacities_[k])) blendSpan(d + (i - from) * 4, end - i, words_[k], a);
+    if (opacities_[k] != op) op = opacities_[k], a = opacityAt(cover, float(op));
+    if (a) blendSpan(d + (i - from) * 4, end - i, words_[k], a);
     i = end;
   }
 }

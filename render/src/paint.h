@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "raster.h"
@@ -52,6 +53,13 @@ class Shade {
       }
       k = k_[i];
       int j = i + 1;
+      // Eight entries at a time: the first that differs is the lowest byte of the difference.
+      const uint64_t all = 0x0101010101010101ull * k;
+      for (; j + 8 <= limit; j += 8) {
+        uint64_t w;
+        std::memcpy(&w, k_ + j, 8);
+        if (const uint64_t diff = w ^ all) return j + (__builtin_ctzll(diff) >> 3);
+      }
       while (j < limit && k_[j] == k) ++j;
       return j;
     }
