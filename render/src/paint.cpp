@@ -221,6 +221,10 @@ void Shade::blendRun(uint8_t* d, int x, int y, int n, float cover) const {
 }
 
 void Shade::blendRuns(uint8_t* d, const Runs& runs, int from, int to, float cover) const {
+  if (const uint8_t* ks = runs.entries()) {
+    blendEntries(d, ks, from, to, cover);
+    return;
+  }
   uint8_t k = 0;
   // The entries of a gradient mostly share one opacity: it is worked out again only when it
   // changes.
@@ -231,6 +235,37 @@ void Shade::blendRuns(uint8_t* d, const Runs& runs, int from, int to, float cove
     if (a) blendSpan(d + (i - from) * 4, end - i, words_[k], a);
     i = end;
   }
+}
+
+void Shade::blendEntries(uint8_t* d, const uint8_t* ks, int from, int to, float cover) const {
+  // Pixel by pixel, each with its entry's colour: four at a time (each lane as blendOver
+  // works it out) where the four share an opacity, as they mostly do.
+  uint32_t op = 0x10000, a = 0;
+  auto pixel = [&](uint8_t* p, uint8_t k) {
+    if (opacities_[k] != op) op = opacities_[k], a = opacityAt(cover, float(op));
+    if (a) blendOver(p, words_[k], a);
+  };
+  int i = from;
+  for (; i + 4 <= to; i += 4, d += 16) {
+    const uint8_t k0 = ks[i], k1 = ks[i + 1], k2 = ks[i + 2], k3 = ks[i + 3];
+    const uint16_t o = opacities_[k0];
+    if (opacities_[k1] != o || opacities_[k2] != o || opacities_[k3] != o) {
+      pixel(d, k0), pixel(d + 4, k1), pixel(d + 8, k2), pixel(d + 12, k3);
+      continue;
+    }
+    if (o != op) op = o, a = opacityAt(cover, float(op));
+    if (!a) continue;
+    const Words4 c = {words_[k0], words_[k1], words_[k2], words_[k3]};
+    if (a >= 256) {
+      std::memcpy(d, &c, 16);
+      continue;
+    }
+    Words4 px;
+    std::memcpy(&px, d, 16);
+    px = px - scale4(px, a) + scale4(c, a);
+    std::memcpy(d, &px, 16);
+  }
+  for (; i < to; ++i, d += 4) pixel(d, ks[i]);
 }
 
 void Rasterizer::shadeRect(const rt::Rect& r, const Target& t, const IRect& area, int in0, int in1) {

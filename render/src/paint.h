@@ -88,6 +88,8 @@ class Shade {
   std::array<uint32_t, kTable> words_{};
   std::array<uint16_t, kTable> opacities_{};
   std::array<uint8_t, kTable> same_{};    // the first of the entries that paint as each does
+  // blendRuns's pixels from .. to of a row whose entries are ks, into `d` (pixel from).
+  void blendEntries(uint8_t* d, const uint8_t* ks, int from, int to, float cover) const;
   mutable std::vector<uint8_t> entries_;  // a row's, while it is painted
   // What entries_ holds: the entries of pixels cachedX_ .. cachedX_ + cachedN_ of a row whose
   // value along the gradient (linear: t at x = 0; radial: v²) is cachedRow_. A later row with
