@@ -301,8 +301,13 @@ void Rasterizer::shadeRow(const Target& t, int y, int x0, int W, const int* even
   // pixels and runs.
   if (!n || events[0] >= W) return;
   const int e0 = events[0];
+  // ... up to its last change, or on to the end where coverage stays after it.
+  int e1 = e0 + 1;
+  float acc = 0;
+  for (size_t i = 0; i < n && events[i] < W; ++i) acc += diff[i], e1 = events[i] + 1;
+  if (acc > 0) e1 = W;
   uint8_t* row = t.at(x0, y);
-  const Shade::Runs runs(*shade_, x0 + e0, y, W - e0);
+  const Shade::Runs runs(*shade_, x0 + e0, y, e1 - e0);
   eachCoverage(
       W, events, cover, diff, n,
       [&](int e, float c) { shade_->blendRuns(row + e * 4, runs, e - e0, e - e0 + 1, c); },
