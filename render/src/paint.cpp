@@ -19,15 +19,18 @@ namespace {
 inline uint32_t scaled(uint32_t x, uint32_t m) {
   return ((((x & 0x00FF00FFu) * m) >> 8) & 0x00FF00FFu) | ((((x >> 8) & 0x00FF00FFu) * m) & 0xFF00FF00u);
 }
-inline void blendOver(uint8_t* p, uint32_t c, uint32_t a) {
+inline Words4 scaled(Words4 x, uint32_t m) { return scale4(x, m); }
+// One pixel (a uint32_t) or four side by side (Words4, each as it would be alone).
+template <class Word>
+inline void blendOver(uint8_t* p, Word c, uint32_t a) {
   if (a >= 256) {
-    std::memcpy(p, &c, 4);
+    std::memcpy(p, &c, sizeof c);
     return;
   }
-  uint32_t d;
-  std::memcpy(&d, p, 4);
+  Word d;
+  std::memcpy(&d, p, sizeof d);
   d = d - scaled(d, a) + scaled(c, a);
-  std::memcpy(p, &d, 4);
+  std::memcpy(p, &d, sizeof d);
 }
 
 // A few pixels one by one, more as a run (blendWords gives each the same as blendOver).
@@ -255,15 +258,7 @@ void Shade::blendEntries(uint8_t* d, const uint8_t* ks, int from, int to, float 
     }
     if (o != op) op = o, a = opacityAt(cover, float(op));
     if (!a) continue;
-    const Words4 c = {words_[k0], words_[k1], words_[k2], words_[k3]};
-    if (a >= 256) {
-      std::memcpy(d, &c, 16);
-      continue;
-    }
-    Words4 px;
-    std::memcpy(&px, d, 16);
-    px = px - scale4(px, a) + scale4(c, a);
-    std::memcpy(d, &px, 16);
+    blendOver(d, Words4{words_[k0], words_[k1], words_[k2], words_[k3]}, a);
   }
   for (; i < to; ++i, d += 4) pixel(d, ks[i]);
 }
