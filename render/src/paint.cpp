@@ -470,17 +470,35 @@ void paintMask(const Mask& m, int dx, int dy, const Shade& shade, const Target& 
     while (!cov[last - 1]) --last;
     const int first = i;
     const Shade::Runs runs(shade, area.x0 + first, y, last - first);
-    uint8_t k = 0;
+    const uint8_t* ks = runs.entries();
+    uint8_t only = 0;
+    if (!ks) runs.end(0, only);
+    auto entryAt = [&](int x) { return ks ? ks[x - first] : only; };
+    auto alphaAt = [&](int x, uint8_t k) { return (uint32_t(cov[x]) * shade.opacity(k) + 127) / 255; };
     while (i < last) {
-      const int end = first + runs.end(i - first, k);
-      const uint32_t word = shade.word(k), op = shade.opacity(k);
-      for (int j = i; i < end; i = j) {
-        while (j < end && cov[j] == cov[i]) ++j;
-        if (!cov[i]) continue;
-        const uint32_t a = (uint32_t(cov[i]) * op + 127) / 255;
-        if (!a) continue;
-        blendSpan(d + i * 4, j - i, word, a);
+      // Four pixels of coverages that differ (a soft edge), each at its own opacity: a lane
+      // at opacity 0 keeps its pixel, one at 256 takes the colour, as one by one.
+      if (i + 4 <= last && !(cov[i] == cov[i + 1] && cov[i] == cov[i + 2] && cov[i] == cov[i + 3])) {
+        const uint8_t k0 = entryAt(i), k1 = entryAt(i + 1), k2 = entryAt(i + 2), k3 = entryAt(i + 3);
+        const uint16_t a0 = uint16_t(alphaAt(i, k0)), a1 = uint16_t(alphaAt(i + 1, k1)),
+                       a2 = uint16_t(alphaAt(i + 2, k2)), a3 = uint16_t(alphaAt(i + 3, k3));
+        if (a0 | a1 | a2 | a3) {
+          const Halves8 mm = {a0, a0, a1, a1, a2, a2, a3, a3};
+          const Words4 c = {shade.word(k0), shade.word(k1), shade.word(k2), shade.word(k3)};
+          Words4 px;
+          std::memcpy(&px, d + i * 4, 16);
+          px = px - scale4(px, mm) + scale4(c, mm);
+          std::memcpy(d + i * 4, &px, 16);
+        }
+        i += 4;
+        continue;
       }
+      // A stretch of one coverage and one colour entry.
+      const uint8_t k = entryAt(i);
+      int j = i + 1;
+      while (j < last && cov[j] == cov[i] && entryAt(j) == k) ++j;
+      if (const uint32_t a = cov[i] ? alphaAt(i, k) : 0) blendSpan(d + i * 4, j - i, shade.word(k), a);
+      i = j;
     }
   }
 }
