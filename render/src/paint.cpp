@@ -19,15 +19,27 @@ namespace {
 inline uint32_t scaled(uint32_t x, uint32_t m) {
   return ((((x & 0x00FF00FFu) * m) >> 8) & 0x00FF00FFu) | ((((x >> 8) & 0x00FF00FFu) * m) & 0xFF00FF00u);
 }
-inline void blendOver(uint8_t* p, uint32_t c, uint32_t a) {
+inline Words4 scaled(Words4 x, uint32_t m) { return scale4(x, m); }
+// One pixel (a uint32_t) or four side by side (Words4, each as it would be alone).
+template <class Word>
+inline void blendOver(uint8_t* p, Word c, uint32_t a) {
   if (a >= 256) {
-    std::memcpy(p, &c, 4);
+    std::memcpy(p, &c, sizeof c);
     return;
   }
-  uint32_t d;
-  std::memcpy(&d, p, 4);
+  Word d;
+  std::memcpy(&d, p, sizeof d);
   d = d - scaled(d, a) + scaled(c, a);
-  std::memcpy(p, &d, 4);
+  std::memcpy(p, &d, sizeof d);
+}
+
+// A few pixels one by one, more as a run (blendWords gives each the same as blendOver).
+inline void blendSpan(uint8_t* p, int n, uint32_t c, uint32_t a) {
+  if (n < 4) {
+    for (int i = 0; i < n; ++i) blendOver(p + i * 4, c, a);
+  } else {
+    blendWords(p, n, c, a);
+  }
 }
 
 inline uint32_t opaqueWordOf(rt::Argb c) {
@@ -42,12 +54,14 @@ inline uint16_t opacityOf(double a) { return uint16_t(std::clamp(int(a * 256 + 0
 
 void Shade::solid(rt::Argb colour, double alpha) {
   gradient_ = false;
+  cached_ = false;
   words_[0] = opaqueWordOf(colour);
   opacities_[0] = opacityOf(((colour >> 24) & 0xFF) / 255.0 * alpha);
 }
 
 void Shade::colours(const rt::Gradient& g, double alpha) {
   gradient_ = true;
+  cached_ = false;
   // The colour table: each entry the stops' colours mixed in straight RGBA at its t.
   const auto& stops = g.stops;
   for (int i = 0; i < kTable; ++i) {
@@ -79,6 +93,7 @@ void Shade::colours(const rt::Gradient& g, double alpha) {
 
 void Shade::place(const rt::Gradient& g, const rt::Transform& tf) {
   radial_ = g.radial;
+  cached_ = false;
   // Stage pixel centre to local units: ((x + 0.5 - tx) / sx, (y + 0.5 - ty) / sy).
   const double isx = tf.sx != 0 ? 1 / tf.sx : 0, isy = tf.sy != 0 ? 1 / tf.sy : 0;
   const double lx0 = (0.5 - tf.tx) * isx, ly0 = (0.5 - tf.ty) * isy;
@@ -126,12 +141,24 @@ Shade::Runs::Runs(const Shade& s, int x, int y, int n) : n_(n) {
     only_ = s.same_[entry1(float(s.t0_ + y * s.ty_))];
     return;  // one colour all along the row
   }
+  float rowValue;
+  if (s.radial_) {
+    const float v = float(s.v0_ + y * s.vy_);
+    rowValue = v * v;
+  } else {
+    rowValue = float(s.t0_ + y * s.ty_);
+  }
+  if (s.cached_ && rowValue == s.cachedRow_ && x >= s.cachedX_ && x + n <= s.cachedX_ + s.cachedN_) {
+    k_ = s.entries_.data() + (x - s.cachedX_);
+    return;
+  }
   if (s.entries_.size() < size_t(n)) s.entries_.resize(size_t(n));
   uint8_t* k = s.entries_.data();
   const uint8_t* same = s.same_.data();
+  s.cached_ = true, s.cachedRow_ = rowValue, s.cachedX_ = x, s.cachedN_ = n;
   int i = 0;
   if (s.radial_) {
-    const float v = float(s.v0_ + y * s.vy_), v2 = v * v;
+    const float v2 = rowValue;
     const float u0 = float(s.u0_), ux = float(s.ux_);
     const Floats4 u0s = {u0, u0, u0, u0}, uxs = {ux, ux, ux, ux}, v2s = {v2, v2, v2, v2};
     const Floats4 four = {4, 4, 4, 4};
@@ -146,7 +173,7 @@ Shade::Runs::Runs(const Shade& s, int x, int y, int n) : n_(n) {
       k[i] = same[entry1(std::sqrt(u * u + v2))];
     }
   } else {
-    const float row = float(s.t0_ + y * s.ty_), tx = float(s.tx_);
+    const float row = rowValue, tx = float(s.tx_);
     const Floats4 rows = {row, row, row, row}, txs = {tx, tx, tx, tx};
     const Floats4 four = {4, 4, 4, 4};
     Floats4 xs = {float(x), float(x + 1), float(x + 2), float(x + 3)};
@@ -193,13 +220,47 @@ void Shade::blendRow(const Target& t, int y, int x, int n, const float* cover, f
 }
 
 void Shade::blendRun(uint8_t* d, int x, int y, int n, float cover) const {
-  const Runs runs(*this, x, y, n);
+  blendRuns(d, Runs(*this, x, y, n), 0, n, cover);
+}
+
+void Shade::blendRuns(uint8_t* d, const Runs& runs, int from, int to, float cover) const {
+  if (const uint8_t* ks = runs.entries()) {
+    blendEntries(d, ks, from, to, cover);
+    return;
+  }
   uint8_t k = 0;
-  for (int i = 0; i < n;) {
-    const int end = runs.end(i, k);
-    if (uint32_t a = opacityAt(cover, opacities_[k])) blendWords(d + i * 4, end - i, words_[k], a);
+  // The entries of a gradient mostly share one opacity: it is worked out again only when it
+  // changes.
+  uint32_t op = 0x10000, a = 0;
+  for (int i = from; i < to;) {
+    const int end = runs.end(i, k, to);
+    if (opacities_[k] != op) op = opacities_[k], a = opacityAt(cover, float(op));
+    if (a) blendSpan(d + (i - from) * 4, end - i, words_[k], a);
     i = end;
   }
+}
+
+void Shade::blendEntries(uint8_t* d, const uint8_t* ks, int from, int to, float cover) const {
+  // Pixel by pixel, each with its entry's colour: four at a time (each lane as blendOver
+  // works it out) where the four share an opacity, as they mostly do.
+  uint32_t op = 0x10000, a = 0;
+  auto pixel = [&](uint8_t* p, uint8_t k) {
+    if (opacities_[k] != op) op = opacities_[k], a = opacityAt(cover, float(op));
+    if (a) blendOver(p, words_[k], a);
+  };
+  int i = from;
+  for (; i + 4 <= to; i += 4, d += 16) {
+    const uint8_t k0 = ks[i], k1 = ks[i + 1], k2 = ks[i + 2], k3 = ks[i + 3];
+    const uint16_t o = opacities_[k0];
+    if (opacities_[k1] != o || opacities_[k2] != o || opacities_[k3] != o) {
+      pixel(d, k0), pixel(d + 4, k1), pixel(d + 8, k2), pixel(d + 12, k3);
+      continue;
+    }
+    if (o != op) op = o, a = opacityAt(cover, float(op));
+    if (!a) continue;
+    blendOver(d, Words4{words_[k0], words_[k1], words_[k2], words_[k3]}, a);
+  }
+  for (; i < to; ++i, d += 4) pixel(d, ks[i]);
 }
 
 void Rasterizer::shadeRect(const rt::Rect& r, const Target& t, const IRect& area, int in0, int in1) {
@@ -231,10 +292,21 @@ void Rasterizer::shadeRect(const rt::Rect& r, const Target& t, const IRect& area
 // The rasteriser's row of coverage changes (see Rasterizer::paintRow), painted with a gradient.
 void Rasterizer::shadeRow(const Target& t, int y, int x0, int W, const int* events, const float* cover,
                           const float* diff, size_t n) {
+  // The colour entries of the row from its first change on, worked out once for all its
+  // pixels and runs.
+  if (!n || events[0] >= W) return;
+  const int e0 = events[0];
+  // ... up to its last change, or on to the end where coverage stays after it.
+  int e1 = e0 + 1;
+  float acc = 0;
+  for (size_t i = 0; i < n && events[i] < W; ++i) acc += diff[i], e1 = events[i] + 1;
+  if (acc > 0) e1 = W;
   uint8_t* row = t.at(x0, y);
+  const Shade::Runs runs(*shade_, x0 + e0, y, e1 - e0);
   eachCoverage(
-      W, events, cover, diff, n, [&](int e, float c) { shade_->blendRun(row + e * 4, x0 + e, y, 1, c); },
-      [&](int from, int to, float c) { shade_->blendRun(row + from * 4, x0 + from, y, to - from, c); });
+      W, events, cover, diff, n,
+      [&](int e, float c) { shade_->blendRuns(row + e * 4, runs, e - e0, e - e0 + 1, c); },
+      [&](int from, int to, float c) { shade_->blendRuns(row + from * 4, runs, from - e0, to - e0, c); });
 }
 
 // ---------------------------------------------------------------- masks
@@ -268,8 +340,19 @@ namespace {
 // One box blur of radius r along each row of a plane w wide and h high, then down each column
 // (the columns a row at a time, with a running sum for each, so that memory is read in order).
 // Values beyond the plane count as 0; each result is rounded to the nearest.
+// The window's mean, (sum + win / 2) / win, as a multiply and a shift: with m = ceil(2^23 / win)
+// the product is off from the quotient by less than (sum + win / 2) / 2^23, under 1 / win while
+// the sum stays below 2^23 / win (it is at most 255·win + win / 2, so windows up to 180 wide),
+// and so rounds down to the same whole number; the product fits in 32 bits. Wider windows divide.
+struct Mean {
+  explicit Mean(int win) : win(uint32_t(win)), m(win < 181 ? ((1u << 23) + uint32_t(win) - 1) / uint32_t(win) : 0) {}
+  uint32_t operator()(uint32_t sum) const { return m ? ((sum + win / 2) * m) >> 23 : (sum + win / 2) / win; }
+  uint32_t win, m;
+};
+
 void boxBlur2(uint8_t* a, int w, int h, int r, std::vector<uint8_t>& tmp, std::vector<int>& sums) {
   const int win = 2 * r + 1;
+  const Mean mean(win);
   tmp.resize(size_t(std::max(w, h)));
   for (int y = 0; y < h; ++y) {
     uint8_t* p = a + size_t(y) * size_t(w);
@@ -278,7 +361,7 @@ void boxBlur2(uint8_t* a, int w, int h, int r, std::vector<uint8_t>& tmp, std::v
     for (int i = 0; i < w; ++i) {
       if (i + r < w) sum += p[i + r];
       if (i - r - 1 >= 0) sum -= p[i - r - 1];
-      tmp[size_t(i)] = uint8_t((sum + win / 2) / win);
+      tmp[size_t(i)] = uint8_t(mean(uint32_t(sum)));
     }
     std::copy(tmp.begin(), tmp.begin() + w, p);
   }
@@ -302,7 +385,12 @@ void boxBlur2(uint8_t* a, int w, int h, int r, std::vector<uint8_t>& tmp, std::v
     }
     if (y + r < h) enter(y + r);
     uint8_t* out = rowAt(y);
-    for (size_t x = 0; x < W; ++x) out[x] = uint8_t((sums[x] + win / 2) / win);
+    if (mean.m) {
+      const uint32_t m = mean.m, half = uint32_t(win / 2);
+      for (size_t x = 0; x < W; ++x) out[x] = uint8_t(((uint32_t(sums[x]) + half) * m) >> 23);
+    } else {
+      for (size_t x = 0; x < W; ++x) out[x] = uint8_t(mean(uint32_t(sums[x])));
+    }
   }
 }
 }  // namespace
@@ -337,19 +425,32 @@ void enlargeMask(const Mask& small, int f, Mask& out) {
   std::vector<int> col(static_cast<size_t>(W));
   std::vector<uint32_t> colW(static_cast<size_t>(W));
   for (int x = 0; x < W; ++x) place(x, sw, col[size_t(x)], colW[size_t(x)]);
+  // Each small row mixed across once (into a row W wide, times 256), for the f or so rows that
+  // lie between it and the next; then each row is those two rows mixed down.
+  std::vector<uint32_t> across[2] = {std::vector<uint32_t>(size_t(W)), std::vector<uint32_t>(size_t(W))};
+  int made[2] = {-1, -1};  // the small row each holds
+  auto acrossRow = [&](int r) -> const uint32_t* {
+    const int slot = r & 1;
+    uint32_t* o = across[slot].data();
+    if (made[slot] != r) {
+      const uint8_t* a = small.a.data() + size_t(r) * size_t(sw);
+      for (int x = 0; x < W; ++x) {
+        const int c0 = col[size_t(x)], c1 = c0 + 1 < sw ? c0 + 1 : c0;
+        const uint32_t wu = colW[size_t(x)];
+        o[x] = a[c0] * (256 - wu) + a[c1] * wu;
+      }
+      made[slot] = r;
+    }
+    return o;
+  };
   for (int y = 0; y < H; ++y) {
     int r0;
     uint32_t wv;
     place(y, sh, r0, wv);
-    const uint8_t* a = small.a.data() + size_t(r0) * size_t(sw);
-    const uint8_t* b = r0 + 1 < sh ? a + sw : a;
+    const uint32_t* top = acrossRow(r0);
+    const uint32_t* bottom = r0 + 1 < sh ? acrossRow(r0 + 1) : top;
     uint8_t* d = out.row(out.area.y0 + y);
-    for (int x = 0; x < W; ++x) {
-      const int c0 = col[size_t(x)], c1 = c0 + 1 < sw ? c0 + 1 : c0;
-      const uint32_t wu = colW[size_t(x)];
-      const uint32_t top = a[c0] * (256 - wu) + a[c1] * wu, bottom = b[c0] * (256 - wu) + b[c1] * wu;
-      d[x] = uint8_t((top * (256 - wv) + bottom * wv + 32768) >> 16);
-    }
+    for (int x = 0; x < W; ++x) d[x] = uint8_t((top[x] * (256 - wv) + bottom[x] * wv + 32768) >> 16);
   }
 }
 
@@ -362,22 +463,42 @@ void paintMask(const Mask& m, int dx, int dy, const Shade& shade, const Target& 
     const uint8_t* cov = m.row(y - dy) + (area.x0 - placed.x0);
     uint8_t* d = t.at(area.x0, y);
     // Pixels of one coverage and one colour entry go as one run; none where nothing is covered.
-    int i = 0;
+    // The colour entries are worked out only from the first covered pixel to the last.
+    int i = 0, last = n;
     while (i < n && !cov[i]) ++i;
     if (i == n) continue;
-    const Shade::Runs runs(shade, area.x0, y, n);
-    uint8_t k = 0;
-    while (i < n) {
-      const int end = runs.end(i, k);
-      const uint32_t word = shade.word(k), op = shade.opacity(k);
-      for (int j = i; i < end; i = j) {
-        while (j < end && cov[j] == cov[i]) ++j;
-        if (!cov[i]) continue;
-        const uint32_t a = (uint32_t(cov[i]) * op + 127) / 255;
-        if (!a) continue;
-        if (j == i + 1) blendOver(d + i * 4, word, a);
-        else blendWords(d + i * 4, j - i, word, a);
+    while (!cov[last - 1]) --last;
+    const int first = i;
+    const Shade::Runs runs(shade, area.x0 + first, y, last - first);
+    const uint8_t* ks = runs.entries();
+    uint8_t only = 0;
+    if (!ks) runs.end(0, only);
+    auto entryAt = [&](int x) { return ks ? ks[x - first] : only; };
+    auto alphaAt = [&](int x, uint8_t k) { return (uint32_t(cov[x]) * shade.opacity(k) + 127) / 255; };
+    while (i < last) {
+      // Four pixels of coverages that differ (a soft edge), each at its own opacity: a lane
+      // at opacity 0 keeps its pixel, one at 256 takes the colour, as one by one.
+      if (i + 4 <= last && !(cov[i] == cov[i + 1] && cov[i] == cov[i + 2] && cov[i] == cov[i + 3])) {
+        const uint8_t k0 = entryAt(i), k1 = entryAt(i + 1), k2 = entryAt(i + 2), k3 = entryAt(i + 3);
+        const uint16_t a0 = uint16_t(alphaAt(i, k0)), a1 = uint16_t(alphaAt(i + 1, k1)),
+                       a2 = uint16_t(alphaAt(i + 2, k2)), a3 = uint16_t(alphaAt(i + 3, k3));
+        if (a0 | a1 | a2 | a3) {
+          const Halves8 mm = {a0, a0, a1, a1, a2, a2, a3, a3};
+          const Words4 c = {shade.word(k0), shade.word(k1), shade.word(k2), shade.word(k3)};
+          Words4 px;
+          std::memcpy(&px, d + i * 4, 16);
+          px = px - scale4(px, mm) + scale4(c, mm);
+          std::memcpy(d + i * 4, &px, 16);
+        }
+        i += 4;
+        continue;
       }
+      // A stretch of one coverage and one colour entry.
+      const uint8_t k = entryAt(i);
+      int j = i + 1;
+      while (j < last && cov[j] == cov[i] && entryAt(j) == k) ++j;
+      if (const uint32_t a = cov[i] ? alphaAt(i, k) : 0) blendSpan(d + i * 4, j - i, shade.word(k), a);
+      i = j;
     }
   }
 }

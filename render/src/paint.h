@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "raster.h"
@@ -43,14 +44,23 @@ class Shade {
     // Each pixel's entry; none when one entry holds all along (end() gives it).
     const uint8_t* entries() const { return k_; }
     // Where the run of pixel i (0..n) ends, and its entry.
-    int end(int i, uint8_t& k) const {
+    int end(int i, uint8_t& k) const { return end(i, k, n_); }
+    // The same, looking no further than pixel `limit` (i < limit <= n).
+    int end(int i, uint8_t& k, int limit) const {
       if (!k_) {
         k = only_;
-        return n_;
+        return limit;
       }
       k = k_[i];
       int j = i + 1;
-      while (j < n_ && k_[j] == k) ++j;
+      // Eight entries at a time: the first that differs is the lowest byte of the difference.
+      const uint64_t all = 0x0101010101010101ull * k;
+      for (; j + 8 <= limit; j += 8) {
+        uint64_t w;
+        std::memcpy(&w, k_ + j, 8);
+        if (const uint64_t diff = w ^ all) return j + (__builtin_ctzll(diff) >> 3);
+      }
+      while (j < limit && k_[j] == k) ++j;
       return j;
     }
 
@@ -59,6 +69,8 @@ class Shade {
     int n_;
     uint8_t only_ = 0;
   };
+  // Blends pixels from .. to of the runs of a row, all at one coverage, into `d` (pixel from).
+  void blendRuns(uint8_t* d, const Runs& runs, int from, int to, float cover) const;
   uint32_t word(uint8_t k) const { return words_[k]; }
   uint16_t opacity(uint8_t k) const { return opacities_[k]; }
 
@@ -76,7 +88,15 @@ class Shade {
   std::array<uint32_t, kTable> words_{};
   std::array<uint16_t, kTable> opacities_{};
   std::array<uint8_t, kTable> same_{};    // the first of the entries that paint as each does
+  // blendRuns's pixels from .. to of a row whose entries are ks, into `d` (pixel from).
+  void blendEntries(uint8_t* d, const uint8_t* ks, int from, int to, float cover) const;
   mutable std::vector<uint8_t> entries_;  // a row's, while it is painted
+  // What entries_ holds: the entries of pixels cachedX_ .. cachedX_ + cachedN_ of a row whose
+  // value along the gradient (linear: t at x = 0; radial: v²) is cachedRow_. A later row with
+  // the same value (a gradient that runs across, or a row painted in parts) takes them over.
+  mutable bool cached_ = false;
+  mutable float cachedRow_ = 0;
+  mutable int cachedX_ = 0, cachedN_ = 0;
 };
 
 // An 8-bit coverage plane over a rectangle of stage pixels.

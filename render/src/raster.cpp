@@ -48,17 +48,6 @@ inline void over(uint8_t* p, uint32_t c, uint32_t a) {
 // A run of pixels at one opacity, four pixels at a time where the compiler has vectors. The
 // channel products are made in 16-bit lanes (each channel times m fits in 16 bits), which
 // every SIMD level has a multiply for; the results are the same as scale()'s.
-typedef uint32_t Words4 __attribute__((vector_size(16)));
-typedef uint16_t Halves8 __attribute__((vector_size(16)));
-inline Words4 scale4(Words4 x, uint32_t m) {
-  const Words4 lanes = {0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu};
-  const Words4 high = {0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u};
-  const uint16_t m16 = uint16_t(m);
-  const Halves8 mm = {m16, m16, m16, m16, m16, m16, m16, m16};
-  Halves8 rb = (Halves8)(x & lanes) * mm;
-  Halves8 ga = (Halves8)((x >> 8) & lanes) * mm;
-  return (((Words4)(rb >> 8)) & lanes) | (((Words4)ga) & high);
-}
 inline void overRun(uint8_t* p, int n, uint32_t c, uint32_t a) {
   int i = 0;
   if (a >= 256) {

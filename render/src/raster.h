@@ -167,6 +167,24 @@ __attribute__((always_inline)) inline void eachCoverage(int W, const int* events
   }
 }
 
+// Four colour words at once where the compiler has vectors. Every channel times m / 256 (m
+// 0..256), rounded down, as scalar blending does: the channel products are made in 16-bit
+// lanes (each channel times m fits in 16 bits), which every SIMD level has a multiply for.
+typedef uint32_t Words4 __attribute__((vector_size(16)));
+typedef uint16_t Halves8 __attribute__((vector_size(16)));
+// Each word by its own m: mm holds word i's twice, in lanes 2i and 2i + 1.
+inline Words4 scale4(Words4 x, Halves8 mm) {
+  const Words4 lanes = {0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu};
+  const Words4 high = {0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u};
+  Halves8 rb = (Halves8)(x & lanes) * mm;
+  Halves8 ga = (Halves8)((x >> 8) & lanes) * mm;
+  return (((Words4)(rb >> 8)) & lanes) | (((Words4)ga) & high);
+}
+inline Words4 scale4(Words4 x, uint32_t m) {
+  const uint16_t m16 = uint16_t(m);
+  return scale4(x, Halves8{m16, m16, m16, m16, m16, m16, m16, m16});
+}
+
 // Sets `n` pixels from `p` on to one colour word (R in the low byte).
 void fillWords(uint8_t* p, size_t n, uint32_t word);
 // Blends `n` pixels from `p` on with one opaque colour word at opacity a / 256 (a run of a fill).
