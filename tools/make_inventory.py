@@ -30,7 +30,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenes"))
-from common import ROOT, lin, line, oval, poly, rad, rect, render, rrect, shadow, text, write_or_check  # noqa: E402
+from common import ROOT, lin, line, mix, oval, poly, rad, rect, render, rrect, shadow, text, write_or_check  # noqa: E402
 
 CATALOGUE = os.path.join(ROOT, "inventory", "Catalogue.cpp")
 OUT = os.path.join(ROOT, "assets", "content", "inventory.json")
@@ -78,20 +78,6 @@ TILE_NOTCH = [(-15, -55), (-10, -45), (-12, -37), (-3, -33), (6, -39), (10, -35)
 LIGHT = "#fff4dc"   # the warm light every lit face turns towards
 SHADE = "#140c06"   # the dark every turned-away face turns towards
 SHADOW_INK = "#00000059"
-
-
-def rgba(c):
-    c = c.lstrip("#")
-    if len(c) in (3, 4):
-        c = "".join(ch * 2 for ch in c)
-    return [int(c[i:i + 2], 16) for i in range(0, len(c), 2)] + ([255] if len(c) == 6 else [])
-
-
-def mix(a, b, t):
-    """The colour a part of the way t (0..1) from a to b; a's opacity."""
-    ca, cb = rgba(a), rgba(b)
-    out = [round(ca[i] + (cb[i] - ca[i]) * t) for i in range(3)]
-    return "#%02x%02x%02x" % tuple(out) + ("" if ca[3] == 255 else "%02x" % ca[3])
 
 
 def lit(c, t):

@@ -159,9 +159,15 @@ def sym(name, frames=None, labels=None, arts=None, children=None, hit=None, note
 
 # ---------------------------------------------------------------- shared pieces
 
+def rgb_digits(colour):
+    """A colour's hex digits with the short forms ("#rgb", "#rgba") written out."""
+    c = colour.lstrip("#")
+    return "".join(d * 2 for d in c) if len(c) in (3, 4) else c
+
+
 def mix(a, b, t):
-    """The colour t of the way from a to b ("#rrggbb"; the alpha of a, if any, kept)."""
-    ca, cb = a.lstrip("#"), b.lstrip("#")
+    """The colour t (0..1) of the way from a to b; a's opacity, if it gives one, kept as written."""
+    ca, cb = rgb_digits(a), rgb_digits(b)
     rgb = [int(ca[i:i + 2], 16) + (int(cb[i:i + 2], 16) - int(ca[i:i + 2], 16)) * t for i in (0, 2, 4)]
     return "#" + "".join("%02x" % round(v) for v in rgb) + ca[6:8]
 

@@ -49,30 +49,22 @@ def _n(v):
     return int(v) if v == int(v) else v
 
 
-def _rgb(colour):
-    c = colour.lstrip("#")
-    if len(c) in (3, 4):
-        c = "".join(d * 2 for d in c)
-    return [int(c[i:i + 2], 16) for i in (0, 2, 4)]
-
-
-def mix(a, b, t):
-    """The colour a part `t` (0..1) of the way from `a` to `b`."""
-    ca, cb = _rgb(a), _rgb(b)
-    return "#%02x%02x%02x" % tuple(int(round(x + (y - x) * t)) for x, y in zip(ca, cb))
+def opaque(colour):
+    """The colour without its opacity, as "#rrggbb"."""
+    return "#" + rgb_digits(colour)[:6]
 
 
 def lighter(colour, k=0.25):
-    return mix(colour, "#ffffff", k)
+    return mix(opaque(colour), "#ffffff", k)
 
 
 def darker(colour, k=0.3):
-    return mix(colour, "#000000", k)
+    return mix(opaque(colour), "#000000", k)
 
 
 def faded(colour, a):
     """The colour at opacity `a` (0..1) as "#rrggbbaa"."""
-    return mix(colour, colour, 0) + "%02x" % int(round(a * 255))
+    return opaque(colour) + "%02x" % int(round(a * 255))
 
 
 def across(x, y, w, h, light_from, *stops):
@@ -148,7 +140,7 @@ def wood(x, y, w, h, base, light_from, planks=None, vertical=False, stroke=INK, 
             bx, by, bw, bh = x + i * size, y, size, h
         else:
             bx, by, bw, bh = x, y + i * size, w, size
-        tone = mix(base, darker(base, 0.25), ((i * 7) % 5) / 8)  # boards differ a little
+        tone = mix(opaque(base), darker(base, 0.25), ((i * 7) % 5) / 8)  # boards differ a little
         out.append(rect(_n(bx + (0.5 if vertical else 0)), _n(by + (0 if vertical else 0.5)),
                         _n(bw - (1 if vertical else 0)), _n(bh - (0 if vertical else 1)),
                         fill=lit(bx, by, bw, bh, tone, broad(light_from, bw, bh), 0.18, 0.22)))
@@ -210,7 +202,7 @@ def brick_wall(x, y, w, h, base, light_from, brick=(40, 16), mortar=None):
             bx1 = min(x + w, x + (k + 1) * bw + shift - 1)
             by0, by1 = y + j * bh + 1, min(y + h, y + (j + 1) * bh - 1)
             if bx1 > bx0 and by1 > by0:
-                tone = mix(base, darker(base, 0.2), ((j * 5 + k * 3) % 7) / 7)
+                tone = mix(opaque(base), darker(base, 0.2), ((j * 5 + k * 3) % 7) / 7)
                 out.append(rect(_n(bx0), _n(by0), _n(bx1 - bx0), _n(by1 - by0), fill=tone))
             k += 1
     out.append(rect(x, y, w, h, fill=across(x, y, w, h, broad(light_from, w, h), (0, "#ffffff1c"), (0.5, "#00000000"),

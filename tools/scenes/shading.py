@@ -7,7 +7,7 @@ A room's light is a point on the stage, (lx, ly). A thing's lit side is the side
 and the shadow it casts on the floor or a wall falls on the other side."""
 import math
 
-from materials import faded, lighter, darker, mix
+from materials import faded, lighter, darker
 from common import *
 
 SHADOW = "#000000"
