@@ -71,12 +71,8 @@ std::string titleInSymbol(const rt::Library& lib, const rt::Symbol* s, int frame
 // The text a clip's own art draws on a frame.
 std::vector<std::string> artWords(const rt::Clip& c, int frame) {
   std::vector<std::string> out;
-  if (!c.symbol()) return out;
-  for (const rt::FrameArt& art : c.symbol()->art) {
-    if (frame < art.first || frame > art.last) continue;
-    for (const rt::Shape& sh : art.shapes)
-      if (sh.kind == rt::Shape::Kind::Text && !trim(sh.text).empty()) out.push_back(trim(sh.text));
-  }
+  if (c.symbol())
+    for (const rt::DrawnWords& w : rt::wordsOnFrame(*c.symbol(), frame)) out.push_back(w.text);
   return out;
 }
 

@@ -441,14 +441,8 @@ std::string trimmed(const std::string& s) {
 void collectWords(const Clip& c, bool descendants, std::vector<DrawnWords>& out) {
   if (!c.visible || !c.alive() || c.alpha <= 0) return;
   if (const Symbol* s = c.symbol()) {
-    for (const auto& a : s->art) {
-      if (c.currentFrame() < a.first || c.currentFrame() > a.last) continue;
-      for (const auto& sh : a.shapes)
-        if (sh.kind == Shape::Kind::Text && sh.alpha > 0) {
-          std::string t = trimmed(sh.text);
-          if (!t.empty()) out.push_back({t, sh.fontSize, sh.bold});
-        }
-    }
+    std::vector<DrawnWords> own = wordsOnFrame(*s, c.currentFrame());
+    out.insert(out.end(), own.begin(), own.end());
   }
   if (auto* t = dynamic_cast<const TextField*>(&c)) {
     std::string w = trimmed(t->text);
@@ -458,6 +452,19 @@ void collectWords(const Clip& c, bool descendants, std::vector<DrawnWords>& out)
     for (const auto& k : c.children()) collectWords(*k, true, out);
 }
 }  // namespace
+
+std::vector<DrawnWords> wordsOnFrame(const Symbol& s, int frame) {
+  std::vector<DrawnWords> out;
+  for (const auto& a : s.art) {
+    if (frame < a.first || frame > a.last) continue;
+    for (const auto& sh : a.shapes)
+      if (sh.kind == Shape::Kind::Text && sh.alpha > 0) {
+        std::string t = trimmed(sh.text);
+        if (!t.empty()) out.push_back({t, sh.fontSize, sh.bold});
+      }
+  }
+  return out;
+}
 
 std::vector<DrawnWords> wordsOf(const Clip& c, bool descendants) {
   std::vector<DrawnWords> out;

@@ -315,6 +315,9 @@ struct DrawnWords {
   bool bold = false;
 };
 std::vector<DrawnWords> wordsOf(const Clip& c, bool descendants = true);
+// The words a symbol's own art draws on a frame, shown or not (a frame the clip is not on yet):
+// its text shapes that are not see-through, in stacking order, trimmed, empty ones left out.
+std::vector<DrawnWords> wordsOnFrame(const Symbol& s, int frame);
 
 template <class T>
 Ref<T>::Ref(T* c) {
