@@ -199,13 +199,15 @@ TEST_F(F6Scene, TheEscapesLightCoversTheWholeRoomTheNailsOnTheFloorAndTheHotspot
   g.cmd("screenshot " + file);
   const std::string png = testsupport::readFile(file);
   render::Picture shot;
-  ASSERT_EQ(render::decodePicture(reinterpret_cast<const uint8_t*>(png.data()), png.size(), shot), "");
+  const auto* bytes = reinterpret_cast<const uint8_t*>(png.data());
+  ASSERT_EQ(render::decodePicture(bytes, png.size(), shot), "");
   // The nails are dark iron; under the light every pixel where they lie is nearly white.
   int darkest = 255;
   const int x0 = box[0].get<int>(), y0 = box[1].get<int>();
   for (int y = std::max(0, y0); y < std::min(shot.h, y0 + box[3].get<int>()); ++y)
     for (int x = std::max(0, x0); x < std::min(shot.w, x0 + box[2].get<int>()); ++x)
-      for (int k = 0; k < 3; ++k) darkest = std::min<int>(darkest, shot.rgba[(size_t(y) * shot.w + x) * 4 + k]);
+      for (int k = 0; k < 3; ++k)
+        darkest = std::min<int>(darkest, shot.rgba[(size_t(y) * shot.w + x) * 4 + k]);
   EXPECT_GE(darkest, 180) << "something in the nails' place stays dark over the light";
 }
 
