@@ -436,12 +436,17 @@ def pictures():
     # with its blue border along the top, broken everywhere else: the pale fired clay shows in
     # its thickness and where the glaze has flaked along the break, the glaze catches the light.
     chip = [(x * 4, (y + 45) * 4) for x, y in TILE_NOTCH]
-    p["piece"] = slab(chip, 8, 14, grad((-60, -40), (40, 40), TILE_GLAZE, "gloss"), TILE_CLAY_D) + [
-        poly(band_of(chip, -12, 4), grad((-60, -12), (60, 4), TILE_BLUE, "gloss")),
-        line([(-58, -36), (-40, 2), (-47, 30)], TILE_CLAY, 4),
-        line([(-44, 30), (-12, 44), (20, 22)], TILE_CLAY, 3, alpha=0.9),
-        line([(-50, -34), (-20, -35)], "#ffffff", 5, alpha=0.9), line([(6, -35), (20, -35)], "#ffffff", 3, alpha=0.7),
-        *highlight(-30, 14, 10, 5, 0.7)]
+    tilt = -10  # lying a little askew: a loose shard, not a card squared to the slot
+
+    def askew(points):
+        return turned(points, tilt)
+    p["piece"] = slab(askew(chip), 9, 17, grad((-60, -48), (40, 40), TILE_GLAZE, "gloss"), TILE_CLAY_D) + [
+        poly(askew(band_of(chip, -12, 4)), grad((-60, -20), (60, 4), TILE_BLUE, "gloss")),
+        line(askew([(-58, -36), (-40, 2), (-47, 30)]), TILE_CLAY, 4),
+        line(askew([(-44, 30), (-12, 44), (20, 22)]), TILE_CLAY, 3, alpha=0.9),
+        line(askew([(-50, -34), (-20, -35)]), "#ffffff", 5, alpha=0.95), line(askew([(6, -35), (20, -35)]), "#ffffff", 3, alpha=0.7),
+        poly(askew([(-44, -8), (-20, -30), (-6, -30), (-38, 10)]), "#ffffff", alpha=0.4),
+        *highlight(-26, 18, 10, 5, 0.7)]
     # A glazed wall tile, a chip broken out of its top edge (the notch the tile piece fills) and a
     # crack running down from it: a thick square of fired clay (its lower and right edges show),
     # its face glazed white with a blue border and flower, the glaze cushioned towards the edges
