@@ -67,6 +67,7 @@ INK = "#2a1d12"
 # The glazed tile and the piece broken out of it.
 EGGS = "three eggs"  # drawn as three placements of EggPicture, not as shapes
 TILE_GLAZE, TILE_BLUE = "#f3f5f7", "#2f5d9e"
+TILE_CLAY, TILE_CLAY_D = "#e3cfa8", "#b99a6e"  # the fired clay under the glaze
 TILE_NOTCH = [(-15, -55), (-10, -45), (-12, -37), (-3, -33), (6, -39), (10, -35), (15, -55)]
 
 
@@ -282,9 +283,100 @@ def moved(points, dx, dy):
     return [(x + dx, y + dy) for x, y in points]
 
 
+def _area(points):
+    """Twice the signed area of a polygon (positive when it runs clockwise on the screen)."""
+    return sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]))
+
+
+def sides(points, dx, dy):
+    """The faces of a flat thing's thickness that show from the front: the outline pushed (dx, dy)
+    away from the light and joined to itself along each run of edges that face that way, one
+    polygon a run (a tile seen a little from above shows its lower and right edges)."""
+    n, turn = len(points), _area(points)
+
+    def faces(i):
+        (x0, y0), (x1, y1) = points[i], points[(i + 1) % n]
+        nx, ny = (y1 - y0, x0 - x1) if turn > 0 else (y0 - y1, x1 - x0)
+        return nx * dx + ny * dy > 0
+    facing = [faces(i) for i in range(n)]
+    if all(facing) or not any(facing):
+        return []
+    start = facing.index(False)
+    runs, run = [], []
+    for k in range(1, n + 1):
+        i = (start + k) % n
+        if facing[i]:
+            run = run or [points[i]]
+            run.append(points[(i + 1) % n])
+        elif run:
+            runs.append(run)
+            run = []
+    if run:
+        runs.append(run)
+    return [[(round(x, 1), round(y, 1)) for x, y in r + [(x + dx, y + dy) for x, y in reversed(r)]] for r in runs]
+
+
+def slab(points, dx, dy, top, side, stroke=INK, width=3, shadow=(5, 7)):
+    """A flat thing with a thickness (a tile, a shard): its shadow, the faces of its edges that
+    show, in `side`, and its top face filled with `top`."""
+    out = [drop(poly(points, "#000"), dx + shadow[0], dy + shadow[1], SHADOW_INK)] if shadow else []
+    out += [poly(s, side, stroke, width * 0.8) for s in sides(points, dx, dy)]
+    return out + [poly(points, top, stroke, width)]
+
+
+def turned_body(p0, p1, profile, n=5):
+    """The outline of a round thing turned about the axis p0..p1 (a pestle, a handle):
+    `profile` gives its half width at points along the axis (0 at p0, 1 at p1); both ends are
+    rounded with the half width there."""
+    (x0, y0), (x1, y1) = p0, p1
+    length = math.hypot(x1 - x0, y1 - y0)
+    ux, uy = (x1 - x0) / length, (y1 - y0) / length
+    nx, ny = -uy, ux
+
+    def at(t, w):
+        return x0 + ux * t * length + nx * w, y0 + uy * t * length + ny * w
+
+    def cap(t, w, a0):
+        cx, cy = at(t, 0)
+        return [(cx + w * (math.cos(a) * nx + math.sin(a) * ux), cy + w * (math.cos(a) * ny + math.sin(a) * uy))
+                for a in (a0 + math.pi * k / n for k in range(1, n))]
+    left = [at(t, w) for t, w in profile]
+    right = [at(t, -w) for t, w in reversed(profile)]
+    pts = left + cap(profile[-1][0], profile[-1][1], 0) + right + cap(profile[0][0], profile[0][1], math.pi)
+    return [(round(x, 1), round(y, 1)) for x, y in pts]
+
+
+def disc(turn=0.0, r=56, shadow=True):
+    """The round disc: a heavy iron wheel-plate, its thickness showing below and to the right,
+    three ribs cast on its face and the square hole of the axle it turns on in the oven's slot.
+    `turn` (degrees, clockwise) turns the face about its axle: the stove draws the disc turning
+    in its slot with it."""
+    s = r / 56
+    face = oval(0, 0, r, r, grad((-0.9 * r, -0.9 * r), (0.7 * r, 0.9 * r), IRON, "metal"), INK, 3)
+    out = [drop(face, 5 * s + 6 * s, 7 * s + 9 * s, SHADOW_INK)] if shadow else []
+    out += [oval(6 * s, 9 * s, r, r, shaded(IRON, 0.45), INK, 3), face,
+            oval(0, 0, 0.8 * r, 0.8 * r, None, shaded(IRON, 0.35), 2.5),
+            line(ellipse_points(0, 0, 0.9 * r, 0.9 * r, start=190, end=255, n=8), "#ffffff", 3 * s, alpha=0.6)]
+    for k in range(3):
+        a = math.radians(turn - 90 + 120 * k)
+        c, sn = math.cos(a), math.sin(a)
+        rib = [(0.24 * r * c - 0.07 * r * sn, 0.24 * r * sn + 0.07 * r * c), (0.78 * r * c - 0.05 * r * sn, 0.78 * r * sn + 0.05 * r * c),
+               (0.78 * r * c + 0.05 * r * sn, 0.78 * r * sn - 0.05 * r * c), (0.24 * r * c + 0.07 * r * sn, 0.24 * r * sn - 0.07 * r * c)]
+        out.append(poly([(round(x, 1), round(y, 1)) for x, y in rib], lit(IRON, 0.25), shaded(IRON, 0.5), 1.5 * s))
+    hub = [(-0.13 * r, -0.13 * r), (0.13 * r, -0.13 * r), (0.13 * r, 0.13 * r), (-0.13 * r, 0.13 * r)]
+    return out + [oval(0, 0, 0.26 * r, 0.26 * r, grad((-0.2 * r, -0.2 * r), (0.2 * r, 0.2 * r), STEEL, "metal"), INK, 2),
+                  poly(turned(hub, turn), "#16130f")]
+
+
 # ---------------------------------------------------------------- the 61 pictures
 WOOD, WOOD_D, WOOD_L = "#9b6a3c", "#6e4725", "#c4915a"
 IRON, STEEL, BRASS, GOLD = "#6f7b85", "#9aa4ad", "#c98b2e", "#d4a437"
+# The warm flecked stone of the mortar and the pestle (the plain stone is a cool grey).
+GRANITE, GRANITE_D = "#a39c90", "#6e685e"
+# Lamp oil: clear olive-gold, not the amber of honey.
+OIL, OIL_D = "#b8a73a", "#6f6322"
+# The green paste ground from the leaves.
+PASTE = "#5aa83c"
 
 
 def pictures():
@@ -340,24 +432,37 @@ def pictures():
                   poly([(-60, 45), (-44, 58), (-48, 38)], grad((-56, 38), (-44, 58), "#b03328", "matte"), INK, 1.5),
                   sheen(a, b, 8, width=1.5)]
     # The chip broken out of the tile's top edge (the tile's notch, four times as large, as the
-    # page lays it at 0.4 over the tile at 1.6): cream glaze with the blue border running across,
-    # its broken thickness showing below.
+    # page lays it at 0.4 over the tile at 1.6): a shard of glazed ceramic, the tile's glazed edge
+    # with its blue border along the top, broken everywhere else: the pale fired clay shows in
+    # its thickness and where the glaze has flaked along the break, the glaze catches the light.
     chip = [(x * 4, (y + 45) * 4) for x, y in TILE_NOTCH]
-    p["piece"] = [*cast(poly([(x + 7, y + 9) for x, y in chip], "#a8926a", INK, 3)),
-                  poly(chip, grad((-60, -40), (40, 40), TILE_GLAZE, "gloss"), INK, 3),
-                  poly(band_of(chip, -12, 4), grad((-60, -12), (60, 4), TILE_BLUE, "gloss")),
-                  line([(-48, -30), (-20, -33)], "#ffffff", 4, alpha=0.8)]
+    tilt = -10  # lying a little askew: a loose shard, not a card squared to the slot
+
+    def askew(points):
+        return turned(points, tilt)
+    p["piece"] = slab(askew(chip), 9, 17, grad((-60, -48), (40, 40), TILE_GLAZE, "gloss"), TILE_CLAY_D) + [
+        poly(askew(band_of(chip, -12, 4)), grad((-60, -20), (60, 4), TILE_BLUE, "gloss")),
+        line(askew([(-58, -36), (-40, 2), (-47, 30)]), TILE_CLAY, 4),
+        line(askew([(-44, 30), (-12, 44), (20, 22)]), TILE_CLAY, 3, alpha=0.9),
+        line(askew([(-50, -34), (-20, -35)]), "#ffffff", 5, alpha=0.95), line(askew([(6, -35), (20, -35)]), "#ffffff", 3, alpha=0.7),
+        poly(askew([(-44, -8), (-20, -30), (-6, -30), (-38, 10)]), "#ffffff", alpha=0.4),
+        *highlight(-26, 18, 10, 5, 0.7)]
     # A glazed wall tile, a chip broken out of its top edge (the notch the tile piece fills) and a
-    # crack running down from it.
+    # crack running down from it: a thick square of fired clay (its lower and right edges show),
+    # its face glazed white with a blue border and flower, the glaze cushioned towards the edges
+    # and shining where the light falls; the break shows the clay under the glaze.
     edge = [(-55, -55)] + TILE_NOTCH + [(55, -55), (55, 55), (-55, 55)]
-    p["tile"] = [*cast(poly(edge, grad((-55, -55), (40, 55), TILE_GLAZE, "gloss"), INK, 3)),
-                 poly(band_of(edge, -48, -44), TILE_BLUE), rect(-48, -48, 4, 96, TILE_BLUE), rect(44, -48, 4, 96, TILE_BLUE),
-                 rect(-48, 44, 96, 4, TILE_BLUE)] + \
+    p["tile"] = slab(edge, 6, 10, grad((-55, -55), (40, 55), TILE_GLAZE, "gloss"), TILE_CLAY_D) + [
+        poly(band_of(edge, -48, -44), TILE_BLUE), rect(-48, -48, 4, 96, TILE_BLUE), rect(44, -48, 4, 96, TILE_BLUE),
+        rect(-48, 44, 96, 4, TILE_BLUE)] + \
         [oval(x, y, 10, 16, grad((x - 10, y - 16), (x + 8, y + 16), TILE_BLUE, "gloss")) for x, y in ((0, -8), (0, 24))] + \
         [oval(x, 8, 16, 10, grad((x - 16, -2), (x + 12, 18), TILE_BLUE, "gloss")) for x in (-16, 16)] + \
-        [oval(0, 8, 7, 7, dome(0, 8, 7, "#e0a526"), INK, 1), line([(4, -26), (-4, -8), (8, 14), (-2, 40), (6, 55)], INK, 2.5),
-         line([(5, -24), (-3, -8), (9, 14), (-1, 40)], "#ffffff", 1, alpha=0.6),
-         line([(-44, -40), (-20, -40)], "#ffffff", 3, alpha=0.7)]
+        [oval(0, 8, 7, 7, dome(0, 8, 7, "#e0a526"), INK, 1), line([(4, -33), (-4, -8), (8, 14), (-2, 40), (6, 55)], INK, 2.5),
+         line([(-15, -54), (-10, -45), (-12, -37), (-3, -33), (6, -39), (10, -35), (15, -54)], TILE_CLAY, 3),
+         line([(-52, 51), (51, 51), (51, -52)], shaded(TILE_GLAZE, 0.25), 2.5),
+         line([(-51, 50), (-51, -51), (-17, -51)], "#ffffff", 2.5),
+         poly([(-50, -10), (-10, -50), (8, -50), (-50, 8)], "#ffffff", alpha=0.35),
+         rrect(-44, -40, 16, 7, 3, "#ffffff", alpha=0.9)]
     # Sticks: three lengths of wood tied in a bundle with twine.
     bundle = [((-55, 42), (44, -50), "#9b6a3c"), ((-30, 58), (58, -22), "#8a5a2b"), ((-62, 12), (24, -58), "#a9773f")]
     p["sticks"] = [s for k, (a, b, c) in enumerate(bundle) for s in (cast(rod(a, b, 14, c, width=2.5)) if k == 0 else [rod(a, b, 14, c, width=2.5)])] + \
@@ -468,7 +573,7 @@ def pictures():
                    rrect(-10, -24, 20, 12, 3, grad((-10, -24), (6, -12), "#8c5e1c", "metal"), INK, 2),
                    *cast(poly([(18, 4), (60, -56), (66, -52), (28, 14)], grad((30, -30), (40, -20), "#b07a26", "metal"), INK, 2)),
                    line([(-30, 46), (30, 46)], "#8c5e1c", 3), line([(-26, 24), (-10, 2)], "#fff0c8", 4, alpha=0.9),
-                   poly([(66, -44), (58, -28), (62, -20), (70, -20), (74, -28)], dome(64, -28, 9, "#f2b631"), INK, 2)]
+                   poly([(66, -44), (58, -28), (62, -20), (70, -20), (74, -28)], dome(64, -28, 9, OIL), INK, 2)]
     # Salt: a white tin with a grey cap pierced with holes, its label.
     p["salt"] = [*cast(rrect(-35, -40, 70, 95, 10, grad((-35, 0), (35, 0), "#f1f1f1", "gloss"), INK, 3)),
                  rrect(-35, -58, 70, 22, 6, grad((-35, -58), (35, -36), "#9aa3ab", "metal"), INK, 2),
@@ -482,29 +587,43 @@ def pictures():
                    *cast(poly([(-50, -30), (50, -30), (38, 55), (-38, 55)], grad((-46, 0), (46, 0), "#7b8b99", "metal"), INK, 3)),
                    oval(0, -30, 50, 9, grad((0, -39), (0, -21), "#3a444d", "matte"), INK, 2),
                    line([(-46, -5), (46, -5)], "#5d6b78", 3), line([(-42, 28), (42, 28)], "#5d6b78", 3)]
-    # A pestle: a club of grey stone, thick and round where it grinds, narrow where it is held.
-    club = turned([(-10, -66), (10, -66), (14, -40), (30, 20), (32, 44), (20, 62), (0, 68), (-20, 62), (-32, 44), (-30, 20),
-                   (-14, -40)], 35)
-    p["pestle"] = [*cast(poly(club, grad(turned([(-30, 0)], 35)[0], turned([(30, 10)], 35)[0], "#9a9da2", "matte"), INK, 3)),
-                   poly(turned([(-8, -60), (-2, -60), (-6, -30)], 35), "#d4d7db"),
-                   poly(turned([(-24, 24), (-16, 20), (-16, 50), (-24, 46)], 35), "#ffffff", alpha=0.3),
-                   oval(-14, 26, 4, 3, "#6f7175"), oval(-4, 38, 3, 2, "#6f7175"), oval(-24, 12, 3, 2, "#6f7175")]
-    # A wad of cotton wool soaked with oil: white tufts with loose fibres, an amber stain spread
-    # through its lower side, oil running from it in a drop.
-    puffs = [(-34, 4, 20), (-18, -20, 22), (10, -26, 22), (34, -6, 20), (24, 20, 20), (-2, 26, 22), (-26, 24, 18), (0, 0, 32)]
-    fibres = [[(-52, 0), (-62, -6)], [(-36, -32), (-44, -44)], [(14, -46), (20, -58)], [(52, -10), (62, -18)], [(-40, 38), (-50, 46)]]
-    stain = [(-30, 10), (-8, 2), (18, 8), (40, 4), (42, 22), (28, 38), (4, 46), (-18, 42), (-34, 30)]
-    p["cotton"] = [dict(oval(6, 14, 54, 40, "#000000", alpha=0.4))] + [line(f, "#c9c0a8", 3) for f in fibres] + \
-        [oval(x, y, r + 3, r + 3, INK) for x, y, r in puffs] + \
-        [oval(x, y, r, r, dome(x, y, r, "#f3eddc", "matte")) for x, y, r in puffs] + \
-        [line([(-34, -10), (-22, -18), (-10, -12)], "#c9c0a8", 3), line([(4, -30), (16, -36), (26, -28)], "#c9c0a8", 3),
-         dict(poly(stain, "#d8952a", alpha=0.75)), oval(-6, 28, 10, 4, "#fff3c4", alpha=0.9), oval(24, 18, 6, 3, "#fff3c4", alpha=0.9),
-         line([(8, 46), (8, 54)], "#d8952a", 4), poly([(8, 52), (-2, 64), (8, 72), (18, 64)], dome(8, 64, 9, "#e0a526"), INK, 2)]
-    # A mortar: a stone bowl on a foot, dark inside.
-    p["mortar"] = [*cast(rect(-30, 45, 60, 12, grad((-30, 45), (20, 57), "#7a7c80", "matte"), INK, 2)),
-                   *cast(poly([(-62, -20), (62, -20), (40, 45), (-40, 45)], grad((-62, -20), (40, 45), "#9a9da2", "matte"), INK, 3)),
-                   oval(0, -20, 62, 14, grad((0, -34), (0, -6), "#4f5155", "matte"), INK, 2),
-                   line([(-52, -6), (-34, 38)], "#ffffff", 3, alpha=0.35)]
+    # A pestle: a club of smooth granite, turned round, its grinding end a heavy ball, narrowing
+    # to the neck and swelling a little to the knob it is held by; lit along its length like
+    # any round thing, the grinding end worn paler, the stone flecked.
+    club = turned_body((34, -46), (-16, 26), [(0, 12), (0.3, 13), (0.6, 19), (1, 29)])
+    p["pestle"] = [*cast(poly(club, grad((-30, -12), (24, 14), GRANITE, "matte"), INK, 3)),
+                   line([(22, -52), (4, -30), (-20, -4), (-38, 14)], lit(GRANITE, 0.7), 3, alpha=0.8),
+                   *highlight(-24, 4, 10, 8, 0.5), oval(-26, 40, 14, 8, "#e4ded2", alpha=0.5)] + \
+        [oval(x, y, 2.2, 2, c) for x, y, c in ((18, -30, GRANITE_D), (2, -8, GRANITE_D), (-10, 30, GRANITE_D),
+                                              (10, 6, "#e8e2d6"), (-30, 22, GRANITE_D), (-6, 14, "#e8e2d6"))]
+    # A wad of cotton wool soaked with oil: one soft lumpy tuft, its fibres drawn out in wisps
+    # over it, the oil a clear olive-gold soaked through its lower side, wet and shining, a drop
+    # of it falling.
+    tuft = [(round(6 + 50 * (1 + 0.06 * math.sin(7 * a) + 0.04 * math.sin(11 * a + 1)) * math.cos(a), 1),
+             round(-4 + 38 * (1 + 0.06 * math.sin(7 * a) + 0.04 * math.sin(11 * a + 1)) * math.sin(a), 1))
+            for a in (2 * math.pi * k / 44 for k in range(44))]
+    fibres = [[(-36, -12), (-24, -24), (-8, -22)], [(2, -30), (16, -34), (30, -26)], [(-22, -2), (-6, -10), (8, -6)],
+              [(22, -12), (36, -14), (46, -6)], [(-40, 2), (-46, -6)]]
+    stain = [(round(14 + 30 * (1 + 0.14 * math.sin(5 * t + 0.5)) * math.cos(t), 1),
+              round(12 + 17 * (1 + 0.14 * math.sin(5 * t + 0.5)) * math.sin(t), 1)) for t in (2 * math.pi * k / 20 for k in range(20))]
+    p["cotton"] = [drop(poly(tuft, "#000"), 5, 7, SHADOW_INK),
+                   poly(tuft, dome(0, -4, 54, "#f6f2e8", "matte"), INK, 2.5)] + \
+        [line(f, "#d9d2c2", 1.5) for f in fibres] + \
+        [
+         poly(stain, OIL, OIL_D, 1.5, alpha=0.65),
+         line([(-8, 10), (0, 2), (12, -1)], "#ffffff", 2.5, alpha=0.85), oval(30, 22, 3, 1.5, "#ffffff", alpha=0.8),
+         poly([(24, 36), (19, 46), (24, 51), (29, 46)], OIL, OIL_D, 1.5), oval(22.5, 45, 1.5, 2, "#ffffff", alpha=0.8)]
+    # A mortar: a squat, heavy bowl of the same granite as the pestle, its thick wall showing as a
+    # broad rim round a deep hollow, dark where the rim shades it, the stone flecked.
+    bowl = [(-64, -22), (64, -22), (62, -2), (54, 16), (40, 32), (28, 38), (-28, 38), (-40, 32), (-54, 16), (-62, -2)]
+    p["mortar"] = [*cast(rrect(-34, 34, 68, 18, 5, grad((-34, 34), (20, 52), shaded(GRANITE, 0.15), "matte"), INK, 2)),
+                   *cast(poly(bowl, grad((-64, -22), (40, 40), GRANITE, "matte"), INK, 3)),
+                   oval(0, -22, 64, 17, grad((-40, -38), (30, -6), lit(GRANITE, 0.15), "matte"), INK, 2.5),
+                   oval(2, -21, 44, 10, lin(-40, -30, 40, -12, (0, "#221f1b"), (0.6, "#3d3933"), (1, "#6e685e")), INK, 1.5),
+                   line(ellipse_points(0, -22, 62, 15, start=150, end=215, n=6), lit(GRANITE, 0.7), 2.5, alpha=0.9),
+                   line([(-56, 0), (-42, 26)], lit(GRANITE, 0.6), 3, alpha=0.6)] + \
+        [oval(x, y, 2.4, 2, c) for x, y, c in ((-40, 0, GRANITE_D), (-20, 14, "#e8e2d6"), (4, 24, GRANITE_D),
+                                              (30, 6, GRANITE_D), (40, 20, "#e8e2d6"), (-8, -2, GRANITE_D), (18, 30, "#e8e2d6"))]
     # A water bottle: clear glass with water in it, a blue cap.
     p["water"] = [*cast(rrect(-28, -30, 56, 90, 14, lin(-28, 0, 28, 0, (0, "#d8f1fb"), (0.4, "#8fd3f2"), (1, "#4a9cc8")),
                              INK, 3)),
@@ -525,11 +644,19 @@ def pictures():
                  line([(-55, 55), (40, -40)], "#2c6e28", 3), line([(-52, 50), (38, -42)], "#8fd17f", 1.2, alpha=0.8)] + \
         [line([(x, -x + 0), (x - 22, -x - 12)], "#2c6e28", 1.5) for x in (-20, 0, 20)] + \
         [line([(x, -x + 0), (x + 14, -x + 20)], "#2c6e28", 1.5) for x in (-20, 0, 20)]
-    # Green paste: a white bowl filled with a green paste.
-    p["paste"] = [*cast(oval(0, 20, 58, 30, grad((-40, 0), (40, 50), "#e6e1d2", "gloss"), INK, 3)),
-                  oval(0, 6, 50, 16, grad((0, -10), (0, 22), "#58a83b", "matte"), INK, 2),
-                  oval(-14, 2, 12, 5, "#8bd16a"), oval(12, 8, 6, 3, "#3c7f27"),
-                  line(ellipse_points(0, 20, 54, 26, start=120, end=170, n=6), "#ffffff", 3, alpha=0.7)]
+    # Green paste: a soft heap of ground green leaves in a small clay dish, swirled up to a curled
+    # tip where it was scooped, wet and shining, flecks of leaf in it, the wooden spatula that
+    # scooped it stood in the heap.
+    p["paste"] = [*cast(oval(0, 30, 60, 24, grad((-50, 8), (40, 56), "#c9b48e", "matte"), INK, 3)),
+                  oval(0, 24, 48, 15, lin(0, 10, 0, 38, (0, "#8c7556"), (1, "#b39c76")), INK, 1.5),
+                  oval(0, 24, 42, 13, grad((-40, 10), (30, 38), PASTE, "gloss"), shaded(PASTE, 0.45), 2),
+                  *cast(rod((10, 6), (50, -56), 10, WOOD_L, width=2, cap=0.5), 3, 4),
+                  oval(-4, 10, 32, 13, grad((-34, -2), (24, 24), PASTE, "gloss"), shaded(PASTE, 0.45), 2),
+                  poly([(-26, 4), (-18, -12), (-2, -22), (12, -18), (6, -12), (18, -4), (14, 6), (-10, 10)],
+                       grad((-24, -20), (14, 8), lit(PASTE, 0.15), "gloss"), shaded(PASTE, 0.45), 2),
+                  line([(-18, -6), (-6, -16), (4, -16)], "#ffffff", 3, alpha=0.75),
+                  line([(-30, 16), (-14, 20)], "#ffffff", 2.5, alpha=0.55),
+                  oval(14, 14, 3, 2, "#2f6a1f"), oval(-22, 24, 3, 2, "#2f6a1f"), oval(24, 26, 2.5, 1.5, "#2f6a1f")]
     # A green potion: a round glass flask of green liquid, corked.
     p["potion"] = [*cast(oval(0, 22, 40, 38, dome(0, 22, 40, "#37b24d"), INK, 3)),
                    rrect(-12, -48, 24, 36, 4, grad((-12, 0), (12, 0), "#a3e4b0", "gloss"), INK, 2),
@@ -549,16 +676,20 @@ def pictures():
         c = lit(GOLD, 0.45) if facing > 0.5 else lit(GOLD, 0.15) if facing > -0.2 else shaded(GOLD, 0.3) if facing > -1.0 else shaded(GOLD, 0.45)
         faces.append(poly([(0, 4), a, b], c))
     p["star"] = [*cast(poly(pts, GOLD, INK, 3))] + faces + [poly(pts, None, INK, 3)]
-    # A round disc: a gold disc with a groove round its face and a hole at its centre.
-    p["disc"] = [*cast(oval(0, 0, 56, 56, grad((-50, -50), (40, 50), "#c9a227", "metal"), INK, 3)),
-                 oval(0, 0, 38, 38, None, shaded("#c9a227", 0.4), 3), oval(0, 0, 34, 34, None, lit("#c9a227", 0.5), 1.5),
-                 line(ellipse_points(0, 0, 50, 50, start=190, end=250, n=8), "#fff6d0", 3, alpha=0.8),
-                 oval(0, 0, 8, 8, INK)]
-    # A folded note: a sheet of paper folded once, written on, its corner turned.
-    p["note"] = [*cast(poly([(-50, -60), (40, -60), (50, -48), (50, 60), (-50, 60)], grad((-50, -60), (40, 60), "#f3ead2", "matte"), INK, 3)),
-                 poly([(40, -60), (40, -48), (50, -48)], "#d8ccae", INK, 2),
-                 rect(-50, -2, 100, 8, "#00000018")] + \
-        [line([(-36, y), (36, y)], "#8c7a5a", 3) for y in (-40, -24, 18, 34, 48)]
+    # A round disc: the heavy iron wheel-plate that fits the oven's round slot (disc() below).
+    p["disc"] = disc()
+    # A folded note: a sheet of paper written on, its upper half folded down over the writing and
+    # lifted a little at its free edge, so the crease along the top and the shadow under the
+    # flap show the fold.
+    sheet = [(-50, -52), (48, -52), (50, 56), (-48, 58)]
+    flap = [(-50, -52), (48, -52), (54, 6), (-52, 12)]
+    p["note"] = [*cast(poly(sheet, grad((-50, -52), (40, 58), "#f3ead2", "matte"), INK, 3))] + \
+        [line([(-36, y), (x1, y)], "#8c7a5a", 3) for y, x1 in ((24, 34), (36, 36), (48, 16))] + \
+        [poly([(-52, 12), (54, 6), (50, 20), (-48, 24)], "#000000", alpha=0.18),
+         poly(flap, lin(0, -52, 0, 10, (0, "#fbf6e8"), (1, "#ddd1b2")), INK, 2.5),
+         line([(-46, -49), (44, -49)], "#ffffff", 2.5, alpha=0.9),
+         line([(-44, 4), (48, -1)], "#c9bb98", 1.5),
+         line([(-30, -34), (20, -34)], "#8c7a5a", 2, alpha=0.25), line([(-30, -22), (10, -22)], "#8c7a5a", 2, alpha=0.25)]
     # Icons: three painted picture tiles.
     p["icons"] = [*cast(rrect(-62, -30, 36, 50, 4, boxlit(-62, -30, 36, 50, "#4a69bd"), INK, 2)), oval(-44, -8, 10, 10, dome(-44, -8, 10, "#f6e58d", "matte")),
                   *cast(rrect(-18, -40, 36, 50, 4, boxlit(-18, -40, 36, 50, "#b33939"), INK, 2)), poly([(0, -28), (10, -4), (-10, -4)], "#f6e58d"),
@@ -615,7 +746,14 @@ def pictures():
                        line(ellipse_points(0, -16, 56, 12, deg=-12, start=0, end=180, n=12), "#b85f14", 3),
                        *highlight(-22, -42, 12, 7, 0.6)]
     # A small ball: a glossy red ball.
-    p["ball"] = [*cast(oval(0, 0, 34, 34, dome(0, 0, 34, "#e74c3c"), INK, 3)), *highlight(-11, -13, 9, 6, 0.8)]
+    # A small ball: a glossy red rubber ball with a white band round it, resting on its shadow (a
+    # button sits in a metal ring instead).
+    band = ellipse_points(0, -4, 34, 9, deg=-20, start=180, end=360, n=10) + \
+        ellipse_points(0, 6, 34, 13, deg=-20, start=360, end=180, n=10)
+    p["ball"] = [oval(8, 32, 30, 7, "#000000", alpha=0.35),
+                 oval(0, 0, 34, 34, dome(0, 0, 34, "#e74c3c"), INK, 3),
+                 poly(band, lin(-30, -10, 30, 20, (0, "#fffaf0"), (0.6, "#eae2d2"), (1, "#a8a090"))),
+                 oval(0, 0, 34, 34, None, INK, 3), *highlight(-13, -17, 9, 6, 0.8)]
     # Glue: a white tube with an orange nozzle and its label.
     p["glue"] = [*cast(rrect(-26, -30, 52, 86, 8, grad((-26, 0), (26, 0), "#ecf0f1", "gloss"), INK, 3)),
                  poly([(-10, -30), (10, -30), (4, -64), (-4, -64)], grad((-10, -40), (10, -40), "#e67e22", "gloss"), INK, 2),

@@ -24,7 +24,7 @@ from common import ROOT, lin, line, oval, poly, rad, rect, render, rrect, text, 
 from loose import LOOSE  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_inventory import dome, glow, grad, lit, soft_drop  # noqa: E402
+from make_inventory import OIL, PASTE, dome, glow, grad, lit, soft_drop  # noqa: E402
 
 PANEL_OUT = os.path.join(ROOT, "assets", "content", "panel.json")
 LOOSE_OUT = os.path.join(ROOT, "assets", "content", "loose.json")
@@ -303,7 +303,7 @@ def page_item29():
     syms = [spot_symbol("Page29_mc", "oilpot"), result_symbol("Page29_pt1", "cotton", "Oiled cotton", 0.9)]
     page = {"name": "wqSymbol20_237", "frames": 5, "labels": {"s1": 5},
             "art": [art([1, 5], title("Bucket")), art(1, hint("Dry cotton lies at the bottom.")),
-                    art([3, 4], line([(455, 175), (420, 215), (405, 250)], "#c99a2e", 6, alpha=0.8))],
+                    art([3, 4], line([(455, 175), (420, 215), (405, 250)], OIL, 6, alpha=0.8))],
             "children": [
                 put(pic("bucket"), frames=[1, 4], x=380, y=270, scale=1.5, mouse=False),
                 put(pic("oilpot"), frames=[2, 4], x=480, y=160, scale=0.55, mouse=False,
@@ -330,7 +330,7 @@ def page_item32():
                     art(1, hint("Salt first.")), art(4, hint("Now the neem leaves.")),
                     art(5, hint("Then the broad leaf.")), art(6, hint("And grind it all.")),
                     art([4, 10], salt), art([5, 10], neem), art([6, 10], leaf),
-                    art([8, 10], oval(mouth[0], mouth[1] + 4, 36, 10, "#2f7d32", alpha=0.7))],
+                    art([8, 10], oval(mouth[0], mouth[1] + 4, 36, 10, PASTE, alpha=0.85))],
             "children": [
                 put(pic("mortar"), frames=[1, 10], x=400, y=265, scale=1.5, mouse=False),
                 put(pic("salt"), frames=[2, 3], x=mouth[0], y=mouth[1] - 40, scale=0.4, mouse=False,

@@ -68,7 +68,9 @@ class rrSymbol19_916 : public rt::Clip {
 //   3         open24 set: the escape has begun; input lock on.
 //   4         Input lock on; the left arrow hidden; the break timer stopped; TopCount 0; the
 //             shell's gameStatus set (no break screen comes any more). 4 to 57: the bolts slide
-//             off, the gate swings open, the player walks out into the light.
+//             off, the gate swings open, the player walks out into the light. The clip stands
+//             above everything else of the room from here, so that the light it ends in covers
+//             the room whole: the hotspots' marks and the loose things on the floor too.
 //   8         The gate's sound as it swings open.
 //   57 "end"  Stop. Input lock off; the clock stops and the bar's items stop reacting
 //             (allremovedfuns); the shell shows the ending, "finalpages", with the score.
@@ -98,6 +100,7 @@ class rrSymbol18_914 : public rt::Clip {
   }
   void frame4() {
     lockOn();
+    if (rt::Clip* room = parent()) room->bringToTop(this);
     Ads* a = shell();
     if (!a) return;
     if (a->Left_btn) a->Left_btn->visible = false;

@@ -1,12 +1,14 @@
 // Scene "f6" played through the headless driver: the gate's reader and the escape to the ending
-// screen (with a break screen falling due and a save made on the way), the number safe, the
-// shared hammer and crowbar, the clue views that stay open until other scenes' locks retire
-// them, and the whole scene from a new game.
+// screen (with a break screen falling due and a save made on the way, and the light it ends in
+// over the whole room), the number safe, the shared hammer and crowbar, the clue views that stay
+// open until other scenes' locks retire them, and the whole scene from a new game.
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "render/renderer.h"
 #include "scenes/scene_player.h"
 
 namespace scenetest {
@@ -171,6 +173,42 @@ TEST_F(F6Scene, ABreakScreenDueDuringTheEscapeNeverComes) {
   ASSERT_EQ(screen(), "finalpages");
   g.wait(10000);
   EXPECT_NE(g.label("nMc"), "adv");
+}
+
+// The escape ends in the light from the doorway, and the light covers the room whole: the
+// ending clip stands above every other child of the room (the hotspots with their marks, the
+// nails lying on the floor), and on the screen the nails fade out with everything else.
+TEST_F(F6Scene, TheEscapesLightCoversTheWholeRoomTheNailsOnTheFloorAndTheHotspotsMarksToo) {
+  const std::string nails = "@Symbol52_862/ani12";
+  ASSERT_TRUE(g.visible(nails));
+  json box = g.clip(nails)["bounds"];
+  rollIn();
+  g.tap(kGate + "/mc2");
+  // On to the frames where the light is at its fullest (54 to 56), before the ending screen.
+  for (int i = 0; i < 400 && (!g.exists(kEnding) || g.frame(kEnding) < 54); ++i) g.wait(10);
+  ASSERT_TRUE(g.exists(kEnding));
+  ASSERT_GE(g.frame(kEnding), 54);
+  ASSERT_LT(g.frame(kEnding), 57);
+
+  json room = g.cmd("tree @Symbol52_862")["tree"]["children"];
+  ASSERT_FALSE(room.empty());
+  EXPECT_EQ(room.back()["name"], "m1") << "the ending clip is not drawn above the rest of the room";
+
+  TempDir dir;
+  const std::string file = dir.file("light.png");
+  g.cmd("screenshot " + file);
+  const std::string png = testsupport::readFile(file);
+  render::Picture shot;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(png.data());
+  ASSERT_EQ(render::decodePicture(bytes, png.size(), shot), "");
+  // The nails are dark iron; under the light every pixel where they lie is nearly white.
+  int darkest = 255;
+  const int x0 = box[0].get<int>(), y0 = box[1].get<int>();
+  for (int y = std::max(0, y0); y < std::min(shot.h, y0 + box[3].get<int>()); ++y)
+    for (int x = std::max(0, x0); x < std::min(shot.w, x0 + box[2].get<int>()); ++x)
+      for (int k = 0; k < 3; ++k)
+        darkest = std::min<int>(darkest, shot.rgba[(size_t(y) * shot.w + x) * 4 + k]);
+  EXPECT_GE(darkest, 180) << "something in the nails' place stays dark over the light";
 }
 
 // A game saved on the way out and continued: saved while the handle turns, it reopens the gate's

@@ -6,10 +6,14 @@ by tools/make_panel_content.py; here it is only placed in its zoom view.
 
 Usage: tools/scenes/make_f3.py [--check]"""
 import math
+import os
 import sys
 
 from common import *
 from interior import *
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from make_inventory import disc as round_disc  # noqa: E402  the item's own drawing
 
 WOOD = "#6e4a2a"
 WOOD_D = "#4f3520"
@@ -462,19 +466,11 @@ def flames(s):
 
 
 def wheel_poses(turns):
-    """trWheel_734_<k>: the disc set in the oven's slot, as a wheel turned on by k-1 sixteenths.
-    Drawn here and not as the disc's own picture: placements do not turn, and the spokes that show
-    the wheel turning would make the disc in the bar read as a wheel."""
-    out = []
-    for k in range(1, turns + 1):
-        a0 = (k - 1) * math.pi / 8
-        spokes = [line([(0, 0), (round(34 * math.cos(a0 + i * math.pi / 2), 1),
-                                 round(34 * math.sin(a0 + i * math.pi / 2), 1))], stroke=INK, width=4)
-                  for i in range(4)]
-        out.append(sym("trWheel_734_%d" % k, arts=[art(None, [circ(0, 0, 40, fill="#c9a227", stroke=INK, width=3)] +
-                                                        spokes + [circ(0, 0, 8, fill="#6b5420", stroke=INK, width=2)])],
-                       hit=[-44, -44, 88, 88]))
-    return out
+    """trWheel_734_<k>: the round disc set in the oven's slot, turned on by k-1 sixteenths: the
+    item's own drawing (its ribs show the turning), at the slot's size. Drawn once a pose, as
+    placements do not turn."""
+    return [sym("trWheel_734_%d" % k, arts=[art(None, round_disc(turn=(k - 1) * 22.5, r=38, shadow=False))],
+                hit=[-44, -44, 88, 88]) for k in range(1, turns + 1)]
 
 
 def stove_view():
@@ -614,8 +610,10 @@ HOTSPOTS = {
 
 VIEWS = [(1, planter_view), (2, jar_view), (3, crate_view), (4, safe_view), (5, clockwork_view),
          (6, swap_view), (7, target_zoom), (8, stove_view)]
-# Each thing is lit from the side where the room's light stands from it.
-VIEWS = [(n, lit_view(m, light_towards(HOTSPOTS[n], LAMP_AT))) for n, m in VIEWS]
+# Each thing is lit from the side where the room's light stands from it; the round disc turning in
+# the stove's slot is the item's own drawing, lit as it is in the bar, and is left as it is.
+KEEP = {8: ["trWheel_734_%d" % k for k in range(1, 9)]}
+VIEWS = [(n, lit_view(m, light_towards(HOTSPOTS[n], LAMP_AT), KEEP.get(n, ()))) for n, m in VIEWS]
 
 
 NOTE = ("Scene \"f3\" (Workshop): the hotspot manager Symbol28_678 with its zoom views m1..m8 (frame 1 "
