@@ -28,7 +28,11 @@
 //   startupMs       loading and checking the content and launching the game
 //   saveMs          a full save of the record and the shell to a store on disk (the best of 30)
 //
-//   bench_game [--assets DIR] [--store DIR] [--room FILE]
+//   bench_game [--assets DIR] [--store DIR] [--room FILE] [--only NAME --seconds S]
+//
+// With --only, only the draws of one row (fullDraw, coldDraw, fullDraw3, coldDraw3, softDraw,
+// softCold, softDraw3, softCold3) are made, over and over for S seconds (10 unless told), and
+// their mean is printed: a run to profile that one row alone.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -66,12 +70,15 @@ bool ok(app::Driver& d, const std::string& line) {
 
 int main(int argc, char** argv) {
   // Without --store the saves go to a folder of its own, removed at the end; a named one is kept.
-  std::string assets, room, store = "/tmp/escape-bench-" + std::to_string(::getpid());
+  std::string assets, room, only, store = "/tmp/escape-bench-" + std::to_string(::getpid());
+  double seconds = 10;
   bool ownStore = true;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
     if (a == "--assets") assets = argv[i + 1];
     else if (a == "--room") room = argv[i + 1];
+    else if (a == "--only") only = argv[i + 1];
+    else if (a == "--seconds") seconds = std::atof(argv[i + 1]);
     else if (a == "--store") {
       store = argv[i + 1];
       ownStore = false;
@@ -132,8 +139,22 @@ int main(int argc, char** argv) {
   // The mean draw of each of several batches; the best of them, for the same reason, and the
   // median and the largest beside it (`spread`).
   std::string spread;
+  double onlyMs = -1;
+  long onlyDraws = 0;
   auto batchesOf = [&](const std::function<void()>& before, const std::function<void()>& draw, const char* name) {
     std::vector<double> batches;
+    if (!only.empty()) {
+      if (!name || only != name) return 0.0;
+      draw();
+      auto t1 = Clock::now();
+      do {
+        before();
+        draw();
+        ++onlyDraws;
+      } while (msSince(t1) < seconds * 1000);
+      onlyMs = msSince(t1) / double(onlyDraws);
+      return onlyMs;
+    }
     draw();
     for (int batch = 0; batch < 7; ++batch) {
       const int n = 60;
@@ -215,10 +236,13 @@ int main(int argc, char** argv) {
     saveMs = std::min(saveMs, msSince(t2));
   }
 
-  std::printf("{\"fullDrawMs\":%.3f,\"coldDrawMs\":%.3f,\"fullDraw3Ms\":%.3f,\"coldDraw3Ms\":%.3f,\"stillDrawMs\":%.3f,\"repeatDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
+  if (!only.empty() && onlyMs < 0) std::fprintf(stderr, "bench_game: no row named %s\n", only.c_str());
+  else if (!only.empty()) std::printf("{\"%s\":%.4f,\"draws\":%ld}\n", only.c_str(), onlyMs, onlyDraws);
+  else
+    std::printf("{\"fullDrawMs\":%.3f,\"coldDrawMs\":%.3f,\"fullDraw3Ms\":%.3f,\"coldDraw3Ms\":%.3f,\"stillDrawMs\":%.3f,\"repeatDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
               "\"regionShare\":%.3f,\"startupMs\":%.1f,\"saveMs\":%.3f%s}\n",
               fullMs, coldMs, full3Ms, cold3Ms, stillMs, repeatMs, regionMedian, regionMax, frames.size(), share, startupMs, saveMs, spread.c_str());
   std::error_code gone;
   if (ownStore) std::filesystem::remove_all(store, gone);
-  return 0;
+  return !only.empty() && onlyMs < 0 ? 1 : 0;
 }
