@@ -350,7 +350,14 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
   // Skip the chains that end above the area (clipped off).
   const double startY = area.y0;
 
-  events_.clear(), rowCover_.clear(), rowDiff_.clear();
+  // A row has at most a change a pixel (and one past the end): the lists of changes are sized
+  // for that once, and filled by index.
+  const size_t most = size_t(W) + 2;
+  for (auto* v : {&events_, &keptEvents_})
+    if (v->size() < most) v->resize(most);
+  for (auto* v : {&rowCover_, &rowDiff_, &keptCover_, &keptDiff_})
+    if (v->size() < most) v->resize(most);
+  size_t keptN = 0;  // the changes of the row kept for those that take it over
   // A row whose crossing edges are all vertical and stay the same through it and the row
   // before (the straight sides of a box, a round rectangle or a stroke) has the same crossings
   // on every sub-scanline as that row, so it gets the same coverage: it is taken over instead
@@ -361,8 +368,7 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     int lo = W + 2, hi = -1;
     const double lastSub = y + (kSub - 0.5) / kSub;
     if (steady && minEnd > lastSub && (next >= nch || edges[chains[next].first].y0 > lastSub)) {
-      paintRow(t, y, area.x0, W, colour, k, keptEvents_.data(), keptCover_.data(), keptDiff_.data(),
-               keptEvents_.size());
+      paintRow(t, y, area.x0, W, colour, k, keptEvents_.data(), keptCover_.data(), keptDiff_.data(), keptN);
       if (keep) keep->row[size_t(y - area.y0)] = keptRow;
       continue;
     }
@@ -371,7 +377,7 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     // The pixels where coverage changes are marked in a bit for each pixel of the row, and
     // taken out in order at the end of the row.
     auto mark = [marks](int e) { marks[e >> 6] |= uint64_t(1) << (e & 63); };
-    auto addSpan = [&](double xa, double xb) {
+    auto addSpan = [&](double xa, double xb) __attribute__((always_inline)) {
       xa = std::max(xa, double(area.x0)) - area.x0;
       xb = std::min(xb, double(area.x1)) - area.x0;
       if (xb <= xa) return;
@@ -486,21 +492,25 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
       continue;
     }
     // The row's coverage where it changes, taken out of the buffers (which are left zero).
-    for (int w = lo >> 6, wend = hi >> 6; w <= wend; ++w) {
-      for (uint64_t bits = marks[w]; bits; bits &= bits - 1) {
-        const int e = w * 64 + __builtin_ctzll(bits);
-        events_.push_back(e);
-        rowCover_.push_back(cover[e]);
-        rowDiff_.push_back(diff[e]);
-        cover[e] = diff[e] = 0;
+    size_t n = 0;
+    {
+      int* const ev = events_.data();
+      float* const rc = rowCover_.data();
+      float* const rd = rowDiff_.data();
+      for (int w = lo >> 6, wend = hi >> 6; w <= wend; ++w) {
+        for (uint64_t bits = marks[w]; bits; bits &= bits - 1) {
+          const int e = w * 64 + __builtin_ctzll(bits);
+          ev[n] = e, rc[n] = cover[e], rd[n] = diff[e];
+          ++n;
+          cover[e] = diff[e] = 0;
+        }
+        marks[w] = 0;
       }
-      marks[w] = 0;
     }
-    const size_t n = events_.size();
     if (keep) {
       keptRow = {uint32_t(keep->events.size()), uint32_t(n)};
       keep->row[size_t(y - area.y0)] = keptRow;
-      keep->events.insert(keep->events.end(), events_.begin(), events_.end());
+      keep->events.insert(keep->events.end(), events_.begin(), events_.begin() + long(n));
       keep->cover.insert(keep->cover.end(), rowCover_.begin(), rowCover_.begin() + long(n));
       keep->diff.insert(keep->diff.end(), rowDiff_.begin(), rowDiff_.begin() + long(n));
     }
@@ -510,11 +520,11 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
       keptEvents_.swap(events_);
       keptCover_.swap(rowCover_);
       keptDiff_.swap(rowDiff_);
+      keptN = n;
       paintRow(t, y, area.x0, W, colour, k, keptEvents_.data(), keptCover_.data(), keptDiff_.data(), n);
     } else {
       paintRow(t, y, area.x0, W, colour, k, events_.data(), rowCover_.data(), rowDiff_.data(), n);
     }
-    events_.clear(), rowCover_.clear(), rowDiff_.clear();
   }
 }
 
