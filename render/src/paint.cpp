@@ -104,6 +104,14 @@ void Shade::colours(const rt::Gradient& g, double alpha) {
     same_[i] = words_[i] == words_[i - 1] && opacities_[i] == opacities_[i - 1] ? same_[i - 1] : uint8_t(i);
 }
 
+void Shade::coloursOf(const Shade& o) {
+  gradient_ = true;
+  cached_ = false;
+  words_ = o.words_;
+  opacities_ = o.opacities_;
+  same_ = o.same_;
+}
+
 void Shade::place(const rt::Gradient& g, const rt::Transform& tf) {
   radial_ = g.radial;
   cached_ = false;

@@ -416,6 +416,18 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
       const Edge* e = edges + at[i];
       const Edge* const end = edges + chains[active_[i] + 1].first;
       const int dir = chains[active_[i]].dir;
+      if (e->y0 <= sy[0] && e->y1 > sy[kSub - 1]) {
+        // Most often one edge crosses all the row's sub-scanlines.
+        vertical &= e->dxdy == 0;
+        minEnd = std::min(minEnd, e->y1);
+        for (int s = 0; s < kSub; ++s) {
+          Crossing& c = crossings[s * na + count[s]++];
+          c.x = e->x0 + (sy[s] - e->y0) * e->dxdy;
+          c.dir = dir;
+          c.slot = uint32_t(i);
+        }
+        continue;
+      }
       int s = 0;
       while (s < kSub && e->y0 > sy[s]) ++s;
       for (; s < kSub; ++s) {
