@@ -408,95 +408,122 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
         changed = true;
       }
     const size_t na = active_.size();
-    if (crossings_.size() < kSub * na) crossings_.resize(kSub * na);
-    Crossing* const crossings = crossings_.data();
-    size_t count[kSub] = {};
-    uint32_t* const at = at_.data();
-    for (size_t i = 0; i < na; ++i) {
-      const Edge* e = edges + at[i];
-      const Edge* const end = edges + chains[active_[i] + 1].first;
-      const int dir = chains[active_[i]].dir;
-      if (e->y0 <= sy[0] && e->y1 > sy[kSub - 1]) {
-        // Most often one edge crosses all the row's sub-scanlines.
-        vertical &= e->dxdy == 0;
-        minEnd = std::min(minEnd, e->y1);
-        for (int s = 0; s < kSub; ++s) {
-          Crossing& c = crossings[s * na + count[s]++];
-          c.x = e->x0 + (sy[s] - e->y0) * e->dxdy;
-          c.dir = dir;
-          c.slot = uint32_t(i);
+    // Two chains, each on one edge through the whole row (the sides of a disc, a round
+    // rectangle or a band): a span on each sub-scanline between the two crossings, as below
+    // without the lists.
+    bool done = false;
+    if (na == 2) {
+      const Edge* const ea = edges + at_[0];
+      const Edge* const eb = edges + at_[1];
+      if (ea->y0 <= sy[0] && ea->y1 > sy[kSub - 1] && eb->y0 <= sy[0] && eb->y1 > sy[kSub - 1]) {
+        done = true;
+        vertical = ea->dxdy == 0 && eb->dxdy == 0;
+        minEnd = std::min(ea->y1, eb->y1);
+        if (chains[active_[0]].dir != chains[active_[1]].dir) {
+          bool turned = false;
+          for (int s = 0; s < kSub; ++s) {
+            const double xa = ea->x0 + (sy[s] - ea->y0) * ea->dxdy;
+            const double xb = eb->x0 + (sy[s] - eb->y0) * eb->dxdy;
+            turned = xb < xa;
+            if (turned) addSpan(xb, xa);
+            else addSpan(xa, xb);
+          }
+          // In the order of the last sub-scanline's crossings.
+          if (turned) std::swap(active_[0], active_[1]), std::swap(at_[0], at_[1]);
         }
-        continue;
-      }
-      int s = 0;
-      while (s < kSub && e->y0 > sy[s]) ++s;
-      for (; s < kSub; ++s) {
-        while (e->y1 <= sy[s])
-          if (++e == end) goto ended;
-        vertical &= e->dxdy == 0;
-        minEnd = std::min(minEnd, e->y1);
-        {
-          Crossing& c = crossings[s * na + count[s]++];
-          c.x = e->x0 + (sy[s] - e->y0) * e->dxdy;
-          c.dir = dir;
-          c.slot = uint32_t(i);
-        }
-      }
-    ended:
-      const uint32_t now = uint32_t(e - edges);
-      if (now != at[i]) changed = true;
-      at[i] = now;
-    }
-    for (int s = 0; s < kSub; ++s) {
-      const size_t nc = count[s];
-      Crossing* const row = crossings + s * na;
-      if (nc == 2) {
-        // One span when they go opposite ways (the same way, they never close one).
-        if (row[0].dir != row[1].dir) {
-          if (row[1].x < row[0].x) std::swap(row[0], row[1]);
-          addSpan(row[0].x, row[1].x);
-        }
-        continue;
-      }
-      if (nc == 0) continue;
-      // The active chains are in the order of the last row's crossings: from one sub-scanline
-      // to the next only edges that cross each other (and new chains) move, so the insertion
-      // sort is near linear. When the order changed a lot (a polygon whose edges cross
-      // everywhere) it gives up for a full sort.
-      size_t moves = 0;
-      const size_t budget = 8 * nc + 64;
-      for (size_t i = 1; i < nc && moves <= budget; ++i) {
-        Crossing c = row[i];
-        size_t j = i;
-        for (; j > 0 && row[j - 1].x > c.x; --j) row[j] = row[j - 1];
-        moves += i - j;
-        row[j] = c;
-      }
-      if (moves > budget) std::sort(row, row + nc, [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
-      int winding = 0;
-      double xa = 0;
-      for (size_t i = 0; i < nc; ++i) {
-        int before = winding;
-        winding += row[i].dir;
-        if (before == 0 && winding != 0) xa = row[i].x;
-        else if (before != 0 && winding == 0) addSpan(xa, row[i].x);
       }
     }
-    // The chains that go on below the row, in the order of the last sub-scanline's crossings
-    // (which every chain still going crosses).
-    {
-      const Crossing* last = crossings + (kSub - 1) * na;
-      const size_t nl = count[kSub - 1];
-      nextActive_.resize(nl), nextAt_.resize(nl);
-      size_t left = 0;
-      for (size_t i = 0; i < nl; ++i) {
-        const uint32_t slot = last[i].slot;
-        nextActive_[left] = active_[slot], nextAt_[left] = at[slot];
-        ++left;
+    if (!done) {
+      if (crossings_.size() < kSub * na) crossings_.resize(kSub * na);
+      Crossing* const crossings = crossings_.data();
+      size_t count[kSub] = {};
+      uint32_t* const at = at_.data();
+      for (size_t i = 0; i < na; ++i) {
+        const Edge* e = edges + at[i];
+        const Edge* const end = edges + chains[active_[i] + 1].first;
+        const int dir = chains[active_[i]].dir;
+        if (e->y0 <= sy[0] && e->y1 > sy[kSub - 1]) {
+          // Most often one edge crosses all the row's sub-scanlines.
+          vertical &= e->dxdy == 0;
+          minEnd = std::min(minEnd, e->y1);
+          for (int s = 0; s < kSub; ++s) {
+            Crossing& c = crossings[s * na + count[s]++];
+            c.x = e->x0 + (sy[s] - e->y0) * e->dxdy;
+            c.dir = dir;
+            c.slot = uint32_t(i);
+          }
+          continue;
+        }
+        int s = 0;
+        while (s < kSub && e->y0 > sy[s]) ++s;
+        for (; s < kSub; ++s) {
+          while (e->y1 <= sy[s])
+            if (++e == end) goto ended;
+          vertical &= e->dxdy == 0;
+          minEnd = std::min(minEnd, e->y1);
+          {
+            Crossing& c = crossings[s * na + count[s]++];
+            c.x = e->x0 + (sy[s] - e->y0) * e->dxdy;
+            c.dir = dir;
+            c.slot = uint32_t(i);
+          }
+        }
+      ended:
+        const uint32_t now = uint32_t(e - edges);
+        if (now != at[i]) changed = true;
+        at[i] = now;
       }
-      // A chain that ended in this row (or crosses no sub-scanline of it) is left out.
-      if (left != na) changed = true;
-      active_.swap(nextActive_), at_.swap(nextAt_);
+      for (int s = 0; s < kSub; ++s) {
+        const size_t nc = count[s];
+        Crossing* const row = crossings + s * na;
+        if (nc == 2) {
+          // One span when they go opposite ways (the same way, they never close one).
+          if (row[0].dir != row[1].dir) {
+            if (row[1].x < row[0].x) std::swap(row[0], row[1]);
+            addSpan(row[0].x, row[1].x);
+          }
+          continue;
+        }
+        if (nc == 0) continue;
+        // The active chains are in the order of the last row's crossings: from one sub-scanline
+        // to the next only edges that cross each other (and new chains) move, so the insertion
+        // sort is near linear. When the order changed a lot (a polygon whose edges cross
+        // everywhere) it gives up for a full sort.
+        size_t moves = 0;
+        const size_t budget = 8 * nc + 64;
+        for (size_t i = 1; i < nc && moves <= budget; ++i) {
+          Crossing c = row[i];
+          size_t j = i;
+          for (; j > 0 && row[j - 1].x > c.x; --j) row[j] = row[j - 1];
+          moves += i - j;
+          row[j] = c;
+        }
+        if (moves > budget) std::sort(row, row + nc, [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+        int winding = 0;
+        double xa = 0;
+        for (size_t i = 0; i < nc; ++i) {
+          int before = winding;
+          winding += row[i].dir;
+          if (before == 0 && winding != 0) xa = row[i].x;
+          else if (before != 0 && winding == 0) addSpan(xa, row[i].x);
+        }
+      }
+      // The chains that go on below the row, in the order of the last sub-scanline's crossings
+      // (which every chain still going crosses).
+      {
+        const Crossing* last = crossings + (kSub - 1) * na;
+        const size_t nl = count[kSub - 1];
+        nextActive_.resize(nl), nextAt_.resize(nl);
+        size_t left = 0;
+        for (size_t i = 0; i < nl; ++i) {
+          const uint32_t slot = last[i].slot;
+          nextActive_[left] = active_[slot], nextAt_[left] = at[slot];
+          ++left;
+        }
+        // A chain that ended in this row (or crosses no sub-scanline of it) is left out.
+        if (left != na) changed = true;
+        active_.swap(nextActive_), at_.swap(nextAt_);
+      }
     }
     steady = false;
     if (hi < 0) {
