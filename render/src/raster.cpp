@@ -141,7 +141,7 @@ static double signedArea(const std::vector<rt::Point>& c) {
   double a = 0;
   for (size_t i = 0, n = c.size(); i < n; ++i) {
     const rt::Point& p = c[i];
-    const rt::Point& q = c[(i + 1) % n];
+    const rt::Point& q = c[i + 1 < n ? i + 1 : 0];
     a += p.x * q.y - q.x * p.y;
   }
   return a / 2;
