@@ -183,13 +183,30 @@ void blendMask(const Target& t, const IRect& clip, int x, int y, int w, int h, c
   const uint32_t c = opaqueWord(p);
   const uint32_t k = uint32_t(std::clamp(int(p.a * 256 + 0.5), 0, 256));
   if (!k) return;
+  const Words4 c4 = {c, c, c, c};
+  const int n = area.x1 - area.x0;
   for (int yy = area.y0; yy < area.y1; ++yy) {
     const uint8_t* m = mask + size_t(yy - y) * stride + (area.x0 - x);
     uint8_t* d = t.at(area.x0, yy);
-    for (int xx = area.x0; xx < area.x1; ++xx, ++m, d += 4) {
-      if (!*m) continue;
-      uint32_t a = ((*m + (*m >> 7)) * k) >> 8;
-      if (a) over(d, c, a);
+    int i = 0;
+    // Four pixels at a time, each at its own opacity (a lane at 0 keeps its pixel, one at 256
+    // takes the colour, as one by one); none where the mask is clear.
+    for (; i + 4 <= n; i += 4) {
+      uint32_t four;
+      std::memcpy(&four, m + i, 4);
+      if (!four) continue;
+      const uint16_t a0 = uint16_t(((m[i] + (m[i] >> 7)) * k) >> 8), a1 = uint16_t(((m[i + 1] + (m[i + 1] >> 7)) * k) >> 8),
+                     a2 = uint16_t(((m[i + 2] + (m[i + 2] >> 7)) * k) >> 8), a3 = uint16_t(((m[i + 3] + (m[i + 3] >> 7)) * k) >> 8);
+      const Halves8 mm = {a0, a0, a1, a1, a2, a2, a3, a3};
+      Words4 px;
+      std::memcpy(&px, d + i * 4, 16);
+      px = px - scale4(px, mm) + scale4(c4, mm);
+      std::memcpy(d + i * 4, &px, 16);
+    }
+    for (; i < n; ++i) {
+      if (!m[i]) continue;
+      uint32_t a = ((m[i] + (m[i] >> 7)) * k) >> 8;
+      if (a) over(d + i * 4, c, a);
     }
   }
 }
