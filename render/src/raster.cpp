@@ -425,29 +425,37 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
         changed = true;
       }
     const size_t na = active_.size();
-    // Two chains, each on one edge through the whole row (the sides of a disc, a round
+    // Two chains that cross all the row's sub-scanlines (the sides of a disc, a round
     // rectangle or a band): a span on each sub-scanline between the two crossings, as below
     // without the lists.
     bool done = false;
     if (na == 2) {
-      const Edge* const ea = edges + at_[0];
-      const Edge* const eb = edges + at_[1];
-      if (ea->y0 <= sy[0] && ea->y1 > sy[kSub - 1] && eb->y0 <= sy[0] && eb->y1 > sy[kSub - 1]) {
+      const Edge* ea = edges + at_[0];
+      const Edge* eb = edges + at_[1];
+      const Edge* const lastA = edges + chains[active_[0] + 1].first - 1;
+      const Edge* const lastB = edges + chains[active_[1] + 1].first - 1;
+      if (ea->y0 <= sy[0] && eb->y0 <= sy[0] && lastA->y1 > sy[kSub - 1] && lastB->y1 > sy[kSub - 1]) {
         done = true;
-        vertical = ea->dxdy == 0 && eb->dxdy == 0;
-        minEnd = std::min(ea->y1, eb->y1);
-        if (chains[active_[0]].dir != chains[active_[1]].dir) {
-          bool turned = false;
-          for (int s = 0; s < kSub; ++s) {
+        const bool spans = chains[active_[0]].dir != chains[active_[1]].dir;
+        bool turned = false;
+        for (int s = 0; s < kSub; ++s) {
+          while (ea->y1 <= sy[s]) ++ea;
+          while (eb->y1 <= sy[s]) ++eb;
+          vertical &= ea->dxdy == 0 && eb->dxdy == 0;
+          minEnd = std::min(minEnd, std::min(ea->y1, eb->y1));
+          if (spans) {
             const double xa = ea->x0 + (sy[s] - ea->y0) * ea->dxdy;
             const double xb = eb->x0 + (sy[s] - eb->y0) * eb->dxdy;
             turned = xb < xa;
             if (turned) addSpan(xb, xa);
             else addSpan(xa, xb);
           }
-          // In the order of the last sub-scanline's crossings.
-          if (turned) std::swap(active_[0], active_[1]), std::swap(at_[0], at_[1]);
         }
+        const uint32_t nowA = uint32_t(ea - edges), nowB = uint32_t(eb - edges);
+        if (nowA != at_[0] || nowB != at_[1]) changed = true;
+        at_[0] = nowA, at_[1] = nowB;
+        // In the order of the last sub-scanline's crossings.
+        if (turned) std::swap(active_[0], active_[1]), std::swap(at_[0], at_[1]);
       }
     }
     if (!done) {
