@@ -28,7 +28,15 @@
 //   startupMs       loading and checking the content and launching the game
 //   saveMs          a full save of the record and the shell to a store on disk (the best of 30)
 //
-//   bench_game [--assets DIR] [--store DIR] [--room FILE]
+//   bench_game [--assets DIR] [--store DIR] [--room FILE] [--only NAME --seconds S] [--digests 1]
+//
+// With --only, only the draws of one row (fullDraw, coldDraw, fullDraw3, coldDraw3, softDraw,
+// softCold, softDraw3, softCold3) are made, over and over for S seconds (10 unless told), and
+// their mean is printed: a run to profile that one row alone. With --digests, nothing is timed:
+// each row's screen is drawn three times its way (the first draw, then twice after what the row
+// forgets) and a digest of the pixels of every draw is printed, one line a draw, the region
+// frames of the pickup's flight first: the same lines before and after a change to the renderer
+// say that it draws the same pixels.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -53,6 +61,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
+// FNV-1a over a canvas's bytes.
+uint64_t digestOf(const render::Canvas& c) {
+  uint64_t h = 1469598103934665603ull;
+  for (uint8_t b : c.rgba) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
+
 bool ok(app::Driver& d, const std::string& line) {
   std::string r = d.handle(line);
   if (r.find("\"ok\":true") == std::string::npos) {
@@ -66,12 +81,16 @@ bool ok(app::Driver& d, const std::string& line) {
 
 int main(int argc, char** argv) {
   // Without --store the saves go to a folder of its own, removed at the end; a named one is kept.
-  std::string assets, room, store = "/tmp/escape-bench-" + std::to_string(::getpid());
-  bool ownStore = true;
+  std::string assets, room, only, store = "/tmp/escape-bench-" + std::to_string(::getpid());
+  double seconds = 10;
+  bool ownStore = true, digests = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
     if (a == "--assets") assets = argv[i + 1];
     else if (a == "--room") room = argv[i + 1];
+    else if (a == "--only") only = argv[i + 1];
+    else if (a == "--seconds") seconds = std::atof(argv[i + 1]);
+    else if (a == "--digests") digests = std::atoi(argv[i + 1]) != 0;
     else if (a == "--store") {
       store = argv[i + 1];
       ownStore = false;
@@ -108,6 +127,7 @@ int main(int argc, char** argv) {
     auto t = Clock::now();
     render::PixelRect r = painter.drawChanged(d->stage(), canvas);
     double ms = msSince(t);
+    if (digests) std::printf("region %d %016llx\n", i, (unsigned long long)digestOf(canvas));
     if (!r.empty()) {
       frames.push_back(ms);
       share += double(r.w) * r.h / (double(canvas.width) * canvas.height);
@@ -132,8 +152,31 @@ int main(int argc, char** argv) {
   // The mean draw of each of several batches; the best of them, for the same reason, and the
   // median and the largest beside it (`spread`).
   std::string spread;
-  auto batchesOf = [&](const std::function<void()>& before, const std::function<void()>& draw, const char* name) {
+  double onlyMs = -1;
+  long onlyDraws = 0;
+  auto batchesOf = [&](const std::function<void()>& before, const std::function<void()>& draw, const char* name,
+                       const render::Canvas& drawn) {
     std::vector<double> batches;
+    if (digests) {
+      for (int i = 0; i < 3; ++i) {
+        if (i) before();
+        draw();
+        if (name) std::printf("%s %d %016llx\n", name, i, (unsigned long long)digestOf(drawn));
+      }
+      return 0.0;
+    }
+    if (!only.empty()) {
+      if (!name || only != name) return 0.0;
+      draw();
+      auto t1 = Clock::now();
+      do {
+        before();
+        draw();
+        ++onlyDraws;
+      } while (msSince(t1) < seconds * 1000);
+      onlyMs = msSince(t1) / double(onlyDraws);
+      return onlyMs;
+    }
     draw();
     for (int batch = 0; batch < 7; ++batch) {
       const int n = 60;
@@ -154,7 +197,7 @@ int main(int argc, char** argv) {
     return batches.front();
   };
   auto bestOf = [&](const std::function<void()>& before, const char* name = nullptr) {
-    return batchesOf(before, [&] { painter.draw(d->stage(), canvas); }, name);
+    return batchesOf(before, [&] { painter.draw(d->stage(), canvas); }, name, canvas);
   };
   const auto forgetDrawn = [&] { painter.renderer().forgetDrawn(); };
   const auto forgetAll = [&] {
@@ -201,11 +244,11 @@ int main(int argc, char** argv) {
     roomRenderer.forgetDrawn();
     roomRenderer.forgetOutlines();
   };
-  batchesOf(roomKept, drawRoom, "softDraw");
-  batchesOf(roomCold, drawRoom, "softCold");
+  batchesOf(roomKept, drawRoom, "softDraw", roomCanvas);
+  batchesOf(roomCold, drawRoom, "softCold", roomCanvas);
   roomRenderer.setPixelScale(3);
-  batchesOf(roomKept, drawRoom, "softDraw3");
-  batchesOf(roomCold, drawRoom, "softCold3");
+  batchesOf(roomKept, drawRoom, "softDraw3", roomCanvas);
+  batchesOf(roomCold, drawRoom, "softCold3", roomCanvas);
 
   // A full save, as leaving the app makes it.
   double saveMs = 1e9;
@@ -215,10 +258,14 @@ int main(int argc, char** argv) {
     saveMs = std::min(saveMs, msSince(t2));
   }
 
-  std::printf("{\"fullDrawMs\":%.3f,\"coldDrawMs\":%.3f,\"fullDraw3Ms\":%.3f,\"coldDraw3Ms\":%.3f,\"stillDrawMs\":%.3f,\"repeatDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
+  if (digests) {
+  } else if (!only.empty() && onlyMs < 0) std::fprintf(stderr, "bench_game: no row named %s\n", only.c_str());
+  else if (!only.empty()) std::printf("{\"%s\":%.4f,\"draws\":%ld}\n", only.c_str(), onlyMs, onlyDraws);
+  else
+    std::printf("{\"fullDrawMs\":%.3f,\"coldDrawMs\":%.3f,\"fullDraw3Ms\":%.3f,\"coldDraw3Ms\":%.3f,\"stillDrawMs\":%.3f,\"repeatDrawMs\":%.3f,\"regionFrameMs\":%.3f,\"regionFrameMaxMs\":%.3f,\"regionFrames\":%zu,"
               "\"regionShare\":%.3f,\"startupMs\":%.1f,\"saveMs\":%.3f%s}\n",
               fullMs, coldMs, full3Ms, cold3Ms, stillMs, repeatMs, regionMedian, regionMax, frames.size(), share, startupMs, saveMs, spread.c_str());
   std::error_code gone;
   if (ownStore) std::filesystem::remove_all(store, gone);
-  return 0;
+  return !only.empty() && onlyMs < 0 ? 1 : 0;
 }

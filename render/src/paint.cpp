@@ -62,11 +62,20 @@ void Shade::solid(rt::Argb colour, double alpha) {
 void Shade::colours(const rt::Gradient& g, double alpha) {
   gradient_ = true;
   cached_ = false;
-  // The colour table: each entry the stops' colours mixed in straight RGBA at its t.
+  // The colour table: each entry the stops' colours mixed in straight RGBA at its t. The stops'
+  // offsets do not decrease, so the stop at or before t only moves on as t grows.
   const auto& stops = g.stops;
+  if (stops.empty()) {  // content always gives two or more; none paints nothing
+    words_.fill(0xFF000000u);
+    opacities_.fill(0);
+    same_.fill(0);
+    return;
+  }
+  size_t j = 0;  // the last stop at or before t
+  int lastOpacity = -1;
+  uint16_t opacity = 0;
   for (int i = 0; i < kTable; ++i) {
     const double t = double(i) / (kTable - 1);
-    size_t j = 0;  // the last stop at or before t
     while (j + 1 < stops.size() && stops[j + 1].offset <= t) ++j;
     rt::Argb a = stops[j].colour, b = a;
     double f = 0;
@@ -76,19 +85,31 @@ void Shade::colours(const rt::Gradient& g, double alpha) {
     } else if (t < stops[0].offset) {
       a = b = stops[0].colour;
     }
+    // Each channel rounded to the nearest: ca + (cb - ca)·f lies between ca and cb (f is in
+    // 0..1), so the sum with a half is positive and cutting it off is its floor. A channel the
+    // two colours share is that channel.
     int ch[4];
     for (int k = 0; k < 4; ++k) {
       const int ca = int((a >> (8 * k)) & 0xFF), cb = int((b >> (8 * k)) & 0xFF);
-      ch[k] = int(std::floor(ca + (cb - ca) * f + 0.5));
+      ch[k] = ca == cb ? ca : int(ca + (cb - ca) * f + 0.5);
     }
-    // ch[0] blue, ch[1] green, ch[2] red, ch[3] opacity.
+    // ch[0] blue, ch[1] green, ch[2] red, ch[3] opacity (worked out again only when it changes).
     words_[size_t(i)] = uint32_t(ch[2]) | (uint32_t(ch[1]) << 8) | (uint32_t(ch[0]) << 16) | 0xFF000000u;
-    opacities_[size_t(i)] = opacityOf(ch[3] / 255.0 * alpha);
+    if (ch[3] != lastOpacity) lastOpacity = ch[3], opacity = opacityOf(ch[3] / 255.0 * alpha);
+    opacities_[size_t(i)] = opacity;
   }
   // Entries side by side that paint alike are one: a subtle gradient has long runs of them.
   same_[0] = 0;
   for (size_t i = 1; i < size_t(kTable); ++i)
     same_[i] = words_[i] == words_[i - 1] && opacities_[i] == opacities_[i - 1] ? same_[i - 1] : uint8_t(i);
+}
+
+void Shade::coloursOf(const Shade& o) {
+  gradient_ = true;
+  cached_ = false;
+  words_ = o.words_;
+  opacities_ = o.opacities_;
+  same_ = o.same_;
 }
 
 void Shade::place(const rt::Gradient& g, const rt::Transform& tf) {

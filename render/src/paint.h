@@ -24,6 +24,8 @@ class Shade {
     place(g, tf);
   }
   void colours(const rt::Gradient& g, double alpha);
+  // The colours of another gradient's shade (made by colours() from the same stops and alpha).
+  void coloursOf(const Shade& other);
   void place(const rt::Gradient& g, const rt::Transform& tf);
   bool isGradient() const { return gradient_; }
 

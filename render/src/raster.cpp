@@ -141,7 +141,7 @@ static double signedArea(const std::vector<rt::Point>& c) {
   double a = 0;
   for (size_t i = 0, n = c.size(); i < n; ++i) {
     const rt::Point& p = c[i];
-    const rt::Point& q = c[(i + 1) % n];
+    const rt::Point& q = c[i + 1 < n ? i + 1 : 0];
     a += p.x * q.y - q.x * p.y;
   }
   return a / 2;
@@ -183,13 +183,30 @@ void blendMask(const Target& t, const IRect& clip, int x, int y, int w, int h, c
   const uint32_t c = opaqueWord(p);
   const uint32_t k = uint32_t(std::clamp(int(p.a * 256 + 0.5), 0, 256));
   if (!k) return;
+  const Words4 c4 = {c, c, c, c};
+  const int n = area.x1 - area.x0;
   for (int yy = area.y0; yy < area.y1; ++yy) {
     const uint8_t* m = mask + size_t(yy - y) * stride + (area.x0 - x);
     uint8_t* d = t.at(area.x0, yy);
-    for (int xx = area.x0; xx < area.x1; ++xx, ++m, d += 4) {
-      if (!*m) continue;
-      uint32_t a = ((*m + (*m >> 7)) * k) >> 8;
-      if (a) over(d, c, a);
+    int i = 0;
+    // Four pixels at a time, each at its own opacity (a lane at 0 keeps its pixel, one at 256
+    // takes the colour, as one by one); none where the mask is clear.
+    for (; i + 4 <= n; i += 4) {
+      uint32_t four;
+      std::memcpy(&four, m + i, 4);
+      if (!four) continue;
+      const uint16_t a0 = uint16_t(((m[i] + (m[i] >> 7)) * k) >> 8), a1 = uint16_t(((m[i + 1] + (m[i + 1] >> 7)) * k) >> 8),
+                     a2 = uint16_t(((m[i + 2] + (m[i + 2] >> 7)) * k) >> 8), a3 = uint16_t(((m[i + 3] + (m[i + 3] >> 7)) * k) >> 8);
+      const Halves8 mm = {a0, a0, a1, a1, a2, a2, a3, a3};
+      Words4 px;
+      std::memcpy(&px, d + i * 4, 16);
+      px = px - scale4(px, mm) + scale4(c4, mm);
+      std::memcpy(d + i * 4, &px, 16);
+    }
+    for (; i < n; ++i) {
+      if (!m[i]) continue;
+      uint32_t a = ((m[i] + (m[i] >> 7)) * k) >> 8;
+      if (a) over(d + i * 4, c, a);
     }
   }
 }
@@ -350,7 +367,14 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
   // Skip the chains that end above the area (clipped off).
   const double startY = area.y0;
 
-  events_.clear(), rowCover_.clear(), rowDiff_.clear();
+  // A row has at most a change a pixel (and one past the end): the lists of changes are sized
+  // for that once, and filled by index.
+  const size_t most = size_t(W) + 2;
+  for (auto* v : {&events_, &keptEvents_})
+    if (v->size() < most) v->resize(most);
+  for (auto* v : {&rowCover_, &rowDiff_, &keptCover_, &keptDiff_})
+    if (v->size() < most) v->resize(most);
+  size_t keptN = 0;  // the changes of the row kept for those that take it over
   // A row whose crossing edges are all vertical and stay the same through it and the row
   // before (the straight sides of a box, a round rectangle or a stroke) has the same crossings
   // on every sub-scanline as that row, so it gets the same coverage: it is taken over instead
@@ -361,8 +385,7 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     int lo = W + 2, hi = -1;
     const double lastSub = y + (kSub - 0.5) / kSub;
     if (steady && minEnd > lastSub && (next >= nch || edges[chains[next].first].y0 > lastSub)) {
-      paintRow(t, y, area.x0, W, colour, k, keptEvents_.data(), keptCover_.data(), keptDiff_.data(),
-               keptEvents_.size());
+      paintRow(t, y, area.x0, W, colour, k, keptEvents_.data(), keptCover_.data(), keptDiff_.data(), keptN);
       if (keep) keep->row[size_t(y - area.y0)] = keptRow;
       continue;
     }
@@ -371,7 +394,7 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
     // The pixels where coverage changes are marked in a bit for each pixel of the row, and
     // taken out in order at the end of the row.
     auto mark = [marks](int e) { marks[e >> 6] |= uint64_t(1) << (e & 63); };
-    auto addSpan = [&](double xa, double xb) {
+    auto addSpan = [&](double xa, double xb) __attribute__((always_inline)) {
       xa = std::max(xa, double(area.x0)) - area.x0;
       xb = std::min(xb, double(area.x1)) - area.x0;
       if (xb <= xa) return;
@@ -402,83 +425,130 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
         changed = true;
       }
     const size_t na = active_.size();
-    if (crossings_.size() < kSub * na) crossings_.resize(kSub * na);
-    Crossing* const crossings = crossings_.data();
-    size_t count[kSub] = {};
-    uint32_t* const at = at_.data();
-    for (size_t i = 0; i < na; ++i) {
-      const Edge* e = edges + at[i];
-      const Edge* const end = edges + chains[active_[i] + 1].first;
-      const int dir = chains[active_[i]].dir;
-      int s = 0;
-      while (s < kSub && e->y0 > sy[s]) ++s;
-      for (; s < kSub; ++s) {
-        while (e->y1 <= sy[s])
-          if (++e == end) goto ended;
-        vertical &= e->dxdy == 0;
-        minEnd = std::min(minEnd, e->y1);
-        {
-          Crossing& c = crossings[s * na + count[s]++];
-          c.x = e->x0 + (sy[s] - e->y0) * e->dxdy;
-          c.dir = dir;
-          c.slot = uint32_t(i);
+    // Two chains that cross all the row's sub-scanlines (the sides of a disc, a round
+    // rectangle or a band): a span on each sub-scanline between the two crossings, as below
+    // without the lists.
+    bool done = false;
+    if (na == 2) {
+      const Edge* ea = edges + at_[0];
+      const Edge* eb = edges + at_[1];
+      const Edge* const lastA = edges + chains[active_[0] + 1].first - 1;
+      const Edge* const lastB = edges + chains[active_[1] + 1].first - 1;
+      if (ea->y0 <= sy[0] && eb->y0 <= sy[0] && lastA->y1 > sy[kSub - 1] && lastB->y1 > sy[kSub - 1]) {
+        done = true;
+        const bool spans = chains[active_[0]].dir != chains[active_[1]].dir;
+        bool turned = false;
+        for (int s = 0; s < kSub; ++s) {
+          while (ea->y1 <= sy[s]) ++ea;
+          while (eb->y1 <= sy[s]) ++eb;
+          vertical &= ea->dxdy == 0 && eb->dxdy == 0;
+          minEnd = std::min(minEnd, std::min(ea->y1, eb->y1));
+          if (spans) {
+            const double xa = ea->x0 + (sy[s] - ea->y0) * ea->dxdy;
+            const double xb = eb->x0 + (sy[s] - eb->y0) * eb->dxdy;
+            turned = xb < xa;
+            if (turned) addSpan(xb, xa);
+            else addSpan(xa, xb);
+          }
         }
-      }
-    ended:
-      const uint32_t now = uint32_t(e - edges);
-      if (now != at[i]) changed = true;
-      at[i] = now;
-    }
-    for (int s = 0; s < kSub; ++s) {
-      const size_t nc = count[s];
-      Crossing* const row = crossings + s * na;
-      if (nc == 2) {
-        // One span when they go opposite ways (the same way, they never close one).
-        if (row[0].dir != row[1].dir) {
-          if (row[1].x < row[0].x) std::swap(row[0], row[1]);
-          addSpan(row[0].x, row[1].x);
-        }
-        continue;
-      }
-      if (nc == 0) continue;
-      // The active chains are in the order of the last row's crossings: from one sub-scanline
-      // to the next only edges that cross each other (and new chains) move, so the insertion
-      // sort is near linear. When the order changed a lot (a polygon whose edges cross
-      // everywhere) it gives up for a full sort.
-      size_t moves = 0;
-      const size_t budget = 8 * nc + 64;
-      for (size_t i = 1; i < nc && moves <= budget; ++i) {
-        Crossing c = row[i];
-        size_t j = i;
-        for (; j > 0 && row[j - 1].x > c.x; --j) row[j] = row[j - 1];
-        moves += i - j;
-        row[j] = c;
-      }
-      if (moves > budget) std::sort(row, row + nc, [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
-      int winding = 0;
-      double xa = 0;
-      for (size_t i = 0; i < nc; ++i) {
-        int before = winding;
-        winding += row[i].dir;
-        if (before == 0 && winding != 0) xa = row[i].x;
-        else if (before != 0 && winding == 0) addSpan(xa, row[i].x);
+        const uint32_t nowA = uint32_t(ea - edges), nowB = uint32_t(eb - edges);
+        if (nowA != at_[0] || nowB != at_[1]) changed = true;
+        at_[0] = nowA, at_[1] = nowB;
+        // In the order of the last sub-scanline's crossings.
+        if (turned) std::swap(active_[0], active_[1]), std::swap(at_[0], at_[1]);
       }
     }
-    // The chains that go on below the row, in the order of the last sub-scanline's crossings
-    // (which every chain still going crosses).
-    {
-      const Crossing* last = crossings + (kSub - 1) * na;
-      const size_t nl = count[kSub - 1];
-      nextActive_.resize(nl), nextAt_.resize(nl);
-      size_t left = 0;
-      for (size_t i = 0; i < nl; ++i) {
-        const uint32_t slot = last[i].slot;
-        nextActive_[left] = active_[slot], nextAt_[left] = at[slot];
-        ++left;
+    if (!done) {
+      if (crossings_.size() < kSub * na) crossings_.resize(kSub * na);
+      Crossing* const crossings = crossings_.data();
+      size_t count[kSub] = {};
+      uint32_t* const at = at_.data();
+      for (size_t i = 0; i < na; ++i) {
+        const Edge* e = edges + at[i];
+        const Edge* const end = edges + chains[active_[i] + 1].first;
+        const int dir = chains[active_[i]].dir;
+        if (e->y0 <= sy[0] && e->y1 > sy[kSub - 1]) {
+          // Most often one edge crosses all the row's sub-scanlines.
+          vertical &= e->dxdy == 0;
+          minEnd = std::min(minEnd, e->y1);
+          for (int s = 0; s < kSub; ++s) {
+            Crossing& c = crossings[s * na + count[s]++];
+            c.x = e->x0 + (sy[s] - e->y0) * e->dxdy;
+            c.dir = dir;
+            c.slot = uint32_t(i);
+          }
+          continue;
+        }
+        int s = 0;
+        while (s < kSub && e->y0 > sy[s]) ++s;
+        for (; s < kSub; ++s) {
+          while (e->y1 <= sy[s])
+            if (++e == end) goto ended;
+          vertical &= e->dxdy == 0;
+          minEnd = std::min(minEnd, e->y1);
+          {
+            Crossing& c = crossings[s * na + count[s]++];
+            c.x = e->x0 + (sy[s] - e->y0) * e->dxdy;
+            c.dir = dir;
+            c.slot = uint32_t(i);
+          }
+        }
+      ended:
+        const uint32_t now = uint32_t(e - edges);
+        if (now != at[i]) changed = true;
+        at[i] = now;
       }
-      // A chain that ended in this row (or crosses no sub-scanline of it) is left out.
-      if (left != na) changed = true;
-      active_.swap(nextActive_), at_.swap(nextAt_);
+      for (int s = 0; s < kSub; ++s) {
+        const size_t nc = count[s];
+        Crossing* const row = crossings + s * na;
+        if (nc == 2) {
+          // One span when they go opposite ways (the same way, they never close one).
+          if (row[0].dir != row[1].dir) {
+            if (row[1].x < row[0].x) std::swap(row[0], row[1]);
+            addSpan(row[0].x, row[1].x);
+          }
+          continue;
+        }
+        if (nc == 0) continue;
+        // The active chains are in the order of the last row's crossings: from one sub-scanline
+        // to the next only edges that cross each other (and new chains) move, so the insertion
+        // sort is near linear. When the order changed a lot (a polygon whose edges cross
+        // everywhere) it gives up for a full sort.
+        size_t moves = 0;
+        const size_t budget = 8 * nc + 64;
+        for (size_t i = 1; i < nc && moves <= budget; ++i) {
+          Crossing c = row[i];
+          size_t j = i;
+          for (; j > 0 && row[j - 1].x > c.x; --j) row[j] = row[j - 1];
+          moves += i - j;
+          row[j] = c;
+        }
+        if (moves > budget) std::sort(row, row + nc, [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+        int winding = 0;
+        double xa = 0;
+        for (size_t i = 0; i < nc; ++i) {
+          int before = winding;
+          winding += row[i].dir;
+          if (before == 0 && winding != 0) xa = row[i].x;
+          else if (before != 0 && winding == 0) addSpan(xa, row[i].x);
+        }
+      }
+      // The chains that go on below the row, in the order of the last sub-scanline's crossings
+      // (which every chain still going crosses).
+      {
+        const Crossing* last = crossings + (kSub - 1) * na;
+        const size_t nl = count[kSub - 1];
+        nextActive_.resize(nl), nextAt_.resize(nl);
+        size_t left = 0;
+        for (size_t i = 0; i < nl; ++i) {
+          const uint32_t slot = last[i].slot;
+          nextActive_[left] = active_[slot], nextAt_[left] = at[slot];
+          ++left;
+        }
+        // A chain that ended in this row (or crosses no sub-scanline of it) is left out.
+        if (left != na) changed = true;
+        active_.swap(nextActive_), at_.swap(nextAt_);
+      }
     }
     steady = false;
     if (hi < 0) {
@@ -486,21 +556,25 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
       continue;
     }
     // The row's coverage where it changes, taken out of the buffers (which are left zero).
-    for (int w = lo >> 6, wend = hi >> 6; w <= wend; ++w) {
-      for (uint64_t bits = marks[w]; bits; bits &= bits - 1) {
-        const int e = w * 64 + __builtin_ctzll(bits);
-        events_.push_back(e);
-        rowCover_.push_back(cover[e]);
-        rowDiff_.push_back(diff[e]);
-        cover[e] = diff[e] = 0;
+    size_t n = 0;
+    {
+      int* const ev = events_.data();
+      float* const rc = rowCover_.data();
+      float* const rd = rowDiff_.data();
+      for (int w = lo >> 6, wend = hi >> 6; w <= wend; ++w) {
+        for (uint64_t bits = marks[w]; bits; bits &= bits - 1) {
+          const int e = w * 64 + __builtin_ctzll(bits);
+          ev[n] = e, rc[n] = cover[e], rd[n] = diff[e];
+          ++n;
+          cover[e] = diff[e] = 0;
+        }
+        marks[w] = 0;
       }
-      marks[w] = 0;
     }
-    const size_t n = events_.size();
     if (keep) {
       keptRow = {uint32_t(keep->events.size()), uint32_t(n)};
       keep->row[size_t(y - area.y0)] = keptRow;
-      keep->events.insert(keep->events.end(), events_.begin(), events_.end());
+      keep->events.insert(keep->events.end(), events_.begin(), events_.begin() + long(n));
       keep->cover.insert(keep->cover.end(), rowCover_.begin(), rowCover_.begin() + long(n));
       keep->diff.insert(keep->diff.end(), rowDiff_.begin(), rowDiff_.begin() + long(n));
     }
@@ -510,11 +584,11 @@ void Rasterizer::fillArea(Outline& o, const Target& t, const IRect& area, const 
       keptEvents_.swap(events_);
       keptCover_.swap(rowCover_);
       keptDiff_.swap(rowDiff_);
+      keptN = n;
       paintRow(t, y, area.x0, W, colour, k, keptEvents_.data(), keptCover_.data(), keptDiff_.data(), n);
     } else {
       paintRow(t, y, area.x0, W, colour, k, events_.data(), rowCover_.data(), rowDiff_.data(), n);
     }
-    events_.clear(), rowCover_.clear(), rowDiff_.clear();
   }
 }
 

@@ -376,6 +376,8 @@ struct Renderer::Impl {
     std::fill(slotOf.begin(), slotOf.end(), 0);
     std::fill(slotOfArt.begin(), slotOfArt.end(), 0);
     slotTaken = artTaken = 0;
+    madeTables.clear();
+    nextTable = 0;
   }
 
   // Fills the outline of part of the shape that `make` adds to a path, in the parts.
@@ -635,7 +637,7 @@ struct Renderer::Impl {
     KeptOutline& k = keptOutline({drawing, &s, kGradient});
     KeptOutline::Soft& soft = k.softPart();
     if (k.used == 0 || soft.shadeAlpha != a || !sameStops(soft.shadeStops, s.gradient->stops)) {
-      soft.shade.colours(*s.gradient, a);
+      madeColours(*s.gradient, a, soft.shade);
       soft.shadeAlpha = a;
       soft.shadeStops = s.gradient->stops;
     }
@@ -647,6 +649,29 @@ struct Renderer::Impl {
     p.a = a;
     p.shade = &soft.shade;
     return p;
+  }
+  // The colour tables made last, by their stops and opacity: many shapes share a material's
+  // gradient, and a table of one is the table of all. Forgotten with the outlines.
+  struct MadeColours {
+    std::vector<rt::Gradient::Stop> stops;
+    double alpha;
+    Shade shade;
+  };
+  std::vector<MadeColours> madeTables;
+  size_t nextTable = 0;
+  static constexpr size_t kTables = 16;
+  void madeColours(const rt::Gradient& g, double a, Shade& out) {
+    for (const MadeColours& m : madeTables)
+      if (m.alpha == a && sameStops(m.stops, g.stops)) {
+        out.coloursOf(m.shade);
+        return;
+      }
+    out.colours(g, a);
+    if (madeTables.size() < kTables) madeTables.emplace_back();
+    MadeColours& m = madeTables[nextTable];
+    nextTable = (nextTable + 1) % kTables;
+    m.stops = g.stops, m.alpha = a;
+    m.shade.coloursOf(out);
   }
   void drawSoft(const rt::Shape& s, const rt::Transform& tf, double a, const Target& t) {
     const double sc = stageScale(tf);

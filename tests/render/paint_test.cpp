@@ -160,6 +160,36 @@ TEST_F(Paint, AGradientFollowsItsClipsTransformAndAlpha) {
   expectPixels(canvas, {{"at 3x: the middle", 1200, 180, 0xFF404040, 2}, {"at 3x: a quarter", 1050, 180, 0xFF202020, 2}});
 }
 
+// Shapes of the same gradient at the same opacity share its colours; another opacity, or stops
+// of other colours, are other colours, in one draw and as opacities change from draw to draw.
+TEST_F(Paint, GradientsShareColoursOnlyAtTheSameStopsAndOpacity) {
+  rt::Clip* root = show(R"({"symbols": [
+    {"name": "Grey", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 100, 20],
+      "fill": {"linear": [0, 0, 100, 0], "stops": [[0, "#000000"], [1, "#ffffff"]]}}]}]},
+    {"name": "Red", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 100, 20],
+      "fill": {"linear": [0, 0, 100, 0], "stops": [[0, "#000000"], [1, "#ff0000"]]}}]}]},
+    {"name": "Root", "children": [
+      {"name": "a", "symbol": "Grey", "x": 0, "y": 0}, {"name": "b", "symbol": "Grey", "x": 0, "y": 30, "alpha": 0.5},
+      {"name": "c", "symbol": "Red", "x": 0, "y": 60}, {"name": "d", "symbol": "Grey", "x": 200, "y": 0}]}]})");
+  const std::vector<PixelCase> first = {{"a, whole", 50, 10, 0xFF808080, 2},
+                                        {"b, at half", 50, 40, 0xFF404040, 2},
+                                        {"c, red", 50, 70, 0xFF800000, 2},
+                                        {"d, as a", 250, 10, 0xFF808080, 2}};
+  expectPixels(canvas, first);
+  root->child("a")->alpha = 0.5;
+  root->child("b")->alpha = 1;
+  renderer.draw(*stage, canvas);
+  expectPixels(canvas, {{"a, now at half", 50, 10, 0xFF404040, 2},
+                        {"b, now whole", 50, 40, 0xFF808080, 2},
+                        {"c, still red", 50, 70, 0xFF800000, 2},
+                        {"d, still whole", 250, 10, 0xFF808080, 2}});
+  root->child("a")->alpha = 1;
+  root->child("b")->alpha = 0.5;
+  renderer.forgetOutlines();
+  renderer.draw(*stage, canvas);
+  expectPixels(canvas, first);
+}
+
 // A shadow is the shape's silhouette moved, blurred and tinted beneath it: darkest where it
 // lies far inside its moved outline, fading across the blur, gone a blur beyond it, and under
 // the shape itself. The ground is mid grey; the shadow is black at half opacity.

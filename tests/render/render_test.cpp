@@ -150,6 +150,55 @@ TEST_F(Draw, ShapesFillTheirAreaWithAntialiasedEdges) {
   EXPECT_EQ(px(650, 96), kBlack);
 }
 
+// A row whose edges stand upright is drawn as the row above it; one whose edge slants, or
+// whose upright side steps aside inside it, is not. Triangles and a trapezoid with one upright side and one slanted, on either side and with
+// their points in either order: each row's ink ends where the slanted side crosses the row's
+// middle, at one and three canvas pixels a stage unit.
+TEST_F(Draw, ASlantedSideMovesRowByRowBesideAnUprightOne) {
+  struct Side {
+    double x0, y0, dxdy;  // the slanted side through (x0, y0)
+    bool right;           // it bounds the shape on the right, the upright side on the left
+    int upright;          // x of the upright side
+    int top, bottom;      // the shape's rows
+    int from, to;         // the columns where the shape lies, and no other
+  };
+  const std::vector<Side> sides = {
+      {20, 40, 1, true, 20, 40, 160, 0, 180},       {220, 40, 1, true, 220, 40, 160, 200, 360},
+      {520, 40, -1, false, 520, 40, 160, 380, 540}, {720, 40, -1, false, 720, 40, 160, 580, 740},
+      {80, 240, 0.5, true, 20, 240, 360, 0, 200},   {480, 240, 0.5, true, 420, 240, 360, 400, 560}};
+  show(R"({"symbols": [{"name": "Root", "art": [{"shapes": [
+    {"type": "polygon", "points": [[20, 40], [20, 160], [140, 160]], "fill": "#ffffff"},
+    {"type": "polygon", "points": [[340, 160], [220, 160], [220, 40]], "fill": "#ffffff"},
+    {"type": "polygon", "points": [[520, 40], [520, 160], [400, 160]], "fill": "#ffffff"},
+    {"type": "polygon", "points": [[600, 160], [720, 160], [720, 40]], "fill": "#ffffff"},
+    {"type": "polygon", "points": [[20, 240], [80, 240], [140, 360], [20, 360]], "fill": "#ffffff"},
+    {"type": "polygon", "points": [[420, 360], [540, 360], [480, 240], [420, 240]], "fill": "#ffffff"},
+    {"type": "polygon", "points": [[100, 400], [160, 400], [160, 430.5], [200, 430.5], [200, 460], [100, 460]], "fill": "#ffffff"},
+    {"type": "polygon", "points": [[300, 400], [400, 400], [400, 460], [320, 460], [320, 430.5], [300, 430.5]], "fill": "#ffffff"}
+  ]}]}]})");
+  // An upright side that steps aside halfway down a row: that row is half covered past the step.
+  EXPECT_TRUE(near(px(150, 430), 0xFFFFFFFF, 0));
+  EXPECT_TRUE(near(px(180, 429), kBlack, 0));
+  EXPECT_TRUE(near(px(180, 430), 0xFF808080, 2));
+  EXPECT_TRUE(near(px(180, 431), 0xFFFFFFFF, 0));
+  EXPECT_TRUE(near(px(310, 429), 0xFFFFFFFF, 0));
+  EXPECT_TRUE(near(px(310, 430), 0xFF808080, 2));
+  EXPECT_TRUE(near(px(310, 431), kBlack, 0));
+  EXPECT_TRUE(near(px(350, 431), 0xFFFFFFFF, 0));
+  for (int k : {1, 3}) {
+    renderer->setPixelScale(k);
+    redraw();
+    for (const Side& s : sides)
+      for (int y = s.top * k + 2; y < s.bottom * k - 2; ++y) {
+        const double slant = (s.x0 + ((y + 0.5) / k - s.y0) * s.dxdy) * k;  // in canvas pixels
+        const Ink ink = inkIn(canvas, s.from * k, y, s.to * k, y + 1);
+        ASSERT_FALSE(ink.empty()) << k << "x, row " << y;
+        EXPECT_NEAR(s.right ? ink.x1 + 1 : ink.x0, slant, 1.0) << k << "x, row " << y << ", the side from " << s.x0;
+        EXPECT_EQ(s.right ? ink.x0 : ink.x1 + 1, s.upright * k) << k << "x, row " << y << ", the side from " << s.x0;
+      }
+  }
+}
+
 TEST_F(Draw, AlphaMultipliesDownTheTreeAndBlends) {
   rt::Clip* root = show(R"({"symbols": [
     {"name": "Root", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 100, 100], "fill": "#ff0000"}]}],
@@ -879,6 +928,31 @@ TEST_F(Draw, ARegionRedrawKeepsThePixelsOutsideIt) {
       if (inside) ASSERT_EQ(part.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
       else ASSERT_EQ(part.pixel(x, y), 0x07070707u) << x << "," << y;
     }
+}
+
+// A glyph's pixels are blended a few side by side at a time and the rest one by one: text cut
+// by a region's edge anywhere across a glyph (strips of every width from 1 to 9 pixels, so the
+// cut falls at each place of a group), opaque and see-through, over a ground and over black,
+// gives the pixels of the text drawn whole.
+TEST_F(Draw, TextDrawnInNarrowStripsIsTheTextDrawnWhole) {
+  show(R"({"symbols": [{"name": "Root", "art": [{"shapes": [
+    {"type": "rect", "box": [0, 140, 800, 60], "fill": "#336699"},
+    {"type": "text", "box": [20, 100, 700, 40], "text": "Whole glyphs: WMQ@&%", "size": 30, "color": "#ffee88"},
+    {"type": "text", "box": [20, 150, 700, 40], "text": "See-through: wmq@&%", "size": 26, "color": "#ff804080", "bold": true}
+  ]}]}]})");
+  const render::Canvas whole = canvas;
+  ASSERT_FALSE(inkIn(whole, 0, 100, 800, 140).empty());
+  for (int width = 1; width <= 9; ++width) {
+    render::Canvas strips = whole;
+    for (auto& b : strips.rgba) b = 0;
+    for (int x = 0; x < 800; x += width) {
+      renderer->forgetDrawn();  // each strip drawn from nothing, not copied from a kept picture
+      renderer->draw(*stage, strips, render::PixelRect{x, 90, std::min(width, 800 - x), 120});
+    }
+    for (int y = 90; y < 210; ++y)
+      for (int x = 0; x < 800; ++x)
+        ASSERT_EQ(strips.pixel(x, y), whole.pixel(x, y)) << "strips " << width << " wide, at " << x << "," << y;
+  }
 }
 
 // One polygon of many edges that cross one another: a star of 20011 points, each joined to the
