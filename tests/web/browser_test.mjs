@@ -236,7 +236,7 @@ async function playAndContinueOffline(browser, url, errors) {
   });
   check('the service worker caches the build', cached.keys.length === 1 &&
         ['js', 'wasm', 'data'].every((k) => cached.names.some((n) => new RegExp(`^/escape\\.[0-9a-f]{12}\\.${k}$`).test(n))) &&
-        cached.names.includes('/index.html'),
+        cached.names.includes('/') && !cached.names.includes('/index.html'),
         JSON.stringify(cached));
 
   // A new visit with the network off loads, offers Continue, and the saved game continues.
@@ -252,6 +252,14 @@ async function playAndContinueOffline(browser, url, errors) {
   try { launches = JSON.parse(rating).launches; } catch { /* checked below */ }
   check('the rating prompt counts every visit as a launch', launches === 2, String(rating));
   check('read-only commands only', (await command(again, 'tap play_btn')).ok === false);
+  // The page is kept once; offline, its other name is answered from that copy.
+  const byName = await again.evaluate(async () => {
+    const [a, b] = await Promise.all([fetch('index.html'), fetch('./')]);
+    const [ta, tb] = await Promise.all([a.text(), b.text()]);
+    return { status: a.status, same: ta === tb, page: /var VERSION = '[0-9a-f]+'/.test(ta) };
+  });
+  check('offline, index.html is answered from the one copy of the page', byName.status === 200 && byName.same &&
+        byName.page, JSON.stringify(byName));
   await tapClip(again, 'loadbtn', 'click');
   const resumed = (await waitForLabel(again, 'main')).s;
   check('offline, the saved game continues in scene "main"', resumed.frame === 4, JSON.stringify(resumed));
@@ -570,6 +578,29 @@ async function newBuildOnTheNextVisit(browser, url, errors) {
   }
 }
 
+// A first visit asks the server for each file once, the service worker's copies included: the
+// page by one name (index.html is the same file), and nothing the page has just loaded again.
+async function firstVisitAsksEachFileOnce(browser, url, errors) {
+  const server = await servePage(dist);
+  const context = await browser.newContext(phone);
+  try {
+    const page = await open(context, `http://127.0.0.1:${server.port}/`, errors);
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    // The server's lines of its answers come a moment after them.
+    await waitFor(page, 'the service worker\'s copies', async () => ({ done: server.answers.some((a) => a.path === '/hints.html') }),
+                  10000).catch(() => {});
+    const paths = server.answers.map((a) => a.path);
+    const twice = paths.filter((p, i) => paths.indexOf(p) !== i);
+    check('a first visit asks for each file once, the page by one name',
+          twice.length === 0 && paths.includes('/') && !paths.includes('/index.html') &&
+          ['js', 'wasm', 'data'].every((k) => paths.some((p) => p.endsWith(`.${k}`))) && paths.includes('/hints.html'),
+          JSON.stringify(server.answers.map((a) => `${a.path} ${a.status}`)));
+  } finally {
+    await context.close();
+    await server.close();
+  }
+}
+
 // A game begun on a fresh page: the menu, Play, Next, scene "main".
 async function newGame(context, url, errors) {
   const page = await open(context, url, errors);
@@ -711,7 +742,7 @@ async function main() {
   const runDir = await mkdtemp(join(tmpdir(), 'escape-web-test-'));
   try {
     const parts = [playAndContinueOffline, badSaves, keptCopies, loadingScreens, phoneShapes, keysHintsAndRecording,
-                   newBuildOnTheNextVisit, eachPageEventSaves, networkCutDuringAGame, stillScreens];
+                   newBuildOnTheNextVisit, eachPageEventSaves, networkCutDuringAGame, stillScreens, firstVisitAsksEachFileOnce];
     const results = await Promise.allSettled(parts.map((f) => f(browser, url, errors, runDir)));
     results.forEach((r, i) => {
       if (r.status === 'rejected') check(`${parts[i].name}: the page plays`, false, r.reason && (r.reason.stack || String(r.reason)));
