@@ -1,10 +1,11 @@
 // The web page: the game on a canvas that fills the viewport, played by touch (or mouse), with
 // WebAudio, a localStorage save, and the page's visibility as the app lifecycle. The clock is
-// requestAnimationFrame's timestamp, whatever the display's rate. A still page does nothing: an
-// animation frame is asked for only while a tween runs or a clip plays, and to show what a step
-// drew. The game's timers (its clocks' ticks, the network check, an ad's answer) run from a
-// timeout of the page at their time, which asks for an animation frame only when what they did
-// shows; input or a page event wakes the page at once.
+// the page's own (requestAnimationFrame's timestamp in a frame, performance.now() in a timeout),
+// whatever the display's rate. A still page does nothing: an animation frame is asked for only
+// while a tween runs or a clip plays, and to show what a step drew. The game's timers (its
+// clocks' ticks, the network check, an ad's answer) run from a timeout of the page at their
+// time, which asks for an animation frame only when what they did shows; input or a page event
+// wakes the page at once.
 //
 // For tests the page offers window.escape.command(line): the headless driver's read-only
 // commands (get, clip, find, screen, text, tree, names), answered with the same JSON text.
