@@ -300,13 +300,17 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
 }
 
 // The work of each animation frame that drew (advance, draw, present), in ms, kept for
-// measurements until window.escape.frameTimes() takes them.
+// measurements until window.escape.frameTimes() takes them. The work of a step run from a
+// timeout that drew counts in the frame that shows what it drew.
 struct FrameTimes {
   std::vector<double> ms;
   double start = 0;
+  double carried = 0;  // the work of steps from timeouts since the last frame that drew
   void begin() { start = emscripten_get_now(); }
+  void carry(double since) { carried += emscripten_get_now() - since; }
   void drew() {
-    if (ms.size() < 100000) ms.push_back(emscripten_get_now() - start);
+    if (ms.size() < 100000) ms.push_back(emscripten_get_now() - start + carried);
+    carried = 0;
   }
 } frameTimes;
 
@@ -346,8 +350,8 @@ render::PixelRect united(const render::PixelRect& a, const render::PixelRect& b)
 
 // One step of the game at `now` on the page's clock (ms): the game's clock moves on by the time
 // since the last step, what changed is drawn into the picture (the next animation frame shows
-// it), and the cursor, the focus ring and the page's buttons follow.
-void stepAt(Page& p, double now) {
+// it), and the cursor, the focus ring and the page's buttons follow. True when it drew.
+bool stepAt(Page& p, double now) {
   const double elapsed = p.lastTime < 0 ? 0 : std::max(0.0, now - p.lastTime);
   p.lastTime = std::max(p.lastTime, now);
   const frontend::FrameStep::Result f = p.step->run(elapsed * p.speed, p.sleptMs * p.speed, p.canvas);
@@ -359,6 +363,7 @@ void stepAt(Page& p, double now) {
     js_focus(p.step->ring() ? 1 : 0, r.x, r.y, r.w, r.h, p.session.stage->width(), p.session.stage->height());
   }
   if (playable()) p.a11y->afterStep(f.ringMoved);
+  return !f.drawn.empty();
 }
 
 // After a step, the next one: in the next animation frame while a tween runs or a clip plays, or
@@ -389,7 +394,8 @@ void onWakeTimer(void*) {
     return;
   }
   ++p.wakes;
-  stepAt(p, emscripten_get_now());
+  const double now = emscripten_get_now();
+  if (stepAt(p, now)) frameTimes.carry(now);
   scheduleNext(p);
 }
 
