@@ -13,8 +13,9 @@
 # - the page in Chromium on a phone (844 x 390 CSS pixels at 3 device pixels a CSS pixel,
 #   touch), served by ./play --web's server: frames of a close-up opening, of a redraw after a
 #   resize, of a pickup's flight and of the introduction, start-up from the files in to the
-#   first frame and its longest task, a first visit's bytes on the wire, and a still screen
-#   (tests/web/bench_page.mjs)
+#   first frame and its longest task, a first visit's bytes on the wire, two still screens (the
+#   menu; the sound panel open in a room, whose clocks' timers go on firing) and a room left
+#   alone (tests/web/bench_page.mjs)
 # - the web download: every file of web/dist, as it is, gzipped and in brotli (the copies beside)
 # - peak memory of the window and of the headless driver, and the wall time of a long driver
 #   session (the play-through test when there is one, else the README's screens played and
@@ -175,8 +176,12 @@ rows = [
     ("Page's first visit from ./play --web's server: bytes on the wire (headers and bodies, the service worker's copies included)", "%.1f KB" % (page["firstVisitBytes"] / 1024)),
     ("Window on a still screen: draws a second; processor", "%.1f; %.2f %% of a core" %
      (window["tailDraws"] / tail, 100 * window["tailCpuSeconds"] / tail)),
-    ("Page on a still screen: draws a second (animation frames a second)", "%g (%g)" %
+    ("Page on a still screen, the menu, from a second after it settles: draws a second (animation frames a second)", "%g (%g)" %
      (page["drawsPerSecond"], page["framesPerSecond"])),
+    ("Page on a still screen whose timers run, the sound panel open in a room (the clocks stand; their two timers fire every second): draws a second (animation frames a second; steps from the page's timeouts a second)",
+     "%g (%g; %g)" % (page["panelDrawsPerSecond"], page["panelFramesPerSecond"], page["panelWakesPerSecond"])),
+    ("Page in a room left alone (its clock and break countdown tick every second): draws a second (animation frames a second)",
+     "%g (%g)" % (page["roomDrawsPerSecond"], page["roomFramesPerSecond"])),
     ("Start-up: content read and checked, game launched (in-process)", "%.0f ms" % game["startupMs"]),
     ("Start-up of the window (content read and checked) to its first frame on screen, the splash: SDL's dummy video driver", "%.0f ms" % window["firstFrameMs"]),
     ("The same in a window on X11 (Xvfb)", "%.0f ms" % x11["firstFrameMs"] if "firstFrameMs" in x11 else "no Xvfb"),

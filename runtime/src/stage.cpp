@@ -286,17 +286,18 @@ bool anyAnimating(const Clip* c) {
 }  // namespace
 
 double Stage::nextDue() const {
-  double t = std::numeric_limits<double>::infinity();
+  double t = nextFrameDue();
   for (auto& tm : timers_)
     if (!tm->orphaned()) t = std::min(t, tm->due);
-  bool tweening = false;
   for (auto& tw : tweens_)
-    if (!tw->orphaned()) {
-      tweening = true;
-      t = std::min(t, tw->end);
-    }
-  if (tweening || anyAnimating(top_.get())) t = std::min(t, nextFrameTime());
+    if (!tw->orphaned()) t = std::min(t, tw->end);
   return t;
+}
+
+double Stage::nextFrameDue() const {
+  const bool tweening = std::any_of(tweens_.begin(), tweens_.end(), [](auto& tw) { return !tw->orphaned(); });
+  if (tweening || anyAnimating(top_.get())) return nextFrameTime();
+  return std::numeric_limits<double>::infinity();
 }
 
 // ---------------------------------------------------------------- timers

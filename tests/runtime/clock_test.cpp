@@ -333,16 +333,22 @@ TEST_F(Clock, RevisionMovesOnlyWhenSomethingRanAndNextDueNamesTheNextEvent) {
     EXPECT_GT(st().revision(), rev) << s.what;
   }
 
-  // Due times: a timer's, then a running tween's next frame tick, then nothing.
+  // Due times: a timer's, then a running tween's next frame tick, then nothing. A timer alone
+  // wants no frame tick (nextFrameDue stays infinite: a page need ask for no display frame
+  // until it fires); a tween wants every one until it ends.
   st().touchUp({5, 5});
   EXPECT_EQ(st().nextDue(), inf);
   st().setTimeout(500, [] {});
+  st().setInterval(1000, [] {});
   EXPECT_DOUBLE_EQ(st().nextDue(), st().now() + 500);
+  EXPECT_EQ(st().nextFrameDue(), inf);
   st().tween(a, TweenTo().setY(10), 1000);
   const double nextTick = std::ceil((st().now() + 1e-9) / kFrameMs) * kFrameMs;
   EXPECT_NEAR(st().nextDue(), nextTick, 1e-6);
+  EXPECT_NEAR(st().nextFrameDue(), nextTick, 1e-6);
   st().advance(2000);
-  EXPECT_EQ(st().nextDue(), inf);
+  EXPECT_EQ(st().nextFrameDue(), inf);
+  EXPECT_LT(st().nextDue(), inf);  // the interval goes on
 }
 
 // A clip that plays more than one frame keeps the clock due every frame, and each frame it shows
@@ -356,14 +362,17 @@ TEST_F(Clock, OnlyClipsThatPlaySeveralFramesKeepTheClockDue) {
   const double inf = std::numeric_limits<double>::infinity();
   r->child("s")->play();
   EXPECT_EQ(w2.st().nextDue(), inf);
+  EXPECT_EQ(w2.st().nextFrameDue(), inf);
   r->child("p")->play();
   EXPECT_LT(w2.st().nextDue(), inf);
+  EXPECT_EQ(w2.st().nextFrameDue(), w2.st().nextDue());
   const uint64_t rev = w2.st().revision();
   w2.st().advance(kFrameMs);
   EXPECT_GT(w2.st().revision(), rev);
   EXPECT_EQ(r->child("p")->currentFrame(), 2);
   r->child("p")->stop();
   EXPECT_EQ(w2.st().nextDue(), inf);
+  EXPECT_EQ(w2.st().nextFrameDue(), inf);
 }
 
 }  // namespace

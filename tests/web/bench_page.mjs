@@ -12,7 +12,13 @@
 //   pickupFrameMs       each frame of the Hall's two loose pickups flying to the bar
 //   firstVisitBytes     bytes on the wire for a first visit (headers and bodies, from the
 //                       server's answers, the service worker's included), and by file
-//   drawsPerSecond, framesPerSecond   on a still screen (the menu), at normal speed
+//   drawsPerSecond, framesPerSecond   on a still screen (the menu), at normal speed, from a
+//                       second after it settles
+//   panelDrawsPerSecond, panelFramesPerSecond, panelWakesPerSecond   the same with the sound
+//                       panel open in a room: the clocks stand, their two timers fire every
+//                       second (wakes: steps run from the page's timeouts, no animation frame)
+//   roomDrawsPerSecond, roomFramesPerSecond   a room left alone: its clock and break countdown
+//                       tick every second
 //
 //   node tests/web/bench_page.mjs    (after the page is built: cmake --preset web && cmake --build --preset web)
 import { chromium } from 'playwright-core';
@@ -27,6 +33,7 @@ const VIEW = { width: 844, height: 390 };
 const SMALL = { width: 560, height: 260 };  // two canvas pixels a stage unit there
 const phone = { viewport: VIEW, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 const STILL_SECONDS = 5;
+const SETTLE_MS = 1000;  // a still screen is measured from this long after it settles
 const STARTS = 5, OPENINGS = 5, RESIZES = 5;
 
 const server = await servePage(dist);
@@ -61,6 +68,14 @@ async function tap(page, path) {
   await page.touchscreen.tap((x + w / 2) * view.width / 800, (y + h / 2) * view.height / 480);
 }
 async function frameTimes(page) { return page.evaluate(() => window.escape.frameTimes()); }
+// Draws, animation frames and timeout wake-ups a second over `seconds` from now on.
+async function perSecond(page, seconds) {
+  const a = await page.evaluate(() => window.escape.stats());
+  await page.waitForTimeout(seconds * 1000);
+  const b = await page.evaluate(() => window.escape.stats());
+  return { draws: (b.draws - a.draws) / seconds, frames: (b.frames - a.frames) / seconds,
+           wakes: (b.wakes - a.wakes) / seconds };
+}
 // The frames that drew while `act` ran and the page then stood still for `quietMs`.
 async function framesOf(page, act, quietMs = 800) {
   await frameTimes(page);
@@ -125,11 +140,10 @@ try {
   await settled(page);
 
   // The still menu: draws and animation frames a second.
-  const s0 = await page.evaluate(() => window.escape.stats());
-  await page.waitForTimeout(STILL_SECONDS * 1000);
-  const s1 = await page.evaluate(() => window.escape.stats());
-  out.drawsPerSecond = (s1.draws - s0.draws) / STILL_SECONDS;
-  out.framesPerSecond = (s1.frames - s0.frames) / STILL_SECONDS;
+  await page.waitForTimeout(SETTLE_MS);
+  const menu = await perSecond(page, STILL_SECONDS);
+  out.drawsPerSecond = menu.draws;
+  out.framesPerSecond = menu.frames;
 
   out.introFrameMs = await framesOf(page, async () => {
     await tap(page, 'play_btn');
@@ -154,6 +168,20 @@ try {
     const f = await framesOf(page, () => page.setViewportSize(VIEW), 300);
     out.resizeRedrawMs.push(Math.max(...f));
   }
+
+  // The room left alone, then with the sound panel open (the clocks stand, their timers fire).
+  await page.waitForTimeout(SETTLE_MS);
+  const room = await perSecond(page, STILL_SECONDS);
+  out.roomDrawsPerSecond = room.draws;
+  out.roomFramesPerSecond = room.frames;
+  await tap(page, 'mute_btn');
+  await until(page, 'the sound panel', async () => (await cmd(page, 'clip mute_bg')).y === 0);
+  await settled(page);
+  await page.waitForTimeout(SETTLE_MS);
+  const panel = await perSecond(page, STILL_SECONDS);
+  out.panelDrawsPerSecond = panel.draws;
+  out.panelFramesPerSecond = panel.frames;
+  out.panelWakesPerSecond = panel.wakes;
   await context.close();
   console.log(JSON.stringify(out));
 } finally {

@@ -10,9 +10,11 @@
 // a phone held upright shows the picture asking to turn it, that on a 3x screen the canvas has
 // three pixels per stage unit, and that the music is rendered in the page; that
 // `visibilitychange` and `pagehide` each save by themselves, and that a network cut during a game
-// shows the pop-up and stops the clocks until the network is back. The game's clock runs 8 times
-// as fast (?speed=8) and the independent visits run side by side, so that the timed splash is not
-// waited out in real time.
+// shows the pop-up and stops the clocks until the network is back; that a still screen (the sound
+// panel open, the pop-up) asks for no animation frame while the game's timers go on, that a room
+// whose clock ticks draws in every frame it asks for, and that a touch wakes a still page. The
+// game's clock runs 8 times as fast (?speed=8) and the independent visits run side by side, so
+// that the timed splash is not waited out in real time.
 //
 //   node tests/web/browser_test.mjs            (after the page is built: cmake --preset web && cmake --build --preset web)
 //   ESCAPE_WEB_DIST=DIR  the built page (default web/dist)
@@ -234,7 +236,7 @@ async function playAndContinueOffline(browser, url, errors) {
   });
   check('the service worker caches the build', cached.keys.length === 1 &&
         ['js', 'wasm', 'data'].every((k) => cached.names.some((n) => new RegExp(`^/escape\\.[0-9a-f]{12}\\.${k}$`).test(n))) &&
-        cached.names.includes('/index.html'),
+        cached.names.includes('/') && !cached.names.includes('/index.html'),
         JSON.stringify(cached));
 
   // A new visit with the network off loads, offers Continue, and the saved game continues.
@@ -250,6 +252,14 @@ async function playAndContinueOffline(browser, url, errors) {
   try { launches = JSON.parse(rating).launches; } catch { /* checked below */ }
   check('the rating prompt counts every visit as a launch', launches === 2, String(rating));
   check('read-only commands only', (await command(again, 'tap play_btn')).ok === false);
+  // The page is kept once; offline, its other name is answered from that copy.
+  const byName = await again.evaluate(async () => {
+    const [a, b] = await Promise.all([fetch('index.html'), fetch('./')]);
+    const [ta, tb] = await Promise.all([a.text(), b.text()]);
+    return { status: a.status, same: ta === tb, page: /var VERSION = '[0-9a-f]+'/.test(ta) };
+  });
+  check('offline, index.html is answered from the one copy of the page', byName.status === 200 && byName.same &&
+        byName.page, JSON.stringify(byName));
   await tapClip(again, 'loadbtn', 'click');
   const resumed = (await waitForLabel(again, 'main')).s;
   check('offline, the saved game continues in scene "main"', resumed.frame === 4, JSON.stringify(resumed));
@@ -568,6 +578,29 @@ async function newBuildOnTheNextVisit(browser, url, errors) {
   }
 }
 
+// A first visit asks the server for each file once, the service worker's copies included: the
+// page by one name (index.html is the same file), and nothing the page has just loaded again.
+async function firstVisitAsksEachFileOnce(browser, url, errors) {
+  const server = await servePage(dist);
+  const context = await browser.newContext(phone);
+  try {
+    const page = await open(context, `http://127.0.0.1:${server.port}/`, errors);
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    // The server's lines of its answers come a moment after them.
+    await waitFor(page, 'the service worker\'s copies', async () => ({ done: server.answers.some((a) => a.path === '/hints.html') }),
+                  10000).catch(() => {});
+    const paths = server.answers.map((a) => a.path);
+    const twice = paths.filter((p, i) => paths.indexOf(p) !== i);
+    check('a first visit asks for each file once, the page by one name',
+          twice.length === 0 && paths.includes('/') && !paths.includes('/index.html') &&
+          ['js', 'wasm', 'data'].every((k) => paths.some((p) => p.endsWith(`.${k}`))) && paths.includes('/hints.html'),
+          JSON.stringify(server.answers.map((a) => `${a.path} ${a.status}`)));
+  } finally {
+    await context.close();
+    await server.close();
+  }
+}
+
 // A game begun on a fresh page: the menu, Play, Next, scene "main".
 async function newGame(context, url, errors) {
   const page = await open(context, url, errors);
@@ -627,14 +660,71 @@ async function networkCutDuringAGame(browser, url, errors) {
   check('no pop-up while online', (await popUp()) === false);
   await context.setOffline(true);
   await waitCheck(page, 'a network cut during a game shows the pop-up', async () => ({ done: await popUp() }), 10000);
-  const t = await played();
+  await quiet(page, (a, b) => a.frames === b.frames);
+  const t = await played(), s0 = await pageStats(page);
   await page.waitForTimeout(2000 / SPEED * 2);  // four seconds of the game's clock
-  const still = await played();
+  const still = await played(), s1 = await pageStats(page);
   check('offline, the clocks stand still', still === t, JSON.stringify({ t, still }));
+  check('under the pop-up the page asks for no animation frame', s1.frames === s0.frames, JSON.stringify({ s0, s1 }));
   await context.setOffline(false);
   await waitCheck(page, 'the network back takes the pop-up away', async () => ({ done: !(await popUp()) }), 10000);
   await waitCheck(page, 'the network back lets the clock count again', async () => ({ done: (await played()) > still }),
                   10000);
+  await context.close();
+}
+
+// The page's counts since it started: animation frames, frames that drew, steps run from a
+// timeout (window.escape.stats()).
+const pageStats = (page) => page.evaluate(() => window.escape.stats());
+
+// Waits until two looks at the counts 300 ms apart find them the `same` (what came before has
+// played out), for at most 5 s: a page that never comes to rest fails the check that follows.
+async function quiet(page, same) {
+  const end = Date.now() + 5000;
+  while (Date.now() < end) {
+    const a = await pageStats(page);
+    await page.waitForTimeout(300);
+    if (same(a, await pageStats(page))) return;
+  }
+}
+
+// A still page does nothing. In a room the clocks' ticks are what changes, each drawn in the one
+// animation frame that shows it; with the sound panel open the clocks stand, their timers still
+// fire (run from the page's timeouts, which ask for no animation frame) and nothing at all is
+// drawn or asked of the display; a touch wakes the page at once.
+async function stillScreens(browser, url, errors) {
+  const context = await browser.newContext(phone);
+  const page = await newGame(context, url, errors);
+  const stats = () => pageStats(page);
+  const played = async () => (await command(page, 'get Ads.timerunss')).value;
+  const delta = (a, b) => ({ frames: b.frames - a.frames, draws: b.draws - a.draws, wakes: b.wakes - a.wakes });
+
+  await quiet(page, (a, b) => b.frames - b.draws === a.frames - a.draws);
+  const r0 = await stats(), c0 = await played();
+  await page.waitForTimeout(1000);  // eight seconds of the game's clock
+  const r1 = await stats(), c1 = await played();
+  const room = delta(r0, r1);
+  check('in a room the clock counts, each tick drawn in the one animation frame that shows it',
+        c1 >= c0 + 2 && room.draws >= 2 && room.frames === room.draws, JSON.stringify({ c0, c1, room }));
+
+  await tapClip(page, 'mute_btn', 'press');
+  await waitFor(page, 'the sound panel', async () => {
+    const c = await command(page, 'clip mute_bg');
+    return { done: c.ok && c.y === 0 && !(await command(page, 'screen')).lock, c };
+  });
+  await quiet(page, (a, b) => a.frames === b.frames);
+  const m0 = await stats(), t0 = await played();
+  await page.waitForTimeout(2000);
+  const m1 = await stats(), t1 = await played();
+  const panel = delta(m0, m1);
+  check('with the sound panel open the clocks stand while their timers fire, with no animation frame and no draw',
+        t1 === t0 && panel.wakes > 0 && panel.frames === 0 && panel.draws === 0, JSON.stringify({ t0, t1, panel }));
+
+  await tapClip(page, 'mute_bg/cls', 'click');
+  await waitCheck(page, 'a touch on the still page wakes it: the panel closes and the clock counts again', async () => {
+    const s = await stats(), c = await command(page, 'clip mute_bg');
+    return { done: s.draws > m1.draws && s.frames > m1.frames && c.y < 0 && (await played()) > t1, s, y: c.y };
+  }, 10000);
   await context.close();
 }
 
@@ -652,7 +742,7 @@ async function main() {
   const runDir = await mkdtemp(join(tmpdir(), 'escape-web-test-'));
   try {
     const parts = [playAndContinueOffline, badSaves, keptCopies, loadingScreens, phoneShapes, keysHintsAndRecording,
-                   newBuildOnTheNextVisit, eachPageEventSaves, networkCutDuringAGame];
+                   newBuildOnTheNextVisit, eachPageEventSaves, networkCutDuringAGame, stillScreens, firstVisitAsksEachFileOnce];
     const results = await Promise.allSettled(parts.map((f) => f(browser, url, errors, runDir)));
     results.forEach((r, i) => {
       if (r.status === 'rejected') check(`${parts[i].name}: the page plays`, false, r.reason && (r.reason.stack || String(r.reason)));

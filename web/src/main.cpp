@@ -1,8 +1,11 @@
 // The web page: the game on a canvas that fills the viewport, played by touch (or mouse), with
 // WebAudio, a localStorage save, and the page's visibility as the app lifecycle. The clock is
-// requestAnimationFrame's timestamp, whatever the display's rate. A still page does nothing: an
-// animation frame is asked for only while something is due within a few frames; a timer wakes
-// the page shortly before the next thing due, and input or a page event wakes it at once.
+// the page's own (requestAnimationFrame's timestamp in a frame, performance.now() in a timeout),
+// whatever the display's rate. A still page does nothing: an animation frame is asked for only
+// while a tween runs or a clip plays, and to show what a step drew. The game's timers (its
+// clocks' ticks, the network check, an ad's answer) run from a timeout of the page at their
+// time, which asks for an animation frame only when what they did shows; input or a page event
+// wakes the page at once.
 //
 // For tests the page offers window.escape.command(line): the headless driver's read-only
 // commands (get, clip, find, screen, text, tree, names), answered with the same JSON text.
@@ -45,10 +48,6 @@
 namespace {
 
 constexpr const char* kAssets = "/assets";
-// While the next thing is due within this many ms, animation frames follow each other; further
-// off, a timer wakes the page a display frame before it.
-constexpr double kAwakeWithinMs = 100;
-constexpr double kDisplayFrameMs = 1000.0 / 60;
 
 // Copies the changed rectangle of the picture to the canvas. The first one is marked on the
 // page's timeline ("escape-first-frame"), for measurements of the start-up.
@@ -91,6 +90,9 @@ EM_JS(void, js_set_hand, (int on), {
   if (Module.canvas) Module.canvas.classList.toggle('hand', !!on);
 });
 
+// A hidden page runs nothing: the browser gives it no animation frame until it shows again.
+EM_JS(int, js_page_hidden, (), { return document.hidden ? 1 : 0; });
+
 EM_JS(void, js_status, (const char* text), {
   var s = document.getElementById('status');
   if (s) s.textContent = UTF8ToString(text);
@@ -124,7 +126,7 @@ EM_JS(void, js_expose_commands, (), {
     },
     frameTimes: function() { return JSON.parse(Module.ccall('escape_frame_times', 'string', [], [])); },
     stats: function() {
-      return { draws: Module._escape_draws(), frames: Module._escape_frames(),
+      return { draws: Module._escape_draws(), frames: Module._escape_frames(), wakes: Module._escape_wakes(),
                width: Module.escapePicture ? Module.escapePicture.width : Module.canvas.width,
                height: Module.escapePicture ? Module.escapePicture.height : Module.canvas.height };
     }
@@ -185,13 +187,15 @@ struct Page {
   int backW = 0, backH = 0;    // the canvas element's own size: the largest picture so far
   int pixelScale = 0;          // canvas pixels a stage unit; 0 until looked at (again)
   double speed = 1;     // the game's ms per real ms
-  double lastTime = -1;  // the last animation frame's timestamp
-  // Real ms the page chose to sleep before the frame now asked for (infinity: nothing was due).
+  double lastTime = -1;  // the page's clock (ms) at the last step
+  // Real ms the page chose to sleep before the step to come (infinity: nothing was due).
   double sleptMs = 0;
   bool frameAsked = false;
+  render::PixelRect unshown;  // drawn into the picture by steps since the last animation frame
   bool laterStarted = false;  // the start-up's later slices (after the first frame)
   long wakeTimer = 0;
   long draws = 0, frames = 0;
+  long wakes = 0;  // steps run from a timeout (the game's timers), outside animation frames
 };
 
 Page* page = nullptr;
@@ -200,6 +204,7 @@ Page* page = nullptr;
 bool playable() { return page && page->loading && page->loading->done() && !page->stopped; }
 
 EM_BOOL onFrame(double time, void*);
+void onWakeTimer(void*);
 void laterSlice(void*);
 
 void askFrame() {
@@ -209,11 +214,6 @@ void askFrame() {
   p.wakeTimer = 0;
   p.frameAsked = true;
   emscripten_request_animation_frame(onFrame, nullptr);
-}
-
-void onWakeTimer(void*) {
-  page->wakeTimer = 0;
-  askFrame();
 }
 
 // Input or a page event came: what it changed shows in the next animation frame.
@@ -300,13 +300,17 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
 }
 
 // The work of each animation frame that drew (advance, draw, present), in ms, kept for
-// measurements until window.escape.frameTimes() takes them.
+// measurements until window.escape.frameTimes() takes them. The work of a step run from a
+// timeout that drew counts in the frame that shows what it drew.
 struct FrameTimes {
   std::vector<double> ms;
   double start = 0;
+  double carried = 0;  // the work of steps from timeouts since the last frame that drew
   void begin() { start = emscripten_get_now(); }
+  void carry(double since) { carried += emscripten_get_now() - since; }
   void drew() {
-    if (ms.size() < 100000) ms.push_back(emscripten_get_now() - start);
+    if (ms.size() < 100000) ms.push_back(emscripten_get_now() - start + carried);
+    carried = 0;
   }
 } frameTimes;
 
@@ -337,14 +341,70 @@ void fitCanvasElement(Page& p) {
   js_fit_picture(p.shownW, p.shownH, p.backW, p.backH);
 }
 
+render::PixelRect united(const render::PixelRect& a, const render::PixelRect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
+// One step of the game at `now` on the page's clock (ms): the game's clock moves on by the time
+// since the last step, what changed is drawn into the picture (the next animation frame shows
+// it), and the cursor, the focus ring and the page's buttons follow. True when it drew.
+bool stepAt(Page& p, double now) {
+  const double elapsed = p.lastTime < 0 ? 0 : std::max(0.0, now - p.lastTime);
+  p.lastTime = std::max(p.lastTime, now);
+  const frontend::FrameStep::Result f = p.step->run(elapsed * p.speed, p.sleptMs * p.speed, p.canvas);
+  p.sleptMs = 0;
+  p.unshown = united(p.unshown, f.drawn);
+  if (f.handChanged) js_set_hand(p.step->hand() ? 1 : 0);
+  if (f.ringMoved) {
+    const rt::Rect r = p.step->ring().value_or(rt::Rect{});
+    js_focus(p.step->ring() ? 1 : 0, r.x, r.y, r.w, r.h, p.session.stage->width(), p.session.stage->height());
+  }
+  if (playable()) p.a11y->afterStep(f.ringMoved);
+  return !f.drawn.empty();
+}
+
+// After a step, the next one: in the next animation frame while a tween runs or a clip plays, or
+// when the step drew something to show; else from a timeout at the game's next timer; with
+// nothing due, none until input or a page event.
+void scheduleNext(Page& p) {
+  if (!p.unshown.empty() || std::isfinite(p.session.stage->nextFrameDue())) {
+    askFrame();
+    return;
+  }
+  const double due = p.step->untilDue() / p.speed;
+  if (std::isfinite(due)) {
+    p.sleptMs = due;
+    // In whole ms and one more: the browser's timeouts and its clock round differently, and a
+    // timeout a hair early by the clock would find the timer not yet due.
+    p.wakeTimer = emscripten_set_timeout(onWakeTimer, std::ceil(due) + 1, nullptr);
+  } else {
+    p.sleptMs = std::numeric_limits<double>::infinity();
+  }
+}
+
+void onWakeTimer(void*) {
+  Page& p = *page;
+  p.wakeTimer = 0;
+  if (p.stopped) return;
+  if (js_page_hidden()) {
+    askFrame();  // comes when the page shows again
+    return;
+  }
+  ++p.wakes;
+  const double now = emscripten_get_now();
+  if (stepAt(p, now)) frameTimes.carry(now);
+  scheduleNext(p);
+}
+
 EM_BOOL onFrame(double time, void*) {
   frameTimes.begin();
   Page& p = *page;
   p.frameAsked = false;
   if (p.stopped) return EM_FALSE;
   ++p.frames;
-  const double elapsed = p.lastTime < 0 ? 0 : std::max(0.0, time - p.lastTime);
-  p.lastTime = time;
   // Looked at after a resize only: reading the viewport's size costs the browser a style pass.
   if (p.pixelScale == 0) {
     p.pixelScale = js_pixel_scale(int(p.session.stage->width()), int(p.session.stage->height()));
@@ -353,13 +413,12 @@ EM_BOOL onFrame(double time, void*) {
       p.session.stage->markChanged();
     }
   }
-  const frontend::FrameStep::Result f = p.step->run(elapsed * p.speed, p.sleptMs * p.speed, p.canvas);
-  p.sleptMs = 0;
+  stepAt(p, time);
   fitCanvasElement(p);
-  if (f.handChanged) js_set_hand(p.step->hand() ? 1 : 0);
-  if (!f.drawn.empty()) {
-    const render::PixelRect& r = f.drawn;
+  if (!p.unshown.empty()) {
+    const render::PixelRect& r = p.unshown;
     js_present(p.canvas.rgba.data(), p.canvas.width, p.canvas.height, r.x, r.y, r.w, r.h);
+    p.unshown = {};
     ++p.draws;
     frameTimes.drew();
   }
@@ -369,22 +428,7 @@ EM_BOOL onFrame(double time, void*) {
     p.laterStarted = true;
     emscripten_set_immediate(laterSlice, nullptr);
   }
-  if (f.ringMoved) {
-    const rt::Rect r = p.step->ring().value_or(rt::Rect{});
-    js_focus(p.step->ring() ? 1 : 0, r.x, r.y, r.w, r.h, p.session.stage->width(), p.session.stage->height());
-  }
-  if (playable()) p.a11y->afterStep(f.ringMoved);
-  // The next frame: at once while something is due soon; else a timer a frame before it; with
-  // nothing due, none until input or a page event.
-  const double due = p.step->untilDue() / p.speed;
-  if (due <= kAwakeWithinMs) {
-    askFrame();
-  } else if (std::isfinite(due)) {
-    p.sleptMs = due;
-    p.wakeTimer = emscripten_set_timeout(onWakeTimer, due - kDisplayFrameMs, nullptr);
-  } else {
-    p.sleptMs = std::numeric_limits<double>::infinity();
-  }
+  scheduleNext(p);
   return EM_FALSE;
 }
 
@@ -407,9 +451,11 @@ EMSCRIPTEN_KEEPALIVE void escape_page_event(int kind) {
   wake();
 }
 
-// Drawn frames and animation-frame callbacks since the page started (for measurements).
+// Drawn frames, animation-frame callbacks, and steps run from a timeout since the page started
+// (for measurements).
 EMSCRIPTEN_KEEPALIVE double escape_draws() { return page ? double(page->draws) : 0; }
 EMSCRIPTEN_KEEPALIVE double escape_frames() { return page ? double(page->frames) : 0; }
+EMSCRIPTEN_KEEPALIVE double escape_wakes() { return page ? double(page->wakes) : 0; }
 
 // The window was resized or turned: the canvas's pixel scale is looked at again.
 EMSCRIPTEN_KEEPALIVE void escape_resized() {

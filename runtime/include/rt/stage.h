@@ -164,6 +164,10 @@ class Stage {
   // The clock time (ms) at which the next event is due: a timer, a tween's step or end, or a
   // frame of a clip that plays more than one frame. Infinity when nothing is pending.
   double nextDue() const;
+  // The clock time of the next frame tick while one is wanted: a tween runs or a clip plays
+  // more than one frame. Infinity when none is: then only a timer (or input) can change what
+  // shows, and a frontend that draws in the display's frames need ask for none until then.
+  double nextFrameDue() const;
 
   // Called by Clip; not for game code.
   void clipDestroyed(Clip* c);
