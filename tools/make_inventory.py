@@ -65,7 +65,8 @@ def read_catalogue():
 
 INK = "#2a1d12"
 # The glazed tile and the piece broken out of it.
-EGGS = "three eggs"  # drawn as three placements of EggPicture, not as shapes
+EGGS = "one egg"  # drawn as a placement of EggPicture, not as shapes
+EGG_SCALE = 1.7   # the egg filling the item's picture
 TILE_GLAZE, TILE_BLUE = "#f3f5f7", "#2f5d9e"
 TILE_CLAY, TILE_CLAY_D = "#e3cfa8", "#b99a6e"  # the fired clay under the glaze
 TILE_NOTCH = [(-15, -55), (-10, -45), (-12, -37), (-3, -33), (6, -39), (10, -35), (15, -55)]
@@ -368,6 +369,105 @@ def disc(turn=0.0, r=56, shadow=True):
                   poly(turned(hub, turn), "#16130f")]
 
 
+NAIL = "#9aa4ad"
+
+
+def nail(head, point, w=11, head_r=24):
+    """One steel nail from the middle of its head to its point: the shank tapering to the point, lit
+    along its side, the flat round head seen a little from above (its rim in shade), both casting
+    their shadow. The bar, the flying item and the rooms that hold nails draw this one nail."""
+    (hx, hy), (px, py) = head, point
+    deg = math.degrees(math.atan2(py - hy, px - hx)) - 90   # the head lies across the shank
+    s = w / 11
+    shank = rod(head, point, w, NAIL, "metal", width=1.5 * s, cap=0.15, w1=1.2 * s)
+    ux, uy = (px - hx) / math.hypot(px - hx, py - hy), (py - hy) / math.hypot(px - hx, py - hy)
+    rim = poly(ellipse_points(hx + ux * 3 * s, hy + uy * 3 * s, head_r, head_r * 0.34, deg, n=20),
+               shaded(NAIL, 0.45), INK, 1.5 * s)
+    face = poly(ellipse_points(hx, hy, head_r, head_r * 0.34, deg, n=20),
+                grad((hx - head_r, hy - head_r * 0.4), (hx + head_r * 0.6, hy + head_r * 0.4), "#aab3bb", "metal"), INK, 1.5 * s)
+    return [*cast(shank, 4 * s, 6 * s), sheen(head, (hx + (px - hx) * 0.8, hy + (py - hy) * 0.8), w, width=2 * s, alpha=0.75),
+            drop(rim, 4 * s, 6 * s, SHADOW_INK), rim, face]
+
+
+RUNG = "#d0a266"
+
+
+def rung_stick(p0, p1, w=18):
+    """One of the sticks that become the ladder's rungs: a straight length of peeled wood, sawn
+    square at both ends (the end towards the viewer shows its pale end grain and rings), a grain
+    along it. The bar, the rooms and the ladder's page draw it."""
+    s = w / 18
+    nx, ny, ux, uy = _across(p0, p1)
+    body = rod(p0, p1, w, RUNG, width=2.5 * s, cap=0.12)
+    (x1, y1) = p1
+    deg = math.degrees(math.atan2(uy, ux))
+    end = poly(ellipse_points(x1, y1, w * 0.22, w * 0.5, deg, n=16), grad((x1 - w / 2, y1 - w / 2), (x1 + w / 2, y1 + w / 2), "#e2c08e"),
+               INK, 1.5 * s)
+    length = math.hypot(x1 - p0[0], y1 - p0[1])
+    grain = [line([(round(p0[0] + ux * t0 * length - nx * w * o, 1), round(p0[1] + uy * t0 * length - ny * w * o, 1)),
+                   (round(p0[0] + ux * t1 * length - nx * w * o, 1), round(p0[1] + uy * t1 * length - ny * w * o, 1))],
+                  shaded(RUNG, 0.35), 1.5 * s)
+             for t0, t1, o in ((0.1, 0.45, 0.12), (0.55, 0.85, -0.05))]
+    return [*cast(body, 4 * s, 6 * s), sheen(p0, p1, w, width=2.5 * s, alpha=0.6), *grain, end,
+            poly(ellipse_points(x1, y1, w * 0.1, w * 0.24, deg, n=10), None, "#a87a48", 1.2 * s)]
+
+
+ICON_GROUND, ICON_GILT, ICON_ROBE = "#24407a", "#d4a437", "#a8322a"
+
+
+def icon(cx=0, cy=0, k=1.0):
+    """One icon: a small wooden tablet with an arched top, painted: a gilt frame round a deep blue
+    ground, a saint in a red robe under a gold halo. Every icon is this one (the bar's picture and
+    each recess of the Cellar's box), drawn around (cx, cy), 100 by 130 units at k = 1."""
+    def at(points):
+        return [(round(cx + x * k, 1), round(cy + y * k, 1)) for x, y in points]
+
+    def arch(hw, top, bottom):
+        return at([(-hw, bottom), (-hw, top + hw)] +
+                  [(hw * math.cos(math.radians(a)), top + hw - hw * math.sin(math.radians(a))) for a in range(180, -1, -15)] +
+                  [(hw, bottom)])
+    board = arch(50, -65, 65)
+    out = [*cast(poly(board, grad((cx - 50 * k, cy - 65 * k), (cx + 40 * k, cy + 65 * k), ICON_GILT, "metal"), INK, 3 * k), 5 * k, 7 * k),
+           poly(arch(38, -53, 53), lin(0, cy - 53 * k, 0, cy + 53 * k, (0, lit(ICON_GROUND, 0.15)), (1, shaded(ICON_GROUND, 0.35))),
+                shaded(ICON_GILT, 0.45), 2 * k),
+           oval(cx, cy - 14 * k, 22 * k, 22 * k, dome(cx, cy - 14 * k, 22 * k, ICON_GILT, "metal")),
+           poly(at([(-30, 53), (-26, 24), (-12, 12), (12, 12), (26, 24), (30, 53)]),
+                grad((cx - 30 * k, cy + 12 * k), (cx + 20 * k, cy + 53 * k), ICON_ROBE), INK, 1.5 * k),
+           oval(cx, cy - 12 * k, 11 * k, 13 * k, grad((cx - 11 * k, cy - 25 * k), (cx + 8 * k, cy), "#e8c39a"), INK, 1.5 * k),
+           line(at([(0, 14), (0, 50)]), shaded(ICON_ROBE, 0.4), 2 * k),
+           line(at([(-44, 40), (-44, -18)] + [(44 * math.cos(math.radians(a)), -21 - 44 * math.sin(math.radians(a))) for a in (160, 130, 110)]),
+                "#fff3c8", 2.5 * k, alpha=0.75)]
+    return out
+
+
+def ring_piece(turn=0.0, r=64, cx=0, cy=0, shadow=True):
+    """One piece of the sluice's gear ring: a third of a cast-iron ring, teeth round its outside, a
+    bolt hole at each end where it meets the next piece. `turn` (degrees, clockwise from straight
+    up) is where its middle points from the ring's centre (cx, cy): the ring's three places are 0,
+    120 and 240, and every piece is this one drawing."""
+    inner, tip = 0.56 * r, 1.16 * r
+    outer = []
+    teeth = 7
+    for t in range(teeth * 4 + 1):
+        a = turn - 60 + 120 * t / (teeth * 4)
+        rr = tip if t % 4 in (1, 2) else r
+        outer.append((rr, a))
+    inside = [(inner, turn + 60 - 120 * t / 12) for t in range(13)]
+
+    def xy(rr, a):
+        return (round(cx + rr * math.sin(math.radians(a)), 1), round(cy - rr * math.cos(math.radians(a)), 1))
+    body = poly([xy(rr, a) for rr, a in outer + inside],
+                grad(xy(tip, turn - 90 + 45), xy(inner, turn + 90 + 45), IRON, "metal"), INK, 3 * r / 64)
+    out = [drop(body, 5, 7, SHADOW_INK)] if shadow else []
+    out += [body,
+            line([xy(0.9 * r, turn - 52 + 104 * t / 8) for t in range(9)], shaded(IRON, 0.4), 2 * r / 64),
+            line([xy(0.62 * r, turn - 50 + 100 * t / 8) for t in range(9)], lit(IRON, 0.6), 1.5 * r / 64, alpha=0.6)]
+    for a in (turn - 48, turn + 48):
+        hx, hy = xy(0.76 * r, a)
+        out += [oval(hx, hy, 5 * r / 64, 5 * r / 64, "#16130f", lit(IRON, 0.3), 1.2 * r / 64)]
+    return out
+
+
 # ---------------------------------------------------------------- the 61 pictures
 WOOD, WOOD_D, WOOD_L = "#9b6a3c", "#6e4725", "#c4915a"
 IRON, STEEL, BRASS, GOLD = "#6f7b85", "#9aa4ad", "#c98b2e", "#d4a437"
@@ -463,12 +563,9 @@ def pictures():
          line([(-51, 50), (-51, -51), (-17, -51)], "#ffffff", 2.5),
          poly([(-50, -10), (-10, -50), (8, -50), (-50, 8)], "#ffffff", alpha=0.35),
          rrect(-44, -40, 16, 7, 3, "#ffffff", alpha=0.9)]
-    # Sticks: three lengths of wood tied in a bundle with twine.
-    bundle = [((-55, 42), (44, -50), "#9b6a3c"), ((-30, 58), (58, -22), "#8a5a2b"), ((-62, 12), (24, -58), "#a9773f")]
-    p["sticks"] = [s for k, (a, b, c) in enumerate(bundle) for s in (cast(rod(a, b, 14, c, width=2.5)) if k == 0 else [rod(a, b, 14, c, width=2.5)])] + \
-        [sheen(a, b, 14, width=2, alpha=0.6) for a, b, _ in bundle] + \
-        [line([(-26, -14), (-6, 12), (10, 30)], INK, 8), line([(-26, -14), (-6, 12), (10, 30)], "#d9c089", 5),
-         line([(-24, -10), (-8, 10)], lit("#d9c089", 0.6), 1.5)]
+    # Sticks: the counter counts them, so the picture is one of them (rung_stick()): a straight
+    # length of peeled wood sawn square at both ends, unlike the knotty branch of the wooden stick.
+    p["sticks"] = rung_stick((-50, 48), (46, -44), 26)
     # A hand crank: the square-ended shaft (bottom left) that goes into a socket, the arm, and the
     # turned wooden grip at the top.
     p["crank"] = [*cast(rect(-70, 36, 18, 24, grad((-70, 36), (-56, 60), IRON, "metal"), INK, 2)),
@@ -512,18 +609,14 @@ def pictures():
          *cast(poly([(-16, -36), (16, -36), (24, -50), (0, -68), (-24, -50)], grad((-20, -66), (16, -36), "#58c4ee", "gloss"), INK, 2)),
          poly([(-16, -36), (-24, -50), (0, -68), (-4, -48)], "#ffffff", alpha=0.35),
          line([(-16, -36), (-12, -32)], GOLD, 4), line([(16, -36), (12, -32)], GOLD, 4)]
-    # Nails: three steel nails with flat heads, points down.
-    nails = []
-    for x, top in ((-40, -50), (0, -40), (40, -55)):
-        nails += [*cast(rod((x, top), (x, top + 100), 7, "#9aa4ad", "metal", width=1.5, cap=0.2, w1=1.5)),
-                  *cast(rrect(x - 14, top - 8, 28, 9, 2, grad((x - 14, top - 8), (x - 10, top + 1), "#7f8b95", "metal"), INK, 1.5))]
-    p["nails"] = nails
+    # Nails: the counter counts them, so the picture is one nail (nail()), as it lies in the rooms.
+    p["nails"] = nail((34, -50), (-38, 56), 17, 25)
     # The ladder as it stands in the Hall (44 by 232 there, this picture at 1.547 times its size,
     # its foot at the bottom): two rails and nine rungs.
     k = 232 / 150
     rails = [((x, -75), (x, 75)) for x in (-22 / k, 22 / k)]
     rungs = [((-22 / k, round((yy - 360 + 116) / k, 1)), (22 / k, round((yy - 360 + 116) / k, 1))) for yy in range(144, 360, 26)]
-    p["ladder"] = [rod(a, b, 4.5, "#c8955a", width=1.5, cap=0) for a, b in rungs] + \
+    p["ladder"] = [rod(a, b, 4.5, RUNG, width=1.5, cap=0) for a, b in rungs] + \
         [c for a, b in rails for c in cast(rod(a, b, 7, WOOD, width=2, cap=0.2), dx=3, dy=4)] + \
         [sheen(a, b, 7, width=1.5, alpha=0.6) for a, b in rails]
     # A honey jar: a round jar of amber honey with a cloth cover tied over its top.
@@ -663,7 +756,8 @@ def pictures():
                    rrect(-15, -62, 30, 14, 3, grad((-15, -62), (10, -48), "#8a5a2b", "wood"), INK, 2),
                    line(ellipse_points(0, 22, 32, 30, start=190, end=250, n=6), "#ffffff", 4, alpha=0.7),
                    *highlight(-14, 8, 7, 10, 0.5)]
-    # Three of the one egg (EggPicture) that lies in the nest and sits in the egg stand's cups.
+    # One egg (EggPicture, as it lies in the nest and sits in the egg stand's cups): the counter
+    # says how many.
     p["eggs"] = [EGGS]
     # A star: a gold star, each point cut into a lit and a shaded face.
     pts = [(round(64 * math.sin(math.radians(36 * k)) * (1 if k % 2 == 0 else 0.42), 1),
@@ -690,14 +784,10 @@ def pictures():
          line([(-46, -49), (44, -49)], "#ffffff", 2.5, alpha=0.9),
          line([(-44, 4), (48, -1)], "#c9bb98", 1.5),
          line([(-30, -34), (20, -34)], "#8c7a5a", 2, alpha=0.25), line([(-30, -22), (10, -22)], "#8c7a5a", 2, alpha=0.25)]
-    # Icons: three painted picture tiles.
-    p["icons"] = [*cast(rrect(-62, -30, 36, 50, 4, boxlit(-62, -30, 36, 50, "#4a69bd"), INK, 2)), oval(-44, -8, 10, 10, dome(-44, -8, 10, "#f6e58d", "matte")),
-                  *cast(rrect(-18, -40, 36, 50, 4, boxlit(-18, -40, 36, 50, "#b33939"), INK, 2)), poly([(0, -28), (10, -4), (-10, -4)], "#f6e58d"),
-                  *cast(rrect(26, -30, 36, 50, 4, boxlit(26, -30, 36, 50, "#218c74"), INK, 2)), rect(36, -14, 16, 16, "#f6e58d")]
-    # Pieces: three coloured shards of a picture.
-    p["pieces"] = [*cast(poly([(-55, -10), (-15, -50), (5, -10)], grad((-40, -40), (0, -10), "#e17055", "matte"), INK, 3)),
-                   *cast(poly([(0, 0), (50, -30), (55, 30)], grad((10, -20), (50, 30), "#00b894", "matte"), INK, 3)),
-                   *cast(poly([(-50, 20), (-5, 10), (-20, 55)], grad((-40, 10), (-10, 50), "#0984e3", "matte"), INK, 3))]
+    # Icons and pieces: the counter counts them and they fill their slots in order whichever was
+    # taken, so every icon is alike and every piece is alike, and the picture is one of them.
+    p["icons"] = icon()
+    p["pieces"] = ring_piece(0, 70, 0, 50)
     # A gear wheel: a toothed brass wheel with its hub.
     teeth = []
     for kk in range(40):
@@ -832,7 +922,7 @@ def symbols(items, defined_elsewhere):
             sys.exit("make_inventory: no picture drawn for item %d (%s)" % (i, key))
         if pics[key] == [EGGS]:
             out.append({"name": "pic_" + key, "children": [
-                {"symbol": "EggPicture", "x": x, "y": y, "mouse": False} for x, y in ((-26, 12), (24, 18), (0, -18))]})
+                {"symbol": "EggPicture", "scale": EGG_SCALE, "mouse": False}]})
             continue
         out.append({"name": "pic_" + key, "art": [{"shapes": pics[key]}]})
 

@@ -24,7 +24,7 @@ from common import ROOT, lin, line, oval, poly, rad, rect, render, rrect, text, 
 from loose import LOOSE  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_inventory import OIL, PASTE, dome, glow, grad, lit, soft_drop  # noqa: E402
+from make_inventory import OIL, PASTE, dome, glow, grad, lit, rung_stick, soft_drop  # noqa: E402
 
 PANEL_OUT = os.path.join(ROOT, "assets", "content", "panel.json")
 LOOSE_OUT = os.path.join(ROOT, "assets", "content", "loose.json")
@@ -159,9 +159,9 @@ def rails(second=True, alpha=None):
     return shapes
 
 
-def rung(x, alpha=None):
-    return [rrect(x - 7, RAIL_TOP + 9, 14, RAIL_BOTTOM - RAIL_TOP - 18, 3, grad((x - 7, 0), (x + 7, 0), "#9b6a3c", "wood"), INK, 2,
-                      alpha=alpha)]
+def rung(x, y0=RAIL_TOP + 9):
+    """A rung between the rails: one of the sticks (the item's own drawing), upright, from y0."""
+    return rung_stick((x, y0 + 4), (x, y0 + RAIL_BOTTOM - RAIL_TOP - 22), 14)
 
 
 def nail_positions():
@@ -188,8 +188,7 @@ def page_item12():
             # Slot clips: frame 1 empty, frame 2 filled.
             {"name": "Symbol117_196", "frames": 2, "art": [
                 art(1, rrect(-7, 0, 14, RAIL_BOTTOM - RAIL_TOP - 18, 3, None, "#9b6a3c", 2, alpha=0.5)),
-                art(2, rung(0)[0] | {"box": [-7, 0, 14, RAIL_BOTTOM - RAIL_TOP - 18]},
-                    line([(-3, 30), (3, 40)], "#6e4725", 2), line([(-2, 80), (3, 92)], "#6e4725", 2))]},
+                art(2, rung(0, 0))]},
             {"name": "Symbol176_220", "frames": 2, "art": [
                 art(1, oval(0, 0, 7, 7, None, "#5f646a", 2, alpha=0.6)),
                 art(2, [oval(0, 0, 8, 8, dome(0, 0, 8, "#b7c0c7", "metal"), INK, 2)], oval(-2, -2, 3, 3, "#ffffff", alpha=0.7))]}]

@@ -171,8 +171,8 @@ class uySymbol9_778 : public rt::Clip {
 
 // ---------------------------------------------------------------- hotspot 6: the box of icons
 
-// A box whose lid has three round recesses, one for each icon (units of the stacked item 42:
-// the circle, the triangle and the square); the third opens it on the pocket watch (52).
+// A box whose lid has three round recesses, one for each icon (units of the stacked item 42,
+// all alike, filling the recesses in order); the third opens it on the pocket watch (52).
 //   1        Stop. If Allicon, show "end". Otherwise the filled slots s1..s3 show their last
 //            frame and mc2 is the collection spot of item 42; the third icon plays from 2.
 //   2        Input lock on (2 to 4: the lid rises).

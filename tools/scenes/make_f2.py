@@ -7,6 +7,9 @@ Usage: tools/scenes/make_f2.py [--check]
 from common import *
 from interior import *
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from make_inventory import nail  # noqa: E402  the item's own drawing
+
 WOOD = "#7a5230"
 WOOD_D = "#5b3b22"
 WOOD_L = "#9b6a3c"
@@ -131,11 +134,9 @@ def safe_view():
 
 # ================================================================ hotspot 2: the nail tin
 
-def nail_shape(s=1.0, colour="#b8bec6"):
-    """A nail standing on its point, drawn around (0, 0)."""
-    return [rect(-7 * s, -24 * s, 14 * s, 4 * s, fill=colour, stroke=INK, width=1.2 * s),
-            poly([(-2.5 * s, -20 * s), (2.5 * s, -20 * s), (2.5 * s, 16 * s), (0, 24 * s), (-2.5 * s, 16 * s)],
-                 fill=colour, stroke=INK, width=1.2 * s)]
+def nail_shape(s=1.0):
+    """A nail standing on its point, drawn around (0, 0): the item's own nail (the bar's picture)."""
+    return nail((0, -21 * s), (0, 24 * s), 6 * s, 8 * s)
 
 
 def tin_small(open_, x=192, y=196):

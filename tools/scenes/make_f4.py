@@ -9,6 +9,9 @@ import sys
 from common import *
 from shading import *
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from make_inventory import icon, ring_piece  # noqa: E402  the items' own drawings
+
 WOOD = "#8a6238"
 WOOD_D = "#5b3b22"
 WOOD_L = "#a8784a"
@@ -85,7 +88,7 @@ def crate_view():
         circ(-160, 0, 4, fill=IRON_D), circ(160, 0, 4, fill=IRON_D)])])
     stick = sym("uyStick_762", arts=[art(None, [
         circ(0, 0, 34, fill="#f6e7a8", alpha=0.16), circ(0, 0, 34, stroke="#f6e7a8", width=1.5, alpha=0.45)])],
-        children=[place("pic_stick", scale=0.4, mouse=False)], hit=[-34, -34, 68, 68])
+        children=[place("pic_sticks", scale=0.4, mouse=False)], hit=[-34, -34, 68, 68])
     view = sym(W, frames=4, labels={"s1": 4}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Crate  ·  Cellar")] + body),
         hint("A crate, its lid only laid on: tap it", 1),
@@ -99,7 +102,7 @@ def crate_view():
             place("uyStick_762", name="pt3", frames=4, x=518, y=204),
             place("uyCaption4_762", name="cap", frames=4, mouse=False),
         ])
-    pic = sym("uyPic_stick", children=[place("pic_stick", scale=0.16, mouse=False)])
+    pic = sym("uyPic_stick", children=[place("pic_sticks", scale=0.16, mouse=False)])
     th = thumb("uySymbol3_760", W, crate(190, 280, 80, 60), crate(190, 280, 80, 60, True),
                [place("uyPic_stick", name="pt%d" % (i + 1), frames=3, x=208 + 22 * i, y=290) for i in range(3)],
                label="s1")
@@ -316,12 +319,19 @@ def machine_small():
              line([(x + 26, y + 34), (x + 26, y - 38), (x + 60, y - 38)], stroke="#8fb4c4", width=1.5, alpha=0.8)])
 
 
-PIECE_COLOURS = ("#e17055", "#00b894", "#0984e3")
+RING_R = 62   # the sluice's gear ring, of three alike pieces (item 43), each a third of it
 
 
-def piece_shapes(k, s=1.0):
-    """Piece k of the sluice's gear ring (item 43: three coloured wedges), drawn in its gap."""
-    return [poly([(-18 * s, 12 * s), (0, -18 * s), (18 * s, 12 * s)], fill=PIECE_COLOURS[k], stroke=INK, width=2)]
+def piece_shapes(k, cx=0, cy=0):
+    """The piece in the ring's k-th place (0 at the top, then clockwise), about the ring's centre
+    (cx, cy): the item's own drawing, turned to its place."""
+    return ring_piece(120 * k, RING_R, cx, cy)
+
+
+def ring_slot(name, k):
+    """The ring's k-th place: frame 1 the empty gap (the piece's outline, dark), frame 2 the piece."""
+    gap = dict(ring_piece(120 * k, RING_R, shadow=False)[0], fill="#0c0a08", stroke="#8a8272", width=2)
+    return sym(name, frames=2, arts=[art(1, [gap]), art(2, piece_shapes(k))])
 
 
 def machine_view():
@@ -344,16 +354,15 @@ def machine_view():
         rect(w - 70, (h - 28) / 2 - 14, 20, 28, fill=GOLD, stroke=INK, width=2),
         # A gear pressed into the door: what waits behind it.
         ] + gear((w - 28) / 2, 44, 24, 8, fill="#4f555e", stroke="#2a2d31", width=2, hole="#2a2d31"))])
-    slots_y = y + 90
-    slot_x = [x + 100, x + 190, x + 280]
-    # The gear ring with its three gaps, each a slot clip; filled pieces stay drawn from frame 3.
-    ring = [rrect(x + 50, slots_y - 22, 280, 44, 22, fill="#3a3d42", stroke="#7a7f88", width=6)] + [
-        circ(x + 145 + 90 * i, slots_y, 8, fill="#7a7f88") for i in range(2)]
-    pieces_in = []
-    for k, sx in enumerate(slot_x):
-        pieces_in += [circ(sx, slots_y, 34, fill="#1a1612", stroke=GOLD, width=3)] + moved(piece_shapes(k, 1.3), sx,
-                                                                                          slots_y)
-    collect = spot("uyPiecesSpot_778", (x + 56, slots_y - 50, 268, 100))
+    ring_x, ring_y = x + 190, y + 105
+    # The gear ring: its hub on the axle, and round it three places, each a slot clip (the piece's
+    # gap until it is filled); filled pieces stay drawn from frame 3.
+    ring = [circ(ring_x + 2, ring_y + 3, RING_R * 0.56, fill=SHADOW, alpha=0.4),
+            circ(ring_x, ring_y, RING_R * 0.56, fill="#3a3d42", stroke="#7a7f88", width=5),
+            circ(ring_x, ring_y, RING_R * 0.2, fill="#5f656e", stroke=INK, width=2),
+            rect(ring_x - 6, ring_y - 6, 12, 12, fill="#0c0a08")]
+    pieces_in = [sh for k in range(3) for sh in piece_shapes(k, ring_x, ring_y)]
+    collect = spot("uyPiecesSpot_778", (ring_x - 80, ring_y - 80, 160, 160))
     socket = sym("uyLeverSocket_778", arts=[art(None, [
         rrect(-26, -26, 52, 52, 8, fill="#1a1612", stroke="#8a8272", width=2),
         rect(-8, -8, 16, 16, fill="#0c0a08"),
@@ -378,7 +387,7 @@ def machine_view():
         hint("The sluice stands open: water runs to the Workshop", 7)],
         children=[
             place("uyMachineDoor_778", name="mc", frames=1, x=x + 14, y=y + 14),
-        ] + [place("uySlot%d_778" % (k + 1), name="s%d" % (k + 1), frames=2, x=slot_x[k], y=slots_y, mouse=False)
+        ] + [place("uySlot%d_778" % (k + 1), name="s%d" % (k + 1), frames=2, x=ring_x, y=ring_y, mouse=False)
              for k in range(3)] + [
             place("uyPiecesSpot_778", name="mc2", frames=2),
             place("uyLeverSocket_778", name="mc4", frames=3, x=lever_x, y=lever_y),
@@ -388,21 +397,14 @@ def machine_view():
         ])
     zoom = plain_zoom("uyZoom_m5", W, machine_small())
     return [zoom, view, door, collect, socket, lever] + [
-        slot_clip("uySlot%d_778" % (k + 1), piece_shapes(k, 1.3), 34) for k in range(3)]
+        ring_slot("uySlot%d_778" % (k + 1), k) for k in range(3)]
 
 
 # ================================================================ hotspot 6: the icon box
 
-def icon_shapes(k, s=1.0):
-    """The three icons (item 42): a blue tablet with a circle, a red one with a triangle, a green
-    one with a square; each fits one recess."""
-    tablet = [rrect(-13 * s, -18 * s, 26 * s, 36 * s, 4 * s, fill=("#4a69bd", "#b33939", "#218c74")[k], stroke=INK,
-                    width=1.5)]
-    if k == 0:
-        return tablet + [circ(0, 0, 6 * s, fill="#f6e58d")]
-    if k == 1:
-        return tablet + [poly([(0, -8 * s), (7 * s, 6 * s), (-7 * s, 6 * s)], fill="#f6e58d")]
-    return tablet + [rect(-6 * s, -6 * s, 12 * s, 12 * s, fill="#f6e58d")]
+def icon_shapes(cx=0, cy=0):
+    """An icon (item 42) in its recess about (cx, cy): the item's own drawing; every icon is alike."""
+    return icon(cx, cy, 0.32)
 
 
 def iconbox_small(open_):
@@ -425,13 +427,12 @@ def iconbox_view():
     body = [cast(rect(x, y, w, h), -10, 10, alpha=0.5), rect(x, y, w, h, fill="#a8743e")]
     body += bevel(x, y, w, h, "#c8945a", "#6a4420", "r", width=4) + [
         rect(x, y, w, h, stroke=INK, width=3), rect(x, y + 50, w, 8, fill="#8a5a2c")]
-    # Burnt into the front, in the order the icons go: a circle, a triangle, a square.
+    # Burnt into the front: the outline of an icon three times, one for each recess.
     cy = y + 84
-    body += [circ(x + 80, cy, 11, stroke="#3a2410", width=3),
-             poly([(x + 160, cy - 12), (x + 172, cy + 10), (x + 148, cy + 10)], stroke="#3a2410", width=3),
-             rect(x + 229, cy - 11, 22, 22, stroke="#3a2410", width=3)]
-    body += [poly([(x + 108 + 80 * k, cy - 4), (x + 116 + 80 * k, cy), (x + 108 + 80 * k, cy + 4)], fill="#3a2410")
-             for k in (0, 1)]
+    body += [line([(ix - 8, cy + 11), (ix - 8, cy - 3)] +
+                  [(round(ix + 8 * math.cos(math.radians(a)), 1), round(cy - 3 - 8 * math.sin(math.radians(a)), 1))
+                   for a in range(180, -1, -30)] + [(ix + 8, cy + 11), (ix - 8, cy + 11)], stroke="#3a2410", width=3)
+             for ix in (x + 80, x + 160, x + 240)]
     lid = sym("uyIconLid_805", arts=[art(None, [
         rect(-170, -50, 340, 56, fill="#8a5a2c", stroke=INK, width=3),
         line([(-166, -46), (166, -46), (166, 2)], stroke="#b07a44", width=2.5)])])
@@ -441,8 +442,8 @@ def iconbox_view():
     slot_xy = [(348, 166), (428, 166), (508, 166)]
     icons_in = []
     for i, (sx, sy) in enumerate(slot_xy):
-        icons_in += [circ(sx, sy, 26, fill="#1a1612", stroke=GOLD, width=2)] + moved(icon_shapes(i, 1.0), sx, sy)
-    slots = [slot_clip("uySlot%d_805" % (i + 1), icon_shapes(i, 1.0), 26) for i in range(3)]
+        icons_in += [circ(sx, sy, 26, fill="#1a1612", stroke=GOLD, width=2)] + icon_shapes(sx, sy)
+    slots = [slot_clip("uySlot%d_805" % (i + 1), icon_shapes(), 26) for i in range(3)]
     view = sym(W, frames=5, labels={"end": 5}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Box of icons  ·  Cellar")]),
         art((2, 5), [rect(x + 8, y - 6, w - 16, 20, fill=DARK)]),
