@@ -348,8 +348,9 @@ def turned_body(p0, p1, profile, n=5):
 
 
 def disc(turn=0.0, r=56, shadow=True):
-    """The round disc: a heavy iron wheel-plate, its thickness showing below and to the right,
-    three ribs cast on its face and the square hole of the axle it turns on in the oven's slot.
+    """The round disc: a heavy iron plate, its thickness showing below and to the right, two
+    grooves turned in its face, a notch at its rim and the square hole of the axle it turns on in
+    the oven's slot.
     `turn` (degrees, clockwise) turns the face about its axle: the stove draws the disc turning
     in its slot with it."""
     s = r / 56
@@ -358,12 +359,16 @@ def disc(turn=0.0, r=56, shadow=True):
     out += [oval(6 * s, 9 * s, r, r, shaded(IRON, 0.45), INK, 3), face,
             oval(0, 0, 0.8 * r, 0.8 * r, None, shaded(IRON, 0.35), 2.5),
             line(ellipse_points(0, 0, 0.9 * r, 0.9 * r, start=190, end=255, n=8), "#ffffff", 3 * s, alpha=0.6)]
-    for k in range(3):
-        a = math.radians(turn - 90 + 120 * k)
-        c, sn = math.cos(a), math.sin(a)
-        rib = [(0.24 * r * c - 0.07 * r * sn, 0.24 * r * sn + 0.07 * r * c), (0.78 * r * c - 0.05 * r * sn, 0.78 * r * sn + 0.05 * r * c),
-               (0.78 * r * c + 0.05 * r * sn, 0.78 * r * sn - 0.05 * r * c), (0.24 * r * c + 0.07 * r * sn, 0.24 * r * sn - 0.07 * r * c)]
-        out.append(poly([(round(x, 1), round(y, 1)) for x, y in rib], lit(IRON, 0.25), shaded(IRON, 0.5), 1.5 * s))
+    # Two grooves turned into the face and one notch at its rim, by which the disc is seen to
+    # turn in its slot.
+    out += [oval(0, 0, 0.62 * r, 0.62 * r, None, shaded(IRON, 0.45), 2.5 * s),
+            line(ellipse_points(0, 0, 0.64 * r, 0.64 * r, start=15, end=80, n=6), lit(IRON, 0.4), 2 * s, alpha=0.8),
+            oval(0, 0, 0.44 * r, 0.44 * r, None, shaded(IRON, 0.4), 2 * s)]
+    a = math.radians(turn - 90)
+    c, sn = math.cos(a), math.sin(a)
+    notch = [(0.7 * r * c - 0.06 * r * sn, 0.7 * r * sn + 0.06 * r * c), (0.98 * r * c - 0.08 * r * sn, 0.98 * r * sn + 0.08 * r * c),
+             (0.98 * r * c + 0.08 * r * sn, 0.98 * r * sn - 0.08 * r * c), (0.7 * r * c + 0.06 * r * sn, 0.7 * r * sn - 0.06 * r * c)]
+    out.append(poly([(round(x, 1), round(y, 1)) for x, y in notch], shaded(IRON, 0.6), INK, 1.5 * s))
     hub = [(-0.13 * r, -0.13 * r), (0.13 * r, -0.13 * r), (0.13 * r, 0.13 * r), (-0.13 * r, 0.13 * r)]
     return out + [oval(0, 0, 0.26 * r, 0.26 * r, grad((-0.2 * r, -0.2 * r), (0.2 * r, 0.2 * r), STEEL, "metal"), INK, 2),
                   poly(turned(hub, turn), "#16130f")]
@@ -770,20 +775,22 @@ def pictures():
         c = lit(GOLD, 0.45) if facing > 0.5 else lit(GOLD, 0.15) if facing > -0.2 else shaded(GOLD, 0.3) if facing > -1.0 else shaded(GOLD, 0.45)
         faces.append(poly([(0, 4), a, b], c))
     p["star"] = [*cast(poly(pts, GOLD, INK, 3))] + faces + [poly(pts, None, INK, 3)]
-    # A round disc: the heavy iron wheel-plate that fits the oven's round slot (disc() below).
+    # A round disc: the heavy iron plate that fits the oven's round slot (disc() below).
     p["disc"] = disc()
-    # A folded note: a sheet of paper written on, its upper half folded down over the writing and
-    # lifted a little at its free edge, so the crease along the top and the shadow under the
-    # flap show the fold.
-    sheet = [(-50, -52), (48, -52), (50, 56), (-48, 58)]
-    flap = [(-50, -52), (48, -52), (54, 6), (-52, 12)]
-    p["note"] = [*cast(poly(sheet, grad((-50, -52), (40, 58), "#f3ead2", "matte"), INK, 3))] + \
-        [line([(-36, y), (x1, y)], "#8c7a5a", 3) for y, x1 in ((24, 34), (36, 36), (48, 16))] + \
-        [poly([(-52, 12), (54, 6), (50, 20), (-48, 24)], "#000000", alpha=0.18),
-         poly(flap, lin(0, -52, 0, 10, (0, "#fbf6e8"), (1, "#ddd1b2")), INK, 2.5),
-         line([(-46, -49), (44, -49)], "#ffffff", 2.5, alpha=0.9),
-         line([(-44, 4), (48, -1)], "#c9bb98", 1.5),
-         line([(-30, -34), (20, -34)], "#8c7a5a", 2, alpha=0.25), line([(-30, -22), (10, -22)], "#8c7a5a", 2, alpha=0.25)]
+    # A folded note: a sheet of paper written on, folded in three and opened out a little, as a
+    # letter lies that has been kept folded: its three panels in zigzag, each catching the light
+    # as it faces it, the creases between them, the lines of writing running across the panels.
+    xs, tops = (-54, -18, 18, 54), (-46, -54, -46, -54)
+    panels = [[(xs[k], tops[k]), (xs[k + 1], tops[k + 1]), (xs[k + 1], -tops[k + 1]), (xs[k], -tops[k])] for k in range(3)]
+    shades = ((0, "#fbf6e8"), (1, "#eee4c8")), ((0, "#cfc19c"), (1, "#ddd1b0")), ((0, "#f6efdc"), (1, "#e8dcbd"))
+    p["note"] = [*cast(poly([(x, y) for x, y in zip(xs, tops)] + [(x, -y) for x, y in zip(xs[::-1], tops[::-1])], "#f3ead2"))]
+    for k, panel in enumerate(panels):
+        x0, x1 = xs[k], xs[k + 1]
+        slope = (tops[k + 1] - tops[k]) / (x1 - x0)
+        p["note"].append(poly(panel, lin(x0, 0, x1, 0, *shades[k]), INK, 2.5))
+        p["note"] += [line([(x0 + 7, y + slope * 7), (x1 - 7, y + slope * (x1 - x0 - 7))], "#8c7a5a", 3)
+                      for y in (tops[k] + 18, tops[k] + 32, tops[k] + 46, tops[k] + 60) if k < 2 or y < tops[k] + 50]
+    p["note"].append(line([(-51, -44), (-21, -51)], "#ffffff", 2.5, alpha=0.9))
     # Icons and pieces: the counter counts them and they fill their slots in order whichever was
     # taken, so every icon is alike and every piece is alike, and the picture is one of them.
     p["icons"] = icon()
