@@ -5,13 +5,18 @@ screenshot, and each item's slot is cut out of it at the bar's own size; the slo
 eleven to a row in catalogue order (item 1 at the top left, item 61 the last).
 
 Show the sheet to someone who has not played and ask them to name each picture: a picture they
-cannot name as its catalogue caption says is one to redraw in tools/make_inventory.py.
+cannot name as its catalogue caption says is one to redraw in tools/make_inventory.py. With
+--shuffled DIR the slots are written one to a file instead, DIR/p01.png .. p61.png, three times
+their size and in an order drawn from --seed, with DIR/key.json giving each file's item id: shown
+one by one, no picture is named by where it sits among the others.
 
-  tools/item_sheet.py [--build DIR] [--out FILE]   (default build; builds escape there)
+  tools/item_sheet.py [--build DIR] [--out FILE | --shuffled DIR [--seed N]]
+                      (default build; builds escape there)
 """
 import argparse
 import json
 import os
+import random
 import struct
 import subprocess
 import sys
@@ -122,10 +127,31 @@ def shoot_page(escape, work, ids):
     return cells
 
 
+def write_shuffled(cells, folder, seed, scale=3):
+    """The slots one to a file, p01.png .. p61.png, `scale` times their size, in a shuffled order;
+    key.json maps each file's number to its item id."""
+    os.makedirs(folder, exist_ok=True)
+    ids = sorted(cells)
+    random.Random(seed).shuffle(ids)
+    key = {}
+    for n, i in enumerate(ids, 1):
+        big = []
+        for line in cells[i]:
+            wide = b"".join(bytes(line[x * 4:x * 4 + 4]) * scale for x in range(CELL))
+            big += [bytearray(wide) for _ in range(scale)]
+        write_png(os.path.join(folder, "p%02d.png" % n), CELL * scale, CELL * scale, big)
+        key["p%02d" % n] = i
+    with open(os.path.join(folder, "key.json"), "w") as f:
+        json.dump(key, f, indent=1)
+    print(os.path.join(folder, "key.json"))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
     ap.add_argument("--out", default=os.path.join(ROOT, "docs", "screenshots", "items-bar.png"))
+    ap.add_argument("--shuffled", help="write the slots one to a file, shuffled, in this folder")
+    ap.add_argument("--seed", type=int, default=1)
     args = ap.parse_args()
     build = os.path.abspath(args.build)
     subprocess.run(["cmake", "-S", ROOT, "-B", build], check=True, stdout=subprocess.DEVNULL)
@@ -138,6 +164,9 @@ def main():
         for first in range(1, ITEMS + 1, PAGE):
             cells.update(shoot_page(escape, work, list(range(first, min(first + PAGE, ITEMS + 1)))))
 
+    if args.shuffled:
+        write_shuffled(cells, args.shuffled, args.seed)
+        return 0
     rows_n = (ITEMS + COLUMNS - 1) // COLUMNS
     width = GAP + COLUMNS * (CELL + GAP)
     height = GAP + rows_n * (CELL + GAP)
