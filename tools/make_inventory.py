@@ -349,8 +349,7 @@ def turned_body(p0, p1, profile, n=5):
 
 def disc(turn=0.0, r=56, shadow=True):
     """The round disc: a heavy iron plate, its thickness showing below and to the right, two
-    grooves turned in its face, a notch at its rim and the square hole of the axle it turns on in
-    the oven's slot.
+    grooves turned in its face and the square hole of the axle it turns on in the oven's slot.
     `turn` (degrees, clockwise) turns the face about its axle: the stove draws the disc turning
     in its slot with it."""
     s = r / 56
@@ -359,16 +358,10 @@ def disc(turn=0.0, r=56, shadow=True):
     out += [oval(6 * s, 9 * s, r, r, shaded(IRON, 0.45), INK, 3), face,
             oval(0, 0, 0.8 * r, 0.8 * r, None, shaded(IRON, 0.35), 2.5),
             line(ellipse_points(0, 0, 0.9 * r, 0.9 * r, start=190, end=255, n=8), "#ffffff", 3 * s, alpha=0.6)]
-    # Two grooves turned into the face and one notch at its rim, by which the disc is seen to
-    # turn in its slot.
+    # Two grooves turned into the face; the square hole shows it turning in its slot.
     out += [oval(0, 0, 0.62 * r, 0.62 * r, None, shaded(IRON, 0.45), 2.5 * s),
             line(ellipse_points(0, 0, 0.64 * r, 0.64 * r, start=15, end=80, n=6), lit(IRON, 0.4), 2 * s, alpha=0.8),
             oval(0, 0, 0.44 * r, 0.44 * r, None, shaded(IRON, 0.4), 2 * s)]
-    a = math.radians(turn - 90)
-    c, sn = math.cos(a), math.sin(a)
-    notch = [(0.7 * r * c - 0.06 * r * sn, 0.7 * r * sn + 0.06 * r * c), (0.98 * r * c - 0.08 * r * sn, 0.98 * r * sn + 0.08 * r * c),
-             (0.98 * r * c + 0.08 * r * sn, 0.98 * r * sn - 0.08 * r * c), (0.7 * r * c + 0.06 * r * sn, 0.7 * r * sn - 0.06 * r * c)]
-    out.append(poly([(round(x, 1), round(y, 1)) for x, y in notch], shaded(IRON, 0.6), INK, 1.5 * s))
     hub = [(-0.13 * r, -0.13 * r), (0.13 * r, -0.13 * r), (0.13 * r, 0.13 * r), (-0.13 * r, 0.13 * r)]
     return out + [oval(0, 0, 0.26 * r, 0.26 * r, grad((-0.2 * r, -0.2 * r), (0.2 * r, 0.2 * r), STEEL, "metal"), INK, 2),
                   poly(turned(hub, turn), "#16130f")]
