@@ -68,7 +68,7 @@ INK = "#2a1d12"
 EGGS = "one egg"  # drawn as a placement of EggPicture, not as shapes
 EGG_SCALE = 1.7   # the egg filling the item's picture
 TILE_GLAZE, TILE_BLUE = "#f3f5f7", "#2f5d9e"
-TILE_CLAY, TILE_CLAY_D = "#e3cfa8", "#b99a6e"  # the fired clay under the glaze
+TILE_CLAY, TILE_CLAY_D = "#d08a5c", "#a4603a"  # the fired terracotta under the glaze
 TILE_NOTCH = [(-15, -55), (-10, -45), (-12, -37), (-3, -33), (6, -39), (10, -35), (15, -55)]
 
 
