@@ -126,9 +126,9 @@ class Renderer {
   // them, those outside are left as they are.
   void draw(const rt::Stage& stage, Canvas& out, const PixelRect& region);
   // Brings `out` up to date with the stage, redrawing only what changed since the last call:
-  // the union of the old and the new pixel bounds of every clip whose look, place, opacity,
-  // mask or stacking changed, or that came or went. Returns that rectangle; empty when nothing
-  // that shows changed (then nothing is drawn). The first call, a canvas of another size or a
+  // the old and the new pixel bounds of every clip whose look, place, opacity, mask or stacking
+  // changed, or that came or went (drawn as a few rectangles when they lie apart). Returns the
+  // rectangle round them; empty when nothing that shows changed (then nothing is drawn). The first call, a canvas of another size or a
   // canvas whose pixels were changed elsewhere (call forgetDrawn() then) draws everything.
   PixelRect drawChanged(const rt::Stage& stage, Canvas& out);
   // Every draw starts from a kept picture of the part of the stage (in drawing order, from the
