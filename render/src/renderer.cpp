@@ -1049,6 +1049,32 @@ struct Renderer::Impl {
       if (!part.empty()) draw(part);
   }
 
+  // ---- texts prepared ahead (Renderer::prepareText)
+  struct TextToPrepare {
+    const rt::Shape* shape;
+    rt::Transform tf;
+  };
+  std::vector<TextToPrepare> textsToPrepare;
+  size_t textsNext = 0;
+  std::unordered_set<uint64_t> textsPrepared;  // artHash() of a text shape and its transform
+  // The text shapes of every clip's frames but the one it shows (drawn already), hidden clips
+  // too, at the clip's transform.
+  void findTexts(const rt::Clip& c, const rt::Transform& parent) {
+    const rt::Transform tf = parent.then(c.localTransform());
+    if (!std::isfinite(tf.sx) || !std::isfinite(tf.sy) || !std::isfinite(tf.tx) || !std::isfinite(tf.ty)) return;
+    if (const rt::Symbol* sym = c.symbol()) {
+      const int f = c.currentFrame();
+      for (const auto& art : sym->art) {
+        if (art.first <= f && f <= art.last) continue;
+        for (const auto& s : art.shapes)
+          if (s.kind == rt::Shape::Kind::Text && textsPrepared.insert(artHash(&s, kFill, tf)).second)
+            textsToPrepare.push_back({&s, tf});
+      }
+    }
+    for (const auto& ch : c.children())
+      if (ch) findTexts(*ch, tf);
+  }
+
   // ---- the still layer
   // A picture of the first entries of the list drawn over black, kept while those entries stay
   // as they are (the same clips in the same order with the same hashes and pixels): a draw
@@ -1519,6 +1545,31 @@ void Renderer::forgetDrawn() {
 }
 
 void Renderer::forgetOutlines() { impl_->forgetOutlines(); }
+
+void Renderer::prepareText(const rt::Stage& stage) {
+  Impl& m = *impl_;
+  m.textsToPrepare.clear();
+  m.textsNext = 0;
+  if (m.textsPrepared.size() > 20000) m.textsPrepared.clear();
+  rt::Transform id{double(m.pixelScale), double(m.pixelScale), 0, 0};
+  if (const rt::Clip* r = stage.root()) m.findTexts(*r, id);
+  if (const rt::Clip* o = stage.overlay()) m.findTexts(*o, id);
+}
+
+size_t Renderer::keptGlyphs() const { return impl_->regular.glyphsKept() + impl_->bold.glyphsKept(); }
+
+bool Renderer::prepareSomeText(int texts) {
+  Impl& m = *impl_;
+  for (int i = 0; i < texts && m.textsNext < m.textsToPrepare.size(); ++i) {
+    const Impl::TextToPrepare& t = m.textsToPrepare[m.textsNext++];
+    Font& f = m.font(t.shape->bold);
+    // Glyphs made ahead must not fill the cache so far that it is let go, with those in use.
+    if (f.glyphsKept() > Font::kMostGlyphs / 2) continue;
+    const rt::Shape& s = *t.shape;
+    prepareTextBox(f, s.text, s.fontSize, s.align, {s.x, s.y, s.w, s.h}, true, t.tf);
+  }
+  return m.textsNext < m.textsToPrepare.size();
+}
 
 size_t Renderer::keptOutlineBytes() const { return impl_->keptBytes; }
 

@@ -290,6 +290,44 @@ TEST_F(Draw, TextInksWhereItsBoxAndAlignmentSay) {
   EXPECT_GT(renderer->textWidth("Hello", 20, true), w);  // the bold face is loaded and wider
 }
 
+// The glyphs of a page to come, made ahead while the first page stands, are the glyphs its draw
+// uses, and it comes out as a renderer that never prepared them draws it. What was
+// prepared is not looked up again; a page moved elsewhere is.
+TEST_F(Draw, TextPreparedAheadDrawsAsTextDrawnAtOnce) {
+  rt::Clip* root = show(R"({"symbols": [
+    {"name": "Page", "frames": 2, "art": [
+       {"frames": 1, "shapes": [{"type": "text", "box": [40, 40, 500, 60], "text": "First page", "size": 30, "color": "#ffffff"}]},
+       {"frames": 2, "shapes": [
+          {"type": "text", "box": [40, 40, 500, 60], "text": "The second page, set apart", "size": 27, "color": "#ffe0a0", "align": "center"},
+          {"type": "text", "box": [40, 120, 300, 90], "text": "Its smaller lines, wrapped in a narrow box", "size": 17.3, "color": "#a0e0ff", "bold": true}]}]},
+    {"name": "Root", "children": [{"name": "page", "symbol": "Page", "x": 10.4, "y": 5}]}]})");
+  rt::Clip* page = root->child("page");
+  for (int scale : {1, 3}) {
+    SCOPED_TRACE("pixel scale " + std::to_string(scale));
+    page->gotoAndStop(1);
+    renderer->setPixelScale(scale);
+    renderer->draw(*stage, canvas);
+    renderer->prepareText(*stage);
+    ASSERT_TRUE(renderer->prepareSomeText(1)) << "the second page's two texts are to be prepared";
+    EXPECT_FALSE(renderer->prepareSomeText(8));
+    renderer->prepareText(*stage);
+    EXPECT_FALSE(renderer->prepareSomeText(8)) << "prepared once is enough";
+    const size_t prepared = renderer->keptGlyphs();
+    page->gotoAndStop(2);
+    renderer->draw(*stage, canvas);
+    EXPECT_EQ(renderer->keptGlyphs(), prepared) << "the second page's draw made glyphs of its own";
+    render::Renderer fresh([](const std::string& path, std::vector<uint8_t>& out) { return readAsset(path, out); });
+    fresh.setPixelScale(scale);
+    render::Canvas want;
+    fresh.draw(*stage, want);
+    EXPECT_TRUE(canvas.rgba == want.rgba);
+  }
+  page->gotoAndStop(1);
+  page->x = 200.7;
+  renderer->prepareText(*stage);
+  EXPECT_TRUE(renderer->prepareSomeText(1)) << "moved, the page's texts make other glyphs";
+}
+
 TEST_F(Draw, TextFieldShowsItsTextClippedToItsBox) {
   rt::Clip* root = show(R"({"symbols": [
     {"name": "Root", "children": [{"name": "caption", "symbol": "Caption", "x": 400, "y": 300}]},
