@@ -1074,15 +1074,42 @@ struct Renderer::Impl {
       if (!part.empty()) draw(part);
   }
 
+  // ---- texts prepared ahead (Renderer::prepareText)
+  struct TextToPrepare {
+    const rt::Shape* shape;
+    rt::Transform tf;
+  };
+  std::vector<TextToPrepare> textsToPrepare;
+  size_t textsNext = 0;
+  std::unordered_set<uint64_t> textsPrepared;  // artHash() of a text shape and its transform
+  // The text shapes of every clip's frames but the one it shows (drawn already), hidden clips
+  // too, at the clip's transform.
+  void findTexts(const rt::Clip& c, const rt::Transform& parent) {
+    const rt::Transform tf = parent.then(c.localTransform());
+    if (!std::isfinite(tf.sx) || !std::isfinite(tf.sy) || !std::isfinite(tf.tx) || !std::isfinite(tf.ty)) return;
+    if (const rt::Symbol* sym = c.symbol()) {
+      const int f = c.currentFrame();
+      for (const auto& art : sym->art) {
+        if (art.first <= f && f <= art.last) continue;
+        for (const auto& s : art.shapes)
+          if (s.kind == rt::Shape::Kind::Text && textsPrepared.insert(artHash(&s, kFill, tf)).second)
+            textsToPrepare.push_back({&s, tf});
+      }
+    }
+    for (const auto& ch : c.children())
+      if (ch) findTexts(*ch, tf);
+  }
+
   // ---- the still layer
   // A picture of the first entries of the list drawn over black, kept while those entries stay
   // as they are (the same clips in the same order with the same hashes and pixels): a draw
   // starts from it and draws only the entries after them. It covers the part of the list that
   // did not change since the previous draw (the room under an open close-up, say, while
   // something in the close-up moves): a whole draw takes it on the way, at the end of that
-  // part; a region draw draws that part into it over the region once the part has stood for two
-  // draws, and later regions grow it (`valid`). It is dropped when one of its entries changes,
-  // goes, or has another come before it.
+  // part; a region draw copies that part into it over the region from the canvas, where the
+  // canvas holds it, or draws it there once the part has stood for two draws, and later regions
+  // grow it (`valid`). It is dropped when one of its entries changes where it holds pixels, goes,
+  // or has another come before it.
   struct Still {
     std::vector<Item> items;
     Pixels px;
@@ -1134,6 +1161,9 @@ struct Renderer::Impl {
       keepStill(walkW, walkH);
       if (halted) return false;
     }
+    // Making the still picture over a part that the entry after it may miss (a masked clip
+    // outside it): what comes after is not drawn into it either.
+    if (halting && !stillKeys.count(key)) return false;
     if (!hiddenBy.empty()) {
       auto it = hiddenBy.find(key);
       if (it != hiddenBy.end()) hiding = it->second;
@@ -1169,43 +1199,153 @@ struct Renderer::Impl {
     for (int y = area.y0; y < area.y1; ++y) fillWords(px.data() + (size_t(y) * w + area.x0) * 4, width, black);
   }
 
-  // Makes the still picture the first `n` entries of `now` over `want`, drawn from black where
-  // it does not hold them yet (outside `has`, a part of `want` it holds already).
+  // Makes the still picture the first `n` entries of `now` over `want` where it does not hold
+  // them yet (outside `has`, a part of `want` it holds already): copied from the canvas `from`
+  // when it holds them there, but for the boxes `stale` (see canvasHolds()), and drawn from
+  // black in those boxes or without a canvas.
   void keepBeneath(const rt::Stage& stage, const std::vector<Item>& now, size_t n, const IRect& want,
-                   const IRect& has) {
+                   const IRect& has, const Canvas* from = nullptr, const std::vector<IRect>* stale = nullptr) {
     const int w = canvasRect.x1, h = canvasRect.y1;
     still.px.resize(size_t(w) * h * 4);
+    still.items.assign(now.begin(), now.begin() + long(n));
+    still.w = w, still.h = h;
+    stillKeys.clear();
+    for (const Item& it : still.items) stillKeys.insert(it.key);
     skipping = false;
     snapCount = n;
     snapKey = now[n].key;
-    outsideBoard(want, has, [&](const IRect& part) {
+    const auto drawPart = [&](const IRect& part) {
       fillBlack(still.px, w, part);
       snapping = halting = true;
       walk(stage, still.px, w, h, part);
+    };
+    outsideBoard(want, has, [&](const IRect& part) {
+      if (!from) {
+        drawPart(part);
+        return;
+      }
+      copyRows(still.px, from->rgba, w, part);
+      for (const IRect& box : *stale)
+        if (!box.intersected(part).empty()) drawPart(box.intersected(part));
     });
     if (still.items.size() == n) still.valid = want;
     else dropStill();
   }
+  static void copyRows(Pixels& to, const Pixels& from, int w, const IRect& part) {
+    for (int y = part.y0; y < part.y1; ++y) {
+      const size_t at = (size_t(y) * w + part.x0) * 4;
+      std::memcpy(to.data() + at, from.data() + at, size_t(part.x1 - part.x0) * 4);
+    }
+  }
 
-  // Draws the stage into `area` of `out` (a canvas of the stage's size), whose list of entries
-  // is `now`: from the still picture where it holds, else over black.
-  void paint(const rt::Stage& stage, Canvas& out, const IRect& area, const std::vector<Item>& now) {
+  // How many of the first entries of `now` the canvas holds, when the last drawChanged() drew
+  // it with the entries `shown`: those found in `shown` as they are, in the same order
+  // (`shownAt` gets where). Wherever no other entry of `shown` inks, the canvas is a picture of
+  // those entries alone, as the still picture is.
+  static size_t canvasHolds(const std::vector<Item>& now, const std::vector<Item>& shown,
+                            std::vector<uint32_t>& shownAt) {
+    shownAt.clear();
+    size_t j = 0;
+    for (const Item& it : now) {
+      while (j < shown.size() && shown[j].key != it.key) ++j;
+      if (j == shown.size() || !sameItem(shown[j], it)) break;
+      shownAt.push_back(uint32_t(j++));
+    }
+    return shownAt.size();
+  }
+  // The boxes within `within` where the canvas does not hold the first `n` of those entries:
+  // those of the other entries of `shown`, put together where that draws hardly more.
+  static void staleBoxes(const std::vector<Item>& shown, const std::vector<uint32_t>& shownAt, size_t n,
+                         const IRect& within, std::vector<IRect>& out) {
+    out.clear();
+    for (size_t j = 0, i = 0; j < shown.size(); ++j) {
+      if (i < n && shownAt[i] == j) {
+        ++i;
+        continue;
+      }
+      const IRect b = shown[j].box.intersected(within);
+      if (!b.empty()) out.push_back(b);
+    }
+    putTogether(out, 0, false, 6);
+  }
+  // Puts boxes together into the rectangle round two of them where that is at most `slack`
+  // pixels more than the two, and where they overlap when `apart` is asked for; more than
+  // `most` boxes become the one round them all (each box costs a walk of the tree).
+  static void putTogether(std::vector<IRect>& boxes, size_t slack, bool apart, size_t most) {
+    const auto round = [](const IRect& a, const IRect& b) {
+      return IRect{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    };
+    const auto together = [&](const IRect& a, const IRect& b) {
+      return areaOf(round(a, b)) <= areaOf(a) + areaOf(b) + slack || (apart && !a.intersected(b).empty());
+    };
+    for (bool again = boxes.size() <= 4 * most; again;) {
+      again = false;
+      for (size_t i = 0; i < boxes.size() && !again; ++i)
+        for (size_t j = i + 1; j < boxes.size() && !again; ++j)
+          if (together(boxes[i], boxes[j])) {
+            boxes[i] = round(boxes[i], boxes[j]);
+            boxes.erase(boxes.begin() + long(j));
+            again = true;
+          }
+    }
+    if (boxes.size() > most) {
+      for (size_t i = 1; i < boxes.size(); ++i) boxes[0] = round(boxes[0], boxes[i]);
+      boxes.resize(1);
+    }
+  }
+  static size_t areaOfAll(const std::vector<IRect>& boxes) {
+    size_t a = 0;
+    for (const IRect& b : boxes) a += areaOf(b);
+    return a;
+  }
+
+  // How many entries of the still picture `now` begins with. An entry of it that changed
+  // without touching its pixels (a clock ticking beside the region it covers), before and after,
+  // is taken as it is now.
+  size_t stillHeld(const std::vector<Item>& now, int w, int h) {
+    if (still.w != w || still.h != h || still.items.empty() || still.items.size() > now.size()) return 0;
+    for (size_t i = 0; i < still.items.size(); ++i) {
+      Item& was = still.items[i];
+      if (sameItem(was, now[i])) continue;
+      if (was.key != now[i].key || !was.box.intersected(still.valid).empty() ||
+          !now[i].box.intersected(still.valid).empty())
+        return 0;
+      was = now[i];
+    }
+    return still.items.size();
+  }
+
+  // Draws the stage into the `areas` of `out`, which do not overlap (see paint()), the largest
+  // first: its draw keeps the still picture, the others only use it.
+  void paint(const rt::Stage& stage, Canvas& out, std::vector<IRect> areas, const std::vector<Item>& now,
+             const std::vector<Item>* shown = nullptr) {
     ++draws;
     drawTime = stage.now();
-    paintWalk(stage, out, area, now);
+    std::sort(areas.begin(), areas.end(), [](const IRect& a, const IRect& b) { return areaOf(a) > areaOf(b); });
+    for (size_t i = 0; i < areas.size(); ++i) {
+      if (i == 0) paintWalk(stage, out, areas[i], now, shown);
+      else paintAlso(stage, out, areas[i], now);
+    }
     forgetUnusedOutlines();
   }
-  void paintWalk(const rt::Stage& stage, Canvas& out, const IRect& area, const std::vector<Item>& now) {
+  // Another region of the same draw, from the still picture when it holds all of it.
+  void paintAlso(const rt::Stage& stage, Canvas& out, const IRect& area, const std::vector<Item>& now) {
+    size_t held = stillHeld(now, out.width, out.height);
+    if (!within(area, still.valid)) held = 0;
+    walkList = &now;
+    drawAbove(stage, out, area, now, held, false, 0);
+  }
+  static bool within(const IRect& a, const IRect& b) {
+    return a.x0 >= b.x0 && a.y0 >= b.y0 && a.x1 <= b.x1 && a.y1 <= b.y1;
+  }
+  std::vector<uint32_t> shownAt;
+  std::vector<IRect> stale;
+  // Draws the stage into `area` of `out` (a canvas of the stage's size), whose list of entries
+  // is `now`: from the still picture where it holds, else over black.
+  void paintWalk(const rt::Stage& stage, Canvas& out, const IRect& area, const std::vector<Item>& now,
+                 const std::vector<Item>* shown) {
     const int w = out.width, h = out.height;
-    size_t held = 0;  // entries in the still picture
-    if (still.w == w && still.h == h && !still.items.empty() && still.items.size() <= now.size()) {
-      held = still.items.size();
-      for (size_t i = 0; i < held; ++i)
-        if (!sameItem(still.items[i], now[i])) {
-          held = 0;
-          break;
-        }
-    }
+    size_t held = stillHeld(now, w, h);  // entries in the still picture
     if (held == 0 && still.w) dropStill();
     size_t same = 0;  // entries as they were in the previous draw
     while (same < now.size() && same < lastSeen.size() && sameItem(now[same], lastSeen[same])) ++same;
@@ -1214,10 +1354,22 @@ struct Renderer::Impl {
     lastSame = same;
     walkList = &now;
     const bool whole = area.x0 == 0 && area.y0 == 0 && area.x1 == w && area.y1 == h;
-
-    const auto within = [](const IRect& a, const IRect& b) {
-      return a.x0 >= b.x0 && a.y0 >= b.y0 && a.x1 <= b.x1 && a.y1 <= b.y1;
-    };
+    // A region of the canvas that holds the part beneath (but for a few boxes, where entries
+    // went, changed or lie above it): the still picture of that part is copied from the canvas
+    // and drawn in those boxes alone. A thing that comes over the room (a pickup flaring up)
+    // then costs what it draws and a copy, from its first draw on.
+    const size_t holds = !whole && shown ? canvasHolds(now, *shown, shownAt) : 0;
+    bool copied = false;  // the canvas holds the still picture over the region, outside `stale`
+    if (holds > held && holds < now.size()) {
+      staleBoxes(*shown, shownAt, holds, area, stale);
+      if (4 * areaOfAll(stale) <= 3 * areaOf(area)) {
+        keepBeneath(stage, now, holds, area, IRect{}, &out, &stale);
+        held = still.items.size() == holds ? holds : 0;
+        copied = held > 0;
+      }
+    }
+    // The canvas as the source of the part beneath, for the first `n` entries (see keepBeneath).
+    const auto source = [&](size_t n) -> const Canvas* { return n <= holds && n > 0 ? &out : nullptr; };
     if (held > 0 && !within(area, still.valid)) {
       if (!whole && held == same && same < now.size()) {
         // The region reaches past what the picture holds: the same entries are drawn into it
@@ -1225,43 +1377,54 @@ struct Renderer::Impl {
         // the region, else over the region alone.
         const IRect round{std::min(area.x0, still.valid.x0), std::min(area.y0, still.valid.y0),
                           std::max(area.x1, still.valid.x1), std::max(area.y1, still.valid.y1)};
-        if (areaOf(round) <= areaOf(still.valid) + 2 * areaOf(area)) keepBeneath(stage, now, held, round, still.valid);
-        else keepBeneath(stage, now, held, area, IRect{});
+        const bool grow = areaOf(round) <= areaOf(still.valid) + 2 * areaOf(area);
+        const Canvas* from = source(held);
+        if (from) staleBoxes(*shown, shownAt, held, grow ? round : area, stale);
+        if (grow) keepBeneath(stage, now, held, round, still.valid, from, &stale);
+        else keepBeneath(stage, now, held, area, IRect{}, from, &stale);
         held = still.items.size() == same ? same : 0;
       } else if (!(!whole && stood)) {
         held = 0;  // not of use to this draw, kept for the next
       }
     }
-    if (!whole && stood) {
+    if (!whole && stood && held < same) {
       // The part that stood for two draws goes into the still picture over the region, which
       // this draw would draw anyway: a region the next draws redraw (a thing flying over the
       // room, say) then costs a copy of it and what lies above.
-      keepBeneath(stage, now, same, area, IRect{});
+      const Canvas* from = source(same);
+      if (from) staleBoxes(*shown, shownAt, same, area, stale);
+      keepBeneath(stage, now, same, area, IRect{}, from, &stale);
       held = still.items.size() == same ? same : 0;
     }
-
+    drawAbove(stage, out, area, now, held, copied, whole ? same : 0);
+  }
+  // Draws `area` of `out` from the still picture's first `held` entries (when `copied`, the
+  // canvas holds them already but for the boxes `stale`), or from black, and the entries after
+  // them; a whole draw keeps the still picture on the way at its first `snapAt` entries.
+  void drawAbove(const rt::Stage& stage, Canvas& out, const IRect& area, const std::vector<Item>& now,
+                 size_t held, bool copied, size_t snapAt) {
+    const int w = out.width, h = out.height;
+    const size_t same = snapAt;
     // The still picture, or black, goes only around the board drawn after it that paints the
     // most of the area wholly: its pixels come out the board's whatever lies beneath. When
     // this draw keeps a still picture on the way, only a board within that picture will do.
-    const size_t before = whole && same > held ? same : now.size();
+    const size_t before = same > held ? same : now.size();
     IRect board;
     if (hidingOn)
       for (const Cover& cv : covers)
         if (cv.index >= held && cv.index < before && areaOf(cv.inside.intersected(area)) > areaOf(board))
           board = cv.inside.intersected(area);
-    if (held > 0) {
-      outsideBoard(area, board, [&](const IRect& part) {
-        for (int y = part.y0; y < part.y1; ++y) {
-          const size_t at = (size_t(y) * w + part.x0) * 4;
-          std::memcpy(out.rgba.data() + at, still.px.data() + at, size_t(part.x1 - part.x0) * 4);
-        }
-      });
+    if (copied) {
+      for (const IRect& box : stale)
+        outsideBoard(box, board, [&](const IRect& part) { copyRows(out.rgba, still.px, w, part); });
+    } else if (held > 0) {
+      outsideBoard(area, board, [&](const IRect& part) { copyRows(out.rgba, still.px, w, part); });
     } else {
       outsideBoard(area, board, [&](const IRect& part) { fillBlack(out.rgba, w, part); });
     }
     if (held == now.size() && held > 0) return;  // all of it is in the still picture
     skipping = held > 0;
-    snapping = whole && same > held;
+    snapping = same > held;
     snapCount = same;
     snapKey = snapping && same < now.size() ? now[same].key : 0;
     chooseCover(now, snapping ? same : held, area);
@@ -1394,7 +1557,7 @@ void Renderer::draw(const rt::Stage& stage, Canvas& out, const PixelRect& region
   IRect area = IRect{region.x, region.y, region.x + region.w, region.y + region.h}.intersected(all);
   if (area.empty()) return;
   impl_->canvasRect = all;
-  impl_->paint(stage, out, area, impl_->list(stage));
+  impl_->paint(stage, out, {area}, impl_->list(stage));
 }
 
 void Renderer::setHiding(bool on) { impl_->hidingOn = on; }
@@ -1408,6 +1571,31 @@ void Renderer::forgetDrawn() {
 
 void Renderer::forgetOutlines() { impl_->forgetOutlines(); }
 
+void Renderer::prepareText(const rt::Stage& stage) {
+  Impl& m = *impl_;
+  m.textsToPrepare.clear();
+  m.textsNext = 0;
+  if (m.textsPrepared.size() > 20000) m.textsPrepared.clear();
+  rt::Transform id{double(m.pixelScale), double(m.pixelScale), 0, 0};
+  if (const rt::Clip* r = stage.root()) m.findTexts(*r, id);
+  if (const rt::Clip* o = stage.overlay()) m.findTexts(*o, id);
+}
+
+size_t Renderer::keptGlyphs() const { return impl_->regular.glyphsKept() + impl_->bold.glyphsKept(); }
+
+bool Renderer::prepareSomeText(int texts) {
+  Impl& m = *impl_;
+  for (int i = 0; i < texts && m.textsNext < m.textsToPrepare.size(); ++i) {
+    const Impl::TextToPrepare& t = m.textsToPrepare[m.textsNext++];
+    Font& f = m.font(t.shape->bold);
+    // Glyphs made ahead must not fill the cache so far that it is let go, with those in use.
+    if (f.glyphsKept() > Font::kMostGlyphs / 2) continue;
+    const rt::Shape& s = *t.shape;
+    prepareTextBox(f, s.text, s.fontSize, s.align, {s.x, s.y, s.w, s.h}, true, t.tf);
+  }
+  return m.textsNext < m.textsToPrepare.size();
+}
+
 size_t Renderer::keptOutlineBytes() const { return impl_->keptBytes; }
 
 PixelRect Renderer::drawChanged(const rt::Stage& stage, Canvas& out) {
@@ -1419,9 +1607,14 @@ PixelRect Renderer::drawChanged(const rt::Stage& stage, Canvas& out) {
   std::vector<Impl::Item> now = m.list(stage);
   const bool fresh = m.drawnCanvas != &out || m.drawnW != w || m.drawnH != h || out.width != w ||
                      out.height != h || out.rgba.size() != size_t(w) * h * 4;
-  IRect dirty;
+  // The pixels to draw anew, as boxes that do not overlap: a clock ticking in a corner while
+  // something moves across the room is drawn as two regions, not as the rectangle round both.
+  std::vector<IRect> boxes;
+  const auto add = [&](const IRect& b) {
+    if (!b.intersected(m.canvasRect).empty()) boxes.push_back(b.intersected(m.canvasRect));
+  };
   if (fresh) {
-    dirty = m.canvasRect;
+    boxes.push_back(m.canvasRect);
   } else {
     // The old and new pixels of every entry that came, went or changed; entries that kept
     // their look but changed their stacking relative to the others count as changed too.
@@ -1433,31 +1626,35 @@ PixelRect Renderer::drawChanged(const rt::Stage& stage, Canvas& out) {
     for (size_t j = 0; j < now.size(); ++j) {
       auto it = before.find(now[j].key);
       if (it == before.end()) {
-        dirty = unitedPixels(dirty, now[j].box);
+        add(now[j].box);
         continue;
       }
       const Impl::Item& was = m.drawn[it->second];
       kept[it->second] = 1;
       if (was.hash != now[j].hash || !samePixels(was.box, now[j].box)) {
-        dirty = unitedPixels(unitedPixels(dirty, was.box), now[j].box);
+        add(was.box);
+        add(now[j].box);
       } else {
         oldIndex.push_back(it->second);
         newIndex.push_back(int(j));
       }
     }
     for (size_t i = 0; i < m.drawn.size(); ++i)
-      if (!kept[i]) dirty = unitedPixels(dirty, m.drawn[i].box);
+      if (!kept[i]) add(m.drawn[i].box);
     std::vector<char> inOrder = longestIncreasing(oldIndex);
     for (size_t q = 0; q < oldIndex.size(); ++q)
-      if (!inOrder[q]) dirty = unitedPixels(dirty, now[newIndex[q]].box);
+      if (!inOrder[q]) add(now[newIndex[q]].box);
   }
+  std::vector<Impl::Item> shown = std::move(m.drawn);  // what the canvas holds
   m.drawn = std::move(now);
   m.drawnCanvas = &out;
   m.drawnW = w, m.drawnH = h;
-  dirty = dirty.intersected(m.canvasRect);
-  if (dirty.empty()) return {};
+  if (boxes.empty()) return {};
+  Impl::putTogether(boxes, size_t(128 * 128), true, 4);
+  IRect dirty;
+  for (const IRect& b : boxes) dirty = unitedPixels(dirty, b);
   if (fresh && (out.width != w || out.height != h || out.rgba.size() != size_t(w) * h * 4)) out.resize(w, h);
-  m.paint(stage, out, dirty, m.drawn);
+  m.paint(stage, out, std::move(boxes), m.drawn, fresh ? nullptr : &shown);
   return toPixelRect(dirty);
 }
 

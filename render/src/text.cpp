@@ -78,7 +78,7 @@ const Font::Glyph& Font::glyph(uint32_t cp, double sizeX, double sizeY, int shif
   auto key = std::make_tuple(cp, int(std::lround(sizeX * 4)), int(std::lround(sizeY * 4)), shift);
   auto it = cache_.find(key);
   if (it != cache_.end()) return it->second;
-  if (cache_.size() > 8192) cache_.clear();  // an animated text size must not grow it for ever
+  if (cache_.size() > kMostGlyphs) cache_.clear();  // an animated text size must not grow it for ever
   Glyph g;
   float sx = float(scaleFor(std::get<1>(key) / 4.0)), sy = float(scaleFor(std::get<2>(key) / 4.0));
   float fx = shift / 4.0f;
@@ -104,12 +104,25 @@ void Font::drawGlyph(uint32_t cp, double x, double y, double sizeX, double sizeY
   const double reach = 4 * std::max(sizeX, sizeY) + 8;
   if (!(x > clip.x0 - reach && x < clip.x1 + reach && y > clip.y0 - reach && y < clip.y1 + reach)) return;
   double fx = std::floor(x);
+  const Glyph& g = glyph(cp, sizeX, sizeY, shiftOf(x, fx));
+  if (g.w == 0) return;
+  blendMask(t, clip, int(fx) + g.xoff, int(std::lround(y)) + g.yoff, g.w, g.h, g.px.data(), g.w, p);
+}
+
+void Font::prepareGlyph(uint32_t cp, double x, double sizeX, double sizeY) {
+  if (!loaded_ || !(sizeX > 0 && sizeY > 0 && sizeX <= kMaxGlyphSize && sizeY <= kMaxGlyphSize) || cp == ' ' ||
+      !std::isfinite(x) || std::abs(x) > 1e9)
+    return;
+  double fx = std::floor(x);
+  glyph(cp, sizeX, sizeY, shiftOf(x, fx));
+}
+
+// The glyph's shift (quarters of a pixel) at pen x, which starts in pixel `fx` (moved on when the
+// shift rounds to a whole pixel).
+int Font::shiftOf(double x, double& fx) {
   int shift = int((x - fx) * 4 + 0.5);
   if (shift == 4) shift = 0, fx += 1;
-  int baseline = int(std::lround(y));
-  const Glyph& g = glyph(cp, sizeX, sizeY, shift);
-  if (g.w == 0) return;
-  blendMask(t, clip, int(fx) + g.xoff, baseline + g.yoff, g.w, g.h, g.px.data(), g.w, p);
+  return shift;
 }
 
 std::vector<uint32_t> decodeUtf8(const std::string& s) {
@@ -202,9 +215,10 @@ static double lineLeft(const TextLayout::Line& l, int align, const rt::Rect& box
   return align == 1 ? box.x + (box.w - l.width) / 2 : align == 2 ? box.right() - l.width : box.x;
 }
 
-void drawTextBox(Font& f, const std::string& text, double size, int align, const rt::Rect& box,
-                 bool wrap, const rt::Transform& tf, const Target& t, const IRect& clip, const Paint& p) {
-  if (!f.loaded() || text.empty() || p.a <= 0) return;
+// Calls `glyph(cp, pen origin on the canvas, sizeX, sizeY)` for each glyph of the text box.
+template <class F>
+static void eachGlyph(Font& f, const std::string& text, double size, int align, const rt::Rect& box, bool wrap,
+                      const rt::Transform& tf, F&& glyph) {
   TextLayout lay = layoutText(f, text, size, wrap ? box.w : 0);
   double blockH = lay.lineHeight * lay.lines.size();
   double top = box.y + (box.h - blockH) / 2;
@@ -217,12 +231,27 @@ void drawTextBox(Font& f, const std::string& text, double size, int align, const
     double penX = lineLeft(line, align, box);
     double baseY = top + lay.ascent + li * lay.lineHeight;
     for (size_t i = 0; i < line.cps.size(); ++i) {
-      rt::Point o = tf.apply(rt::Point{penX, baseY});
-      f.drawGlyph(line.cps[i], o.x, o.y, sizeX, sizeY, t, clip, p);
+      glyph(line.cps[i], tf.apply(rt::Point{penX, baseY}), sizeX, sizeY);
       penX += f.advance(line.cps[i], size);
       if (i + 1 < line.cps.size()) penX += f.kern(line.cps[i], line.cps[i + 1], size);
     }
   }
+}
+
+void drawTextBox(Font& f, const std::string& text, double size, int align, const rt::Rect& box,
+                 bool wrap, const rt::Transform& tf, const Target& t, const IRect& clip, const Paint& p) {
+  if (!f.loaded() || text.empty() || p.a <= 0) return;
+  eachGlyph(f, text, size, align, box, wrap, tf, [&](uint32_t cp, rt::Point o, double sizeX, double sizeY) {
+    f.drawGlyph(cp, o.x, o.y, sizeX, sizeY, t, clip, p);
+  });
+}
+
+void prepareTextBox(Font& f, const std::string& text, double size, int align, const rt::Rect& box, bool wrap,
+                    const rt::Transform& tf) {
+  if (!f.loaded() || text.empty()) return;
+  eachGlyph(f, text, size, align, box, wrap, tf, [&](uint32_t cp, rt::Point o, double sizeX, double sizeY) {
+    f.prepareGlyph(cp, o.x, sizeX, sizeY);
+  });
 }
 
 rt::Rect textBounds(const Font& f, const std::string& text, double size, int align, const rt::Rect& box,

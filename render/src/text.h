@@ -39,6 +39,11 @@ class Font {
   // nothing, whatever its coordinates.
   void drawGlyph(uint32_t cp, double x, double y, double sizeX, double sizeY, const Target& t,
                  const IRect& clip, const Paint& p);
+  // Makes the bitmap that drawGlyph() at pen x (any y) would draw, ahead of that draw.
+  void prepareGlyph(uint32_t cp, double x, double sizeX, double sizeY);
+  // The glyph bitmaps kept; past kMostGlyphs they are all let go.
+  size_t glyphsKept() const { return cache_.size(); }
+  static constexpr size_t kMostGlyphs = 8192;
 
  private:
   struct Glyph {
@@ -46,6 +51,7 @@ class Font {
     std::vector<uint8_t> px;
   };
   const Glyph& glyph(uint32_t cp, double sizeX, double sizeY, int shift);
+  static int shiftOf(double x, double& fx);
   double scaleFor(double size) const;
   // Advances and kerning in font units, looked up in the font once each (layout asks for them
   // again for every line it tries and every draw).
@@ -93,6 +99,9 @@ TextLayout layoutText(const Font& f, const std::string& text, double size, doubl
 // vertically; `tf` maps local to stage coordinates.
 void drawTextBox(Font& f, const std::string& text, double size, int align, const rt::Rect& box,
                  bool wrap, const rt::Transform& tf, const Target& t, const IRect& clip, const Paint& p);
+// Makes ahead the glyph bitmaps that drawTextBox() with these arguments draws.
+void prepareTextBox(Font& f, const std::string& text, double size, int align, const rt::Rect& box, bool wrap,
+                    const rt::Transform& tf);
 
 // Stage-space bounds that drawTextBox would ink at most (the laid-out lines).
 rt::Rect textBounds(const Font& f, const std::string& text, double size, int align, const rt::Rect& box,

@@ -339,6 +339,44 @@ TEST_F(Draw, TextInksWhereItsBoxAndAlignmentSay) {
   EXPECT_GT(renderer->textWidth("Hello", 20, true), w);  // the bold face is loaded and wider
 }
 
+// The glyphs of a page to come, made ahead while the first page stands, are the glyphs its draw
+// uses, and it comes out as a renderer that never prepared them draws it. What was
+// prepared is not looked up again; a page moved elsewhere is.
+TEST_F(Draw, TextPreparedAheadDrawsAsTextDrawnAtOnce) {
+  rt::Clip* root = show(R"({"symbols": [
+    {"name": "Page", "frames": 2, "art": [
+       {"frames": 1, "shapes": [{"type": "text", "box": [40, 40, 500, 60], "text": "First page", "size": 30, "color": "#ffffff"}]},
+       {"frames": 2, "shapes": [
+          {"type": "text", "box": [40, 40, 500, 60], "text": "The second page, set apart", "size": 27, "color": "#ffe0a0", "align": "center"},
+          {"type": "text", "box": [40, 120, 300, 90], "text": "Its smaller lines, wrapped in a narrow box", "size": 17.3, "color": "#a0e0ff", "bold": true}]}]},
+    {"name": "Root", "children": [{"name": "page", "symbol": "Page", "x": 10.4, "y": 5}]}]})");
+  rt::Clip* page = root->child("page");
+  for (int scale : {1, 3}) {
+    SCOPED_TRACE("pixel scale " + std::to_string(scale));
+    page->gotoAndStop(1);
+    renderer->setPixelScale(scale);
+    renderer->draw(*stage, canvas);
+    renderer->prepareText(*stage);
+    ASSERT_TRUE(renderer->prepareSomeText(1)) << "the second page's two texts are to be prepared";
+    EXPECT_FALSE(renderer->prepareSomeText(8));
+    renderer->prepareText(*stage);
+    EXPECT_FALSE(renderer->prepareSomeText(8)) << "prepared once is enough";
+    const size_t prepared = renderer->keptGlyphs();
+    page->gotoAndStop(2);
+    renderer->draw(*stage, canvas);
+    EXPECT_EQ(renderer->keptGlyphs(), prepared) << "the second page's draw made glyphs of its own";
+    render::Renderer fresh([](const std::string& path, std::vector<uint8_t>& out) { return readAsset(path, out); });
+    fresh.setPixelScale(scale);
+    render::Canvas want;
+    fresh.draw(*stage, want);
+    EXPECT_TRUE(canvas.rgba == want.rgba);
+  }
+  page->gotoAndStop(1);
+  page->x = 200.7;
+  renderer->prepareText(*stage);
+  EXPECT_TRUE(renderer->prepareSomeText(1)) << "moved, the page's texts make other glyphs";
+}
+
 TEST_F(Draw, TextFieldShowsItsTextClippedToItsBox) {
   rt::Clip* root = show(R"({"symbols": [
     {"name": "Root", "children": [{"name": "caption", "symbol": "Caption", "x": 400, "y": 300}]},
@@ -909,6 +947,78 @@ TEST_F(Draw, AThingMovingOverAStillRoomDrawsAsAWholeDrawDoes) {
       render::Canvas want;
       fresh.draw(*stage, want);
       EXPECT_TRUE(canvas.rgba == want.rgba) << "frame " << i + 1;
+    }
+  }
+}
+
+// A pickup as the bar shows it: a thing in the room goes as a glow comes up over the room beside
+// it (in a masked layer) and a see-through strip over the thing's place, the glow
+// shrinks while a clock ticks in a corner and a lamp beneath it is moved off and back, the thing
+// flies past what was drawn before and the
+// room comes back. The part beneath is taken from the canvas and drawn only where the canvas
+// does not hold it; each frame must still be the whole draw, at either pixel scale.
+TEST_F(Draw, WhatLiesBeneathAChangeComesOutAsAWholeDrawDrawsIt) {
+  show(R"({"symbols": [
+    {"name": "Room", "art": [{"shapes": [
+        {"type": "rect", "box": [0, 0, 800, 480], "fill": "#202830"},
+        {"type": "ellipse", "box": [60, 40, 600, 380], "fill": "#4a6b2b80", "stroke": "#efe4c8", "width": 5},
+        {"type": "line", "points": [[0, 470], [400, 20], [800, 470]], "stroke": "#99aacc", "width": 7}]}]},
+    {"name": "Stick", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 28, 30], "fill": "#c08040c0"}]}]},
+    {"name": "Clock", "art": [{"shapes": [{"type": "rect", "box": [0, 0, 40, 20], "fill": "#e0e0e0"}]}]},
+    {"name": "Lamp", "art": [{"shapes": [{"type": "ellipse", "box": [0, 0, 50, 50], "fill": "#fff0b0"}]}]},
+    {"name": "Glow", "art": [{"shapes": [{"type": "ellipse", "box": [-150, -150, 300, 300], "fill": "#ffe08a60"}]}]},
+    {"name": "Item", "art": [{"shapes": [{"type": "ellipse", "box": [-20, -20, 40, 40], "fill": "#d35400", "stroke": "#ffffff", "width": 3}]}]},
+    {"name": "Flyer", "mask": [300, 0, 500, 480], "children": [
+        {"name": "glow", "symbol": "Glow", "x": -500},
+        {"name": "item", "symbol": "Item", "x": -500}]},
+    {"name": "Strip", "art": [{"shapes": [{"type": "rect", "box": [0, 180, 800, 80], "fill": "#10204080"}]}]},
+    {"name": "Root", "children": [
+        {"name": "room", "symbol": "Room"}, {"name": "stick", "symbol": "Stick", "x": 262, "y": 200},
+        {"name": "lamp", "symbol": "Lamp", "x": 420, "y": 150},
+        {"name": "clock", "symbol": "Clock", "x": 740, "y": 10}, {"name": "flyer", "symbol": "Flyer"},
+        {"name": "strip", "symbol": "Strip"}]}]})");
+  rt::Clip* root = stage->root();
+  rt::Clip* stick = root->child("stick");
+  rt::Clip* clock = root->child("clock");
+  rt::Clip* lamp = root->child("lamp");
+  rt::Clip* strip = root->child("strip");
+  rt::Clip* glow = root->child("flyer")->child("glow");
+  rt::Clip* item = root->child("flyer")->child("item");
+  auto setGlow = [&](double x, double y, double scale) { glow->x = x, glow->y = y, glow->scaleX = glow->scaleY = scale; };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"the thing goes as the glow comes up beside it", [&] {
+         stick->visible = false, strip->visible = true, setGlow(450, 240, 1), item->x = 450, item->y = 240;
+       }},
+      {"the glow shrinks", [&] { setGlow(450, 240, 0.9); }},
+      {"the glow shrinks as the clock ticks", [&] { setGlow(450, 240, 0.8), clock->alpha = 0.5; }},
+      {"the lamp beneath the glow is taken off to a corner", [&] { setGlow(450, 240, 0.75), lamp->x = 20, lamp->y = 410; }},
+      {"the lamp is put back and flickers", [&] { setGlow(450, 240, 0.7), lamp->x = 420, lamp->y = 150, lamp->alpha = 0.6; }},
+      {"the thing flies past what was drawn", [&] { setGlow(-500, 0, 1), item->x = 330, item->y = 60; }},
+      {"and on", [&] { item->x = 320, item->y = 30; }},
+      {"the clock ticks alone", [&] { clock->alpha = 1; }},
+      {"the room changes under it all", [&] { root->child("room")->alpha = 0.9; }},
+      {"the thing flies on", [&] { item->x = 480, item->y = 400; }},
+      {"the thing comes back to the room", [&] { item->x = -500, stick->visible = true; }},
+  };
+  for (int scale : {1, 3}) {
+    SCOPED_TRACE("pixel scale " + std::to_string(scale));
+    renderer->setPixelScale(scale);
+    stick->visible = true, strip->visible = false, clock->alpha = lamp->alpha = 1, lamp->x = 420, lamp->y = 150;
+    root->child("room")->alpha = 1, item->x = -500;
+    setGlow(-500, 0, 1);
+    renderer->drawChanged(*stage, canvas);
+    for (const Step& step : steps) {
+      step.change();
+      renderer->drawChanged(*stage, canvas);
+      render::Renderer fresh([](const std::string&, std::vector<uint8_t>&) { return false; });
+      fresh.setPixelScale(scale);
+      render::Canvas want;
+      fresh.draw(*stage, want);
+      EXPECT_TRUE(canvas.rgba == want.rgba) << step.what;
     }
   }
 }

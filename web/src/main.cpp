@@ -49,6 +49,11 @@ namespace {
 
 constexpr const char* kAssets = "/assets";
 
+// While a screen stands, the glyphs of the texts its clips show on their other frames are made
+// ahead, in short slices (Renderer::prepareText), a little after it settled: the first draw of
+// the screen a tap leads to then has its text ready. A frame or a draw on the way stops them.
+constexpr double kPrepareAfterMs = 200, kPrepareSliceMs = 4;
+
 // Copies the changed rectangle of the picture to the canvas. The first one is marked on the
 // page's timeline ("escape-first-frame"), for measurements of the start-up.
 EM_JS(void, js_present, (const unsigned char* rgba, int w, int h, int x, int y, int rw, int rh), {
@@ -194,6 +199,9 @@ struct Page {
   render::PixelRect unshown;  // drawn into the picture by steps since the last animation frame
   bool laterStarted = false;  // the start-up's later slices (after the first frame)
   long wakeTimer = 0;
+  long prepareTimer = 0;     // the next slice of texts prepared ahead
+  long preparedAt = -1;      // `draws` when the texts of the standing screen were prepared
+  long preparing = -1;       // and when those being prepared were looked up
   long draws = 0, frames = 0;
   long wakes = 0;  // steps run from a timeout (the game's timers), outside animation frames
 };
@@ -203,9 +211,27 @@ Page* page = nullptr;
 // Only once the pictures are checked (see startSlice) does input reach the game.
 bool playable() { return page && page->loading && page->loading->done() && !page->stopped; }
 
+void prepareSlice(void*) {
+  Page& p = *page;
+  p.prepareTimer = 0;
+  if (p.stopped || p.frameAsked) return;
+  render::Renderer& r = p.session.painter->renderer();
+  if (p.preparing != p.draws) {
+    r.prepareText(*p.session.stage);
+    p.preparing = p.draws;
+  }
+  const double end = emscripten_get_now() + kPrepareSliceMs;
+  bool more = true;
+  while (more && emscripten_get_now() < end) more = r.prepareSomeText(2);
+  if (more) p.prepareTimer = emscripten_set_timeout(prepareSlice, 0, nullptr);
+  else p.preparedAt = p.draws;
+}
+
 EM_BOOL onFrame(double time, void*);
 void onWakeTimer(void*);
 void laterSlice(void*);
+void prepareSlice(void*);
+
 
 void askFrame() {
   Page& p = *page;
@@ -383,6 +409,8 @@ void scheduleNext(Page& p) {
   } else {
     p.sleptMs = std::numeric_limits<double>::infinity();
   }
+  if (p.preparedAt != p.draws && !p.prepareTimer && playable())
+    p.prepareTimer = emscripten_set_timeout(prepareSlice, kPrepareAfterMs, nullptr);
 }
 
 void onWakeTimer(void*) {

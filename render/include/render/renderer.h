@@ -126,9 +126,9 @@ class Renderer {
   // them, those outside are left as they are.
   void draw(const rt::Stage& stage, Canvas& out, const PixelRect& region);
   // Brings `out` up to date with the stage, redrawing only what changed since the last call:
-  // the union of the old and the new pixel bounds of every clip whose look, place, opacity,
-  // mask or stacking changed, or that came or went. Returns that rectangle; empty when nothing
-  // that shows changed (then nothing is drawn). The first call, a canvas of another size or a
+  // the old and the new pixel bounds of every clip whose look, place, opacity, mask or stacking
+  // changed, or that came or went (drawn as a few rectangles when they lie apart). Returns the
+  // rectangle round them; empty when nothing that shows changed (then nothing is drawn). The first call, a canvas of another size or a
   // canvas whose pixels were changed elsewhere (call forgetDrawn() then) draws everything.
   PixelRect drawChanged(const rt::Stage& stage, Canvas& out);
   // Every draw starts from a kept picture of the part of the stage (in drawing order, from the
@@ -143,6 +143,15 @@ class Renderer {
   // opened again). forgetOutlines() drops them: the next draw makes every one afresh, as the first draw
   // of a screen does.
   void forgetOutlines();
+  // Between frames, while the screen stands: makes ahead the glyphs of the texts that the clips
+  // on the stage show on their other frames (the page that a button leads to, say), at their
+  // present place and scale, so that the first draw of that screen does not make them.
+  // prepareText() looks those texts up (leaving out those it prepared before); each
+  // prepareSomeText() makes the glyphs of up to `texts` of them and says whether more remain.
+  void prepareText(const rt::Stage& stage);
+  bool prepareSomeText(int texts);
+  // The glyph bitmaps kept, of both faces.
+  size_t keptGlyphs() const;
   // The memory the kept outlines hold. They are let go once no draw used them for 30 s of the
   // stage's clock, and the least recently used first while they hold more than 8 MiB.
   size_t keptOutlineBytes() const;
