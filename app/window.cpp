@@ -303,21 +303,23 @@ void WindowRun::loop() {
   const bool headlessVideo = videoDriver == "dummy" || videoDriver == "offscreen";
 
   while (!appl_.quitRequested()) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double ms = double(now - last) * 1000.0 / freq;
+    last = now;
+    // The game's clock first, then the input that woke the loop, at the time it came.
+    step_->advance(ms, slept);
+    slept = 0;
     SDL_Event e;
     while (SDL_PollEvent(&e)) input_->handle(e);
     if (appl_.quitRequested()) break;
 
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double ms = double(now - last) * 1000.0 / freq;
-    last = now;
     sincePoll += ms;
     if (sincePoll >= kNetworkPollMs) {
       sincePoll = 0;
       network_.poll();
       session_.stage->markChanged();
     }
-    const frontend::FrameStep::Result f = step_->run(ms, slept, canvas_);
-    slept = 0;
+    const frontend::FrameStep::Result f = step_->run(0, 0, canvas_);
     if (f.handChanged) SDL_SetCursor(step_->hand() ? w_.hand : w_.arrow);
     if (!f.drawn.empty()) {
       const render::PixelRect& r = f.drawn;

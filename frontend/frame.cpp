@@ -5,10 +5,14 @@
 
 namespace frontend {
 
-FrameStep::Result FrameStep::run(double elapsedMs, double sleptMs, render::Canvas& canvas) {
-  Result out;
+void FrameStep::advance(double elapsedMs, double sleptMs) {
   const double ms = std::min(elapsedMs, sleptMs + kMaxStepMs);
   if (ms > 0) stage_.advance(ms);
+}
+
+FrameStep::Result FrameStep::run(double elapsedMs, double sleptMs, render::Canvas& canvas) {
+  Result out;
+  advance(elapsedMs, sleptMs);
 
   const bool hand = stage_.handCursorAt(stage_.pointer());
   out.handChanged = hand != hand_;

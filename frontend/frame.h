@@ -38,6 +38,10 @@ class FrameStep {
   // `sleptMs` (waiting for untilDue()), which counts whole. Draws only when something that shows
   // may have changed (the stage's revision moved on); an idle step costs a comparison.
   Result run(double elapsedMs, double sleptMs, render::Canvas& canvas);
+  // The game's clock alone moved on as run() moves it, nothing drawn. A frontend calls it before
+  // it hands input to the stage, so a touch lands at the time it came: after a long sleep, what
+  // the touch starts (a fade, a flight) starts then, and is not run through by the first step.
+  void advance(double elapsedMs, double sleptMs);
 
   // Game milliseconds from now to the next thing due: a timer, a tween's step or end, a frame of
   // a clip that plays. Infinity when nothing is pending: only input can change what shows then.

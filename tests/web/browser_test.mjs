@@ -728,6 +728,34 @@ async function stillScreens(browser, url, errors) {
   await context.close();
 }
 
+// A touch on a page that has slept lands at the time it came: what it starts plays from its
+// start. Play on the menu fades the menu out (about 150 ms of the game's clock) before the
+// introduction shows; a page that had slept a second and ran the game's clock through that
+// second only after the touch showed the introduction at once, the fade run through unseen.
+async function aTouchAfterASleep(browser, url, errors) {
+  const context = await browser.newContext(phone);
+  const page = await open(context, url.replace(/speed=[0-9.]+/, 'speed=1'), errors);
+  await waitForLabel(page, 'playpage');
+  await closeAd(page);
+  await waitFor(page, 'the menu to settle', async () => ({ done: !(await command(page, 'screen')).lock }));
+  await quiet(page, (a, b) => a.frames === b.frames);
+  await page.waitForTimeout(1000);
+  const before = await pageStats(page);
+  await tapClip(page, 'play_btn', 'press');
+  // The label at the first frame that drew after the touch, read in that frame.
+  const first = await page.evaluate((drawn) => new Promise((done) => {
+    const look = () => {
+      if (window.escape.stats().draws > drawn) done(JSON.parse(window.escape.command('screen')).label);
+      else requestAnimationFrame(look);
+    };
+    look();
+  }), before.draws);
+  check('a touch after a sleep starts what it starts then: the menu is still fading out at the first frame after it',
+        first === 'playpage', JSON.stringify({ first }));
+  await waitForLabel(page, 'inst');
+  await context.close();
+}
+
 async function main() {
   await mkdir(shots, { recursive: true });
   const server = await servePage(dist);
@@ -742,7 +770,7 @@ async function main() {
   const runDir = await mkdtemp(join(tmpdir(), 'escape-web-test-'));
   try {
     const parts = [playAndContinueOffline, badSaves, keptCopies, loadingScreens, phoneShapes, keysHintsAndRecording,
-                   newBuildOnTheNextVisit, eachPageEventSaves, networkCutDuringAGame, stillScreens, firstVisitAsksEachFileOnce];
+                   newBuildOnTheNextVisit, eachPageEventSaves, networkCutDuringAGame, stillScreens, firstVisitAsksEachFileOnce, aTouchAfterASleep];
     const results = await Promise.allSettled(parts.map((f) => f(browser, url, errors, runDir)));
     results.forEach((r, i) => {
       if (r.status === 'rejected') check(`${parts[i].name}: the page plays`, false, r.reason && (r.reason.stack || String(r.reason)));

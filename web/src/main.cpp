@@ -211,6 +211,15 @@ Page* page = nullptr;
 // Only once the pictures are checked (see startSlice) does input reach the game.
 bool playable() { return page && page->loading && page->loading->done() && !page->stopped; }
 
+void advanceTo(Page& p, double now);
+// Input about to reach the game: its clock is brought to the present first, so that what the
+// input starts starts now, and the next frame does not run it through by the time slept.
+bool takesInput() {
+  if (!playable()) return false;
+  if (page->step) advanceTo(*page, emscripten_get_now());
+  return true;
+}
+
 void prepareSlice(void*) {
   Page& p = *page;
   p.prepareTimer = 0;
@@ -258,7 +267,7 @@ rt::Point toStage(double cssX, double cssY) {
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
-  if (!playable()) return EM_TRUE;
+  if (!takesInput()) return EM_TRUE;
   frontend::Input& in = *page->input;
   for (int i = 0; i < e->numTouches; ++i) {
     const EmscriptenTouchPoint& t = e->touches[i];
@@ -278,7 +287,8 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
   // The left button is the finger. The canvas sits at the viewport's top-left corner, so client
   // coordinates are canvas ones.
-  if (!playable() || (type != EMSCRIPTEN_EVENT_MOUSEMOVE && e->button != 0)) return EM_FALSE;
+  if (type != EMSCRIPTEN_EVENT_MOUSEMOVE && e->button != 0) return EM_FALSE;
+  if (!takesInput()) return EM_FALSE;
   rt::Point at = toStage(e->clientX, e->clientY);
   frontend::Input& in = *page->input;
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) in.mouseDown(at);
@@ -314,7 +324,7 @@ frontend::Key keyOf(const EmscriptenKeyboardEvent& e) {
 }
 
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
-  if (!playable()) return EM_FALSE;
+  if (!takesInput()) return EM_FALSE;
   if (e->ctrlKey && e->shiftKey && e->keyCode == 83) {  // Ctrl+Shift+S
     js_download_recording();
     return EM_TRUE;
@@ -377,11 +387,17 @@ render::PixelRect united(const render::PixelRect& a, const render::PixelRect& b)
 // One step of the game at `now` on the page's clock (ms): the game's clock moves on by the time
 // since the last step, what changed is drawn into the picture (the next animation frame shows
 // it), and the cursor, the focus ring and the page's buttons follow. True when it drew.
-bool stepAt(Page& p, double now) {
+// The game's clock moved on to `now` (the page's clock), as far as the step allows after a sleep.
+void advanceTo(Page& p, double now) {
   const double elapsed = p.lastTime < 0 ? 0 : std::max(0.0, now - p.lastTime);
   p.lastTime = std::max(p.lastTime, now);
-  const frontend::FrameStep::Result f = p.step->run(elapsed * p.speed, p.sleptMs * p.speed, p.canvas);
+  p.step->advance(elapsed * p.speed, p.sleptMs * p.speed);
   p.sleptMs = 0;
+}
+
+bool stepAt(Page& p, double now) {
+  advanceTo(p, now);
+  const frontend::FrameStep::Result f = p.step->run(0, 0, p.canvas);
   p.unshown = united(p.unshown, f.drawn);
   if (f.handChanged) js_set_hand(p.step->hand() ? 1 : 0);
   if (f.ringMoved) {
@@ -621,7 +637,7 @@ void startGame() {
   p.input = std::make_unique<frontend::Input>(*s.stage, p.appl, frontend::Input::Options{/*escapeIsBack=*/false});
   p.inspector->watchFocus(&p.input->focus());
   p.step = std::make_unique<frontend::FrameStep>(*s.stage, *s.painter, p.input->focus());
-  p.a11y = std::make_unique<web::AccessibilityLayer>(*s.stage, *p.input, playable, [] { wake(false); });
+  p.a11y = std::make_unique<web::AccessibilityLayer>(*s.stage, *p.input, takesInput, [] { wake(false); });
   p.speed = js_clock_speed();
   p.recorder = std::make_unique<frontend::SessionRecorder>(*s.stage, p.appl, &p.network,
                                                       [&p](const std::string& l) { p.recording += l + "\n"; });
