@@ -6,8 +6,8 @@
 
 set(ESCAPE_WEB_DIST ${CMAKE_SOURCE_DIR}/web/dist CACHE PATH "Where the page is written")
 
-# ---- the page's assets: the content without its indentation (tools/compact_json.py: a third of
-# the bytes for the page to read), the sounds as they are, the fonts cut down to the characters
+# ---- the page's assets: the content without its indentation and its notes for people
+# (tools/compact_json.py: a third of the bytes for the page to read), the sounds as they are, the fonts cut down to the characters
 # the texts use (tools/subset_fonts.py fails the build when a text uses another).
 escape_glob(WEB_ASSETS assets/content/* assets/sounds/* assets/fonts/*)
 # subset_fonts.py reads every string literal of the game's code and the frontends.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Rewrites JSON files in place without indentation or spaces between tokens: the same values,
-the same keys in the same order, numbers and texts written so that they read back the same.
+"""Rewrites JSON files in place without indentation or spaces between tokens, and without the
+notes for people (keys that begin with "_", which the content reader skips): the same values,
+the other keys in the same order, numbers and texts written so that they read back the same.
 
   tools/compact_json.py FILE...
   tools/compact_json.py --tree FOLDER     every *.json file below FOLDER
@@ -24,6 +25,14 @@ def paths(args):
         yield from args
 
 
+def without_notes(value):
+    if isinstance(value, dict):
+        return {k: without_notes(v) for k, v in value.items() if not k.startswith("_")}
+    if isinstance(value, list):
+        return [without_notes(v) for v in value]
+    return value
+
+
 def main():
     for path in paths(sys.argv[1:]):
         with open(path, encoding="utf-8") as f:
@@ -32,7 +41,7 @@ def main():
             except ValueError as e:
                 sys.exit("%s: %s" % (path, e))
         with open(path, "w", encoding="utf-8") as f:
-            json.dump(value, f, ensure_ascii=False, separators=(",", ":"), allow_nan=False)
+            json.dump(without_notes(value), f, ensure_ascii=False, separators=(",", ":"), allow_nan=False)
 
 
 if __name__ == "__main__":

@@ -328,10 +328,17 @@ def piece_shapes(k, cx=0, cy=0):
     return ring_piece(120 * k, RING_R, cx, cy)
 
 
+def ring_piece_symbol(k):
+    """The piece turned to the ring's k-th place, about the ring's centre: drawn once, placed in
+    the slot while it is filled and in the whole ring after."""
+    return sym("uyRingPiece%d_778" % (k + 1), arts=[art(None, piece_shapes(k))])
+
+
 def ring_slot(name, k):
     """The ring's k-th place: frame 1 the empty gap (the piece's outline, dark), frame 2 the piece."""
     gap = dict(ring_piece(120 * k, RING_R, shadow=False)[0], fill="#0c0a08", stroke="#8a8272", width=2)
-    return sym(name, frames=2, arts=[art(1, [gap]), art(2, piece_shapes(k))])
+    return sym(name, frames=2, arts=[art(1, [gap])],
+               children=[place("uyRingPiece%d_778" % (k + 1), frames=2, mouse=False)])
 
 
 def machine_view():
@@ -361,7 +368,6 @@ def machine_view():
             circ(ring_x, ring_y, RING_R * 0.56, fill="#3a3d42", stroke="#7a7f88", width=5),
             circ(ring_x, ring_y, RING_R * 0.2, fill="#5f656e", stroke=INK, width=2),
             rect(ring_x - 6, ring_y - 6, 12, 12, fill="#0c0a08")]
-    pieces_in = [sh for k in range(3) for sh in piece_shapes(k, ring_x, ring_y)]
     collect = spot("uyPiecesSpot_778", (ring_x - 80, ring_y - 80, 160, 160))
     socket = sym("uyLeverSocket_778", arts=[art(None, [
         rrect(-26, -26, 52, 52, 8, fill="#1a1612", stroke="#8a8272", width=2),
@@ -377,7 +383,6 @@ def machine_view():
     view = sym(W, frames=7, labels={"s1": 2, "s2": 3, "ss": 4, "end": 7}, arts=[
         art(None, backdrop(BACK, BACK_EDGE) + [title("Sluice gear  ·  Cellar")] + cabinet),
         art((2, 7), inner + ring),
-        art((3, 7), pieces_in),
         art(3, [rect(lever_x - 30, lever_y - 30, 60, 60, fill="#ffd86611")]),
         hint("An iron cabinet with a latch: tap it", 1),
         hint("The gear ring has three gaps: fill them with pieces", 2),
@@ -387,7 +392,8 @@ def machine_view():
         hint("The sluice stands open: water runs to the Workshop", 7)],
         children=[
             place("uyMachineDoor_778", name="mc", frames=1, x=x + 14, y=y + 14),
-        ] + [place("uySlot%d_778" % (k + 1), name="s%d" % (k + 1), frames=2, x=ring_x, y=ring_y, mouse=False)
+        ] + [place("uyRingPiece%d_778" % (k + 1), frames=(3, 7), x=ring_x, y=ring_y, mouse=False)
+             for k in range(3)] + [place("uySlot%d_778" % (k + 1), name="s%d" % (k + 1), frames=2, x=ring_x, y=ring_y, mouse=False)
              for k in range(3)] + [
             place("uyPiecesSpot_778", name="mc2", frames=2),
             place("uyLeverSocket_778", name="mc4", frames=3, x=lever_x, y=lever_y),
@@ -397,7 +403,7 @@ def machine_view():
         ])
     zoom = plain_zoom("uyZoom_m5", W, machine_small())
     return [zoom, view, door, collect, socket, lever] + [
-        ring_slot("uySlot%d_778" % (k + 1), k) for k in range(3)]
+        ring_slot("uySlot%d_778" % (k + 1), k) for k in range(3)] + [ring_piece_symbol(k) for k in range(3)]
 
 
 # ================================================================ hotspot 6: the icon box
