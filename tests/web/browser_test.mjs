@@ -740,19 +740,23 @@ async function aTouchAfterASleep(browser, url, errors) {
   await waitFor(page, 'the menu to settle', async () => ({ done: !(await command(page, 'screen')).lock }));
   await quiet(page, (a, b) => a.frames === b.frames);
   await page.waitForTimeout(1000);
-  const before = await pageStats(page);
-  await tapClip(page, 'play_btn', 'press');
-  // The label at the first frame that drew after the touch, read in that frame.
-  const first = await page.evaluate((drawn) => new Promise((done) => {
+  // What each animation frame finds, from before the touch to the introduction, read in the
+  // page (a look from the test between frames could come late on a busy machine).
+  await page.evaluate(() => {
+    window.looksAtFrames = [];
     const look = () => {
-      if (window.escape.stats().draws > drawn) done(JSON.parse(window.escape.command('screen')).label);
-      else requestAnimationFrame(look);
+      const s = JSON.parse(window.escape.command('screen'));
+      window.looksAtFrames.push([s.label, s.lock]);
+      if (s.label !== 'inst' && window.looksAtFrames.length < 5000) requestAnimationFrame(look);
     };
-    look();
-  }), before.draws);
-  check('a touch after a sleep starts what it starts then: the menu is still fading out at the first frame after it',
-        first === 'playpage', JSON.stringify({ first }));
+    requestAnimationFrame(look);
+  });
+  await tapClip(page, 'play_btn', 'press');
   await waitForLabel(page, 'inst');
+  const looks = await page.evaluate(() => window.looksAtFrames);
+  const fading = looks.filter(([label, lock]) => label === 'playpage' && lock).length;
+  check('a touch after a sleep starts what it starts then: the menu fades out over frames before the introduction',
+        fading >= 2, JSON.stringify({ fading, frames: looks.length }));
   await context.close();
 }
 
