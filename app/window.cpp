@@ -319,7 +319,7 @@ void WindowRun::loop() {
       network_.poll();
       session_.stage->markChanged();
     }
-    const frontend::FrameStep::Result f = step_->run(0, 0, canvas_);
+    const frontend::FrameStep::Result f = step_->run(canvas_);
     if (f.handChanged) SDL_SetCursor(step_->hand() ? w_.hand : w_.arrow);
     if (!f.drawn.empty()) {
       const render::PixelRect& r = f.drawn;

@@ -10,10 +10,8 @@ void FrameStep::advance(double elapsedMs, double sleptMs) {
   if (ms > 0) stage_.advance(ms);
 }
 
-FrameStep::Result FrameStep::run(double elapsedMs, double sleptMs, render::Canvas& canvas) {
+FrameStep::Result FrameStep::run(render::Canvas& canvas) {
   Result out;
-  advance(elapsedMs, sleptMs);
-
   const bool hand = stage_.handCursorAt(stage_.pointer());
   out.handChanged = hand != hand_;
   hand_ = hand;

@@ -1,11 +1,13 @@
-// One frame step, the same in every frontend: the clock moves on, the canvas is redrawn where
-// the stage changed, and the frontend is told what to present (the drawn region, the focus ring,
-// the cursor). Between steps the frontend sleeps until input comes or until untilDue() has
+// One frame step, the same in every frontend: the clock moves on, then input is handed to the
+// stage, then the canvas is redrawn where the stage changed, and the frontend is told what to
+// present (the drawn region, the focus ring, the cursor). Between steps the frontend sleeps until input comes or until untilDue() has
 // passed, so that nothing runs while nothing changes: the window in its event wait, the page
 // with no animation-frame callback asked for.
 //
 //   frontend::FrameStep step(stage, painter, input.focus());
-//   auto f = step.run(elapsedMs, sleptMs, canvas);
+//   step.advance(elapsedMs, sleptMs);
+//   handInput();                       // lands at the time it came
+//   auto f = step.run(canvas);
 //   if (!f.drawn.empty()) present(canvas, f.drawn);
 //   if (f.ringMoved) drawRing(step.ring());
 //   sleepAtMost(step.untilDue());     // infinity: until input
@@ -34,14 +36,14 @@ class FrameStep {
     bool ringMoved = false;    // the focus ring came, went or moved: draw it again at ring()
     bool handChanged = false;  // the cursor over the pointer is to change to hand()
   };
-  // `elapsedMs` of the game's clock since the last step, of which the frontend chose to sleep
-  // `sleptMs` (waiting for untilDue()), which counts whole. Draws only when something that shows
-  // may have changed (the stage's revision moved on); an idle step costs a comparison.
-  Result run(double elapsedMs, double sleptMs, render::Canvas& canvas);
-  // The game's clock alone moved on as run() moves it, nothing drawn. A frontend calls it before
-  // it hands input to the stage, so a touch lands at the time it came: after a long sleep, what
-  // the touch starts (a fade, a flight) starts then, and is not run through by the first step.
+  // The game's clock moved on by `elapsedMs` since the last step, of which the frontend chose to
+  // sleep `sleptMs` (waiting for untilDue()), which counts whole. A frontend calls it before it
+  // hands input to the stage, so a touch lands at the time it came: after a long sleep, what the
+  // touch starts (a fade, a flight) starts then, and is not run through by the step after it.
   void advance(double elapsedMs, double sleptMs);
+  // Draws only when something that shows may have changed (the stage's revision moved on); an
+  // idle step costs a comparison.
+  Result run(render::Canvas& canvas);
 
   // Game milliseconds from now to the next thing due: a timer, a tween's step or end, a frame of
   // a clip that plays. Infinity when nothing is pending: only input can change what shows then.

@@ -45,7 +45,11 @@ struct Frontend {
     if (!c) throw std::runtime_error(path + ": " + e);
     return c->visibleBounds().centre();
   }
-  frontend::FrameStep::Result run(double elapsedMs, double sleptMs = 0) { return step->run(elapsedMs, sleptMs, canvas); }
+  // A frame step as the frontends take it: the clock, then the draw.
+  frontend::FrameStep::Result run(double elapsedMs, double sleptMs = 0) {
+    step->advance(elapsedMs, sleptMs);
+    return step->run(canvas);
+  }
 
   std::unique_ptr<app::Driver> d;
   std::unique_ptr<frontend::Painter> painter;

@@ -239,8 +239,6 @@ void prepareSlice(void*) {
 EM_BOOL onFrame(double time, void*);
 void onWakeTimer(void*);
 void laterSlice(void*);
-void prepareSlice(void*);
-
 
 void askFrame() {
   Page& p = *page;
@@ -384,9 +382,6 @@ render::PixelRect united(const render::PixelRect& a, const render::PixelRect& b)
   return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
 }
 
-// One step of the game at `now` on the page's clock (ms): the game's clock moves on by the time
-// since the last step, what changed is drawn into the picture (the next animation frame shows
-// it), and the cursor, the focus ring and the page's buttons follow. True when it drew.
 // The game's clock moved on to `now` (the page's clock), as far as the step allows after a sleep.
 void advanceTo(Page& p, double now) {
   const double elapsed = p.lastTime < 0 ? 0 : std::max(0.0, now - p.lastTime);
@@ -395,9 +390,12 @@ void advanceTo(Page& p, double now) {
   p.sleptMs = 0;
 }
 
+// One step of the game at `now` on the page's clock (ms): the game's clock moves on by the time
+// since the last step, what changed is drawn into the picture (the next animation frame shows
+// it), and the cursor, the focus ring and the page's buttons follow. True when it drew.
 bool stepAt(Page& p, double now) {
   advanceTo(p, now);
-  const frontend::FrameStep::Result f = p.step->run(0, 0, p.canvas);
+  const frontend::FrameStep::Result f = p.step->run(p.canvas);
   p.unshown = united(p.unshown, f.drawn);
   if (f.handChanged) js_set_hand(p.step->hand() ? 1 : 0);
   if (f.ringMoved) {
