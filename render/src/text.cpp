@@ -94,10 +94,13 @@ const Font::Glyph& Font::glyph(uint32_t cp, double sizeX, double sizeY, int shif
   return cache_.emplace(key, std::move(g)).first->second;
 }
 
+bool Font::inks(uint32_t cp, double sizeX, double sizeY) const {
+  return loaded_ && sizeX > 0 && sizeY > 0 && sizeX <= kMaxGlyphSize && sizeY <= kMaxGlyphSize && cp != ' ';
+}
+
 void Font::drawGlyph(uint32_t cp, double x, double y, double sizeX, double sizeY, const Target& t,
                      const IRect& clip, const Paint& p) {
-  if (!loaded_ || !(sizeX > 0 && sizeY > 0 && sizeX <= kMaxGlyphSize && sizeY <= kMaxGlyphSize) || cp == ' ')
-    return;
+  if (!inks(cp, sizeX, sizeY)) return;
   // A glyph inks within a few ems of its pen origin. One whose origin lies farther than that
   // outside the clip draws nothing, and leaving it out keeps every pixel coordinate below well
   // within an int, however far off the stage the text was moved (and skips NaN).
@@ -110,9 +113,7 @@ void Font::drawGlyph(uint32_t cp, double x, double y, double sizeX, double sizeY
 }
 
 void Font::prepareGlyph(uint32_t cp, double x, double sizeX, double sizeY) {
-  if (!loaded_ || !(sizeX > 0 && sizeY > 0 && sizeX <= kMaxGlyphSize && sizeY <= kMaxGlyphSize) || cp == ' ' ||
-      !std::isfinite(x) || std::abs(x) > 1e9)
-    return;
+  if (!inks(cp, sizeX, sizeY) || !std::isfinite(x) || std::abs(x) > 1e9) return;
   double fx = std::floor(x);
   glyph(cp, sizeX, sizeY, shiftOf(x, fx));
 }

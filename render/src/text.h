@@ -51,6 +51,9 @@ class Font {
     std::vector<uint8_t> px;
   };
   const Glyph& glyph(uint32_t cp, double sizeX, double sizeY, int shift);
+  // Whether a glyph of this code point and size has a bitmap to make (a space, a size out of
+  // bounds or no font have none).
+  bool inks(uint32_t cp, double sizeX, double sizeY) const;
   static int shiftOf(double x, double& fx);
   double scaleFor(double size) const;
   // Advances and kerning in font units, looked up in the font once each (layout asks for them
